@@ -1,0 +1,51 @@
+#include "Platform/Audio/HostIdentity.h"
+
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+#include <string_view>
+
+namespace lq {
+namespace {
+
+constexpr const char* applicationIdentifier = "com.quelvarin.Lumaquintrel";
+
+/// The executable is `<bundle>/bin/<name>`.
+std::string bundlePathOfThisProcess() {
+    std::error_code unreadable;
+    return std::filesystem::read_symlink("/proc/self/exe", unreadable).parent_path().parent_path();
+}
+
+std::string distributionName() {
+    constexpr std::string_view key = "PRETTY_NAME=";
+    std::ifstream release("/etc/os-release");
+    for (std::string line; std::getline(release, line);) {
+        if (line.starts_with(key)) {
+            std::string name;
+            std::istringstream(line.substr(key.size())) >> std::quoted(name);
+            return name;
+        }
+    }
+    return "Linux";
+}
+
+std::string describeOperatingSystem() {
+    utsname system{};
+    return uname(&system) == 0 ? distributionName() + ", kernel " + system.release : distributionName();
+}
+
+}  // namespace
+
+HostIdentity HostIdentity::current() {
+    return {.processID = getpid(),
+            .bundleIdentifier = applicationIdentifier,
+            .launchServicesIdentifier = applicationIdentifier,
+            .bundlePath = bundlePathOfThisProcess(),
+            .operatingSystemVersion = describeOperatingSystem()};
+}
+
+}  // namespace lq
