@@ -1,0 +1,137 @@
+#include "Platform/Storage/Files.h"
+
+#include "Platform/Runtime/FileDescriptor.h"
+
+#include <fcntl.h>
+#include <fmt/chrono.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <random>
+
+namespace lq {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t readChunkBytes = 64 * 1024;
+constexpr mode_t newFileMode = 0666;  // Narrowed by the user's umask.
+
+fs::path folderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+bool writeAll(const FileDescriptor& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(file.get(), bytes.data(), bytes.size());
+        if (count >= 0)
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+/// Best effort: some file systems have no permissions to copy.
+void copyPermissions(const fs::path& from, const FileDescriptor& to) {
+    struct stat status {};
+    if (::lstat(from.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+        ::fchmod(to.get(), status.st_mode & ACCESSPERMS);
+}
+
+/// Makes a rename last through a power cut. Best effort: the rename has happened, and some file systems cannot flush a
+/// folder.
+void flushFolder(const fs::path& folder) {
+    const FileDescriptor descriptor{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (descriptor)
+        ::fsync(descriptor.get());
+}
+
+std::error_code renameWithoutReplacing(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
+    if (errno != EINVAL && errno != ENOSYS)
+        return lastSystemError();
+    // Network file systems lack the flag.
+    struct stat status {};
+    if (::lstat(to.c_str(), &status) == 0)
+        return std::make_error_code(std::errc::file_exists);
+    return ::rename(from.c_str(), to.c_str()) == 0 ? std::error_code{} : lastSystemError();
+}
+
+}  // namespace
+
+std::string readFile(const fs::path& path, std::size_t maximumByteCount) {
+    // Without O_NONBLOCK, opening a FIFO waits for a writer.
+    const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    struct stat status {};
+    if (!file || ::fstat(file.get(), &status) != 0)
+        throw FileError(path, "read", lastSystemError());
+    if (S_ISDIR(status.st_mode))
+        throw FileError(path, "read", std::make_error_code(std::errc::is_a_directory), "It is a folder");
+    if (!S_ISREG(status.st_mode))
+        throw FileError(path, "read", std::make_error_code(std::errc::invalid_argument), "It is not a regular file");
+
+    const auto refuseBeyondLimit = [&](std::size_t byteCount) {
+        if (byteCount > maximumByteCount)
+            throw FileError(path, "read", std::make_error_code(std::errc::file_too_large));
+    };
+    refuseBeyondLimit(static_cast<std::size_t>(status.st_size));
+
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    std::array<char, readChunkBytes> chunk;
+    while (const ssize_t count = ::read(file.get(), chunk.data(), chunk.size())) {
+        if (count > 0) {
+            bytes.append(chunk.data(), static_cast<std::size_t>(count));
+            refuseBeyondLimit(bytes.size());
+        } else if (errno != EINTR) {
+            throw FileError(path, "read", lastSystemError());
+        }
+    }
+    return bytes;
+}
+
+void writeFileAtomically(const fs::path& path, std::string_view bytes) {
+    // The name does not include the file's own, which may already be as long as a name can be.
+    std::random_device random;
+    const fs::path folder = folderOf(path);
+    const fs::path temporary = folder / fmt::format(".lumaquintrel-{:08x}{:08x}.tmp", random(), random());
+
+    const FileDescriptor file{::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode)};
+    if (!file)
+        throw FileError(path, "saved", lastSystemError());
+    copyPermissions(path, file);
+    if (!writeAll(file, bytes) || ::fsync(file.get()) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        const std::error_code error = lastSystemError();
+        ::unlink(temporary.c_str());
+        throw FileError(path, "saved", error);
+    }
+    flushFolder(folder);
+}
+
+void createFolders(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        throw FileError(folder, "created", error);
+}
+
+fs::path setFileAside(const fs::path& path, WallTime now) {
+    const std::string stamped = fmt::format("{}.rejected-{:%Y%m%dT%H%M%S}Z", path.string(),
+                                            fmt::gmtime(std::chrono::system_clock::to_time_t(now)));
+    for (int number = 1;; ++number) {
+        const fs::path candidate = number == 1 ? stamped : fmt::format("{}-{}", stamped, number);
+        const std::error_code error = renameWithoutReplacing(path, candidate);
+        if (!error) {
+            flushFolder(folderOf(path));
+            return candidate;
+        }
+        if (error != std::errc::file_exists)
+            throw FileError(path, "moved", error);
+    }
+}
+
+}  // namespace lq

@@ -1,0 +1,126 @@
+#include "Platform/Storage/Files.h"
+#include "Platform/Storage/Folders.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace lq {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Names = std::vector<std::string>;
+
+FileError refusalOf(const fs::path& path, std::size_t limit) {
+    try {
+        (void)readFile(path, limit);
+    } catch (const FileError& error) {
+        return error;
+    }
+    throw std::logic_error(path.string() + " was read");
+}
+
+/// Stands in for a full disk: a write past the limit raises SIGXFSZ, or fails where that signal is ignored.
+void limitFileSize(rlim_t byteCount) {
+    const rlimit size{byteCount, byteCount};
+    const rlimit noCoreFile{0, 0};
+    ::setrlimit(RLIMIT_FSIZE, &size);
+    ::setrlimit(RLIMIT_CORE, &noCoreFile);
+}
+
+TEST(Files, ReadsUpToTheLimitAndNoFurther) {
+    const TemporaryFolder folder;
+    const std::string bytes = std::string(100'000, 'a') + '\0' + "\xff";
+    const fs::path file = folder.write("file", bytes);
+
+    EXPECT_EQ(readFile(file, bytes.size()), bytes);
+    EXPECT_TRUE(refusalOf(file, bytes.size() - 1).isTooLarge());
+    EXPECT_TRUE(refusalOf("/proc/self/status", 10).isTooLarge()) << "it reports a size of 0";
+}
+
+TEST(Files, RefusesWhatIsNotARegularFileWithoutWaiting) {
+    const TemporaryFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    fs::create_directory(folder / "folder");
+
+    EXPECT_STREQ(refusalOf(folder / "pipe", 10).what(), "“pipe” couldn’t be read: It is not a regular file.");
+    EXPECT_STREQ(refusalOf(folder / "folder", 10).what(), "“folder” couldn’t be read: It is a folder.");
+    EXPECT_FALSE(refusalOf("/dev/zero", 10).isTooLarge());
+    EXPECT_TRUE(refusalOf(folder / "nothing", 10).isMissing());
+}
+
+TEST(Files, AWriteReplacesTheFileAndKeepsItsPermissions) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.write("file", "the old and longer contents");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+
+    writeFileAtomically(file, "new");
+
+    EXPECT_EQ(contentsOf(file), "new");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(folder.names(), Names{"file"});
+}
+
+TEST(Files, AWriteNeverGoesThroughALink) {
+    const TemporaryFolder folder;
+    const fs::path victim = folder.write("victim", "precious");
+    fs::create_symlink(victim, folder / "link");
+
+    writeFileAtomically(folder / "link", "new");
+
+    EXPECT_EQ(contentsOf(victim), "precious");
+    EXPECT_EQ(contentsOf(folder / "link"), "new");
+}
+
+TEST(FilesDeathTest, AFullDiskOrAKillInMidWriteLeavesTheOldFile) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.write("file", "old");
+    const auto writeTooMuch = [&](sighandler_t onFullDisk) {
+        std::signal(SIGXFSZ, onFullDisk);
+        limitFileSize(4096);
+        try {
+            writeFileAtomically(file, std::string(10'000, 'x'));
+        } catch (const FileError&) {
+            ::_exit(7);
+        }
+    };
+
+    EXPECT_EXIT(writeTooMuch(SIG_IGN), testing::ExitedWithCode(7), "");
+    EXPECT_EQ(contentsOf(file), "old");
+    EXPECT_EQ(folder.names(), Names{"file"});
+
+    EXPECT_EXIT(writeTooMuch(SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(contentsOf(file), "old");
+}
+
+TEST(Files, SettingAsideTakesTheFirstFreeName) {
+    const TemporaryFolder folder;
+    const auto now = std::chrono::sys_days{2025y / 1 / 31} + 9h + 30min + 15s;
+
+    EXPECT_EQ(setFileAside(folder.write("a.json", "first"), now), folder / "a.json.rejected-20250131T093015Z");
+    EXPECT_EQ(setFileAside(folder.write("a.json", "second"), now), folder / "a.json.rejected-20250131T093015Z-2");
+    EXPECT_EQ(contentsOf(folder / "a.json.rejected-20250131T093015Z"), "first");
+    EXPECT_THROW(setFileAside(folder / "a.json", now), FileError);
+}
+
+TEST(Folders, FollowTheEnvironmentAndIgnoreRelativePaths) {
+    const ScopedEnvironment home{"HOME", "/home/ada"};
+    const ScopedEnvironment data{"XDG_DATA_HOME", "/data"};
+    const ScopedEnvironment configuration{"XDG_CONFIG_HOME", "relative"};
+    const ScopedEnvironment caches{"XDG_CACHE_HOME", std::nullopt};
+    const ScopedEnvironment temporary{"TMPDIR", ""};
+
+    EXPECT_EQ(Folders::applicationSupport(), "/data");
+    EXPECT_EQ(Folders::configuration(), "/home/ada/.config");
+    EXPECT_EQ(Folders::caches(), "/home/ada/.cache");
+    EXPECT_EQ(Folders::temporary(), "/tmp");
+}
+
+}  // namespace
+}  // namespace lq
