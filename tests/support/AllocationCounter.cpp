@@ -1,0 +1,82 @@
+#include "support/AllocationCounter.h"
+
+#include <malloc.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+// Volatile, because the compiler takes it that `malloc` changes none of the program's variables.
+constinit thread_local volatile std::size_t threadAllocationCount = 0;
+
+void noteAllocation() {
+    threadAllocationCount = threadAllocationCount + 1;
+}
+
+}  // namespace
+
+// NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming): these names belong to the runtimes.
+extern "C" {
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+
+// A sanitizer owns the heap, and calls this after each allocation.
+void __sanitizer_malloc_hook(const volatile void* /*memory*/, std::size_t /*size*/) {
+    noteAllocation();
+}
+
+#else
+
+// The program's own definitions take the place of the C library's in every library, `operator new` included.
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* memory, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+
+void* malloc(std::size_t size) noexcept {
+    noteAllocation();
+    return __libc_malloc(size);
+}
+
+void* calloc(std::size_t count, std::size_t size) noexcept {
+    noteAllocation();
+    return __libc_calloc(count, size);
+}
+
+void* realloc(void* memory, std::size_t size) noexcept {
+    noteAllocation();
+    return __libc_realloc(memory, size);
+}
+
+void* memalign(std::size_t alignment, std::size_t size) noexcept {
+    noteAllocation();
+    return __libc_memalign(alignment, size);
+}
+
+void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
+    return memalign(alignment, size);
+}
+
+int posix_memalign(void** memory, std::size_t alignment, std::size_t size) noexcept {
+    void* const allocated = memalign(alignment, size);
+    if (allocated == nullptr) {
+        return ENOMEM;
+    }
+    *memory = allocated;
+    return 0;
+}
+
+#endif
+}
+// NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
+
+namespace lq {
+
+AllocationCounter::AllocationCounter() : countAtStart_(threadAllocationCount) {}
+
+std::size_t AllocationCounter::count() const {
+    return threadAllocationCount - countAtStart_;
+}
+
+}  // namespace lq
