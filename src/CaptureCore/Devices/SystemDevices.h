@@ -1,0 +1,38 @@
+#pragma once
+
+#include "CaptureCore/Devices/CaptureOutputDevice.h"
+#include "CaptureCore/Devices/SystemDeviceRole.h"
+
+#include <optional>
+#include <vector>
+
+namespace lq {
+
+class AudioSystem;
+
+/// The system's devices and defaults, whether or not a pipeline exists. Main thread.
+///
+/// Our own aggregates never appear, and neither does a device that cannot be read. Only a failure of the system itself
+/// throws: a `CapturePipelineError` with the stage `defaultOutput`.
+namespace SystemDevices {
+
+/// The devices that have a channel for the role, sorted by name.
+[[nodiscard]] std::vector<CaptureOutputDevice> devices(AudioSystem& audio, SystemDeviceRole role);
+[[nodiscard]] std::optional<CaptureOutputDevice> defaultDevice(AudioSystem& audio, SystemDeviceRole role);
+/// A request: the system announces the change when it has landed.
+void setDefaultDevice(AudioSystem& audio, const CaptureOutputDevice& device, SystemDeviceRole role);
+
+[[nodiscard]] inline std::vector<CaptureOutputDevice> outputDevices(AudioSystem& audio) {
+    return devices(audio, SystemDeviceRole::output);
+}
+
+[[nodiscard]] inline std::optional<CaptureOutputDevice> defaultOutputDevice(AudioSystem& audio) {
+    return defaultDevice(audio, SystemDeviceRole::output);
+}
+
+inline void setDefaultOutputDevice(AudioSystem& audio, const CaptureOutputDevice& device) {
+    setDefaultDevice(audio, device, SystemDeviceRole::output);
+}
+
+}  // namespace SystemDevices
+}  // namespace lq
