@@ -1,0 +1,145 @@
+#include "EQCore/Processing/OutputSafety.h"
+
+#include "EQCore/Samples.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lq {
+namespace {
+
+constexpr double longestTransitionSeconds = 12;
+constexpr double transitionGraceSeconds = 0.25;
+constexpr double highestSampleRate = 768'000;
+
+enum class Verdict { clean, tooLoud, broken };
+
+Verdict inspect(PlanarBuffer buffer, float peakLimit) {
+    if (buffer.channels.empty() || buffer.frameCount == 0) {
+        return Verdict::broken;
+    }
+    const double rmsLimit = peakLimit / 2;
+    Verdict verdict = Verdict::clean;
+    for (std::size_t channel = 0; channel < buffer.channels.size(); ++channel) {
+        float peak = 0;
+        double sumOfSquares = 0;
+        for (const float sample : buffer.channel(channel)) {
+            peak = std::max(peak, std::abs(sample));
+            sumOfSquares += static_cast<double>(sample) * sample;
+        }
+        // Squares of floats cannot overflow a double, so the sum is finite exactly when every sample is.
+        if (!std::isfinite(sumOfSquares)) {
+            return Verdict::broken;
+        }
+        if (peak > peakLimit || sumOfSquares / static_cast<double>(buffer.frameCount) > rmsLimit * rmsLimit) {
+            verdict = Verdict::tooLoud;
+        }
+    }
+    return verdict;
+}
+
+/// Leaves the threshold with slope 1 and approaches full scale.
+float limited(float sample) {
+    constexpr float threshold = OutputSafety::limiterThreshold;
+    constexpr float knee = 1 - threshold;
+    if (std::abs(sample) <= threshold) [[likely]] {
+        return withoutDenormal(sample);
+    }
+    const float excess = std::abs(sample) - threshold;
+    return std::copysign(std::min(threshold + excess * knee / (excess + knee), 1.0F), sample);
+}
+
+float decayOrZero(float factor) {
+    return factor > 0 && factor < 1 ? factor : 0;
+}
+
+}  // namespace
+
+void OutputSafety::configure(double sampleRate, float rampDecayPerFrame) noexcept {
+    if (!std::isfinite(sampleRate) || sampleRate <= 0) {
+        return;
+    }
+    const double rate = std::min(sampleRate, highestSampleRate);
+    maximumTransitionFrames_ = static_cast<std::size_t>(longestTransitionSeconds * rate);
+    transitionGraceFrames_ = static_cast<std::size_t>(transitionGraceSeconds * rate);
+    rampFloorDecayPerFrame_ = decayOrZero(rampDecayPerFrame);
+}
+
+void OutputSafety::retarget(float peakLimit, float designDecayPerFrame) noexcept {
+    const bool wasInTransition = isInTransition();
+    const float previousDesignDecay = designDecayPerFrame_;
+    designDecayPerFrame_ = decayOrZero(designDecayPerFrame);
+    targetPeakLimit_ = std::max(finiteOrZero(peakLimit), lowestPeakLimit);
+
+    if (!isInTransition()) {
+        settle();
+        return;
+    }
+    railDecayPerFrame_ =
+        std::max({designDecayPerFrame_, previousDesignDecay, railDecayPerFrame_, rampFloorDecayPerFrame_});
+    if (!wasInTransition) {
+        transitionFramesRemaining_ = maximumTransitionFrames_;
+    }
+}
+
+void OutputSafety::advanceTransition(std::size_t frameCount) noexcept {
+    if (!isInTransition()) {
+        return;
+    }
+    if (railDecayPerFrame_ <= 0 || frameCount >= transitionFramesRemaining_) {
+        settle();
+        return;
+    }
+    transitionFramesRemaining_ -= frameCount;
+    peakLimit_ = static_cast<float>(peakLimit_ * std::pow(double{railDecayPerFrame_}, static_cast<double>(frameCount)));
+    if (!isInTransition()) {
+        settle();
+    }
+}
+
+bool OutputSafety::process(PlanarBuffer buffer) noexcept {
+    if (!check(buffer, Limit::current)) {
+        return false;
+    }
+    for (std::size_t channel = 0; channel < buffer.channels.size(); ++channel) {
+        for (float& sample : buffer.channel(channel)) {
+            sample = limited(sample);
+        }
+    }
+    return true;
+}
+
+bool OutputSafety::check(PlanarBuffer buffer, Limit against) noexcept {
+    const float limit = against == Limit::current ? peakLimit_ : targetPeakLimit_;
+    const Verdict verdict = isWatchdogTripped() ? Verdict::broken : inspect(buffer, limit);
+    if (verdict == Verdict::clean) {
+        consecutiveInvalidFrames_ = 0;
+        return true;
+    }
+
+    const bool hasGrace = against == Limit::current && isInTransition() &&
+                          consecutiveInvalidFrames_ + buffer.frameCount <= transitionGraceFrames_;
+    if (verdict == Verdict::tooLoud && hasGrace) {
+        consecutiveInvalidFrames_ += buffer.frameCount;
+        ++deEscalatedBufferCount_;
+    } else {
+        isWatchdogTripped_.store(true, std::memory_order_relaxed);
+    }
+    silence(buffer);
+    return false;
+}
+
+void OutputSafety::reset() noexcept {
+    settle();
+    designDecayPerFrame_ = 0;
+    consecutiveInvalidFrames_ = 0;
+    isWatchdogTripped_.store(false, std::memory_order_relaxed);
+}
+
+void OutputSafety::settle() noexcept {
+    peakLimit_ = targetPeakLimit_;
+    railDecayPerFrame_ = 0;
+    transitionFramesRemaining_ = 0;
+}
+
+}  // namespace lq
