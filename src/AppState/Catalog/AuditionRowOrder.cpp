@@ -1,0 +1,41 @@
+#include "AppState/Catalog/AuditionRowOrder.h"
+
+#include <algorithm>
+
+namespace lq::AuditionRowOrder {
+
+IDs rowIDs(const IDs& presets, const IDs& corrections, const std::vector<IDs>& brandGroups) {
+    IDs rows = presets;
+    rows.insert(rows.end(), corrections.begin(), corrections.end());
+    for (const IDs& group : brandGroups) {
+        for (const std::string& id : group)
+            rows.push_back(std::string{inBrandPrefix} + id);
+    }
+    return rows;
+}
+
+std::string presetID(std::string_view rowID) {
+    return std::string{rowID.starts_with(inBrandPrefix) ? rowID.substr(inBrandPrefix.size()) : rowID};
+}
+
+std::optional<std::string> rowID(const std::optional<std::string>& selectedID,
+                                 const std::optional<std::string>& current, const IDs& rows) {
+    if (!selectedID)
+        return std::nullopt;
+    if (current && presetID(*current) == *selectedID && std::ranges::count(rows, *current) > 0)
+        return current;
+    const auto first = std::ranges::find(rows, *selectedID, presetID);
+    return first != rows.end() ? *first : *selectedID;
+}
+
+std::optional<std::string> step(int offset, const std::optional<std::string>& current, const IDs& rows) {
+    if (rows.empty())
+        return std::nullopt;
+    const auto row = current ? std::ranges::find(rows, *current) : rows.end();
+    if (row == rows.end())
+        return offset < 1 ? rows.back() : rows.front();
+    const auto target = std::clamp<std::ptrdiff_t>(row - rows.begin() + offset, 0, std::ssize(rows) - 1);
+    return rows[static_cast<std::size_t>(target)];
+}
+
+}  // namespace lq::AuditionRowOrder

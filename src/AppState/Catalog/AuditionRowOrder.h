@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The rows that the arrow keys walk on the presets page. A correction can be listed twice, at the top and inside its
+/// brand, so the second row's identifier carries a prefix.
+namespace lq::AuditionRowOrder {
+
+using IDs = std::vector<std::string>;
+
+inline constexpr std::string_view inBrandPrefix = "in-brand:";
+
+[[nodiscard]] IDs rowIDs(const IDs& presets, const IDs& corrections, const std::vector<IDs>& brandGroups);
+
+[[nodiscard]] std::string presetID(std::string_view rowID);
+
+/// The row to show as selected: the current one while it still shows the selection, else the first that does, else
+/// the selection's own identifier.
+[[nodiscard]] std::optional<std::string> rowID(const std::optional<std::string>& selectedID,
+                                               const std::optional<std::string>& current, const IDs& rows);
+
+/// Stops at the ends. From outside the list it enters at the top going down, and at the bottom otherwise.
+[[nodiscard]] std::optional<std::string> step(int offset, const std::optional<std::string>& current, const IDs& rows);
+
+}  // namespace lq::AuditionRowOrder

@@ -1,0 +1,73 @@
+#include "AppState/Catalog/AutoEqCatalog.h"
+#include "Platform/Text/Folding.h"
+#include "Platform/Text/Strings.h"
+
+#include <algorithm>
+
+namespace lq {
+namespace {
+
+/// Lower is better; each word that only the source or the form factor holds adds one to `needsOtherFields`.
+enum Score { exactModel, allWordsInModel, needsOtherFields };
+
+bool isShortNumber(std::string_view word) {
+    return word.size() <= 2 && consistsOf(word, isAsciiDigit);
+}
+
+/// "6" is in "hd 6xx", but not in "hd 660".
+bool containsWholeNumber(std::string_view text, std::string_view number) {
+    const auto isDigitAt = [&](std::size_t offset) { return offset < text.size() && isAsciiDigit(text[offset]); };
+    for (auto offset = text.find(number); offset != std::string_view::npos; offset = text.find(number, offset + 1)) {
+        if ((offset == 0 || !isDigitAt(offset - 1)) && !isDigitAt(offset + number.size()))
+            return true;
+    }
+    return false;
+}
+
+bool contains(std::string_view text, std::string_view word) {
+    return text.find(word) != std::string_view::npos;
+}
+
+std::optional<int> score(const AutoEqCatalogProfile& profile, std::string_view query,
+                         const std::vector<std::string_view>& words) {
+    const std::string model = folded(profile.model);
+    int wordsOutsideModel = 0;
+    for (const std::string_view word : words) {
+        if (isShortNumber(word)) {
+            if (!containsWholeNumber(model, word))
+                return std::nullopt;
+        } else if (!contains(model, word)) {
+            if (!contains(folded(profile.source), word) && !contains(folded(profile.formFactor), word))
+                return std::nullopt;
+            ++wordsOutsideModel;
+        }
+    }
+    if (wordsOutsideModel > 0)
+        return needsOtherFields + wordsOutsideModel;
+    return model == query ? exactModel : allWordsInModel;
+}
+
+}  // namespace
+
+AutoEqProfileList AutoEqCatalog::search(std::string_view query, std::int64_t limit) const {
+    const std::string foldedQuery = folded(query);
+    const std::vector<std::string_view> words = splitWords(foldedQuery);
+
+    struct Match {
+        int score;
+        const AutoEqCatalogProfile* profile;
+    };
+    std::vector<Match> matches;
+    for (const AutoEqCatalogProfile& profile : profiles) {
+        if (const std::optional<int> found = score(profile, foldedQuery, words))
+            matches.push_back({*found, &profile});
+    }
+    std::ranges::stable_sort(matches, {}, &Match::score);
+
+    const auto count = std::clamp<std::int64_t>(limit, 0, std::ssize(matches));
+    AutoEqProfileList best;
+    std::ranges::transform(matches.begin(), matches.begin() + count, std::back_inserter(best), &Match::profile);
+    return best;
+}
+
+}  // namespace lq

@@ -1,0 +1,53 @@
+#include "AppState/Equalizer/EqualizerPreset.h"
+
+#include "AppState/Equalizer/BuiltInPresets.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lq {
+
+std::string_view rawValue(EqualizerPresetMode mode) {
+    return mode == EqualizerPresetMode::graphic ? "graphic" : "parametric";
+}
+
+float roundedParametricPreamp(double preampDb) {
+    return static_cast<float>(std::round(preampDb * 10) / 10);
+}
+
+std::vector<float> EqualizerPreset::bandGains() const {
+    std::vector<float> gains(bands.size());
+    std::ranges::transform(bands, gains.begin(), &EqualizerBand::gainDb);
+    return gains;
+}
+
+bool EqualizerPreset::isDraft() const {
+    return id == BuiltInPresets::draftPresetID;
+}
+
+EqualizerPreset EqualizerPreset::copy(std::string_view newID, std::string_view newName) const {
+    EqualizerPreset result = *this;
+    result.id = newID;
+    result.name = newName;
+    result.builtIn = false;
+    return result;
+}
+
+EqualizerConfiguration EqualizerPreset::configuration(bool isBypassed) const {
+    if (mode == EqualizerPresetMode::graphic)
+        return GraphicEQConfiguration{bandGains(), preampDb, isBypassed, autoGainComp};
+    std::vector<ParametricEQFilter> filters;
+    std::ranges::transform(bands, std::back_inserter(filters), &EqualizerBand::filter);
+    return ParametricEQConfiguration{std::move(filters), preampDb, isBypassed};
+}
+
+const EqualizerPreset* findPreset(const std::vector<EqualizerPreset>& presets, std::string_view id) {
+    const auto found = std::ranges::find(presets, id, &EqualizerPreset::id);
+    return found == presets.end() ? nullptr : &*found;
+}
+
+EqualizerPreset* findPreset(std::vector<EqualizerPreset>& presets, std::string_view id) {
+    return const_cast<EqualizerPreset*>(findPreset(std::as_const(presets), id));
+}
+
+}  // namespace lq
