@@ -38,6 +38,13 @@ struct TapDescription {
         return (std::ranges::find(processes, process) != processes.end()) != isExclusive;
     }
 
+    /// Whether a description that was read back is of the kind that was asked for, with as many processes.
+    [[nodiscard]] bool hasFlagsOf(const TapDescription& wanted) const {
+        return isExclusive == wanted.isExclusive && isMixdown == wanted.isMixdown && isMono == wanted.isMono &&
+               isMuted == wanted.isMuted && isProcessRestoreEnabled == wanted.isProcessRestoreEnabled &&
+               processes.size() == wanted.processes.size();
+    }
+
     bool operator==(const TapDescription&) const = default;
 };
 
