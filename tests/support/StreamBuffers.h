@@ -12,7 +12,7 @@ namespace lq {
 class StreamBuffers {
 public:
     struct Stream {
-        std::vector<float> frame;  ///< One sample for each channel, which every frame repeats.
+        std::vector<float> frame;    ///< One sample for each channel, which every frame repeats.
         std::size_t frameCount = 0;  ///< 0 for a buffer without data.
     };
 

@@ -2,18 +2,12 @@
 
 #include "CaptureCore/Pipeline/CapturePipelineError.h"
 #include "CaptureCore/Render/RenderLayout.h"
+#include "Platform/Text/Folding.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace lq {
-namespace {
-
-char asciiLowercase(char letter) {
-    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
-}
-
-}  // namespace
 
 OutputDevice readDefaultOutputDevice(AudioSystem& audio) {
     const AudioObjectID id = checked(audio.get(systemAudioObject, property::defaultOutputDevice),
@@ -64,7 +58,7 @@ std::optional<std::set<AudioObjectID>> readTapProcessSet(AudioSystem& audio, Aud
 }
 
 bool isSameUID(std::string_view first, std::string_view second) {
-    return std::ranges::equal(first, second, {}, asciiLowercase, asciiLowercase);
+    return equalsIgnoringCase(first, second);
 }
 
 bool isStillOurs(AudioSystem& audio, AudioObjectID object, Property<std::string> uidProperty, std::string_view uid) {

@@ -3,6 +3,7 @@
 #include "CaptureCore/Devices/AudioQueries.h"
 #include "CaptureCore/Devices/OwnDevices.h"
 #include "CaptureCore/Pipeline/CapturePipelineError.h"
+#include "Platform/Text/Collation.h"
 
 #include <fmt/core.h>
 
@@ -62,7 +63,9 @@ std::vector<CaptureOutputDevice> devices(AudioSystem& audio, SystemDeviceRole ro
             listed.push_back(*std::move(device));
         }
     }
-    std::ranges::stable_sort(listed, {}, &CaptureOutputDevice::name);
+    std::ranges::stable_sort(listed, [](const CaptureOutputDevice& first, const CaptureOutputDevice& second) {
+        return std::is_lt(localizedCaseInsensitiveCompare(first.name, second.name));
+    });
     return listed;
 }
 

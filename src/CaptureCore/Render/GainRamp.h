@@ -16,12 +16,13 @@ public:
 
     void setTarget(float gain) noexcept { target_ = gain; }
 
-    /// Adds the interleaved `input`, at this gain, to `mix`, which is at least as long, and moves on by its frames.
-    /// A gain that rests at 0 adds nothing, not even an input that is not a number.
+    /// Adds `input`, mono or interleaved stereo, at this gain to `mix`, which is at least as long, and moves on by its
+    /// frames. A gain that rests at 0 adds nothing, not even an input that is not a number.
     void addTo(std::span<float> mix, std::span<const float> input, std::size_t channelCount) noexcept;
 
 private:
-    [[nodiscard]] float gainAfter(int frames) const noexcept;
+    template <int channelCount>
+    void addRamped(std::span<float> mix, std::span<const float> input) noexcept;
 
     float current_;
     float target_;

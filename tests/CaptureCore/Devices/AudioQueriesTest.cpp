@@ -1,5 +1,4 @@
 #include "CaptureCore/Devices/AudioQueries.h"
-
 #include "CaptureCore/Devices/OutputFormatSignature.h"
 #include "support/CaptureFailure.h"
 #include "support/SimulatedAudioSystem.h"
@@ -46,7 +45,9 @@ TEST_F(AudioQueries, EachFailedCallNamesItsStageAndStatus) {
              Case{{AudioCall::itemCount, outputStreams}, streamFormat, "output stream-list size query failed"},
              Case{{AudioCall::get, outputStreams}, streamFormat, "output stream-list query failed"},
              Case{{.property = property::virtualFormat}, streamFormat, "output stream format query failed"},
-             Case{{AudioCall::itemCount, outputConfiguration}, streamFormat, "output stream-configuration size query failed"},
+             Case{{AudioCall::itemCount, outputConfiguration},
+                  streamFormat,
+                  "output stream-configuration size query failed"},
              Case{{AudioCall::get, outputConfiguration}, streamFormat, "output stream-configuration query failed"},
              Case{{AudioCall::processObject}, processTap, "could not exclude own audio process"},
          }) {

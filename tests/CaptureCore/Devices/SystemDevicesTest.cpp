@@ -1,6 +1,5 @@
-#include "CaptureCore/Devices/SystemDevices.h"
-
 #include "CaptureCore/Devices/OutputDeviceObserver.h"
+#include "CaptureCore/Devices/SystemDevices.h"
 #include "support/CaptureFailure.h"
 #include "support/SimulatedAudioSystem.h"
 
@@ -57,7 +56,8 @@ TEST_F(DeviceList, SwitchesTheDefaultOfOneRoleOnly) {
     const CaptureOutputDevice speakers{audio.plugIn(sampleDevices::speakers).id(), "speakers", "Speakers",
                                        transport::builtIn, dataSources::internalSpeaker};
     audio.plugIn(sampleDevices::microphone);
-    const CaptureOutputDevice headset{audio.plugIn(sampleDevices::headset).id(), "headset", "USB Headset", transport::usb};
+    const CaptureOutputDevice headset{audio.plugIn(sampleDevices::headset).id(), "headset", "USB Headset",
+                                      transport::usb};
 
     SystemDevices::setDefaultDevice(audio, headset, input);
     scheduler.runPending();

@@ -1,5 +1,4 @@
 #include "CaptureCore/Devices/TapChannelAttribution.h"
-
 #include "support/SimulatedAudioSystem.h"
 
 #include <gmock/gmock.h>
@@ -30,7 +29,8 @@ TEST(TapChannelAttribution, SinglesOutTheTapOrSaysWhyItCannot) {
                   {0, 2, positionalFallback, "2 tap-width candidates among 2 streams (4 channels); cannot attribute"}},
              Case{{{1, terminal::microphone}, {2, 0, 4}},
                   {0, 2, positionalFallback,
-                   "candidate stream 2's starting channel (4) disagrees with configuration order (1); cannot attribute"}},
+                   "candidate stream 2's starting channel (4) disagrees with configuration order (1); cannot "
+                   "attribute"}},
          }) {
         const auto attribution = TapChannelAttribution::of(streams);
         EXPECT_EQ(attribution, expected) << attribution.detail;

@@ -17,10 +17,12 @@ using Keys = std::vector<std::string>;
 
 /// Three buses that lie in the input as bus 0, b, a.
 struct MixerDiagnostics : testing::Test {
-    const std::vector<MixerBusBinding> bindings{{}, {.appKey = "a", .tapListPosition = 2}, {.appKey = "b", .tapListPosition = 1}};
+    const std::vector<MixerBusBinding> bindings{
+        {}, {.appKey = "a", .tapListPosition = 2}, {.appKey = "b", .tapListPosition = 1}};
     const MixerControlState state{.appGains = {{"a", 0.25F}}};
     IOProcStorage storage{{.sampleRate = 48000, .busChannelOffsets = {0, 4, 2}, .busGains = state.busGains(bindings)},
-                          std::make_shared<CaptureCounters>(), {}};
+                          std::make_shared<CaptureCounters>(),
+                          {}};
 
     void SetUp() override { storage.mixerProbe().setEnergyArmed(true); }
 
@@ -53,12 +55,13 @@ TEST_F(MixerDiagnostics, AWindowReportsWhatEachBusCarriedWithinIt) {
     play(1, 0.5F, 0);
     play(0, 0.5F, 0);
 
-    EXPECT_THAT(linesSince(before),
-                ElementsAre("bus0 everything-else tap#0 ch0-1 gain=1.00 nonZero=1/2 rms=-3.0dBFS",
-                            "bus1 a tap#2 ch4-5 gain=0.25 nonZero=2/2 rms=-6.0dBFS",
-                            "bus2 b tap#1 ch2-3 gain=1.00 nonZero=0/2 rms=silent",
-                            "SIGNATURE mixer-bus-no-audio=[b]: either the app was not playing or its include tap is not "
-                            "delivering"));
+    EXPECT_THAT(
+        linesSince(before),
+        ElementsAre("bus0 everything-else tap#0 ch0-1 gain=1.00 nonZero=1/2 rms=-3.0dBFS",
+                    "bus1 a tap#2 ch4-5 gain=0.25 nonZero=2/2 rms=-6.0dBFS",
+                    "bus2 b tap#1 ch2-3 gain=1.00 nonZero=0/2 rms=silent",
+                    "SIGNATURE mixer-bus-no-audio=[b]: either the app was not playing or its include tap is not "
+                    "delivering"));
     EXPECT_TRUE(isClean);
 
     const Keys afterARebuild = linesSince(before, 1);
@@ -69,8 +72,8 @@ TEST_F(MixerDiagnostics, AWindowReportsWhatEachBusCarriedWithinIt) {
 TEST_F(MixerDiagnostics, BadSamplesOrRefusedGainsFailTheWindow) {
     auto before = MixerProbeSample::read(&storage, 0);
     play(0, std::nanf(""), 0);
-    EXPECT_THAT(linesSince(before), ElementsAre(testing::_, testing::EndsWith("rms=not measured nonFinite=1"), testing::_,
-                                                "SIGNATURE mixer-bus-non-finite=[a]"));
+    EXPECT_THAT(linesSince(before), ElementsAre(testing::_, testing::EndsWith("rms=not measured nonFinite=1"),
+                                                testing::_, "SIGNATURE mixer-bus-non-finite=[a]"));
     EXPECT_FALSE(isClean);
 
     before = MixerProbeSample::read(&storage, 0);

@@ -1,5 +1,4 @@
 #include "CaptureCore/Mixer/MixerControlState.h"
-
 #include "support/CaptureFailure.h"
 
 #include <gmock/gmock.h>
@@ -64,7 +63,8 @@ TEST(MixerControlState, ABusWithoutAGainOfItsOwnFollowsEverythingElse) {
     const MixerControlState state{.everythingElseGain = 0.75F, .appGains = {{"a", 0.25F}, {"", 0}}};
 
     EXPECT_THAT(state.busGains({}), ElementsAre(0.75F));
-    EXPECT_THAT(state.busGains(std::vector<MixerBusBinding>{{}, {"forgotten"}, {"a"}}), ElementsAre(0.75F, 0.75F, 0.25F));
+    EXPECT_THAT(state.busGains(std::vector<MixerBusBinding>{{}, {"forgotten"}, {"a"}}),
+                ElementsAre(0.75F, 0.75F, 0.25F));
 }
 
 }  // namespace

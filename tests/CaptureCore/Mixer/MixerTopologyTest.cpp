@@ -1,5 +1,4 @@
 #include "CaptureCore/Mixer/MixerTopology.h"
-
 #include "CaptureCore/Mixer/MixerTopologyLatch.h"
 #include "support/CaptureFailure.h"
 #include "support/SimulatedAudioSystem.h"
@@ -96,8 +95,8 @@ TEST(MixerTopology, EachAppIsOnItsOwnBusAndOffBusZeroWhereverTheSystemPutsIt) {
     host.streams = {{2, 4}, {2, 0}, {2, 2}};
     const auto outcome = build(host, {{"a", {10, 11}}, {"b", {20}}}, {30, 10});
 
-    EXPECT_THAT(outcome.buses, ElementsAre(MixerBusBinding{std::nullopt, 3, "tap3", 1}, MixerBusBinding{"a", 1, "tap1", 2},
-                                           MixerBusBinding{"b", 2, "tap2", 0}));
+    EXPECT_THAT(outcome.buses, ElementsAre(MixerBusBinding{std::nullopt, 3, "tap3", 1},
+                                           MixerBusBinding{"a", 1, "tap1", 2}, MixerBusBinding{"b", 2, "tap2", 0}));
     EXPECT_THAT(MixerTopology::busChannelOffsets(outcome.buses, 6), ElementsAre(2, 4, 0));
     EXPECT_EQ(host.aggregate, (Keys{"tap3", "tap1", "tap2"}));
     EXPECT_THAT(host.taps[3], ElementsAre(ownProcess, 10, 11, 20, 30));
@@ -114,9 +113,10 @@ TEST(MixerTopology, AnAppThatCannotHaveABusStaysOnBusZero) {
 
     EXPECT_EQ(appBusesWithBindings(apps, outcome.buses), oneApp);
     EXPECT_THAT(host.taps[outcome.buses[0].tapID], ElementsAre(ownProcess, 10, 11));
-    EXPECT_THAT(outcome.summary(),
-                testing::StartsWith("2 bus(es); DEGRADED dropped=[quit,twin,refused] (quit: no live audio process, twin: "
-                                    "1 process object(s) already on an earlier bus, tap for refused failed); "));
+    EXPECT_THAT(
+        outcome.summary(),
+        testing::StartsWith("2 bus(es); DEGRADED dropped=[quit,twin,refused] (quit: no live audio process, twin: "
+                            "1 process object(s) already on an earlier bus, tap for refused failed); "));
 }
 
 TEST(MixerTopology, FifteenAppsGetABusAndOneThatDoesNotRunTakesNone) {
@@ -128,8 +128,9 @@ TEST(MixerTopology, FifteenAppsGetABusAndOneThatDoesNotRunTakesNone) {
     const auto outcome = build(host, apps);
 
     EXPECT_EQ(outcome.buses.size(), 16U);
-    EXPECT_EQ(std::get<DroppedBuses>(outcome.degradation),
-              (DroppedBuses{{"quit", "k16"}, "quit: no live audio process, k16: bus ceiling of 15 app bus(es) reached"}));
+    EXPECT_EQ(
+        std::get<DroppedBuses>(outcome.degradation),
+        (DroppedBuses{{"quit", "k16"}, "quit: no live audio process, k16: bus ceiling of 15 app bus(es) reached"}));
 }
 
 TEST(MixerTopology, AnyDefectOrFailureIsUnwoundAndReplacedByBusZeroAlone) {
@@ -140,18 +141,30 @@ TEST(MixerTopology, AnyDefectOrFailureIsUnwoundAndReplacedByBusZeroAlone) {
     // The app's tap is 1, and bus 0's is 2.
     for (const auto& [spoil, detail] : {
              Case{[](ScriptedHost& host) { host.tapList.emplace(); }, "aggregate tap list unreadable"},
-             Case{[](ScriptedHost& host) { host.tapList = Keys{"tap2"}; }, "tap tap1 missing from the read-back tap list"},
-             Case{[](ScriptedHost& host) { host.processSets = {{1, std::nullopt}, {2, std::nullopt}}; },
+             Case{[](ScriptedHost& host) { host.tapList = Keys{"tap2"}; },
+                  "tap tap1 missing from the read-back tap list"},
+             Case{[](ScriptedHost& host) {
+                      host.processSets = {{1, std::nullopt}, {2, std::nullopt}};
+                  },
                   "tap description unreadable for bus 0; tap description unreadable for a"},
              Case{[](ScriptedHost& host) { host.processSets[2] = std::set{ownProcess}; },
                   "bus 0 does not exclude 2 tapped process object(s): a double-audio configuration"},
-             Case{[](ScriptedHost& host) { host.processSets[1] = std::set{10U, 11U, 12U}; },
+             Case{[](ScriptedHost& host) {
+                      host.processSets[1] = std::set{10U, 11U, 12U};
+                  },
                   "include tap for a does not hold exactly its process objects"},
-             Case{[](ScriptedHost& host) { host.streams = {{2, 0}, {2, 2}, {2, 4}}; },
+             Case{[](ScriptedHost& host) {
+                      host.streams = {{2, 0}, {2, 2}, {2, 4}};
+                  },
                   "expected 2 stereo input stream(s), got [2, 2, 2]"},
-             Case{[](ScriptedHost& host) { host.streams = {{2, 0}, {1, 4}}; },
-                  "expected 2 stereo input stream(s), got [2, 1]; bus a needs input channels up to 4 but the aggregate has 3"},
-             Case{[](ScriptedHost& host) { host.streams = {{2, 0}, {2, 4}}; },
+             Case{[](ScriptedHost& host) {
+                      host.streams = {{2, 0}, {1, 4}};
+                  },
+                  "expected 2 stereo input stream(s), got [2, 1]; bus a needs input channels up to 4 but the aggregate "
+                  "has 3"},
+             Case{[](ScriptedHost& host) {
+                      host.streams = {{2, 0}, {2, 4}};
+                  },
                   "input streams start at channels [0, 4], not a contiguous stereo layout"},
              Case{[](ScriptedHost& host) { host.failures["system tap"] = 1; }, "system tap failed"},
              Case{[](ScriptedHost& host) { host.failures["UID"] = 1; }, "UID failed"},
@@ -248,7 +261,8 @@ TEST(MixerTopology, TeardownSparesStrangersAndKeepsWhatWouldNotGo) {
     const auto [remaining, error] = MixerTopology::destroyBusTaps(audio, buses);
 
     EXPECT_THAT(appKeysOf(remaining), ElementsAre("stuck", "also stuck"));
-    EXPECT_EQ(error, CapturePipelineError(CaptureStage::teardown, "process tap teardown failed for stuck (OSStatus -50)"));
+    EXPECT_EQ(error,
+              CapturePipelineError(CaptureStage::teardown, "process tap teardown failed for stuck (OSStatus -50)"));
     EXPECT_TRUE(audio.exists(buses[1].tapID));
     EXPECT_FALSE(audio.exists(buses[4].tapID));
 }

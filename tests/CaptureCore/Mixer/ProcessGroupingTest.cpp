@@ -35,7 +35,8 @@ TEST_F(ProcessGrouping, DevicesAreReadOnlyOfProcessesThatPlayOrAreNamed) {
 
     EXPECT_THAT(withDevices({}), IsEmpty());
     EXPECT_THAT(withDevices({.includeOutputDevices = true}), ElementsAre(playing));
-    EXPECT_THAT(withDevices({.includeOutputDevices = true, .alsoReadDevicesOf = {paused}}), ElementsAre(playing, paused));
+    EXPECT_THAT(withDevices({.includeOutputDevices = true, .alsoReadDevicesOf = {paused}}),
+                ElementsAre(playing, paused));
     EXPECT_THAT(withDevices({.includeOutputDevices = true, .only = std::set{paused}}), ElementsAre(paused));
     EXPECT_THAT(readAudioProcesses(audio, {.only = std::set<AudioObjectID>{}}), IsEmpty());
 }
@@ -51,7 +52,8 @@ TEST_F(ProcessGrouping, OnlyAnUnusableProcessIDDropsAProcessFromTheList) {
 }
 
 TEST(EnclosingApplication, IsTheOutermostBundleOnThePath) {
-    EXPECT_EQ(enclosingApplicationPath("/Apps/Music Maker.app/Frameworks/Helper.app/bin/Helper"), "/Apps/Music Maker.app");
+    EXPECT_EQ(enclosingApplicationPath("/Apps/Music Maker.app/Frameworks/Helper.app/bin/Helper"),
+              "/Apps/Music Maker.app");
     EXPECT_EQ(enclosingApplicationPath("/a/.app/b.apple//c.app"), "/a/.app/b.apple//c.app");
     EXPECT_EQ(enclosingApplicationPath("/Apps/Loud.APP/bin/loud"), std::nullopt);
     EXPECT_EQ(enclosingApplicationPath(""), std::nullopt);
@@ -67,7 +69,8 @@ TEST_F(ProcessGrouping, AKeyComesFromTheBundleThenTheResponsibleProcessThenTheHe
         std::optional<Identity> expected;
     };
     for (const auto& [process, expected] : {
-             Case{{"in a bundle", "x.y.helper", inside("vendor.editor"), browser}, {{"vendor.editor", enclosingApplication}}},
+             Case{{"in a bundle", "x.y.helper", inside("vendor.editor"), browser},
+                  {{"vendor.editor", enclosingApplication}}},
              Case{{"a web helper", {}, inside("com.apple.WebKit.WebContent"), browser},
                   {{"org.example.Browser", responsibleApplication}}},
              Case{{"working for a helper", {}, {}, loneHelper}, {{"vendor.tool.helper", responsibleApplication}}},
@@ -91,9 +94,10 @@ TEST_F(ProcessGrouping, AnAppsProcessesFormOneGroupAndWeAreInNone) {
     auto processes = readAudioProcesses(audio);
     std::ranges::reverse(processes);
 
-    EXPECT_THAT(host.appGroups(processes),
-                ElementsAre(ProcessGroup{"org.example.Browser", enclosingApplication, {browser.id(), helper.id()}, true},
-                            ProcessGroup{"org.example.Player", enclosingApplication, {player.id()}, false}));
+    EXPECT_THAT(
+        host.appGroups(processes),
+        ElementsAre(ProcessGroup{"org.example.Browser", enclosingApplication, {browser.id(), helper.id()}, true},
+                    ProcessGroup{"org.example.Player", enclosingApplication, {player.id()}, false}));
     EXPECT_THAT(readProcessObjects(audio, "org.example.Browser"), ElementsAre(browser.id(), helper.id()));
     EXPECT_THAT(readProcessObjects(audio, "org.example.Absent"), IsEmpty());
 }

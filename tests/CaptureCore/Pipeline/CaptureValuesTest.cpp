@@ -27,7 +27,8 @@ TEST(CapturePipelineError, OnlyARefusedSystemTapIsAPermissionDenial) {
 }
 
 TEST(CapturePipelineError, AFailedCallIsWordedWithItsSignedStatus) {
-    EXPECT_EQ(captureFailureOf([] { checkStatus(AudioStatus::ok, CaptureStage::ioProc, "start failed"); }), std::nullopt);
+    EXPECT_EQ(captureFailureOf([] { checkStatus(AudioStatus::ok, CaptureStage::ioProc, "start failed"); }),
+              std::nullopt);
 
     const auto error = captureFailureOf([] { checkStatus(AudioStatus{-50}, CaptureStage::ioProc, "start failed"); });
     ASSERT_TRUE(error);

@@ -1,5 +1,4 @@
 #include "CaptureCore/Render/IOProcStorage.h"
-
 #include "support/AllocationCounter.h"
 #include "support/CaptureFailure.h"
 #include "support/StreamBuffers.h"
@@ -220,7 +219,8 @@ TEST(RenderCallback, TheProbeHearsEachBusBeforeItsGain) {
     EXPECT_THAT(path.render(input, Streams{{{stale, stale}, frames}}).samples(), Each(0));
 
     EXPECT_EQ(path.counters->nonZeroBuffers, 1U);
-    EXPECT_THAT((std::array{probe.nonZeroCount(0), probe.nonZeroCount(1), probe.nonZeroCount(2)}), ElementsAre(0, 1, 1));
+    EXPECT_THAT((std::array{probe.nonZeroCount(0), probe.nonZeroCount(1), probe.nonZeroCount(2)}),
+                ElementsAre(0, 1, 1));
     EXPECT_THAT((std::array{probe.energySum(0), probe.energySum(1), probe.energySum(2)}),
                 ElementsAre(0, 1.25 * frames, 0));
     EXPECT_EQ(probe.energySampleCount(0), 2 * frames);
@@ -261,7 +261,8 @@ TEST(RenderStorage, KeepsItsCountersAndItsProcessorAliveOnItsOwn) {
     const std::array<std::weak_ptr<void>, 2> watched{counters, processor};
     const auto isFreed = [](const std::weak_ptr<void>& object) { return object.expired(); };
 
-    auto storage = std::make_unique<IOProcStorage>(layoutWith({1}), std::move(counters), doublingHook(std::move(processor)));
+    auto storage =
+        std::make_unique<IOProcStorage>(layoutWith({1}), std::move(counters), doublingHook(std::move(processor)));
     EXPECT_TRUE(std::ranges::none_of(watched, isFreed));
     storage.reset();
     EXPECT_TRUE(std::ranges::all_of(watched, isFreed));
