@@ -77,6 +77,11 @@ const SimulatedTap* SimulatedWorld::tapWithUID(const std::string& uid) const {
     return found == taps.end() ? nullptr : &found->second;
 }
 
+bool SimulatedWorld::hears(const SimulatedTap& tap, const SimulatedApp& app) const {
+    const bool playsElsewhere = app.outputDevice() != defaultOutput;
+    return tap.description.hears(app.id()) && !(tap.description.isExclusive && playsElsewhere);
+}
+
 AudioObjectList SimulatedWorld::streamsOf(AudioObjectID owner, PropertyScope scope) const {
     // An owner's streams are made in one go, so their IDs rise in stream order.
     AudioObjectList ids;
@@ -121,8 +126,8 @@ void SimulatedWorld::updateIOProc(SimulatedAggregate& aggregate) const {
         return;
     const bool isFed = std::ranges::any_of(aggregate.description.tapUIDs, [this](const std::string& uid) {
         const SimulatedTap* tap = tapWithUID(uid);
-        return tap && std::ranges::any_of(processes, [tap](const auto& process) {
-                   return process.second->isSending() && tap->description.hears(process.first);
+        return tap && std::ranges::any_of(processes, [&](const auto& process) {
+                   return process.second->isSending() && hears(*tap, *process.second);
                });
     });
     SimulatedIOProc& proc = *aggregate.proc;

@@ -62,6 +62,7 @@ public:
 
     [[nodiscard]] SimulatedDevice* deviceWithUID(const std::string& uid);
     [[nodiscard]] const SimulatedTap* tapWithUID(const std::string& uid) const;
+    [[nodiscard]] bool hears(const SimulatedTap& tap, const SimulatedApp& app) const;
     [[nodiscard]] AudioObjectList streamsOf(AudioObjectID owner, PropertyScope scope) const;
 
     VirtualScheduler& scheduler;

@@ -54,8 +54,8 @@ void SoundEngine::runDevice(SimulatedDevice& device) {
 void SoundEngine::addUnmutedApps(const SimulatedDevice& device, const Stretch& stretch, std::span<float> sounded) {
     std::vector<float> mix(stretch.frameCount * stereo);
     for (const auto& [process, app] : world_.processes) {
-        const bool isMuted = std::ranges::any_of(world_.taps, [id = process](const auto& tap) {
-            return tap.second.description.isMuted && tap.second.description.hears(id);
+        const bool isMuted = std::ranges::any_of(world_.taps, [this, app = app](const auto& tap) {
+            return tap.second.description.isMuted && world_.hears(tap.second, *app);
         });
         if (!isMuted && app->outputDevice() == &device)
             app->sound().addTo(mix, stretch.startSeconds, stretch.sampleRate);
@@ -103,7 +103,7 @@ void SoundEngine::mixTap(const std::string& uid, const Stretch& stretch, std::sp
     if (!tap || tap->isDeaf || areTapsDeaf)
         return;
     for (const auto& [process, app] : world_.processes) {
-        if (tap->description.hears(process))
+        if (world_.hears(*tap, *app))
             app->sound().addTo(frames, stretch.startSeconds, stretch.sampleRate);
     }
 }
