@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Platform/Runtime/SequenceLock.h"
+
 #include <array>
 #include <atomic>
 #include <cstddef>
-#include <cstdint>
 #include <span>
 
 namespace lq {
@@ -21,7 +22,7 @@ class GainSnapshot {
 public:
     /// The reader's copy. A new one is older than any snapshot.
     struct Reading {
-        std::uint64_t generation = 0;
+        SequenceLock::Generation generation = 0;
         std::array<float, maximumBusCount> gains{};
     };
 
@@ -35,7 +36,7 @@ public:
     [[nodiscard]] bool readIfNewer(Reading& into) const noexcept;
 
 private:
-    std::atomic<std::uint64_t> generation_{0};  ///< Odd while the writer is inside.
+    SequenceLock lock_;
     std::array<std::atomic<float>, maximumBusCount> gains_{};
     const std::size_t count_;
 };
