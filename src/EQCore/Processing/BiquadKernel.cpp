@@ -23,10 +23,10 @@ std::uint64_t rampLengthFor(double smoothing) {
     return length < longestRamp ? static_cast<std::uint64_t>(length) : 0;
 }
 
-/// Ends a decay long before it reaches the denormals, and lets a section that took in a NaN or blew up start clean.
+/// Ends a decay long before it reaches the denormals.
 double flushed(double state) {
     constexpr double negligible = 1e-30;
-    return std::isfinite(state) && std::abs(state) > negligible ? state : 0;
+    return std::abs(state) > negligible ? state : 0;
 }
 
 }  // namespace
@@ -115,9 +115,16 @@ void BiquadKernel::filter(ConstPlanarBuffer input, PlanarBuffer output, std::siz
 }
 
 void BiquadKernel::flushState() noexcept {
-    for (auto& [z1, z2] : delays_) {
-        z1 = Lanes{flushed(z1[0]), flushed(z1[1])};
-        z2 = Lanes{flushed(z2[0]), flushed(z2[1])};
+    for (std::size_t lane = 0; lane < maximumChannelCount; ++lane) {
+        // After a NaN the whole channel starts afresh. Past inputs kept beside zeroed outputs would kick a bass filter
+        // far beyond full scale.
+        const bool isIntact = std::ranges::all_of(delays_, [lane](const Delay& delay) {
+            return std::isfinite(delay.z1[lane]) && std::isfinite(delay.z2[lane]);
+        });
+        for (Delay& delay : delays_) {
+            delay.z1[lane] = isIntact ? flushed(delay.z1[lane]) : 0;
+            delay.z2[lane] = isIntact ? flushed(delay.z2[lane]) : 0;
+        }
     }
 }
 
