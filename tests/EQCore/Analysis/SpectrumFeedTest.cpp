@@ -1,0 +1,95 @@
+#include "EQCore/Analysis/SpectrumDropWatch.h"
+#include "EQCore/Analysis/SpectrumHistory.h"
+#include "EQCore/Analysis/SpectrumSampleBuffer.h"
+#include "EQCore/GraphicEQError.h"
+#include "support/PlanarSound.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace lq {
+namespace {
+
+using testing::ElementsAre;
+
+void feed(SpectrumSampleBuffer& ring, PlanarSound input, PlanarSound output) {
+    ring.stage(readOnly({input.pointers(), input.frameCount()}));
+    ring.commit(readOnly({output.pointers(), output.frameCount()}));
+}
+
+TEST(SpectrumSampleBuffer, AFullRingDropsTheNewestPairsAndThenWrapsAround) {
+    SpectrumSampleBuffer ring{4, 3, 2};
+    ring.setEnabled(true);
+    feed(ring, {{{2, NAN, 6}, {0, 1, 0}}}, {{{1, 1, INFINITY}, {1, 3, 1}}});
+    feed(ring, {{{4, 5, 6}, {4, 5, 6}}}, PlanarSound::constant(2, 3, 9));
+    EXPECT_EQ(ring.droppedCount(), 2U);
+
+    std::array<float, 3> inputs{};
+    std::array<float, 3> outputs{};
+    EXPECT_EQ(ring.drain(inputs, outputs), 3U);
+    EXPECT_THAT(inputs, ElementsAre(1, 0, 3));
+    EXPECT_THAT(outputs, ElementsAre(1, 2, 0));
+
+    feed(ring, {{{7, 8}, {7, 8}}}, PlanarSound::constant(2, 2, 9));
+    EXPECT_EQ(ring.drain(inputs, outputs), 3U);
+    EXPECT_THAT(inputs, ElementsAre(4, 7, 8));
+}
+
+TEST(SpectrumSampleBuffer, BuffersThatDoNotFitAreCountedUnlessItIsDisabled) {
+    SpectrumSampleBuffer ring{1024, 512, 2};
+    const auto stereo = [](std::size_t frames) { return PlanarSound::constant(2, frames, 1); };
+    feed(ring, stereo(600), stereo(600));
+    feed(ring, stereo(100), stereo(100));
+    EXPECT_EQ(ring.droppedCount(), 0U);
+
+    ring.setEnabled(true);
+    feed(ring, stereo(600), stereo(600));
+    feed(ring, stereo(30), stereo(31));
+    feed(ring, PlanarSound::constant(1, 4, 1), stereo(4));
+    EXPECT_EQ(ring.droppedCount(), 634U);
+    EXPECT_EQ(ring.availableCount(), 0U);
+}
+
+TEST(SpectrumSampleBuffer, TheCapacityIsAPowerOfTwoThatGrowsWithTheRate) {
+    EXPECT_THROW(SpectrumSampleBuffer(6, 1, 1), GraphicEQError);
+    EXPECT_THROW(SpectrumSampleBuffer(1, 1, 1), GraphicEQError);
+    for (const auto& [rate, capacity] :
+         {std::pair{48000.0, 8192U}, {NAN, 8192U}, {88200, 16384U}, {192000, 32768U}, {1e9, 131072U}}) {
+        EXPECT_EQ(SpectrumSampleBuffer::defaultCapacity(rate), capacity) << rate;
+    }
+}
+
+TEST(SpectrumDropWatch, AsksForARestartDuringDropsAndOnceAfterThem) {
+    SpectrumDropWatch watch{0};
+    std::vector<bool> answers;
+    for (const std::uint64_t count : {0, 0, 5, 5, 5}) {
+        answers.push_back(watch.observe(count));
+    }
+    EXPECT_THAT(answers, ElementsAre(false, false, true, true, false));
+    EXPECT_TRUE(watch.takeRestart());
+    EXPECT_FALSE(watch.takeRestart());
+}
+
+TEST(SpectrumHistory, KeepsTheNewestSamplesInOrder) {
+    SpectrumHistory history{4};
+    const std::vector<float> inputs{1, 2, 3, 4, 5, 6};
+    const std::vector<float> outputs{-1, NAN, -3, -4, -5, -6};
+    history.append(inputs, outputs, 3, false);
+    EXPECT_FALSE(history.isFull());
+    EXPECT_THAT(history.orderedOutput(), ElementsAre(-1, 0, -3));
+
+    history.append(inputs, outputs, 2, false);
+    EXPECT_TRUE(history.isFull());
+    EXPECT_THAT(history.orderedInput(), ElementsAre(2, 3, 1, 2));
+
+    history.append(inputs, outputs, 100, false);
+    EXPECT_THAT(history.orderedInput(), ElementsAre(3, 4, 5, 6));
+    EXPECT_EQ(history.writeIndex(), 0U);
+
+    history.append(inputs, outputs, 1, true);
+    EXPECT_THAT(history.orderedInput(), ElementsAre(1));
+}
+
+}  // namespace
+}  // namespace lq

@@ -1,0 +1,45 @@
+#include "support/AllocationCounter.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+namespace lq {
+namespace {
+
+// Every "allocates nothing" test rests on these two.
+
+TEST(AllocationCounter, SeesEveryKindOfAllocation) {
+    struct alignas(64) Wide {};
+    const AllocationCounter allocations;
+    const auto plain = std::make_unique<int>();
+    const auto aligned = std::make_unique<Wide>();
+    void* volatile grown = std::calloc(1, 8);
+    grown = std::realloc(grown, 4096);
+    char* volatile fromTheCLibrary = strdup("text");
+    const std::size_t count = allocations.count();
+    std::free(grown);
+    std::free(fromTheCLibrary);
+    EXPECT_EQ(count, 5U);
+}
+
+TEST(AllocationCounter, IgnoresOtherThreads) {
+    std::atomic<bool> mayAllocate = false;
+    std::unique_ptr<int> made;
+    std::thread other{[&] {
+        mayAllocate.wait(false);
+        made = std::make_unique<int>();
+    }};
+    const AllocationCounter allocations;
+    mayAllocate = true;
+    mayAllocate.notify_one();
+    other.join();
+    EXPECT_EQ(allocations.count(), 0U);
+}
+
+}  // namespace
+}  // namespace lq
