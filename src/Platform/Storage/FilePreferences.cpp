@@ -3,38 +3,31 @@
 #include "Platform/Runtime/Log.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Folders.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Text/Json.h"
 
 #include <map>
 
 namespace lq {
 namespace {
 
-using nlohmann::json;
-
 constexpr Logger logger{"preferences"};
 
 constexpr std::size_t maximumFileBytes = 16 * 1024 * 1024;
-constexpr int maximumDepth = 64;
-constexpr int indentation = 2;
 
-/// Copying and writing JSON recurse, so a document nested beyond reason counts as damaged.
-std::optional<json> parseObject(const std::string& bytes) {
-    bool isTooDeep = false;
-    const auto watchDepth = [&](int depth, json::parse_event_t, json&) {
-        isTooDeep = isTooDeep || depth > maximumDepth;
-        return !isTooDeep;
-    };
-    json document = json::parse(bytes, watchDepth, false);
-    if (isTooDeep || !document.is_object())
-        return std::nullopt;
-    return document;
+std::optional<Json> parseObject(std::string_view bytes) {
+    try {
+        Json document = parseJson(bytes);
+        if (document.is_object())
+            return document;
+    } catch (const JsonError& error) {
+        logger.error("damaged file: {}", error.what());
+    }
+    return std::nullopt;
 }
 
 /// What the file holds now; nothing when it is missing or was damaged. Throws when there is a file that can be neither
 /// used nor set aside.
-std::optional<json> readOrSetAside(const std::filesystem::path& path) {
+std::optional<Json> readOrSetAside(const std::filesystem::path& path) {
     std::string bytes;
     try {
         bytes = readFile(path, maximumFileBytes);
@@ -53,8 +46,8 @@ std::optional<json> readOrSetAside(const std::filesystem::path& path) {
 }  // namespace
 
 struct FilePreferences::Contents {
-    json stored = json::object();
-    std::map<std::string, json, std::less<>> unsaved;  ///< Null for a removal.
+    Json stored = Json::object();
+    std::map<std::string, Json, std::less<>> unsaved;  ///< Null for a removal.
 };
 
 std::filesystem::path FilePreferences::defaultPath(std::string_view folderName) {
@@ -64,7 +57,7 @@ std::filesystem::path FilePreferences::defaultPath(std::string_view folderName) 
 FilePreferences::FilePreferences(std::filesystem::path path)
     : path_(std::move(path)), contents_(std::make_unique<Contents>()) {
     try {
-        contents_->stored = readOrSetAside(path_).value_or(json::object());
+        contents_->stored = readOrSetAside(path_).value_or(Json::object());
     } catch (const FileError& error) {
         logger.error("load failed: {}", error.what());
     }
@@ -72,13 +65,13 @@ FilePreferences::FilePreferences(std::filesystem::path path)
 
 FilePreferences::~FilePreferences() = default;
 
-json FilePreferences::value(std::string_view key) const {
+Json FilePreferences::value(std::string_view key) const {
     const auto change = contents_->unsaved.find(key);
-    return change != contents_->unsaved.end() ? change->second : contents_->stored.value(std::string{key}, json{});
+    return change != contents_->unsaved.end() ? change->second : contents_->stored.value(std::string{key}, Json{});
 }
 
-bool FilePreferences::setValue(std::string_view key, json newValue) {
-    const json oldValue = value(key);
+bool FilePreferences::setValue(std::string_view key, Json newValue) {
+    const Json oldValue = value(key);
     // JSON calls 1 and 1.0 equal; the typed getters do not.
     if (contents_->unsaved.empty() && oldValue == newValue && oldValue.is_number_float() == newValue.is_number_float())
         return true;
@@ -86,14 +79,15 @@ bool FilePreferences::setValue(std::string_view key, json newValue) {
 
     try {
         // Where the file has been lost or damaged since it was read, what is known here is the best there is.
-        json merged = readOrSetAside(path_).value_or(contents_->stored);
-        for (const auto& [changedKey, changedValue] : contents_->unsaved)
+        Json merged = readOrSetAside(path_).value_or(contents_->stored);
+        for (const auto& [changedKey, changedValue] : contents_->unsaved) {
             if (changedValue.is_null())
                 merged.erase(changedKey);
             else
                 merged[changedKey] = changedValue;
+        }
         createFolders(path_.parent_path());
-        writeFileAtomically(path_, merged.dump(indentation, ' ', false, json::error_handler_t::replace) + '\n');
+        writeFileAtomically(path_, jsonText(merged, JsonLayout::pretty));
         *contents_ = {.stored = std::move(merged), .unsaved = {}};
         return true;
     } catch (const FileError& error) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace lq {
@@ -71,7 +72,7 @@ bool Preferences::setInteger(std::string_view key, std::int64_t value) {
 }
 
 bool Preferences::setNumber(std::string_view key, double value) {
-    return setValue(key, value);
+    return std::isfinite(value) && setValue(key, value);
 }
 
 bool Preferences::setString(std::string_view key, std::string_view value) {

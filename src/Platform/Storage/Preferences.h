@@ -29,7 +29,7 @@ public:
 
     bool setBoolean(std::string_view key, bool value);
     bool setInteger(std::string_view key, std::int64_t value);
-    bool setNumber(std::string_view key, double value);
+    bool setNumber(std::string_view key, double value);  ///< Refuses one that is not finite.
     bool setString(std::string_view key, std::string_view value);
     bool setStringArray(std::string_view key, const std::vector<std::string>& value);
     bool setData(std::string_view key, std::string_view bytes);
