@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Platform/Runtime/FileDescriptor.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace lq {
+
+/// Marks this process as the one running copy, until it is destroyed or the process ends. Programs that the application
+/// starts do not inherit it.
+class SingleInstanceLock {
+public:
+    struct HeldElsewhere {
+        std::optional<std::int32_t> processID;  ///< As far as the lock file tells.
+    };
+
+    /// The lock could not even be tried.
+    struct Unavailable {
+        std::string reason;
+    };
+
+    using Outcome = std::variant<SingleInstanceLock, HeldElsewhere, Unavailable>;
+
+    /// "instance.lock" in the named folder under Application Support. Throws `FileError` when the user has no home.
+    [[nodiscard]] static std::filesystem::path lockFileURL(std::string_view folderName);
+
+    /// Never waits and never throws. The holder's `processID` is left in the file for the copies that come later.
+    [[nodiscard]] static Outcome acquire(const std::filesystem::path& lockFile, std::int32_t processID);
+
+private:
+    explicit SingleInstanceLock(FileDescriptor descriptor) : descriptor_(std::move(descriptor)) {}
+
+    FileDescriptor descriptor_;
+};
+
+}  // namespace lq

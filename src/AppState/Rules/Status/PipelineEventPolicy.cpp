@@ -1,0 +1,118 @@
+#include "AppState/Rules/Status/PipelineEventPolicy.h"
+
+namespace lq::PipelineEventPolicy {
+namespace {
+
+using enum Step;
+using Actions = std::vector<Action>;
+
+void append(Actions& list, std::initializer_list<Action> more) {
+    list.insert(list.end(), more);
+}
+
+Actions giveUp(Message why) {
+    return {releaseAllRoutes, SetFaultNotice{}, SetAudioError{}, SetWatchdogStopped{std::move(why)},
+            refreshDevice,    refreshNotice};
+}
+
+Actions reaction(const RenderFaultRecoveryAbandoned& event, const Context& context) {
+    return giveUp(WatchdogStopped{event.consecutiveFaultCount, context.audioPathReleaseIsIncomplete});
+}
+
+Actions reaction(const CaptureSilentWhileOthersPlayed& event, const Context& context) {
+    const Message why =
+        context.audioPathReleaseIsIncomplete ? Message{ReleaseIncomplete{}} : SilentCaptureReleased{event.seconds};
+    Actions list{releaseAllRoutes, SetFaultNotice{}, SetAudioError{}, markPermissionNeeded};
+    append(list, {SetPermissionReleaseReason{why}, SetAudioError{why}, refreshNotice, refreshDevice, refreshNotice});
+    if (context.accessWasHeard && !context.audioPathReleaseIsIncomplete)
+        append(list, {listenForSound});
+    return list;
+}
+
+Actions reaction(const ServiceRestarted& event, const Context& context) {
+    Actions list{recycleSystemObservers, pauseRoutesForServiceRestart};
+    if (event.recoveryScheduled) {
+        append(list, {SetFaultNotice{Reconnecting{}}});
+        if (context.permissionRequired)
+            append(list, {clearPermissionVerdict});
+    }
+    append(list, {refreshDevice, refreshNotice});
+    return list;
+}
+
+Actions reaction(const OutputRebuilt& event, const Context& context) {
+    Actions list{SetAudioError{}};
+    if (context.pipelineIsRunning)
+        append(list, {clearWatchdogStopped});
+    append(list, {refreshDevice, markProfileSeen});
+
+    switch (event.reason) {
+    case RebuildReason::serviceRestart:
+        append(list, {SetFaultNotice{}});
+        if (context.permissionRequired)
+            append(list, {clearPermissionVerdict});
+        [[fallthrough]];  // The service may have come back with another default output.
+    case RebuildReason::defaultOutput:
+        append(list,
+               {showProfileIndicatorIfTheDeviceHasOne, mergeBackRoutesOnDefaultOutput, reviveRoutesAfterSettleBeat});
+        break;
+    case RebuildReason::outputFormat: append(list, {reviveRoutesAfterSettleBeat}); break;
+    case RebuildReason::renderFault: append(list, {SetFaultNotice{InvalidAudioRecovered{}}}); break;
+    case RebuildReason::mixerTopology:
+    case RebuildReason::processList: append(list, {unrouteEvictedApps, refreshRoutesAfterProcessChange}); break;
+    case RebuildReason::sleepWake:
+    case RebuildReason::silentStall:
+    case RebuildReason::manualRestart:
+    case RebuildReason::idle: break;
+    }
+    append(list, {refreshNotice});
+    return list;
+}
+
+Actions reaction(const OutputUnsupported&, const Context&) {
+    return {SetFaultNotice{}, SetAudioError{}, refreshDevice, refreshNotice};
+}
+
+Actions reaction(const OutputRebuildFailed& event, const Context& context) {
+    if (event.reason == RebuildReason::serviceRestart) {
+        if (context.permissionRequired)
+            return {releaseAllRoutes, SetFaultNotice{}, markPermissionNeeded};
+        return giveUp(ServiceRestartUnrecovered{context.audioPathReleaseIsIncomplete});
+    }
+    if (event.isPermissionDenial)
+        return {releaseAllRoutes, markPermissionNeeded};
+    const RebuildFailed why{event.reason, event.sentence, event.detail, context.audioPathReleaseIsIncomplete};
+    return {SetAudioError{why}, refreshDevice, refreshNotice, refreshNoticeAfterThisTurn};
+}
+
+Actions reaction(RenderFaultDetected, const Context&) {
+    return {SetFaultNotice{InvalidAudioMuted{}}, refreshDevice, refreshNotice};
+}
+
+Actions reaction(SoundHeardWhileReleased, const Context& context) {
+    if (!context.permissionRequired || context.audioPathReleaseIsIncomplete || context.pipelineIsRunning)
+        return {};
+    return {startWithProvenGrant};
+}
+
+Actions reaction(ListeningForSoundChanged, const Context& context) {
+    if (!context.permissionRequired)
+        return {};
+    if (context.audioPathReleaseIsIncomplete)
+        return {SetPermissionReleaseReason{ReleaseIncomplete{}}, SetAudioError{ReleaseIncomplete{}}, refreshNotice};
+    return {rerenderReleaseMessage};
+}
+
+Actions reaction(CaptureDeliveredAudio, const Context& context) {
+    if (!context.permissionRequired)
+        return {};
+    return {SetAudioError{}, clearPermissionVerdict, refreshDevice, refreshNotice};
+}
+
+}  // namespace
+
+std::vector<Action> actions(const Event& event, const Context& context) {
+    return std::visit([&](const auto& each) { return reaction(each, context); }, event);
+}
+
+}  // namespace lq::PipelineEventPolicy

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+/// The sentences about an equalizer that is paused or unusable, and about settings in trouble.
+namespace lq::StudioNoticeCopy {
+
+struct Multichannel {
+    int channelCount = 0;
+    bool operator==(const Multichannel&) const = default;
+};
+
+struct SampleRate {
+    int hertz = 0;
+    bool operator==(const SampleRate&) const = default;
+};
+
+struct CallMode {
+    bool operator==(const CallMode&) const = default;
+};
+
+struct Mono {
+    bool operator==(const Mono&) const = default;
+};
+
+struct SampleFormat {
+    bool operator==(const SampleFormat&) const = default;
+};
+
+struct Combined {
+    bool operator==(const Combined&) const = default;
+};
+
+/// Why an output cannot be equalized.
+using UnsupportedOutputReason = std::variant<Multichannel, SampleRate, CallMode, Mono, SampleFormat, Combined>;
+
+[[nodiscard]] std::string unsupportedOutputDetail(std::string_view name, const UnsupportedOutputReason& reason,
+                                                  bool isEqualizerOn);
+[[nodiscard]] std::string notSavedDetail(std::string_view reason);
+[[nodiscard]] std::string unreadableDetail(std::string_view text);
+
+inline constexpr std::string_view newerSettingsDetail =
+    "They were saved by a newer version of Lumaquintrel, so this version left them untouched. "
+    "Changes you make now last until you quit and are not saved. Update Lumaquintrel to use your settings.";
+
+inline constexpr std::string_view waitingForSoundDetail =
+    "It turns back on as soon as sound reaches it. If you hear sound and it stays off, system audio access is off.";
+
+inline constexpr std::string_view waitingForSoundHelp =
+    "Equalizer paused. It turns back on as soon as sound reaches it. "
+    "If you hear sound and it stays off, system audio access is off. Click to check again.";
+
+inline constexpr std::string_view nothingToCompare =
+    "The equalizer is paused until sound reaches it, so there is nothing to compare.";
+
+inline constexpr std::string_view presetsCannotBeHeard =
+    "The equalizer is paused until sound reaches it, so presets cannot be heard right now.";
+
+inline constexpr std::string_view releaseIncompleteAdvice =
+    "Part of the old audio path could not be released. Try Restart Audio first. "
+    "If your Mac is silent, quitting Lumaquintrel always releases it.";
+
+}  // namespace lq::StudioNoticeCopy
