@@ -1,6 +1,7 @@
 #include "CaptureCore/Devices/OutputDeviceObserver.h"
 
-#include <tuple>
+#include "Platform/Audio/ObserveProperty.h"
+
 #include <utility>
 
 namespace lq {
@@ -8,32 +9,24 @@ namespace lq {
 OutputDeviceObserver::OutputDeviceObserver(AudioSystem& audio, std::vector<SystemDeviceRole> roles)
     : audio_(audio), roles_(std::move(roles)) {}
 
-bool OutputDeviceObserver::start(std::function<void()> handler) {
-    if (!listener_) {
-        listener_ = std::make_shared<std::function<void()>>(std::move(handler));
-        listenTo(property::devices);
+bool OutputDeviceObserver::start(const std::function<void()>& handler) {
+    if (!std::exchange(isStarted_, true)) {
+        listenTo(property::devices, handler);
         for (const SystemDeviceRole role : roles_) {
-            listenTo(defaultDeviceSelector(role));
+            listenTo(defaultDeviceSelector(role), handler);
         }
     }
     return !registrations_.empty();
 }
 
 void OutputDeviceObserver::stop() {
-    for (const ListenerID registration : std::exchange(registrations_, {})) {
-        std::ignore = audio_.removeListener(registration);
-    }
-    listener_.reset();
+    registrations_.clear();
+    isStarted_ = false;
 }
 
-void OutputDeviceObserver::listenTo(PropertyAddress address) {
-    const auto registration = audio_.addListener(systemAudioObject, address, [listener = std::weak_ptr{listener_}] {
-        if (const auto handler = listener.lock()) {
-            (*handler)();
-        }
-    });
-    if (registration) {
-        registrations_.push_back(*registration);
+void OutputDeviceObserver::listenTo(PropertyAddress address, const std::function<void()>& handler) {
+    if (Subscription registration = observeProperty(audio_, systemAudioObject, address, handler)) {
+        registrations_.push_back(std::move(registration));
     }
 }
 
