@@ -17,6 +17,7 @@ class AudioSystem;
 
 /// Something of an abandoned topology could not be destroyed, so nothing simpler may be tried in its place.
 struct MixerTopologyUnwindFailure : std::exception {
+    // NOLINTNEXTLINE(bugprone-throw-keyword-missing): it is kept, to be thrown later.
     explicit MixerTopologyUnwindFailure(CapturePipelineError error) : underlying(std::move(error)) {}
 
     CapturePipelineError underlying;

@@ -20,6 +20,8 @@ void silence(std::span<const AudioBuffer> buffers) noexcept {
     }
 }
 
+// NOLINTBEGIN(modernize-loop-convert): `omp simd` needs a plain index.
+
 bool hasNonZeroSample(std::span<const float> samples) noexcept {
     // Sound almost always shows in its first sample. Only silence is read to the end, which is fastest without a
     // branch.
@@ -43,5 +45,7 @@ double energyOf(std::span<const float> samples) noexcept {
     }
     return energy;
 }
+
+// NOLINTEND(modernize-loop-convert)
 
 }  // namespace lq
