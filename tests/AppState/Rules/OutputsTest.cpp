@@ -11,7 +11,7 @@ using OutputList::Row;
 using OutputList::State;
 
 TEST(OutputKind, TheTransportDecidesBeforeTheName) {
-    EXPECT_EQ(classifyOutput(transport::builtIn, dataSources::headphones, "MacBook"), OutputKind::wiredHeadphones);
+    EXPECT_EQ(classify(transport::builtIn, dataSources::headphones, "MacBook"), OutputKind::wiredHeadphones);
     for (const auto& [transportType, name, kind] : {
              std::tuple{transport::builtIn, "macbook Speakers", "builtInLaptop"},
              {transport::builtIn, "Built-in Audio", "builtInSpeakers"},
@@ -24,7 +24,7 @@ TEST(OutputKind, TheTransportDecidesBeforeTheName) {
              {transport::autoAggregate, "", "aggregate"},
              {fourCharacterCode("pci "), "", "other"},
          })
-        EXPECT_EQ(rawValue(classifyOutput(transportType, std::nullopt, name)), kind);
+        EXPECT_EQ(rawValue(classify(transportType, std::nullopt, name)), kind);
 }
 
 TEST(OutputKindMemory, ReportsOnlyRealChangesAndForgetsNothing) {

@@ -36,7 +36,7 @@ Look lookOf(OutputKind kind) {
 
 }  // namespace
 
-OutputKind classifyOutput(std::uint32_t transportType, std::optional<std::uint32_t> dataSource, std::string_view name) {
+OutputKind classify(std::uint32_t transportType, std::optional<std::uint32_t> dataSource, std::string_view name) {
     switch (transportType) {
     case transport::builtIn:
         if (dataSource == dataSources::headphones)

@@ -33,8 +33,8 @@ constexpr auto rawValues(OutputKind) {
 }
 
 /// By the device's `transport`, its `dataSources` code and, where those do not tell, its name.
-[[nodiscard]] OutputKind classifyOutput(std::uint32_t transportType, std::optional<std::uint32_t> dataSource,
-                                        std::string_view name);
+[[nodiscard]] OutputKind classify(std::uint32_t transportType, std::optional<std::uint32_t> dataSource,
+                                  std::string_view name);
 
 /// By the name alone, which is all that is known of some outputs that are not connected.
 [[nodiscard]] std::optional<OutputKind> airPodsKind(std::string_view name);
