@@ -1,0 +1,28 @@
+#pragma once
+
+#include "AppState/Rules/Mixer/MixerMeterBallistics.h"
+#include "CaptureCore/Mixer/MixerEnergySnapshot.h"
+#include "Platform/Runtime/Signal.h"
+
+namespace lq {
+
+/// The levels of the mixer page's meters. The page owns it and ticks it; `rate` is its ticks per second. Main thread.
+class MixerMeterFeed {
+public:
+    Signal<> changed;
+
+    /// 0…1 by app key; "Other apps" has the empty key.
+    [[nodiscard]] const MixerMeterBallistics::Levels& levels() const { return levels_; }
+    [[nodiscard]] bool isSilent() const;
+
+    void ingest(const MixerEnergySnapshot& snapshot, double rate);
+    void decay(double rate);
+
+private:
+    void publish(const MixerMeterBallistics::Levels& levels);
+
+    MixerMeterBallistics ballistics_;
+    MixerMeterBallistics::Levels levels_;
+};
+
+}  // namespace lq

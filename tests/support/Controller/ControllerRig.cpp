@@ -1,0 +1,45 @@
+#include "support/Controller/ControllerRig.h"
+
+#include "AppState/Equalizer/Files/EqualizerStateCodec.h"
+
+namespace lq {
+
+namespace {
+
+constexpr Duration longerThanAGlide = 100ms;
+
+}  // namespace
+
+ControllerRig::ControllerRig() {
+    options.stateStore.emplace(stateFile());
+}
+
+AudioController& ControllerRig::controller() {
+    if (!controller_) {
+        controller_.emplace(scheduler, system, preferences, options);
+        controller_->desktop().openLink = [this](const std::string& url) { openedLinks.push_back(url); };
+        controller_->desktop().copyText = [this](const std::string& text) { clipboard = text; };
+    }
+    return *controller_;
+}
+
+AudioController& ControllerRig::start() {
+    controller().start();
+    scheduler.advance(longerThanAGlide);
+    return controller();
+}
+
+double ControllerRig::heardDB(SimulatedDevice& device, Tone played) {
+    scheduler.advance(longerThanAGlide);
+    return device.listen().decibelsAt(played.frequency, played.amplitude);
+}
+
+void ControllerRig::storeState(const EqualizerState& state) const {
+    EqualizerStateStore(stateFile()).save(state);
+}
+
+EqualizerState ControllerRig::storedState() const {
+    return EqualizerStateCodec::decode(contentsOf(stateFile()));
+}
+
+}  // namespace lq
