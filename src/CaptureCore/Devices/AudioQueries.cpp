@@ -20,6 +20,14 @@ OutputDevice readDefaultOutputDevice(AudioSystem& audio) {
     return {id, std::move(uid), std::move(name)};
 }
 
+std::optional<OutputDevice> findDefaultOutputDevice(AudioSystem& audio) {
+    try {
+        return readDefaultOutputDevice(audio);
+    } catch (const CapturePipelineError&) {
+        return std::nullopt;
+    }
+}
+
 AudioObjectID ownProcessObject(AudioSystem& audio) {
     const AudioObjectID object = checked(audio.processObject(audio.host().processID), CaptureStage::processTap,
                                          "could not exclude own audio process");

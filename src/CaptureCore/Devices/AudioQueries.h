@@ -24,6 +24,8 @@ struct OutputDevice {
 
 /// Throws, also when there is no default output.
 [[nodiscard]] OutputDevice readDefaultOutputDevice(AudioSystem& audio);
+/// None where that would throw.
+[[nodiscard]] std::optional<OutputDevice> findDefaultOutputDevice(AudioSystem& audio);
 
 /// The process object that every system tap must leave out, or it would hear its own output. Throws.
 [[nodiscard]] AudioObjectID ownProcessObject(AudioSystem& audio);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "CaptureCore/Pipeline/Path/AudioPath.h"
+#include "CaptureCore/Pipeline/PipelineEvents.h"
+#include "CaptureCore/Recovery/Listener/ReleaseListener.h"
+
+namespace lq {
+
+/// The pipeline's side of listening for sound: it lasts from the owner's request until the sound or the end, also
+/// through a sleep in which no listener exists.
+class SoundListening {
+public:
+    SoundListening(Scheduler& scheduler, AudioSystem& audio, AudioPath& path, PipelineEvents& events);
+
+    [[nodiscard]] bool listenForSound();
+    void stopListening();
+    void suspendListenerForSleep();
+    void resumeListenerAfterWake();
+
+    /// Stops the listener and tells nobody.
+    void dropListener(std::string_view reason);
+
+    [[nodiscard]] bool isListeningForSound() const { return isListeningForSound_; }
+
+private:
+    [[nodiscard]] bool startListener(bool resumingAfterSleep);
+    void listenerHeardSound();
+    void listenerEnded();
+
+    Scheduler& scheduler_;
+    AudioSystem& audio_;
+    AudioPath& path_;
+    PipelineEvents& events_;
+
+    bool isListeningForSound_ = false;
+    ReleaseListenerLeftovers leftovers_;
+    std::optional<ReleaseListener> listener_;  ///< While listening, absent only during sleep.
+};
+
+}  // namespace lq
