@@ -15,7 +15,7 @@ struct AggregateDescription {
     std::string name;
     std::string mainSubDeviceUID;      ///< The output device; creation fails when there is none of this UID.
     std::vector<std::string> tapUIDs;  ///< A UID that names no tap is left out, which `property::tapList` shows.
-    /// Started IOProcs wait until a tapped process plays. They may also pause again while none does.
+    /// Started IOProcs wait for the first sound on a tap. They may also pause again while nothing plays.
     bool tapAutoStart = true;
 
     bool operator==(const AggregateDescription&) const = default;

@@ -51,7 +51,8 @@ public:
     /// The number of items in a property that is a list.
     virtual AudioResult<std::size_t> itemCount(AudioObjectID object, PropertyAddress address);
 
-    /// The process object of `process`, or `noAudioObject` when it has none. This process always has one.
+    /// The process object of `process`, or `noAudioObject` when it has none. This process has one while there is a
+    /// server.
     virtual AudioResult<AudioObjectID> processObject(ProcessID process) = 0;
 
     // Listeners.

@@ -1,5 +1,7 @@
 #include "Platform/Audio/HostIdentity.h"
 
+#include "Platform/Runtime/ApplicationIdentity.h"
+
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -11,8 +13,6 @@
 
 namespace lq {
 namespace {
-
-constexpr const char* applicationIdentifier = "com.quelvarin.Lumaquintrel";
 
 /// The executable is `<bundle>/bin/<name>`.
 std::string bundlePathOfThisProcess() {
@@ -42,8 +42,8 @@ std::string describeOperatingSystem() {
 
 HostIdentity HostIdentity::current() {
     return {.processID = getpid(),
-            .bundleIdentifier = applicationIdentifier,
-            .launchServicesIdentifier = applicationIdentifier,
+            .bundleIdentifier = std::string(applicationIdentifier),
+            .launchServicesIdentifier = std::string(applicationIdentifier),
             .bundlePath = bundlePathOfThisProcess(),
             .operatingSystemVersion = describeOperatingSystem()};
 }

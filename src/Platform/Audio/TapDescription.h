@@ -14,6 +14,8 @@ namespace lq {
 /// A muted tap silences its processes on their devices from its creation to its destruction, with or without an
 /// aggregate. An unmuted tap changes nothing that the user hears. Taps may overlap: each hears all of its processes,
 /// also those that another tap mutes.
+///
+/// A global tap may pass over sound that the user has sent to another device than the default output.
 struct TapDescription {
     std::string name;
     std::vector<AudioObjectID> processes;

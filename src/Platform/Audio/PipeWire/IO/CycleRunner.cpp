@@ -1,0 +1,109 @@
+#include "Platform/Audio/PipeWire/IO/CycleRunner.h"
+
+#include "Platform/Audio/PipeWire/Model/DeviceList.h"
+
+#include <algorithm>
+#include <array>
+
+namespace lq::pipewire {
+namespace {
+
+constexpr std::uint32_t tapChannels = 2;
+constexpr std::array<float, maximumCycleFrames> silence{};
+
+void interleave(const float* left, const float* right, std::span<float> stereo) {
+    left = left ? left : silence.data();
+    right = right ? right : silence.data();
+    for (std::size_t frame = 0; frame < stereo.size() / tapChannels; ++frame) {
+        stereo[frame * tapChannels] = left[frame];
+        stereo[frame * tapChannels + 1] = right[frame];
+    }
+}
+
+}  // namespace
+
+CycleRunner::CycleRunner(std::size_t tapCount, std::uint32_t outputChannels, bool waitsForSound)
+    : waitsForSound_(waitsForSound), taps_(tapCount), inputBuffers_(tapCount),
+      outputSamples_(std::size_t{outputChannels} * maximumCycleFrames) {
+    for (Tap& tap : taps_)
+        tap.samples.resize(tapChannels * maximumCycleFrames);
+}
+
+IOProc CycleRunner::exchangeIOProc(IOProc proc) {
+    playsOutput_ = true;
+    return slot_.exchange(std::move(proc));
+}
+
+void CycleRunner::start() {
+    if (slot_.isStarted())
+        return;
+    isAwake_ = !waitsForSound_;
+    clock_.resumeAfterRest();
+    slot_.start();
+}
+
+std::optional<std::uint32_t> CycleRunner::takeNewRate() {
+    const std::uint32_t rate = newRate_.exchange(0);
+    return rate == 0 ? std::nullopt : std::optional(rate);
+}
+
+bool CycleRunner::run(std::span<float* const> inputs, std::span<float* const> outputs, const GraphTime& time) {
+    for (float* output : outputs) {
+        if (output)
+            std::fill_n(output, time.frames, 0.0f);
+    }
+    if (time.frames == 0 || time.frames > maximumCycleFrames)
+        return false;
+
+    bool hasNews = false;
+    slot_.ifStarted([&](const IOProc& proc) {
+        hasNews = gather(inputs, time);
+        if (std::exchange(rate_, time.rate) != time.rate) {
+            newRate_ = time.rate;
+            hasNews = true;
+        }
+        if (isAwake_)
+            call(proc, outputs, time);
+    });
+    return hasNews;
+}
+
+bool CycleRunner::gather(std::span<float* const> inputs, const GraphTime& time) {
+    bool silenceChanged = false;
+    for (std::size_t index = 0; index < taps_.size(); ++index) {
+        Tap& tap = taps_[index];
+        const auto samples = std::span(tap.samples).first(tapChannels * time.frames);
+        interleave(inputs[tapChannels * index], inputs[tapChannels * index + 1], samples);
+        inputBuffers_[index] = {tapChannels, samples};
+
+        const bool hasSound = std::ranges::any_of(samples, [](float sample) { return sample != 0; });
+        isAwake_ = isAwake_ || hasSound;
+        tap.silentFrames = hasSound ? 0 : tap.silentFrames + time.frames;
+        const bool isSilent = tap.silentFrames >= time.rate;
+        if (tap.isSilent.exchange(isSilent) != isSilent)
+            silenceChanged = true;
+    }
+    return silenceChanged;
+}
+
+void CycleRunner::call(const IOProc& proc, std::span<float* const> outputs, const GraphTime& time) {
+    if (hasRested_.exchange(false))
+        clock_.resumeAfterRest();
+
+    const std::size_t channels = outputs.size();
+    AudioBuffer output{.channelCount = static_cast<std::uint32_t>(channels)};
+    if (playsOutput_)
+        output.samples = std::span(outputSamples_).first(channels * time.frames);
+    std::ranges::fill(output.samples, 0.0f);
+
+    proc({.input = inputBuffers_, .output = {&output, 1}, .sampleTime = clock_.advance(time)});
+
+    for (std::size_t channel = 0; channel < channels; ++channel) {
+        if (!outputs[channel] || !output.hasData())
+            continue;
+        for (std::size_t frame = 0; frame < time.frames; ++frame)
+            outputs[channel][frame] = output.samples[frame * channels + channel];
+    }
+}
+
+}  // namespace lq::pipewire

@@ -1,0 +1,155 @@
+#include "Platform/Audio/PipeWire/Model/DeviceRules.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace lq::pipewire {
+namespace {
+
+constexpr std::uint32_t usualRate = 48000;
+/// A device that cannot go above this is a headset in a call, whatever rate the server feeds it at.
+constexpr std::uint32_t highestVoiceRate = 32000;
+constexpr std::uint32_t commonRates[] = {44100, 48000, 88200, 96000, 176400, 192000};
+
+bool contains(std::string_view text, std::string_view word) {
+    return text.find(word) != std::string_view::npos;
+}
+
+/// A node repeats only some of its card's properties.
+std::string_view deviceProperty(const Graph& graph, const Node& device, std::string_view key) {
+    const Card* card = graph.cardOf(device);
+    return device.properties.has(key) || !card ? device.properties.text(key) : card->properties.text(key);
+}
+
+bool isDisplay(const Graph& graph, const Node& device) {
+    const Route* route = graph.routeOf(device);
+    return contains(device.properties.text("device.profile.name"), "hdmi") ||
+           contains(device.properties.text("device.profile.name"), "HDMI") ||
+           device.properties.text("api.alsa.path").starts_with("hdmi") || (route && route->name.starts_with("hdmi"));
+}
+
+bool isCombined(const Node& device) {
+    return device.properties.text("node.group").starts_with("combine") ||
+           device.properties.text("node.link-group").starts_with("combine");
+}
+
+float loudestGain(const Volume& volume) {
+    return volume.channelGains.empty() ? 0.0f : std::ranges::max(volume.channelGains);
+}
+
+}  // namespace
+
+std::optional<PropertyScope> deviceScope(const Node& node) {
+    // The placeholder that the PulseAudio bridge puts up while there is no output.
+    if (node.name() == "auto_null")
+        return std::nullopt;
+    const std::string_view mediaClass = node.mediaClass();
+    if (mediaClass == "Audio/Sink" || mediaClass == "Audio/Duplex")
+        return PropertyScope::output;
+    if (mediaClass == "Audio/Source" || mediaClass == "Audio/Source/Virtual")
+        return PropertyScope::input;
+    return std::nullopt;
+}
+
+std::vector<const Port*> channelsOf(const Graph& graph, const Node& device) {
+    const bool plays = deviceScope(device) == PropertyScope::output;
+    auto ports = graph.portsOf(device.id, plays ? Direction::input : Direction::output);
+    std::ranges::stable_sort(ports, {}, [](const Port* port) {
+        return port->channel == "FL" ? 0 : port->channel == "FR" ? 1 : 2;
+    });
+    return ports;
+}
+
+const Node* defaultDevice(const Graph& graph, PropertyScope scope) {
+    const auto key = scope == PropertyScope::output ? "default.audio.sink" : "default.audio.source";
+    const auto choice = nlohmann::json::parse(graph.defaults.text(key), nullptr, false);
+    const auto name = choice.find("name");
+    if (name == choice.end() || !name->is_string())
+        return nullptr;
+    for (const auto& [id, node] : graph.nodes) {
+        if (deviceScope(node) == scope && node.name() == name->get_ref<const std::string&>())
+            return &node;
+    }
+    return nullptr;
+}
+
+std::string displayName(const Node& device) {
+    for (const auto key : {"node.description", "node.nick"}) {
+        if (const auto name = device.properties.text(key); !name.empty())
+            return std::string(name);
+    }
+    return std::string(device.name());
+}
+
+std::uint32_t transportOf(const Graph& graph, const Node& device) {
+    const auto api = deviceProperty(graph, device, "device.api");
+    const auto bus = deviceProperty(graph, device, "device.bus");
+    if (api == "bluez5" || bus == "bluetooth") {
+        const bool isLowEnergy = device.properties.text("api.bluez5.profile").starts_with("bap");
+        return isLowEnergy ? transport::bluetoothLowEnergy : transport::bluetooth;
+    }
+    if (isCombined(device))
+        return transport::aggregate;
+    if (isDisplay(graph, device))
+        return transport::hdmi;
+    if (bus == "usb")
+        return transport::usb;
+    if (device.name().starts_with("raop"))
+        return transport::airPlay;
+    return api == "alsa" || bus == "pci" ? transport::builtIn : transport::virtualDevice;
+}
+
+std::optional<std::uint32_t> dataSourceOf(const Graph& graph, const Node& device) {
+    const Route* route = graph.routeOf(device);
+    if (!route || deviceScope(device) != PropertyScope::output)
+        return std::nullopt;
+    if (contains(route->name, "headphone") || contains(route->name, "Headphone"))
+        return dataSources::headphones;
+    if (contains(route->name, "speaker") || contains(route->name, "Speaker"))
+        return dataSources::internalSpeaker;
+    return std::nullopt;
+}
+
+std::uint32_t nominalRate(const Graph& graph, const Node& device, std::optional<std::uint32_t> observedRate) {
+    if (device.highestRate && *device.highestRate <= highestVoiceRate)
+        return *device.highestRate;
+    if (const auto forced = graph.settings.number("clock.force-rate").value_or(0))
+        return static_cast<std::uint32_t>(forced);
+    return observedRate.value_or(graph.settings.number("clock.rate").value_or(usualRate));
+}
+
+std::vector<SampleRateRange> availableRates(const Node& device, std::uint32_t currentRate) {
+    std::set rates{currentRate};
+    for (const auto rate : commonRates) {
+        if (rate <= device.highestRate.value_or(rate))
+            rates.insert(rate);
+    }
+    std::vector<SampleRateRange> ranges;
+    for (const double rate : rates)
+        ranges.push_back({rate, rate});
+    return ranges;
+}
+
+const Volume* volumeOf(const Graph& graph, const Node& device) {
+    const Route* route = graph.routeOf(device);
+    const auto& volume = route && route->volume ? route->volume : device.volume;
+    return volume ? &*volume : nullptr;
+}
+
+float sliderPosition(const Volume& volume) {
+    return std::clamp(std::cbrt(loudestGain(volume)), 0.0f, 1.0f);
+}
+
+std::vector<float> gainsAtSliderPosition(const Volume& volume, float position) {
+    const float wanted = position * position * position;
+    const float loudest = loudestGain(volume);
+    std::vector<float> gains;
+    for (const float gain : volume.channelGains)
+        gains.push_back(loudest > 0 ? wanted * (gain / loudest) : wanted);
+    return gains;
+}
+
+}  // namespace lq::pipewire

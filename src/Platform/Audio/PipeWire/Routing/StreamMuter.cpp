@@ -1,0 +1,136 @@
+#include "Platform/Audio/PipeWire/Routing/StreamMuter.h"
+
+#include "Platform/Audio/PipeWire/Model/StreamRules.h"
+#include "Platform/Runtime/ApplicationIdentity.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <random>
+
+namespace lq::pipewire {
+
+StreamMuter::StreamMuter(Connection& connection, GraphMirror& mirror)
+    : connection_(connection), mirror_(mirror), graph_(mirror.graph()) {}
+
+void StreamMuter::update(const std::vector<Playback>& muted, bool standBy) {
+    if (standBy && !sink_)
+        createSink();
+    if (!mirror_.hasSessionManager())
+        return;
+
+    const bool canMute = readySink() != nullptr;
+    bool isSinkInUse = false;
+    bool hasMoved = false;
+    for (const auto& [id, node] : graph_.nodes) {
+        isSinkInUse = isSinkInUse || isOnSink(node);
+        if (isMutedByAnotherRun(node))
+            continue;
+        const std::string_view target = node.targets.text(targetObjectKey);
+        const auto playback = std::ranges::find(muted, &node, &Playback::stream);
+        if (playback == muted.end() && target.starts_with(mutingSinkPrefix)) {
+            release(node);
+            hasMoved = true;
+        } else if (playback != muted.end() && canMute && target != sinkName_) {
+            mute(*playback);
+            hasMoved = true;
+        }
+    }
+    if (hasMoved)
+        repeatChoices();
+    // A stream that lost its sink before it had been moved would sound on the default output, wherever it belongs.
+    if (!standBy && !isSinkInUse)
+        sink_.reset();
+}
+
+bool StreamMuter::hasSilenced(const std::vector<Playback>& muted) const {
+    return readySink() && std::ranges::none_of(muted, [&](const Playback& playback) { return isStillHeard(playback); });
+}
+
+bool StreamMuter::isStillHeard(const Playback& playback) const {
+    return playback.destination && !isOnSink(*playback.stream) &&
+           graph_.areLinked(playback.stream->id, playback.destination->id);
+}
+
+std::vector<WantedLink> StreamMuter::introductions(const std::vector<Playback>& muted) const {
+    std::vector<WantedLink> links;
+    for (const Playback& playback : muted) {
+        if (!playback.destination || !awaitsIntroduction(*playback.stream) || !isOnSink(*playback.stream))
+            continue;
+        const auto outputs = graph_.portsOf(playback.stream->id, Direction::output);
+        const auto inputs = graph_.portsOf(playback.destination->id, Direction::input);
+        if (!outputs.empty() && !inputs.empty())
+            links.push_back({outputs.front(), inputs.front()});
+    }
+    return links;
+}
+
+const Node* StreamMuter::readySink() const {
+    // It is the session manager that gives the sink its ports, so by then it knows the name.
+    const Node* sink = sink_ ? graph_.nodeNamed(sinkName_) : nullptr;
+    return sink && !graph_.portsOf(sink->id, Direction::input).empty() ? sink : nullptr;
+}
+
+bool StreamMuter::isOnSink(const Node& stream) const {
+    const Node* sink = sink_ ? graph_.nodeNamed(sinkName_) : nullptr;
+    return sink && graph_.areLinked(stream.id, sink->id);
+}
+
+bool StreamMuter::isMutedByAnotherRun(const Node& stream) const {
+    const std::string_view target = stream.targets.text(targetObjectKey);
+    return target.starts_with(mutingSinkPrefix) && target != sinkName_ && graph_.nodeNamed(target);
+}
+
+void StreamMuter::createSink() {
+    sinkName_ = fmt::format("{}{:08x}", mutingSinkPrefix, std::random_device{}());
+    sink_ = connection_.create("adapter", PW_TYPE_INTERFACE_Node, PW_VERSION_NODE,
+                               {{{"factory.name", "support.null-audio-sink"},
+                                 {PW_KEY_NODE_NAME, sinkName_},
+                                 {PW_KEY_NODE_DESCRIPTION, fmt::format("{} (unprocessed sound)", applicationName)},
+                                 // The session manager files a node's volume under this, and not under each new name.
+                                 {PW_KEY_MEDIA_NAME, "Unprocessed sound"},
+                                 {PW_KEY_MEDIA_CLASS, "Audio/Sink/Internal"},
+                                 {"audio.position", "FL,FR"},
+                                 {PW_KEY_NODE_VIRTUAL, "true"},
+                                 {PW_KEY_PRIORITY_SESSION, "-1"},
+                                 {PW_KEY_PRIORITY_DRIVER, "0"}}});
+}
+
+void StreamMuter::mute(const Playback& playback) {
+    const Node& stream = *playback.stream;
+    if (const Node* chosen = chosenDevice(stream)) {
+        if (!stream.chosenTarget)
+            mirror_.setTarget(stream.id, targetObjectKey, std::to_string(chosen->serial));
+    } else if (stream.chosenTarget || (targetOf(graph_, stream) && !playback.isSentElsewhere)) {
+        // As the session manager would have: asking for the default output by name means whichever is the default.
+        mirror_.setTarget(stream.id, targetNodeKey, std::string(followDefault));
+    }
+    // By name, because it is a target given by number that the session manager remembers for later runs.
+    mirror_.setTarget(stream.id, targetObjectKey, sinkName_);
+}
+
+void StreamMuter::release(const Node& stream) {
+    std::optional<std::string> target = stream.chosenTarget;
+    if (const Node* chosen = chosenDevice(stream); chosen && !target)
+        target = std::to_string(chosen->serial);
+    mirror_.setTarget(stream.id, targetObjectKey, target);
+}
+
+const Node* StreamMuter::chosenDevice(const Node& stream) const {
+    return stream.chosenTarget || stream.targets.has(targetNodeKey) ? targetOf(graph_, stream) : nullptr;
+}
+
+void StreamMuter::repeatChoices() {
+    for (const auto& [id, node] : graph_.nodes) {
+        const Node* chosen = isTappable(node) ? chosenDevice(node) : nullptr;
+        if (!chosen)
+            continue;
+        if (!node.targets.has(targetObjectKey))
+            mirror_.setTarget(id, targetObjectKey, std::to_string(chosen->serial));
+        // This key is overruled by the other, so nothing moves. Only a change of it is noticed.
+        mirror_.setTarget(id, targetNodeKey, std::nullopt);
+        mirror_.setTarget(id, targetNodeKey, std::to_string(chosen->id));
+    }
+}
+
+}  // namespace lq::pipewire

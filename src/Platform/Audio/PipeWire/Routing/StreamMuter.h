@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Platform/Audio/PipeWire/Model/ProcessList.h"
+#include "Platform/Audio/PipeWire/Routing/LinkSet.h"
+#include "Platform/Audio/PipeWire/Server/GraphMirror.h"
+
+namespace lq::pipewire {
+
+/// Silences streams by having the session manager move them to a sink that plays nothing.
+///
+/// The sink belongs to our connection, so if this process dies the session manager moves them back by itself. Its class
+/// keeps it out of device lists and out of the election of a default output.
+class StreamMuter {
+public:
+    StreamMuter(Connection& connection, GraphMirror& mirror);
+
+    /// Mutes exactly `muted`, and sends every other stream back where it was meant to go, also one that an earlier run
+    /// left behind. While `standBy` holds the sink is kept, so that the next stream can be caught before it sounds.
+    void update(const std::vector<Playback>& muted, bool standBy);
+
+    /// Whether the sink is there and none of `muted` reaches its destination any more.
+    [[nodiscard]] bool hasSilenced(const std::vector<Playback>& muted) const;
+
+    /// Whether a stream that is to be muted still sounds on its destination.
+    [[nodiscard]] bool isStillHeard(const Playback& playback) const;
+
+    /// The links that PulseAudio clients among `muted` need for a moment, before they send any sound.
+    [[nodiscard]] std::vector<WantedLink> introductions(const std::vector<Playback>& muted) const;
+
+private:
+    [[nodiscard]] const Node* readySink() const;
+    [[nodiscard]] bool isOnSink(const Node& stream) const;
+    [[nodiscard]] bool isMutedByAnotherRun(const Node& stream) const;
+    void createSink();
+    void mute(const Playback& playback);
+    void release(const Node& stream);
+
+    /// The device that the user has sent the stream to, as opposed to one that the application asked for.
+    [[nodiscard]] const Node* chosenDevice(const Node& stream) const;
+    /// Moving a stream erases the device that the session manager remembers for all streams of its application or role.
+    /// This has it remember the user's choices again.
+    void repeatChoices();
+
+    Connection& connection_;
+    GraphMirror& mirror_;
+    const Graph& graph_;
+    std::string sinkName_;
+    Proxy sink_;
+};
+
+}  // namespace lq::pipewire

@@ -1,0 +1,277 @@
+#include "Platform/Audio/PipeWire/Session.h"
+
+#include "Platform/Audio/PipeWire/Model/DeviceRules.h"
+#include "Platform/Audio/PipeWire/Model/StreamRules.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lq::pipewire {
+namespace {
+
+/// A healthy server answers within milliseconds.
+constexpr Duration answerLimit = 3s;
+/// The session manager takes some tens of milliseconds to move a stream.
+constexpr Duration mutingLimit = 1s;
+
+}  // namespace
+
+Session::Session(ServerThread& thread, Core core, ObjectIDSource& ids, ProcessID ownProcess, Handlers handlers)
+    : thread_(thread), ids_(ids), handlers_(std::move(handlers)), routing_(thread, [this] { route(); }),
+      connection_(std::move(core), {.caughtUp = [this] { describe(); },
+                                    .lost =
+                                        [this] {
+                                            handlers_.lost();
+                                            thread_.wakeWaiter();
+                                        }}),
+      mirror_(thread, connection_, [this] { noteChange(); }), graph_(mirror_.graph()), devices_(ids),
+      processes_(ids, ownProcess), muter_(connection_, mirror_), links_(connection_, [this] { noteChange(); }) {
+    noteChange();
+}
+
+Session::~Session() {
+    handlers_ = {.described = [](const ObjectTable&) {}, .lost = [] {}};
+    taps_.clear();
+    settle();
+}
+
+// Following the server.
+
+void Session::noteChange() {
+    isDescribed_ = false;
+    if (!std::exchange(needsRouting_, true))
+        routing_.request();
+}
+
+void Session::route() {
+    needsRouting_ = false;
+    isDescribed_ = false;
+    if (isLost())
+        return;
+
+    const auto isMuting = [](const auto& entry) { return entry.second.description.isMuted; };
+    std::vector<Playback> muted;
+    std::vector<Playback> tappable;
+    for (const Playback& playback : processes_.update(graph_)) {
+        const bool isMuted = std::ranges::any_of(
+            taps_, [&](const auto& entry) { return isMuting(entry) && entry.second.hears(playback); });
+        if (isMuted)
+            muted.push_back(playback);
+        // Until it has left its device it would be heard twice.
+        if (!isMuted || !muter_.isStillHeard(playback))
+            tappable.push_back(playback);
+    }
+
+    const bool hasMutedTap = std::ranges::any_of(taps_, isMuting);
+    muter_.update(muted, hasMutedTap);
+    isMutingInForce_ = !hasMutedTap || muter_.hasSilenced(muted);
+
+    std::vector<WantedLink> links = muter_.introductions(muted);
+    for (const auto& [id, aggregate] : aggregates_)
+        aggregate->addWantedLinks(graph_, taps_, tappable, links);
+    links_.update(links);
+
+    connection_.beginRoundTrip();
+}
+
+void Session::describe() {
+    isUnresponsive_ = false;
+    if (needsRouting_)
+        return;
+
+    for (const auto& [id, aggregate] : aggregates_) {
+        if (const auto rate = aggregate->runner().takeNewRate())
+            devices_.noteObservedRate(aggregate->device(), *rate);
+    }
+    devices_.update(graph_);
+
+    ObjectTable table;
+    devices_.describe(graph_, table);
+    describeProcesses(processes_.update(graph_), table);
+
+    AudioObjectList devices = devices_.ids();
+    for (const auto& [id, aggregate] : aggregates_) {
+        aggregate->describe(devices_, table);
+        devices.push_back(id);
+    }
+    for (const auto& [id, tap] : taps_) {
+        table.put(id, property::objectClass, AudioObjectClass::tap);
+        table.put(id, property::name, tap.description.name);
+        table.put(id, property::tapUID, tap.uid);
+        table.put(id, property::tapDescription, tap.description);
+    }
+
+    const AudioObjectID output = devices_.idOf(defaultDevice(graph_, PropertyScope::output));
+    const AudioObjectID input = devices_.idOf(defaultDevice(graph_, PropertyScope::input));
+    table.put(systemAudioObject, property::objectClass, AudioObjectClass::system);
+    table.put(systemAudioObject, property::devices, std::move(devices));
+    table.put(systemAudioObject, property::defaultOutputDevice, output);
+    table.put(systemAudioObject, property::defaultSoundEffectsDevice, output);
+    table.put(systemAudioObject, property::defaultInputDevice, input);
+
+    isDescribed_ = true;
+    handlers_.described(std::move(table));
+    thread_.wakeWaiter();
+}
+
+void Session::describeProcesses(const std::vector<Playback>& playbacks, ObjectTable& table) const {
+    AudioObjectList list;
+    for (const Process& process : processes_.all()) {
+        bool plays = false;
+        std::set<AudioObjectID> outputs;
+        for (const Playback& playback : playbacks) {
+            if (playback.process != process.id)
+                continue;
+            plays = plays || isPlaying(playback);
+            outputs.insert(devices_.idOf(playback.destination));
+        }
+        outputs.erase(noAudioObject);
+
+        list.push_back(process.id);
+        table.put(process.id, property::objectClass, AudioObjectClass::process);
+        table.put(process.id, property::name, process.identity.applicationName);
+        table.put(process.id, property::processID, process.processID);
+        table.put(process.id, property::isRunningOutput, plays);
+        table.put(process.id, property::processOutputDevices, AudioObjectList(outputs.begin(), outputs.end()));
+    }
+    table.put(systemAudioObject, property::processes, std::move(list));
+}
+
+bool Session::isPlaying(const Playback& playback) const {
+    return isAudible(*playback.stream) && std::ranges::none_of(aggregates_, [&](const auto& entry) {
+               return entry.second->findsSilent(graph_, taps_, playback);
+           });
+}
+
+// Waiting for it.
+
+AudioStatus Session::settle() {
+    return waitUntil([this] { return !links_.isWaiting(); });
+}
+
+AudioStatus Session::waitUntil(const std::function<bool()>& isDone) {
+    route();
+    // A teardown is dozens of calls. When the server hangs, only the first of them waits.
+    const Duration limit = isUnresponsive_ ? Duration::zero() : answerLimit;
+    const bool hasEnded = thread_.waitUntil([&] { return isLost() || (isDescribed_ && isDone()); }, limit);
+    if (isLost())
+        return AudioStatus::notRunning;
+    isUnresponsive_ = !hasEnded && !isDescribed_;
+    return hasEnded ? AudioStatus::ok : AudioStatus::timedOut;
+}
+
+// Devices.
+
+const Node* Session::nodeOf(AudioObjectID id) const {
+    const Device* device = devices_.withID(id);
+    return device ? graph_.nodeWithSerial(device->node) : nullptr;
+}
+
+AudioStatus Session::setDefaultDevice(AudioObjectID device, PropertyScope scope) {
+    const Node* node = nodeOf(device);
+    if (!node)
+        return aggregates_.contains(device) ? AudioStatus::illegalOperation : AudioStatus::badObject;
+    if (deviceScope(*node) != scope)
+        return AudioStatus::illegalOperation;
+    if (!mirror_.hasSessionManager())
+        return AudioStatus::notRunning;
+    const nlohmann::json choice{{"name", std::string(node->name())}};
+    const bool isOutput = scope == PropertyScope::output;
+    mirror_.setDefault(isOutput ? "default.configured.audio.sink" : "default.configured.audio.source",
+                       choice.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    return settle();
+}
+
+AudioStatus Session::setVolume(AudioObjectID device, float position) {
+    const Node* node = nodeOf(device);
+    const Volume* volume = node ? volumeOf(graph_, *node) : nullptr;
+    if (!volume)
+        return AudioStatus::badObject;
+    if (!std::isfinite(position))
+        return AudioStatus::illegalOperation;
+    mirror_.setVolume(*node, gainsAtSliderPosition(*volume, std::clamp(position, 0.0f, 1.0f)));
+    return settle();
+}
+
+AudioStatus Session::setSampleRate(AudioObjectID device, double rate) {
+    const Node* node = nodeOf(device);
+    if (!node)
+        return AudioStatus::illegalOperation;
+    const auto available = availableRates(*node, devices_.withID(device)->sampleRate);
+    if (std::ranges::none_of(available, [&](SampleRateRange range) { return range.contains(rate); }))
+        return AudioStatus::illegalOperation;
+    mirror_.setSetting("clock.force-rate", std::to_string(std::lround(rate)));
+    return settle();
+}
+
+// Taps and aggregates.
+
+AudioResult<AudioObjectID> Session::createTap(const TapDescription& description) {
+    if (!description.isMixdown || description.isMono)
+        return AudioStatus::illegalOperation;
+    const AudioObjectID id = ids_.next();
+    taps_[id] = {fmt::format("tap-{}", id), description};
+    if (const AudioStatus status = settle(); status != AudioStatus::ok) {
+        taps_.erase(id);
+        noteChange();
+        return status;
+    }
+    // A stream that is slow to move does not fail the tap: it is muted when it has moved.
+    if (description.isMuted && mirror_.hasSessionManager())
+        thread_.waitUntil([this] { return isLost() || isMutingInForce_; }, mutingLimit);
+    return id;
+}
+
+// What we destroy is gone whether or not the server answers: it reads the request when it wakes, or it has died.
+
+AudioStatus Session::destroyTap(AudioObjectID tap) {
+    if (taps_.erase(tap) == 0)
+        return AudioStatus::badObject;
+    settle();
+    return AudioStatus::ok;
+}
+
+AudioStatus Session::destroyAggregate(AudioObjectID aggregate) {
+    if (aggregates_.erase(aggregate) == 0)
+        return AudioStatus::badObject;
+    settle();
+    return AudioStatus::ok;
+}
+
+AudioResult<AudioObjectID> Session::createAggregate(AggregateDescription description) {
+    const Device* device = devices_.outputWithUID(description.mainSubDeviceUID);
+    if (!device)
+        return AudioStatus::badObject;
+    if (std::ranges::any_of(aggregates_, [&](const auto& entry) { return entry.second->uid() == description.uid; }))
+        return AudioStatus::illegalOperation;
+
+    AudioObjectList taps;
+    for (const std::string& uid : std::exchange(description.tapUIDs, {})) {
+        const auto tap = std::ranges::find_if(taps_, [&](const auto& entry) { return entry.second.uid == uid; });
+        if (tap != taps_.end()) {
+            taps.push_back(tap->first);
+            description.tapUIDs.push_back(uid);
+        }
+    }
+
+    auto created =
+        std::make_unique<Aggregate>(connection_, ids_, std::move(description), std::move(taps), *device, routing_);
+    const AudioObjectID id = created->id();
+    const Aggregate& aggregate = *(aggregates_[id] = std::move(created));
+    if (const AudioStatus status = waitUntil([&] { return aggregate.isInGraph(graph_); }); status != AudioStatus::ok) {
+        aggregates_.erase(id);
+        noteChange();
+        return status;
+    }
+    return id;
+}
+
+Aggregate* Session::findAggregate(AudioObjectID aggregate) {
+    const auto found = aggregates_.find(aggregate);
+    return found == aggregates_.end() ? nullptr : found->second.get();
+}
+
+}  // namespace lq::pipewire

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Platform/Audio/PipeWire/Routing/Aggregate.h"
+#include "Platform/Audio/PipeWire/Routing/StreamMuter.h"
+
+namespace lq::pipewire {
+
+/// All that exists for as long as one connection does. After every change, the server's or ours, it works out afresh
+/// where each stream belongs; when the server has caught up it describes the result in a new `ObjectTable`.
+///
+/// Made, called and destroyed on the main thread with the server thread locked. The calls wait for the server, for a
+/// bounded time.
+class Session {
+public:
+    /// Called on the server thread.
+    struct Handlers {
+        std::function<void(ObjectTable)> described;
+        std::function<void()> lost;
+    };
+
+    Session(ServerThread& thread, Core core, ObjectIDSource& ids, ProcessID ownProcess, Handlers handlers);
+    /// Sends the streams back before it lets go.
+    ~Session();
+
+    [[nodiscard]] bool isLost() const { return connection_.isLost(); }
+    [[nodiscard]] const ProcessList& processes() const { return processes_; }
+
+    /// Waits until the table shows everything that has been asked for.
+    AudioStatus settle();
+
+    AudioStatus setDefaultDevice(AudioObjectID device, PropertyScope scope);
+    AudioStatus setVolume(AudioObjectID device, float position);
+    AudioStatus setSampleRate(AudioObjectID device, double rate);
+
+    AudioResult<AudioObjectID> createTap(const TapDescription& description);
+    AudioStatus destroyTap(AudioObjectID tap);
+
+    AudioResult<AudioObjectID> createAggregate(AggregateDescription description);
+    AudioStatus destroyAggregate(AudioObjectID aggregate);
+    [[nodiscard]] Aggregate* findAggregate(AudioObjectID aggregate);
+
+private:
+    void noteChange();
+    void route();
+    void describe();
+    void describeProcesses(const std::vector<Playback>& playbacks, ObjectTable& table) const;
+    [[nodiscard]] bool isPlaying(const Playback& playback) const;
+    [[nodiscard]] const Node* nodeOf(AudioObjectID device) const;
+    AudioStatus waitUntil(const std::function<bool()>& isDone);
+
+    ServerThread& thread_;
+    ObjectIDSource& ids_;
+    Handlers handlers_;
+    DeferredCall routing_;
+    Connection connection_;
+    GraphMirror mirror_;
+    const Graph& graph_;
+    DeviceList devices_;
+    ProcessList processes_;
+    StreamMuter muter_;
+    Taps taps_;
+    std::map<AudioObjectID, std::unique_ptr<Aggregate>> aggregates_;
+    LinkSet links_;
+
+    bool needsRouting_ = false;
+    bool isDescribed_ = false;  ///< The latest table is up to date.
+    bool isMutingInForce_ = true;
+    bool isUnresponsive_ = false;
+};
+
+}  // namespace lq::pipewire
