@@ -1,0 +1,281 @@
+#include "Platform/Audio/PipeWire/PipeWireAudioSystem.h"
+#include "support/Server/OutputRecorder.h"
+#include "support/Server/TonePlayer.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <csignal>
+
+namespace lq {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr double level = 0.1;
+constexpr auto speakers = PrivateSoundServer::speakers;
+constexpr auto headphones = PrivateSoundServer::headphones;
+constexpr PlayerKind bothKinds[] = {PlayerKind::native, PlayerKind::pulseAudio};
+
+/// A tap that is played to a device at some gain.
+class Path {
+public:
+    Path(AudioSystem& audio, const TapDescription& description, float gain, const std::string& device = speakers)
+        : audio_(audio), tap_(*audio.createProcessTap(description)) {
+        const std::string tapUID = *audio.get(tap_, property::tapUID);
+        aggregate_ = *audio.createAggregate(
+            {.uid = "path." + tapUID, .name = "Path", .mainSubDeviceUID = device, .tapUIDs = {tapUID}});
+        const IOProcID proc = *audio.createIOProc(aggregate_, [gain](const IOCycle& cycle) {
+            std::ranges::transform(cycle.input[0].samples, cycle.output[0].samples.begin(),
+                                   [gain](float sample) { return sample * gain; });
+        });
+        EXPECT_EQ(audio.startIOProc(aggregate_, proc), AudioStatus::ok);
+    }
+
+    ~Path() {
+        EXPECT_TRUE(isRemoved(audio_.destroyAggregate(aggregate_)));
+        EXPECT_TRUE(isRemoved(audio_.destroyProcessTap(tap_)));
+    }
+
+private:
+    AudioSystem& audio_;
+    AudioObjectID tap_;
+    AudioObjectID aggregate_ = noAudioObject;
+};
+
+TapDescription muted(TapDescription description) {
+    description.isMuted = true;
+    return description;
+}
+
+const TapDescription everything = TapDescription::globalExcluding({});
+
+class PipeWire : public ::testing::Test {
+protected:
+    [[nodiscard]] bool eventually(const std::function<bool()>& condition) {
+        return loop.runUntil(condition, PrivateSoundServer::patience);
+    }
+
+    AudioObjectID processOf(const TonePlayer& player) {
+        server.waitFor("the process", [&] { return *audio->processObject(player.pid()) != noAudioObject; });
+        return *audio->processObject(player.pid());
+    }
+
+    EventLoop loop;
+    PrivateSoundServer server{loop};
+    std::unique_ptr<AudioSystem> audio = makePipeWireAudioSystem(loop);
+};
+
+TEST_F(PipeWire, TapIOProcAndDeviceRunInOneCycle) {
+    OutputRecorder output(server);
+    const TonePlayer player(server, {.frequency = 997});
+    ASSERT_NEAR(output.settledDecibels(997, level), 0, 0.1);
+
+    // The inverted copy cancels the original only if it is not one sample late.
+    const Path inverter(*audio, everything, -1);
+    EXPECT_TRUE(output.waitUntilGone(997));
+}
+
+TEST_F(PipeWire, AStreamThatStartsUnderATapIsCaught) {
+    constexpr int starts = 7;
+    OutputRecorder output(server);
+    const Path path(*audio, muted(everything), 0.1f);
+    for (const PlayerKind kind : bothKinds) {
+        std::vector<double> leaks;
+        for (int start = 0; start < starts; ++start) {
+            const Duration mark = output.position();
+            const TonePlayer player(server, {.kind = kind});
+            ASSERT_NEAR(output.settledDecibels(1000, level / 10), 0, 0.1);
+            leaks.push_back(toMilliseconds(output.since(mark).timeLouderThan(level / 4, 1000)));
+        }
+        std::ranges::sort(leaks);
+        fmt::print("unprocessed sound at {} starts, in ms: {}\n", starts, fmt::join(leaks, " "));
+        // It is a race with the session manager, which a starved machine may lose now and then.
+        EXPECT_EQ(leaks[starts / 2], 0);
+    }
+}
+
+TEST_F(PipeWire, EveryAppIsHeardAgainAfterAQuitOrAKill) {
+    OutputRecorder output(server);
+    OutputRecorder second(server, headphones);
+    // The session manager remembers one device for both runs of this application.
+    const TonePlayer native(server, {.frequency = 1000, .appKey = "org.example.Native"});
+    const TonePlayer bridged(server, {.frequency = 2000, .kind = PlayerKind::pulseAudio});
+    TonePlayer sentAway(server, {.frequency = 3000, .appKey = "org.example.Native"});
+    sentAway.moveTo(headphones);
+
+    for (const int signal : {SIGKILL, SIGTERM}) {
+        ChildProcess holder({TAP_HOLDER}, server.clientOptions());
+        ASSERT_TRUE(output.waitUntilGone(1000));
+        ASSERT_TRUE(output.waitUntilGone(2000));
+
+        const Duration mark = output.position();
+        holder.signal(signal);
+        EXPECT_NEAR(output.settledDecibels(1000, level), 0, 0.1);
+        EXPECT_NEAR(output.settledDecibels(2000, level), 0, 0.1);
+        const Recording after = output.since(mark);
+        fmt::print("silent for {:.0f} ms after signal {}\n",
+                   toMilliseconds(after.duration() - after.timeLouderThan(level / 2, 2000)), signal);
+        EXPECT_NEAR(second.settledDecibels(3000, level), 0, 0.1);
+        EXPECT_THAT(server.linkedNodes(sentAway.nodeName()), ElementsAre(headphones));
+        EXPECT_TRUE(eventually([&] { return server.run({"pw-metadata"}).find("lumaquintrel") == std::string::npos; }));
+    }
+    EXPECT_TRUE(eventually([&] { return server.rememberedStreams().find("target=headphones") != std::string::npos; }));
+    EXPECT_THAT(server.rememberedStreams(), Not(HasSubstr("lumaquintrel")));
+}
+
+TEST_F(PipeWire, AnAppKeepsTheDeviceThatTheUserChoseForIt) {
+    auto player = std::make_unique<TonePlayer>(server, PlayerOptions{});
+    const auto isOnlyOnHeadphones = [&] {
+        return server.linkedNodes(player->nodeName()) == std::vector<std::string>{headphones};
+    };
+    {
+        SCOPED_TRACE("chosen while a global tap has it");
+        const Path path(*audio, muted(everything), 1);
+        player->moveTo(headphones);
+        EXPECT_TRUE(eventually(isOnlyOnHeadphones));
+    }
+    {
+        SCOPED_TRACE("after a tap that names it");
+        const AudioObjectID tap = *audio->createProcessTap(muted(TapDescription::mixdownOf({processOf(*player)})));
+        EXPECT_TRUE(eventually([&] { return !isOnlyOnHeadphones(); }));
+        ASSERT_EQ(audio->destroyProcessTap(tap), AudioStatus::ok);
+        EXPECT_TRUE(eventually(isOnlyOnHeadphones));
+    }
+    SCOPED_TRACE("in its next run, when it has quit inside a tap and starts inside another");
+    const Path own(*audio, muted(TapDescription::mixdownOf({processOf(*player)})), 1);
+    const Path global(*audio, muted(everything), 1);
+    player.reset();
+    player = std::make_unique<TonePlayer>(server, PlayerOptions{});
+    EXPECT_TRUE(eventually(isOnlyOnHeadphones));
+}
+
+TEST_F(PipeWire, AnAppThatAskedForTheDefaultOutputByNameFollowsTheDefault) {
+    const Path path(*audio, muted(everything), 1);
+    const TonePlayer player(server, {.kind = PlayerKind::pulseAudio, .device = speakers});
+    const AudioObjectID process = processOf(player);
+
+    server.setDefaultOutput(headphones);
+    EXPECT_TRUE(eventually([&] {
+        const AudioObjectID output = *audio->get(systemAudioObject, property::defaultOutputDevice);
+        return audio->get(output, property::deviceUID).valueOr("") == headphones &&
+               *audio->get(process, property::processOutputDevices) == AudioObjectList{output};
+    }));
+}
+
+TEST_F(PipeWire, ATapIsNeverListedOrElectedDefault) {
+    const TonePlayer player(server, {});
+    const Path path(*audio, muted(everything), 1);
+    EXPECT_EQ(server.defaultOutput(), speakers);
+    EXPECT_THAT(server.run({"pactl", "list", "short", "sinks"}), Not(HasSubstr("lumaquintrel")));
+
+    server.removeDevice(speakers);
+    server.removeDevice(headphones);
+    EXPECT_TRUE(eventually([&] { return server.defaultOutput() == "auto_null"; }));
+    EXPECT_TRUE(eventually([&] { return *audio->get(systemAudioObject, property::defaultOutputDevice) == 0; }));
+}
+
+TEST_F(PipeWire, WhatMustNotBeMovedIsLeftAlone) {
+    OutputRecorder output(server);
+    const ChildProcess loopback({"pw-loopback", "--capture-props={ media.class=Audio/Sink node.name=filter }",
+                                 "--playback-props={ target.object=speakers }"},
+                                server.clientOptions());
+    server.waitFor("the loopback", [&] { return !server.nodeID("filter").empty(); });
+    server.setDefaultOutput("filter");
+    ASSERT_TRUE(eventually([&] {
+        const AudioObjectID device = *audio->get(systemAudioObject, property::defaultOutputDevice);
+        return audio->get(device, property::deviceUID).valueOr("") == "filter";
+    }));
+    const TonePlayer player(server, {.frequency = 1000});
+
+    std::optional<Path> path(std::in_place, *audio, muted(everything), 0.5f, "filter");
+    TonePlayer fixed(server, {.frequency = 2000, .properties = {{"node.dont-reconnect", "true"}}});
+    EXPECT_NEAR(output.settledDecibels(1000, level / 2), 0, 0.1) << "processed once on its way through the loopback";
+    EXPECT_NEAR(output.settledDecibels(2000, level), 0, 0.1);
+
+    path.reset();
+    EXPECT_NEAR(output.settledDecibels(1000, level), 0, 0.1);
+    EXPECT_TRUE(fixed.isRunning());
+}
+
+TEST_F(PipeWire, AMutedOrSilentPlayerIsNotPlaying) {
+    TonePlayer player(server, {.kind = PlayerKind::pulseAudio});
+    const AudioObjectID process = processOf(player);
+    const auto becomes = [&](bool isPlaying) {
+        return eventually([&] { return *audio->get(process, property::isRunningOutput) == isPlaying; });
+    };
+    ASSERT_TRUE(becomes(true));
+    player.setMuted(true);
+    EXPECT_TRUE(becomes(false));
+    player.setMuted(false);
+    EXPECT_TRUE(becomes(true));
+
+    const Path path(*audio, muted(everything), 1);
+    player.setAmplitude(0);
+    EXPECT_TRUE(becomes(false));
+    player.setAmplitude(level);
+    EXPECT_TRUE(becomes(true));
+}
+
+TEST_F(PipeWire, ARateThatTheServerChoosesByItselfIsAnnounced) {
+    const AudioObjectID device = *audio->get(systemAudioObject, property::defaultOutputDevice);
+    const Path path(*audio, muted(everything), 1);
+    const TonePlayer player(server, {.properties = {{"node.force-rate", "44100"}}});
+    EXPECT_TRUE(eventually([&] { return *audio->get(device, property::nominalSampleRate) == 44100; }));
+}
+
+TEST_F(PipeWire, ItWaitsForAServerAndComesBackWithIt) {
+    server.kill();
+    audio = makePipeWireAudioSystem(loop);
+    int arrivals = 0;
+    ASSERT_TRUE(audio->addListener(systemAudioObject, property::serviceRestarted, [&] { ++arrivals; }));
+
+    for (int run = 1; run <= 2; ++run) {
+        ASSERT_TRUE(eventually([&] { return !audio->get(systemAudioObject, property::devices); }));
+        EXPECT_EQ(audio->createProcessTap(everything).status(), AudioStatus::notRunning);
+
+        server.start();
+        ASSERT_TRUE(eventually([&] {
+            return arrivals == run && audio->get(systemAudioObject, property::defaultOutputDevice).valueOr(0) != 0;
+        }));
+        OutputRecorder output(server);
+        const TonePlayer player(server, {});
+        const Path path(*audio, muted(everything), 0.5f);
+        EXPECT_NEAR(output.settledDecibels(1000, level / 2), 0, 0.1);
+        server.kill();
+    }
+}
+
+TEST_F(PipeWire, AServerThatHangsFailsTheCallAndLeavesNoTap) {
+    OutputRecorder output(server);
+    const TonePlayer player(server, {});
+    server.setFrozen(true);
+    EXPECT_EQ(audio->createProcessTap(muted(everything)).status(), AudioStatus::timedOut);
+    server.setFrozen(false);
+
+    EXPECT_NEAR(output.settledDecibels(1000, level), 0, 0.1);
+    const Path path(*audio, muted(everything), 0.5f);
+    EXPECT_NEAR(output.settledDecibels(1000, level / 2), 0, 0.1);
+}
+
+TEST_F(PipeWire, PathsAndPlayersComeAndGoWithoutHarm) {
+    OutputRecorder output(server);
+    TonePlayer native(server, {.frequency = 1000});
+    TonePlayer bridged(server, {.frequency = 2000, .kind = PlayerKind::pulseAudio});
+    std::unique_ptr<Path> path;
+    std::unique_ptr<TonePlayer> visitor;
+    for (int round = 0; round < 40; ++round) {
+        if (round % 3 == 0)
+            path.reset();
+        path = std::make_unique<Path>(*audio, muted(everything), 0.5f);
+        visitor = std::make_unique<TonePlayer>(server, PlayerOptions{.frequency = 3000, .kind = bothKinds[round % 2]});
+    }
+    for (const double frequency : {1000, 2000, 3000})
+        EXPECT_NEAR(output.settledDecibels(frequency, level / 2), 0, 0.1) << frequency;
+}
+
+}  // namespace
+}  // namespace lq
