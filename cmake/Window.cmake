@@ -1,0 +1,42 @@
+find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Qml Quick Svg Widgets)
+
+set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
+
+# add_qml_room(<target> <uri> <folder> [EXCEPT <regex>] [IMPORTS <uri>...])
+#
+# A room that is also a QML module: every .qml file below the folder, and every class there that says QML_ELEMENT.
+# Link to <target>plugin, which brings the room with it. <target>_qmllint checks the QML.
+function(add_qml_room target uri folder)
+    cmake_parse_arguments(PARSE_ARGV 3 arg "" "EXCEPT" "IMPORTS")
+    cmake_path(ABSOLUTE_PATH folder NORMALIZE)
+    add_room(${target} ${folder} EXCEPT "${arg_EXCEPT}")
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${target} PUBLIC Qt6::Quick)
+    # `emit`, `signals` and `slots` stay ordinary words.
+    target_compile_definitions(${target} PUBLIC QT_NO_KEYWORDS)
+
+    # The generated type registration includes each header by its bare name.
+    find_sources(headers ${folder} MATCHING "\\.h$" EXCEPT "${arg_EXCEPT}")
+    list(TRANSFORM headers REPLACE "/[^/]+$" "" OUTPUT_VARIABLE header_folders)
+    list(REMOVE_DUPLICATES header_folders)
+    string(TOLOWER ${target} stem)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${stem}_qmltyperegistrations.cpp
+                                PROPERTIES INCLUDE_DIRECTORIES "${header_folders}")
+
+    file(GLOB_RECURSE qml_files CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*.qml)
+    if(arg_EXCEPT)
+        list(FILTER qml_files EXCLUDE REGEX "${arg_EXCEPT}")
+    endif()
+    list(TRANSFORM qml_files PREPEND ${folder}/)
+    # A module is flat, whatever folders its sources are sorted into.
+    foreach(file IN LISTS qml_files)
+        cmake_path(GET file FILENAME name)
+        set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${name})
+    endforeach()
+
+    # The engine compiles QML when it is first used and keeps the result in the user's cache. Compiling it ahead would
+    # add a C++ file to the build for each QML file.
+    qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_CACHEGEN
+                      QML_FILES ${qml_files} DEPENDENCIES QtQuick ${arg_IMPORTS})
+    target_link_libraries(${target}plugin PUBLIC ${target})
+endfunction()

@@ -1,0 +1,11 @@
+import QtQuick
+import Lumaquintrel.Controls
+
+// A smaller text button that gains a plate and a border when hovered or pressed.
+DivuduvoQuietButtonStyle {
+    implicitHeight: 26
+    radius: 6
+    color: isLit ? StudioPalette.buttonFill : "transparent"
+    strokeColor: isLit ? StudioPalette.buttonStroke : "transparent"
+    isStrokeCentered: true
+}

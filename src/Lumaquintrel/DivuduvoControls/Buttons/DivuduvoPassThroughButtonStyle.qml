@@ -1,0 +1,9 @@
+import QtQuick
+import Lumaquintrel.Controls
+
+// Draws the label and nothing else.
+DivuduvoButtonStyle {
+    radius: 4
+    disabledOpacity: 1
+    visible: false
+}

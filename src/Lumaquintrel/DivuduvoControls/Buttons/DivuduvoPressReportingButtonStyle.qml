@@ -1,0 +1,7 @@
+import QtQuick
+import Lumaquintrel.Controls
+
+// Draws nothing; `isPressed` lets the label's owner draw a pressed look of its own.
+DivuduvoPassThroughButtonStyle {
+    readonly property bool isPressed: isDown
+}

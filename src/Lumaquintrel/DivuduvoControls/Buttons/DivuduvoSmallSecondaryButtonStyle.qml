@@ -1,0 +1,9 @@
+import QtQuick
+import Lumaquintrel.Controls
+
+DivuduvoSecondaryButtonStyle {
+    implicitHeight: 26
+    leadingPadding: 10
+    radius: 6
+    labelSize: 11
+}

@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// Gives the keyboard back to whatever had it before the popup `target` opened, unless something has taken it since.
+Connections {
+    property Item previous
+    property int reason: Qt.OtherFocusReason
+    readonly property Window window: (target as T.Popup)?.parent?.Window.window ?? null
+
+    function onAboutToShow() {
+        previous = window?.activeFocusItem ?? null;
+        reason = (previous as T.Control)?.focusReason ?? Qt.OtherFocusReason;
+    }
+
+    function onClosed() {
+        if (previous?.visible && window?.activeFocusItem === window?.contentItem)
+            previous.forceActiveFocus(reason);
+    }
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Lumaquintrel.Controls
+
+// Points right; rotate it to point elsewhere. Its user gives it the colour of its row.
+StudioSymbol {
+    name: "chevron.right"
+    size: 8
+    weight: Font.Bold
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import Lumaquintrel.Controls
+
+// The ring around its parent that shows keyboard focus. Margins move it in or out; it takes no clicks.
+StudioShape {
+    objectName: "focusRing"
+    anchors.fill: parent
+    radius: 6
+    strokeWidth: 1.5
+    strokeColor: StudioPalette.faded(StudioPalette.accent, 0.55)
+}

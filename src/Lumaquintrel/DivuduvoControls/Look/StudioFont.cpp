@@ -1,0 +1,48 @@
+#include "Lumaquintrel/DivuduvoControls/Look/StudioFont.h"
+
+#include "Lumaquintrel/DivuduvoControls/Look/TabularFigures.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QRawFont>
+#include <QScreen>
+
+#include <map>
+
+namespace lq {
+namespace {
+
+constexpr auto interfaceFamily = "Inter";
+constexpr double pointsPerInch = 72;
+
+/// The family that holds one weight with tabular figures, made when first asked for.
+QString tabularFamily(QFont::Weight weight) {
+    static std::map<QFont::Weight, QString> families;
+    const auto [entry, isNew] = families.try_emplace(weight, interfaceFamily);
+    if (isNew) {
+        const QRawFont face = QRawFont::fromFont(QFont{interfaceFamily, -1, weight});
+        const QString family = QStringLiteral("Lumaquintrel Figures %1").arg(weight);
+        // A stand-in for a missing Inter may lack the feature; most such fonts have digits of one width anyway.
+        if (const auto file = withTabularFigures(face, family);
+            file && QFontDatabase::addApplicationFontFromData(*file) >= 0)
+            entry->second = family;
+    }
+    return entry->second;
+}
+
+}  // namespace
+
+QFont StudioFont::font(double size, int weight, bool monospacedDigits, double tracking) {
+    const auto fontWeight = static_cast<QFont::Weight>(weight);
+    QFont font{monospacedDigits ? tabularFamily(fontWeight) : interfaceFamily, -1, fontWeight};
+    // Pixel sizes are whole numbers; only a point size carries a fraction.
+    font.setPointSizeF(size * pointsPerInch / QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    // Without hinting, text is equally wide on every desktop and at every scale.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    if (tracking != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
+    return font;
+}
+
+}  // namespace lq

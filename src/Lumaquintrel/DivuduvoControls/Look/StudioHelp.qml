@@ -1,0 +1,20 @@
+import QtQuick
+import Lumaquintrel.Controls
+
+// Gives the item that it is declared in a tool tip, also while that item is disabled.
+HoverHandler {
+    id: help
+
+    property string text
+
+    readonly property bool isWanted: hovered && text !== "" && point.pressedButtons === Qt.NoButton
+    readonly property Loader loader: Loader {
+        active: help.isWanted
+        sourceComponent: StudioToolTip {
+            parent: help.parent
+            text: help.text
+            pointer: help.point.position
+            visible: true
+        }
+    }
+}

@@ -1,0 +1,19 @@
+import QtQuick
+import Lumaquintrel.Controls
+
+// Text in the interface font. Always plain, whatever a device, an app or a file calls itself.
+Text {
+    property real size: 13
+    property int weight: Font.Normal
+    property bool monospacedDigits: false
+    property real tracking: 0
+
+    font: StudioFont.font(size, weight, monospacedDigits, tracking)
+    color: StudioPalette.textPrimary
+    textFormat: Text.PlainText
+    elide: Text.ElideRight
+    verticalAlignment: Text.AlignVCenter
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+}

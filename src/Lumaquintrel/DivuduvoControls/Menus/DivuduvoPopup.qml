@@ -1,0 +1,34 @@
+import QtQuick
+import Lumaquintrel.Controls
+
+// A pop-up chooser. It shows `selection` and asks for one of its `options` with `edited`.
+StudioMenuButton {
+    id: chooser
+
+    property var options: []
+    // Gives the text of an option.
+    property var title: option => String(option)
+    property var selection
+    property string label
+    property alias maxTitleWidth: plate.maxTitleWidth
+    property alias accessory: plate.accessory
+
+    signal edited(var option)
+
+    text: label
+    spokenValue: plate.title
+    style: DivuduvoButtonStyle { radius: plate.radius; visible: false }
+    contentItem: DivuduvoPopupLabel { id: plate; title: chooser.title(chooser.selection) }
+    menu: StudioMenu {
+        Repeater {
+            model: chooser.options
+
+            StudioMenuItem {
+                required property var modelData
+
+                text: chooser.title(modelData)
+                onTriggered: chooser.edited(modelData)
+            }
+        }
+    }
+}

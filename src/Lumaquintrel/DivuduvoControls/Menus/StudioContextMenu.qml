@@ -1,0 +1,17 @@
+import QtQuick
+import Lumaquintrel.Controls
+
+// Opens its `menu`, a StudioMenu, on a secondary click on the item that it is declared in.
+MouseArea {
+    id: area
+
+    property alias menu: host.menu
+    readonly property bool isOpen: host.openMenu !== null
+
+    anchors.fill: parent
+    acceptedButtons: Qt.RightButton
+    cursorShape: undefined
+    onPressed: mouse => host.openAt(area, mouse.x, mouse.y)
+
+    StudioMenuHost { id: host }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Lumaquintrel.Controls
+
+// A button that opens its `menu`, a StudioMenu, below itself.
+StudioButton {
+    id: button
+
+    property alias menu: host.menu
+    readonly property bool isOpen: host.openMenu !== null
+
+    onClicked: host.openAt(button, 0, height + 4, { minimumWidth: Math.max(width, 120) })
+
+    Keys.onDownPressed: clicked()
+
+    StudioMenuHost { id: host }
+}

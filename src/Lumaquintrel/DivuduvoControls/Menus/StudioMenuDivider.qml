@@ -1,0 +1,10 @@
+import QtQuick
+import QtQuick.Templates as T
+import Lumaquintrel.Controls
+
+T.MenuSeparator {
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    horizontalPadding: 10
+    verticalPadding: 5
+    contentItem: StudioHairline {}
+}

@@ -1,0 +1,77 @@
+#include "Lumaquintrel/DivuduvoControls/Painting/PaintedItem.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+namespace lq {
+
+PaintedItem::PaintedItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    polish();
+}
+
+void PaintedItem::redraw() {
+    isStale_ = true;
+    if (isVisible())
+        polish();
+}
+
+void PaintedItem::redrawOnChangesOf(const QObject* source, const QMetaObject& itsClass) {
+    static const QMetaMethod redrawMethod = staticMetaObject.method(staticMetaObject.indexOfMethod("redraw()"));
+    for (int index = itsClass.propertyOffset(); index < itsClass.propertyCount(); ++index) {
+        if (const QMetaProperty property = itsClass.property(index); property.hasNotifySignal())
+            connect(source, property.notifySignal(), this, redrawMethod);
+    }
+}
+
+void PaintedItem::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        redraw();
+}
+
+void PaintedItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    const bool hasNewPixels = change == ItemDevicePixelRatioHasChanged || (change == ItemSceneChange && data.window);
+    if (hasNewPixels || (change == ItemVisibleHasChanged && isStale_))
+        redraw();
+}
+
+void PaintedItem::updatePolish() {
+    if (!isStale_ || !isVisible())
+        return;
+    isStale_ = false;
+    update();
+
+    const double scale = window()->effectiveDevicePixelRatio();
+    const QRectF area = boundingRect() + overhang();
+    const QRect pixels = QRectF{area.topLeft() * scale, area.size() * scale}.toAlignedRect();
+    image_ = width() > 0 && height() > 0 ? QImage{pixels.size(), QImage::Format_ARGB32_Premultiplied} : QImage{};
+    if (image_.isNull())
+        return;
+    imageRect_ = {QPointF{pixels.topLeft()} / scale, QSizeF{pixels.size()} / scale};
+
+    image_.fill(Qt::transparent);
+    image_.setDevicePixelRatio(scale);
+    QPainter painter{&image_};
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.translate(-imageRect_.topLeft());
+    paint(painter);
+}
+
+QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (image_.isNull()) {
+        delete old;
+        return nullptr;
+    }
+    auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
+    node->setOwnsTexture(true);
+    node->setTexture(window()->createTextureFromImage(image_));
+    node->setFiltering(QSGTexture::Linear);
+    node->setSourceRect(image_.rect());
+    node->setRect(imageRect_);
+    return node;
+}
+
+}  // namespace lq

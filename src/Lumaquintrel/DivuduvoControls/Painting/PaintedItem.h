@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <QMarginsF>
+#include <QQuickItem>
+
+namespace lq {
+
+/// An item drawn with QPainter that looks the same on every renderer. Unlike QQuickPaintedItem it paints on the main
+/// thread, so `paint` may read a presenter, and it may draw beyond its bounds, as a shadow must. It paints only when
+/// asked to and while visible; moving or fading it costs no painting.
+class PaintedItem : public QQuickItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit PaintedItem(QQuickItem* parent = nullptr);
+
+    /// Paints again before the next frame.
+    Q_INVOKABLE void redraw();
+
+protected:
+    /// Draws in the item's coordinates, antialiased, on a clear ground.
+    virtual void paint(QPainter& painter) = 0;
+
+    /// How far the drawing reaches beyond the item's bounds.
+    [[nodiscard]] virtual QMarginsF overhang() const { return {}; }
+
+    /// Redraws whenever a property that `source`'s own class declares changes. Call it from a constructor with `this`.
+    void redrawOnChangesOf(const QObject* source, const QMetaObject& itsClass);
+
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+private:
+    QImage image_;
+    QRectF imageRect_;
+    bool isStale_ = true;
+};
+
+}  // namespace lq

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPainterPath>
+
+namespace lq {
+
+struct CornerRadii {
+    double topLeft = 0;
+    double topRight = 0;
+    double bottomRight = 0;
+    double bottomLeft = 0;
+
+    static constexpr CornerRadii all(double radius) { return {radius, radius, radius, radius}; }
+};
+
+/// A rectangle with continuous corners: each edge eases into its arc instead of meeting it abruptly. A radius of half
+/// the shorter side, or more, gives a capsule or a circle.
+[[nodiscard]] QPainterPath roundedRectangle(const QRectF& rect, const CornerRadii& radii);
+
+}  // namespace lq

@@ -1,0 +1,51 @@
+#include "Lumaquintrel/DivuduvoControls/Painting/StudioShape.h"
+
+#include <QLinearGradient>
+
+namespace lq {
+
+StudioShape::StudioShape(QQuickItem* parent) : PaintedItem(parent) {
+    redrawOnChangesOf(this, staticMetaObject);
+}
+
+void StudioShape::componentComplete() {
+    PaintedItem::componentComplete();
+    for (const StudioShadow* shadow : std::as_const(shadows_))
+        redrawOnChangesOf(shadow, StudioShadow::staticMetaObject);
+}
+
+void StudioShape::paint(QPainter& painter) {
+    paintShape(painter, boundingRect(), style());
+}
+
+QMarginsF StudioShape::overhang() const {
+    return style().overhang();
+}
+
+ShapeStyle StudioShape::style() const {
+    const auto corner = [&](int index) { return radii_.value(index, radius_).toDouble(); };
+    ShapeStyle style{.radii = {corner(0), corner(1), corner(2), corner(3)},
+                     .fill = brush(color_, gradient_, gradientStops_),
+                     .stroke = brush(strokeColor_, strokeGradient_, {}),
+                     .strokeWidth = strokeWidth_,
+                     .isStrokeCentered = isStrokeCentered_,
+                     .topHighlight = topHighlight_};
+    for (const QVariant& length : dashes_)
+        style.dashes.append(length.toDouble());
+    for (const StudioShadow* shadow : shadows_)
+        style.shadows.append(shadow->value());
+    return style;
+}
+
+QBrush StudioShape::brush(const QColor& color, const QVariantList& gradient, const QVariantList& stops) const {
+    if (gradient.size() < 2)
+        return color;
+    QLinearGradient ramp{{}, isGradientHorizontal_ ? QPointF{width(), 0} : QPointF{0, height()}};
+    for (int index = 0; index < gradient.size(); ++index) {
+        const double evenlySpread = index / static_cast<double>(gradient.size() - 1);
+        ramp.setColorAt(stops.value(index, evenlySpread).toDouble(), gradient[index].value<QColor>());
+    }
+    return ramp;
+}
+
+}  // namespace lq
