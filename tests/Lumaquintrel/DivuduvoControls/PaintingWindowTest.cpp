@@ -1,0 +1,69 @@
+#include "support/Window/WindowTest.h"
+
+#include <QFontInfo>
+
+#include <cmath>
+#include <numbers>
+
+namespace lq {
+namespace {
+
+using Painting = WindowTest;
+
+TEST_F(Painting, MonospacedDigitsKeepTheirWidthInEveryWeight) {
+    show(R"(StudioLabel { id: label; objectName: "label"; size: 12.5 })");
+    const auto widthOf = [&](const QString& text) {
+        item("label").setProperty("text", text);
+        return item("label").implicitWidth();
+    };
+    ASSERT_EQ(QFontInfo{item("label").property("font").value<QFont>()}.family(), "Inter");
+    double lighterWord = 0;
+    for (const int weight : {QFont::Normal, QFont::Medium, QFont::DemiBold, QFont::Bold}) {
+        SCOPED_TRACE(weight);
+        evaluate(QStringLiteral("label.weight = %1; label.monospacedDigits = false").arg(weight));
+        EXPECT_LT(widthOf("−11.1 dB"), widthOf("−40.8 dB"));
+        const double word = widthOf("Limiting");
+        EXPECT_GT(word, std::exchange(lighterWord, word));
+
+        evaluate("label.monospacedDigits = true");
+        EXPECT_EQ(widthOf("Limiting"), word) << "the letters are still Inter's, in this weight";
+        for (const char* number : {"−11.1 dB", "+23.5 dB", "−67.9 dB"})
+            EXPECT_NEAR(widthOf(number), widthOf("−40.8 dB"), 0.05) << number;
+    }
+}
+
+TEST_F(Painting, AShadowFallsOffAsAGaussianOfItsRadius) {
+    for (const int radius : {2, 8, 20}) {
+        show(QStringLiteral(R"(Rectangle { anchors.fill: parent; color: "white" }
+            StudioShape { x: 100; width: 200; height: 100; y: 50; color: "white"
+                          shadows: StudioShadow { radius: %1; y: 6 } })")
+                 .arg(radius));
+        for (const int below : {0, 6, 6 + radius, 6 + 2 * radius}) {
+            // Half a point further lies the middle of the pixel. The far edge takes a little from a wide shadow.
+            const auto beyond = [&](double distance) { return std::erfc(distance / radius / std::numbers::sqrt2) / 2; };
+            const double darkness = beyond(below + 0.5 - 6) - beyond(below + 100.5 - 6);
+            EXPECT_NEAR(1 - colorAt({200, 150.0 + below}).redF(), darkness, 0.015) << radius << " " << below;
+        }
+    }
+}
+
+TEST_F(Painting, AnInnerShadowAndAStrokeStayInsideTheCorners) {
+    show(R"(StudioShape { x: 20; y: 20; width: 100; height: 100; radius: 20; color: "white"; strokeColor: "red"
+                          shadows: StudioShadow { isInner: true; radius: 3; y: 3 } })");
+    EXPECT_EQ(colorAt({70, 19}), window().color());
+    EXPECT_EQ(colorAt({22, 22}), window().color());
+    EXPECT_EQ(colorAt({70, 20}), QColor{Qt::red});
+    EXPECT_EQ(colorAt({70, 70}), QColor{Qt::white});
+    EXPECT_LT(colorAt({70, 22}).red(), colorAt({70, 117}).red() - 80) << "the light comes from above";
+}
+
+TEST_F(Painting, AShapeChangedWhileHiddenComesBackCurrent) {
+    show(R"(Item { id: page; StudioShape { id: shape; width: 50; height: 50; color: "red" } })");
+    evaluate("page.visible = false");
+    evaluate("shape.color = 'blue'; shape.width = 100");
+    evaluate("page.visible = true");
+    EXPECT_EQ(colorAt({75, 25}), QColor{Qt::blue});
+}
+
+}  // namespace
+}  // namespace lq
