@@ -197,8 +197,6 @@ AudioStatus SimulatedAudioSystem::writeProperty(AudioObjectID object, PropertyAd
 AudioResult<AudioObjectID> SimulatedAudioSystem::processObject(ProcessID process) {
     if (const auto fault = faultOf(AudioCall::processObject))
         return *fault;
-    if (!world_.isServiceRunning)
-        return AudioStatus::notRunning;
     for (const auto& [id, app] : world_.processes) {
         if (app->processID() == process)
             return id;

@@ -40,7 +40,7 @@ TEST_F(PermissionPreflight, TellsARefusalFromOtherFailuresAndLeavesNoTap) {
          "permission-check tap creation failed (OSStatus 561017453)", true},
         {[](auto& system) { system.fail({.call = AudioCall::processObject, .status = AudioStatus{-50}}); },
          "own process lookup failed (OSStatus -50)", true},
-        {[](auto& system) { system.ownProcess().quit(); }, "own process object is unavailable", false},
+        {[](auto& system) { system.stopService(); }, "own process object is unavailable", false},
         {[](auto& system) {
              system.misreport(property::tapDescription, {.processes = {2}, .isExclusive = true, .isMuted = true});
          },

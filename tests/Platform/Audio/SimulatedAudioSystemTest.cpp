@@ -107,12 +107,13 @@ TEST_F(Simulator, AReusedIDDoesNotInheritListeners) {
     int told = 0;
     ASSERT_TRUE(audio.addListener(id, property::nominalSampleRate, [&] { ++told; }));
     speakers.unplug();
+    scheduler.runPending();
     SimulatedDevice& headphones = audio.plugIn(sampleDevices::headphones);
     headphones.setSampleRate(44100);
     scheduler.runPending();
 
     EXPECT_EQ(headphones.id(), id);
-    EXPECT_EQ(told, 0);
+    EXPECT_EQ(told, 1);
 }
 
 }  // namespace

@@ -58,10 +58,12 @@ void SimulatedListeners::tellOfChanges() {
 }
 
 void SimulatedListeners::orphanListenersOf(AudioObjectID object) {
-    announce(object, property::isAlive);
     for (auto& [id, listener] : listeners_) {
-        if (listener.object == object)
-            listener.object = noAudioObject;
+        if (listener.object != object)
+            continue;
+        listener.object = noAudioObject;
+        if (listener.lastValue)
+            tell(listener);
     }
 }
 

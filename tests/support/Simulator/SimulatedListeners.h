@@ -5,9 +5,8 @@
 
 namespace lq {
 
-/// Tells each listener, in a later turn, whenever its property no longer reads as it did.
-///
-/// It says no more than the interface promises: when an object goes, only those who listen to `isAlive` are told.
+/// Tells each listener, in a later turn, whenever its property no longer reads as it did, and a last time when its
+/// object goes.
 class SimulatedListeners {
 public:
     explicit SimulatedListeners(SimulatedWorld& world);

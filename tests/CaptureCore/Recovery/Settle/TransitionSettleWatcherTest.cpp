@@ -78,7 +78,7 @@ TEST_F(SettleWatcher, FollowsProcessesStreamsAndTheDefaultOutput) {
     EXPECT_THAT(heard(), Contains(Noise{processOutput, newcomer.id()}));
 
     speakers.unplug();
-    EXPECT_THAT(heard(), ElementsAre(Noise{deviceList}));
+    EXPECT_THAT(heard(), Contains(Noise{deviceList}));
 
     // The output's stream is replaced, and then only the new stream's format changes.
     headphones.setOutputChannels(0);

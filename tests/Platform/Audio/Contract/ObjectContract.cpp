@@ -113,9 +113,10 @@ TEST_P(AudioSystemContract, AnUnpluggedOutputGoesAndComesBackUnderItsUID) {
     const AudioObjectID device = deviceWithUID(speakers);
     const auto listTold = listenTo(systemAudioObject, property::devices);
     const auto aliveTold = listenTo(device, property::isAlive);
+    const auto rateTold = listenTo(device, property::nominalSampleRate);
 
     rig->unplug(speakers);
-    ASSERT_TRUE(eventually([&] { return *listTold > 0 && *aliveTold > 0; }));
+    ASSERT_TRUE(eventually([&] { return *listTold > 0 && *aliveTold > 0 && *rateTold > 0; }));
     EXPECT_EQ(audio.get(device, property::isAlive).status(), AudioStatus::badObject);
     EXPECT_TRUE(eventually([&] { return defaultOutput() == deviceWithUID(headphones); }));
 
@@ -161,6 +162,7 @@ TEST_P(AudioSystemContract, WithoutTheServiceCallsFailAndItsReturnIsAnnounced) {
     rig->stopService();
     ASSERT_TRUE(eventually([&] { return !audio.get(systemAudioObject, property::devices); }));
     EXPECT_EQ(audio.get(systemAudioObject, property::defaultOutputDevice).status(), AudioStatus::notRunning);
+    EXPECT_EQ(*audio.processObject(audio.host().processID), noAudioObject);
     EXPECT_EQ(audio.createProcessTap({}).status(), AudioStatus::notRunning);
     EXPECT_EQ(audio.destroyIOProc(oldPath.aggregate, oldPath.proc), AudioStatus::badObject);
     const auto restarts = listenTo(systemAudioObject, property::serviceRestarted);
