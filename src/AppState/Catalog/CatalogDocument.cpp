@@ -61,13 +61,17 @@ Json profileJson(const AutoEqCatalogProfile& profile) {
 
 AutoEqCatalog read(std::string_view bytes) {
     try {
-        const Json json = parseJson(bytes);
+        std::vector<AutoEqCatalogProfile> profiles;
+        const Json json = parseJson(bytes, "profiles",
+                                    [&](const Json& profile) { profiles.push_back(readProfile(JsonReader{profile})); });
         const JsonReader document{json};
+        if (!document["profiles"].elements().empty())
+            document["profiles"].refuse("a list of objects");
         return {.schemaVersion = document["schemaVersion"].integer(),
                 .upstream = readUpstream(document["upstream"]),
                 .curatedSources = document["curatedSources"].strings(),
                 .profileCount = document["profileCount"].integer(),
-                .profiles = document["profiles"].list(readProfile)};
+                .profiles = std::move(profiles)};
     } catch (const JsonError&) {
         throw AutoEqCatalogError::invalidCatalog();
     }

@@ -4,12 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace lq {
-
-std::string_view rawValue(EqualizerPresetMode mode) {
-    return mode == EqualizerPresetMode::graphic ? "graphic" : "parametric";
-}
 
 float roundedParametricPreamp(double preampDb) {
     return static_cast<float>(std::round(preampDb * 10) / 10);

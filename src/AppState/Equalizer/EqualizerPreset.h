@@ -2,6 +2,7 @@
 
 #include "AppState/Equalizer/EqualizerBand.h"
 #include "EQCore/Curve/EqualizerConfiguration.h"
+#include "Platform/Text/RawValue.h"
 
 #include <array>
 #include <string>
@@ -15,9 +16,9 @@ enum class EqualizerPresetMode {
     parametric,  ///< Ten free filters.
 };
 
-inline constexpr std::array allEqualizerPresetModes{EqualizerPresetMode::graphic, EqualizerPresetMode::parametric};
-
-[[nodiscard]] std::string_view rawValue(EqualizerPresetMode mode);
+constexpr auto rawValues(EqualizerPresetMode) {
+    return std::array{"graphic", "parametric"};
+}
 
 [[nodiscard]] constexpr ClosedRange<float> preampRangeDb(EqualizerPresetMode mode) {
     if (mode == EqualizerPresetMode::parametric)

@@ -29,7 +29,7 @@ struct AppliedEdit {
     std::optional<DraftReplacement> replacement;
 };
 
-/// All that the equalizer remembers, and the operations on it (which live in Operations/, one file to a heading).
+/// All that the equalizer remembers, and the operations on it (defined in Operations/, a file for each heading below).
 ///
 /// An operation either succeeds or throws, `EqualizerStateError` unless it says otherwise, and leaves the state as it
 /// was. A pointer to a preset or profile is null when there is none, and holds until the state next changes.

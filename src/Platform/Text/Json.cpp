@@ -84,16 +84,32 @@ private:
     std::string text_;
 };
 
-}  // namespace
-
-Json parseJson(std::string_view bytes) {
+Json parseKeeping(std::string_view bytes, const Json::parser_callback_t& shouldKeep) {
     if (isNestedTooDeeply(bytes))
         throw JsonError{"The data is nested too deeply."};
-    Json value = Json::parse(bytes, nullptr, /*allow_exceptions=*/false);
+    Json value = Json::parse(bytes, shouldKeep, /*allow_exceptions=*/false);
     // The library takes a NUL for the end of the input and would overlook what follows it.
     if (value.is_discarded() || bytes.find('\0') != std::string_view::npos)
         throw JsonError{"The data is not valid JSON."};
     return value;
+}
+
+}  // namespace
+
+Json parseJson(std::string_view bytes) {
+    return parseKeeping(bytes, nullptr);
+}
+
+Json parseJson(std::string_view bytes, std::string_view listKey, const std::function<void(const Json&)>& take) {
+    bool isInList = false;
+    return parseKeeping(bytes, [&](int depth, Json::parse_event_t event, const Json& value) {
+        if (depth == 1 && event == Json::parse_event_t::key)
+            isInList = value.get_ref<const std::string&>() == listKey;
+        const bool isElement = isInList && depth == 2 && event == Json::parse_event_t::object_end;
+        if (isElement)
+            take(value);
+        return !isElement;
+    });
 }
 
 std::string jsonText(const Json& value, JsonLayout layout) {

@@ -26,6 +26,11 @@ public:
 /// Throws `JsonError`, also for nesting so deep that copying or writing the value could exhaust the stack.
 [[nodiscard]] Json parseJson(std::string_view bytes);
 
+/// For a document that is mostly one long list of objects, the member `listKey` of its root. Each of them is handed to
+/// `take` as soon as it is read and is left out of the result, so the whole list is never in memory at once.
+[[nodiscard]] Json parseJson(std::string_view bytes, std::string_view listKey,
+                             const std::function<void(const Json&)>& take);
+
 enum class JsonLayout { compact, pretty };
 
 /// Keys are sorted, slashes not escaped, numbers as short as they can be, and broken UTF-8 is replaced.

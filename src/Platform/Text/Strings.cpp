@@ -1,5 +1,7 @@
 #include "Platform/Text/Strings.h"
 
+#include <algorithm>
+
 namespace lq {
 
 std::string trimmed(std::string_view text, CodePointTest isTrimmed) {

@@ -32,6 +32,7 @@ TEST_F(Catalog, ADocumentOfAnotherShapeIsInvalid) {
                                    {"-6.3", "-1e39"},
                                    {"\"MIT\"", "\"mit\""},
                                    {"c0ffee", ""},
+                                   {"\"profiles\":[", "\"profiles\":[7,"},
                                    {"\"profileCount\":3", "\"profileCount\":4"}})
         EXPECT_EQ(refusalOf([&] { return AutoEqCatalog::decode(replacingAll(good, from, to)); }),
                   "The bundled AutoEq catalog is invalid.")

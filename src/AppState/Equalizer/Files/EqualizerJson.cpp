@@ -8,11 +8,10 @@ namespace {
 EqualizerPresetMode readMode(const std::optional<JsonReader>& mode) {
     if (!mode)
         return EqualizerPresetMode::graphic;
-    for (const EqualizerPresetMode known : allEqualizerPresetModes) {
-        if (rawValue(known) == mode->string())
-            return known;
-    }
-    mode->refuse("a preset mode");
+    const auto known = fromRawValue<EqualizerPresetMode>(mode->string());
+    if (!known)
+        mode->refuse("a preset mode");
+    return *known;
 }
 
 WallTime readDate(const JsonReader& date) {

@@ -9,8 +9,8 @@ namespace {
 
 using EqualizerJson::SchemaHeader;
 
-/// The name that the draft had before version 5.
-constexpr char legacyDraftName[] = "Custom";
+/// Kept from the user's presets in old files, like the names of the built-in ones.
+constexpr char legacyReservedName[] = "Custom";
 
 void migrateBeforeVersion2(EqualizerState& state) {
     for (EqualizerPreset& preset : state.presets)
@@ -30,7 +30,7 @@ void migrateBeforeVersion5(EqualizerState& state) {
                   [](const EqualizerPreset& preset) { return preset.builtIn && !BuiltInPresets::contains(preset.id); });
 
     std::vector<std::string> reservedNames = BuiltInPresets::names();
-    reservedNames.emplace_back(legacyDraftName);
+    reservedNames.emplace_back(legacyReservedName);
     state.presets = EqualizerState::resolvingNameClashes(std::move(state.presets), reservedNames);
 
     for (DeviceProfile& profile : state.deviceProfiles)
