@@ -1,7 +1,7 @@
 #include "CaptureCore/Mixer/MixerTopology.h"
 
-#include "CaptureCore/Devices/AudioQueries.h"
 #include "CaptureCore/Devices/TapChannelAttribution.h"
+#include "CaptureCore/Devices/VerifiedDestruction.h"
 #include "CaptureCore/Mixer/MixerTopologyLatch.h"
 #include "CaptureCore/Mixer/TopologyReadBack.h"
 
@@ -219,10 +219,7 @@ std::vector<int> busChannelOffsets(std::span<const MixerBusBinding> bindings, in
 BusTeardown destroyBusTaps(AudioSystem& audio, std::span<const MixerBusBinding> bindings) {
     BusTeardown teardown;
     for (const MixerBusBinding& bus : bindings) {
-        if (bus.tapID == noAudioObject || !isStillOurs(audio, bus.tapID, property::tapUID, bus.tapUID)) {
-            continue;
-        }
-        const AudioStatus status = audio.destroyProcessTap(bus.tapID);
+        const AudioStatus status = destroyTapIfOurs(audio, bus.tapID, bus.tapUID);
         if (isRemoved(status)) {
             continue;
         }

@@ -3,8 +3,7 @@
 #include "CaptureCore/Diagnostics/DiagnosticsRun.h"
 #include "CaptureCore/Pipeline/PipelineDuties.h"
 #include "CaptureCore/Pipeline/PipelineLog.h"
-
-#include <cstdlib>
+#include "Platform/Runtime/MainThread.h"
 
 namespace lq {
 
@@ -41,10 +40,7 @@ CapturePipeline::~CapturePipeline() {
 }
 
 PipelineDuties& CapturePipeline::duties() const {
-    if (!duties_->scheduler.isMainThread()) {
-        pipelineLog.error("the pipeline was called away from the main thread");
-        std::abort();
-    }
+    requireMainThread(duties_->scheduler, pipelineLog, "the pipeline");
     return *duties_;
 }
 

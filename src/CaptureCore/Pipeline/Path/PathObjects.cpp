@@ -2,26 +2,13 @@
 
 #include "CaptureCore/Devices/AudioQueries.h"
 #include "CaptureCore/Devices/InputStreams.h"
+#include "CaptureCore/Devices/MutedTap.h"
 #include "CaptureCore/Devices/OwnDevices.h"
+#include "CaptureCore/Devices/VerifiedDestruction.h"
 
 #include <fmt/core.h>
 
 namespace lq {
-
-namespace {
-
-TapDescription mutedTap(std::string name, TapDescription description) {
-    description.name = std::move(name);
-    description.isMuted = true;
-    return description;
-}
-
-std::string describeFlags(const TapDescription& tap, std::string_view processesLabel) {
-    return fmt::format("exclusive={}, mixdown={}, mono={}, muted={}, {}={}", tap.isExclusive, tap.isMixdown, tap.isMono,
-                       tap.isMuted, processesLabel, tap.processes.size());
-}
-
-}  // namespace
 
 AudioObjectID PathObjects::createSystemTap(const AudioObjectList& excludedProcessObjects) {
     const auto wanted =
@@ -103,11 +90,9 @@ bool PathObjects::destroyOrQuarantine(const QuarantinedTap& tap, std::string_vie
 }
 
 std::optional<CapturePipelineError> PathObjects::releaseAggregate() {
-    if (aggregateIsOurs()) {
-        const AudioStatus status = audio_.destroyAggregate(aggregateID_);
-        if (!isRemoved(status))
-            return CapturePipelineError(CaptureStage::aggregate, withStatus("aggregate teardown failed", status));
-    }
+    const AudioStatus status = destroyAggregateIfOurs(audio_, aggregateID_, pipelineAggregateUID);
+    if (!isRemoved(status))
+        return CapturePipelineError(CaptureStage::aggregate, withStatus("aggregate teardown failed", status));
     aggregateID_ = noAudioObject;
     return std::nullopt;
 }
@@ -122,14 +107,11 @@ std::optional<CapturePipelineError> PathObjects::retryQuarantinedTaps() {
 }
 
 bool PathObjects::aggregateIsOurs() const {
-    return aggregateID_ != noAudioObject &&
-           isStillOurs(audio_, aggregateID_, property::deviceUID, pipelineAggregateUID);
+    return isOurAggregate(audio_, aggregateID_, pipelineAggregateUID);
 }
 
 bool PathObjects::tryToDestroy(const QuarantinedTap& tap) {
-    if (tap.id == noAudioObject || (tap.uid && !isStillOurs(audio_, tap.id, property::tapUID, *tap.uid)))
-        return true;
-    return isRemoved(audio_.destroyProcessTap(tap.id));
+    return isRemoved(destroyTapIfOurs(audio_, tap.id, tap.uid));
 }
 
 }  // namespace lq

@@ -3,6 +3,7 @@
 #include "CaptureCore/Devices/AudioQueries.h"
 #include "CaptureCore/Devices/OwnDevices.h"
 #include "CaptureCore/Devices/TapChannelAttribution.h"
+#include "CaptureCore/Devices/VerifiedDestruction.h"
 #include "CaptureCore/Recovery/Listener/ListenerLog.h"
 
 #include <algorithm>
@@ -141,22 +142,19 @@ void HALReleaseListenerSession::removeIOProc() {
 }
 
 bool HALReleaseListenerSession::releaseAggregate() {
-    if (aggregate_ != noAudioObject && !aggregateIsLost()) {
-        if (const AudioStatus status = audio_.destroyAggregate(aggregate_); !isRemoved(status)) {
-            listenerLog.error("listen: aggregate destroy refused ({})", statusNumber(status));
-            return false;
-        }
+    if (const AudioStatus status = destroyAggregateIfOurs(audio_, aggregate_, listenerAggregateUID);
+        !isRemoved(status)) {
+        listenerLog.error("listen: aggregate destroy refused ({})", statusNumber(status));
+        return false;
     }
     aggregate_ = noAudioObject;
     return true;
 }
 
 bool HALReleaseListenerSession::releaseTap() {
-    if (tap_ != noAudioObject && (!tapUID_ || isStillOurs(audio_, tap_, property::tapUID, *tapUID_))) {
-        if (const AudioStatus status = audio_.destroyProcessTap(tap_); !isRemoved(status)) {
-            listenerLog.error("listen: tap destroy refused ({})", statusNumber(status));
-            return false;
-        }
+    if (const AudioStatus status = destroyTapIfOurs(audio_, tap_, tapUID_); !isRemoved(status)) {
+        listenerLog.error("listen: tap destroy refused ({})", statusNumber(status));
+        return false;
     }
     tap_ = noAudioObject;
     return true;
@@ -179,7 +177,7 @@ bool HALReleaseListenerSession::layoutNeverMatched() const {
 }
 
 bool HALReleaseListenerSession::aggregateIsLost() const {
-    return !isStillOurs(audio_, aggregate_, property::deviceUID, listenerAggregateUID);
+    return !isOurAggregate(audio_, aggregate_, listenerAggregateUID);
 }
 
 }  // namespace lq
