@@ -23,6 +23,10 @@ function(add_qml_room target uri folder)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${stem}_qmltyperegistrations.cpp
                                 PROPERTIES INCLUDE_DIRECTORIES "${header_folders}")
 
+    # AUTOMOC looks for new headers only when a CMake file has changed, so give it one that does.
+    file(CONFIGURE OUTPUT ${target}Headers.cmake CONTENT "# ${headers}\n")
+    include(${CMAKE_CURRENT_BINARY_DIR}/${target}Headers.cmake)
+
     file(GLOB_RECURSE qml_files CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*.qml)
     if(arg_EXCEPT)
         list(FILTER qml_files EXCLUDE REGEX "${arg_EXCEPT}")
