@@ -55,6 +55,17 @@ TEST_F(Buttons, HelpShowsUnderARestingPointerEvenWhenDisabled) {
     EXPECT_FALSE(find("toolTip"));
 }
 
+TEST_F(Buttons, OnlyTheInnermostHelpShows) {
+    show(R"(Item { width: 300; height: 60; StudioHelp { text: "The row" }
+                   StudioButton { objectName: "mute"; text: "Mute"; help: "The button" } })");
+    moveTo(at("mute"));
+    ASSERT_TRUE(waitUntil([&] { return findText("The button") != nullptr; }));
+    EXPECT_FALSE(findText("The row"));
+    moveTo({250, 10});
+    EXPECT_TRUE(waitUntil([&] { return findText("The row") != nullptr; }));
+    EXPECT_FALSE(findText("The button"));
+}
+
 TEST_F(Buttons, HelpNeverTakesTheClickOrEndsAHold) {
     show(R"(StudioCompareKey { objectName: "key"; help: "Hold to hear"; onChange: isPressed => record(isPressed) })");
     moveTo(at("key"));

@@ -61,7 +61,8 @@ TEST_F(Choosers, TheSegmentedPlateFollowsTheSelection) {
 
 TEST_F(Choosers, APopupOffersItsOptionsToPointerAndKeyboard) {
     show(R"(DivuduvoPopup { objectName: "popup"; label: "Type"; options: ["peak", "low & high"]; selection: "peak"
-                            title: option => option.toUpperCase(); onEdited: option => record(option) })");
+                            function title(option) { return option.toUpperCase() }
+                            onEdited: option => record(option) })");
     EXPECT_EQ(accessible("popup").text(QAccessible::Name), "Type");
     EXPECT_EQ(accessible("popup").text(QAccessible::Description), "PEAK");
 

@@ -43,7 +43,7 @@ T.Button {
     Keys.onReleased: event => swallowRepeat(event)
     Accessible.onPressAction: if (enabled) activate()
     Accessible.name: text
-    Accessible.description: [spokenValue, spokenHint || help].filter(part => part !== "").join(". ")
+    Accessible.description: spokenValue + (spokenValue && (spokenHint || help) ? ". " : "") + (spokenHint || help)
 
     StudioHelp { text: button.help }
     StudioFocusRing {

@@ -5,7 +5,7 @@
 namespace lq {
 
 /// The brand mark in one colour, in a square of side `size`.
-class BrandMarkView : public PaintedItem {
+class BrandMarkView : public lq::PaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double size MEMBER size_ NOTIFY sizeChanged)

@@ -6,7 +6,7 @@
 namespace lq {
 
 /// The mark of a chosen or enabled item, in a square of side `size`.
-class StudioCheckmark : public PaintedItem {
+class StudioCheckmark : public lq::PaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double size MEMBER size_ NOTIFY sizeChanged)

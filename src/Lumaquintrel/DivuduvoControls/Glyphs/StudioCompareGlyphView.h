@@ -5,7 +5,7 @@
 namespace lq {
 
 /// The compare key's wave: full at `amplitude` 1; at 0 a flat line over a faint ghost of the wave.
-class StudioCompareGlyphView : public PaintedItem {
+class StudioCompareGlyphView : public lq::PaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double amplitude MEMBER amplitude_ NOTIFY amplitudeChanged)

@@ -8,7 +8,7 @@ namespace lq {
 
 /// A symbol of resources/symbols in one colour. `size` and `weight` are those of the text that it goes with. It takes
 /// its natural size; in any other it is centred, never scaled or cut.
-class StudioSymbol : public PaintedItem {
+class StudioSymbol : public lq::PaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString name MEMBER name_ NOTIFY nameChanged)

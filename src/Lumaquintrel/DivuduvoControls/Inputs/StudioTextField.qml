@@ -13,6 +13,7 @@ T.TextField {
     implicitWidth: Math.ceil(contentWidth) + leftPadding + rightPadding + 1
     implicitHeight: Math.ceil(contentHeight) + topPadding + bottomPadding
     font: StudioFont.font(size, weight, monospacedDigits)
+    renderType: StudioFont.isContentScaled ? TextInput.QtRendering : TextInput.NativeRendering
     color: StudioPalette.textPrimary
     selectionColor: StudioPalette.faded(StudioPalette.accent, 0.28)
     selectedTextColor: StudioPalette.textPrimary

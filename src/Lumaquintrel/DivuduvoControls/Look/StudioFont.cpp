@@ -3,17 +3,16 @@
 #include "Lumaquintrel/DivuduvoControls/Look/TabularFigures.h"
 
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QRawFont>
-#include <QScreen>
+#include <QtMath>
 
+#include <algorithm>
 #include <map>
 
 namespace lq {
 namespace {
 
 constexpr auto interfaceFamily = "Inter";
-constexpr double pointsPerInch = 72;
 
 /// The family that holds one weight with tabular figures, made when first asked for.
 QString tabularFamily(QFont::Weight weight) {
@@ -35,8 +34,8 @@ QString tabularFamily(QFont::Weight weight) {
 QFont StudioFont::font(double size, int weight, bool monospacedDigits, double tracking) {
     const auto fontWeight = static_cast<QFont::Weight>(weight);
     QFont font{monospacedDigits ? tabularFamily(fontWeight) : interfaceFamily, -1, fontWeight};
-    // Pixel sizes are whole numbers; only a point size carries a fraction.
-    font.setPointSizeF(size * pointsPerInch / QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    // Qt sets text in whole pixel sizes only. A half goes down, because Inter runs wide.
+    font.setPixelSize(std::max(1, qCeil(size - 0.5)));
     // Without hinting, text is equally wide on every desktop and at every scale.
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);

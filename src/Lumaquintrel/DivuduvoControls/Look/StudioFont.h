@@ -11,13 +11,22 @@ class StudioFont : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    /// Set by a window while it scales its content. Text then gives up glyphs made for the pixel grid, which are
+    /// sharper but which a graphics card scales raggedly.
+    Q_PROPERTY(bool isContentScaled MEMBER isContentScaled_ NOTIFY isContentScaledChanged)
 
 public:
-    /// `size` is in logical pixels and may have a fraction. `weight` is regular, medium, semibold or bold. With
+    /// `size` is in logical pixels. `weight` is regular, medium, semibold or bold. With
     /// `monospacedDigits` all digits are equally wide, so that a changing number stands still. `tracking` is the extra
     /// space after each letter.
     Q_INVOKABLE static QFont font(double size, int weight = QFont::Normal, bool monospacedDigits = false,
                                   double tracking = 0);
+
+Q_SIGNALS:
+    void isContentScaledChanged();
+
+private:
+    bool isContentScaled_ = false;
 };
 
 }  // namespace lq

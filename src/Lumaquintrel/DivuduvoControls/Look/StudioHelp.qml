@@ -7,7 +7,9 @@ HoverHandler {
 
     property string text
 
-    readonly property bool isWanted: hovered && text !== "" && point.pressedButtons === Qt.NoButton
+    readonly property bool isCandidate: hovered && text !== ""
+    readonly property bool isWanted: isCandidate && HelpCandidates.innermost === parent
+                                     && point.pressedButtons === Qt.NoButton
     readonly property Loader loader: Loader {
         active: help.isWanted
         sourceComponent: StudioToolTip {
@@ -17,4 +19,7 @@ HoverHandler {
             visible: true
         }
     }
+
+    onIsCandidateChanged: HelpCandidates.update(parent, isCandidate)
+    Component.onDestruction: if (isCandidate) HelpCandidates.update(parent, false)
 }

@@ -9,6 +9,7 @@ Text {
     property real tracking: 0
 
     font: StudioFont.font(size, weight, monospacedDigits, tracking)
+    renderType: StudioFont.isContentScaled ? Text.QtRendering : Text.NativeRendering
     color: StudioPalette.textPrimary
     textFormat: Text.PlainText
     elide: Text.ElideRight

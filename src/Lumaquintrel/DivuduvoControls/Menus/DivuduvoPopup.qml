@@ -6,14 +6,17 @@ StudioMenuButton {
     id: chooser
 
     property var options: []
-    // Gives the text of an option.
-    property var title: option => String(option)
     property var selection
     property string label
     property alias maxTitleWidth: plate.maxTitleWidth
     property alias accessory: plate.accessory
 
     signal edited(var option)
+
+    // The text of an option. Declare a function of this name to give other texts.
+    function title(option) {
+        return String(option);
+    }
 
     text: label
     spokenValue: plate.title

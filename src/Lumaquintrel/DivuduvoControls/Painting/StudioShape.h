@@ -9,7 +9,7 @@ namespace lq {
 
 /// The Studio's one shape: a rectangle, capsule or circle with continuous corners, a fill, a stroke and shadows.
 /// Its children are not clipped to it.
-class StudioShape : public PaintedItem {
+class StudioShape : public lq::PaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double radius MEMBER radius_ NOTIFY radiusChanged)

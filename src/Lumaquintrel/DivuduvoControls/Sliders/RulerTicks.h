@@ -5,7 +5,7 @@
 namespace lq {
 
 /// The ruler slider's 17 ticks, hanging from the item's top, over the travel of a knob of diameter `knob`.
-class RulerTicks : public PaintedItem {
+class RulerTicks : public lq::PaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double knob MEMBER knob_ NOTIFY knobChanged)

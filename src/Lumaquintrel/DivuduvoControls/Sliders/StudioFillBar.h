@@ -7,7 +7,7 @@ namespace lq {
 
 /// A level as a capsule filled up to a knob, with a symbol at the left that turns dark where the fill lies under it.
 /// The knob is as large as the bar is high. It takes no input.
-class StudioFillBar : public PaintedItem {
+class StudioFillBar : public lq::PaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double fraction MEMBER fraction_ NOTIFY fractionChanged)
