@@ -1,0 +1,6 @@
+import QtQuick
+import Lumaquintrel.Studio
+
+StudioPage_Layout {
+    objectName: "devicesPage"
+}

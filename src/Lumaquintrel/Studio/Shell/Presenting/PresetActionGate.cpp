@@ -1,0 +1,24 @@
+#include "Lumaquintrel/Studio/Shell/Presenting/PresetActionGate.h"
+
+#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Studio/Shell/Window/StudioNativeWindow.h"
+#include "Platform/Runtime/Scheduler.h"
+
+namespace lq {
+
+Timer PresetActionGate::commitThenAct(std::function<void()> action) {
+    const auto before = audio_.draftReplacedNotice();
+    const int clickCount = window_.clickCount();
+    if (window_.isEditingText())
+        window_.clearFirstResponder();
+
+    return audio_.scheduler().soon([this, before, clickCount, action = std::move(action)] {
+        const auto now = audio_.draftReplacedNotice();
+        const bool hasSettled = DraftReplacedNotice::hasSettled(before, now, clickCount, lastHandledDraftNotice_);
+        lastHandledDraftNotice_ = hasSettled ? std::nullopt : now;
+        if (hasSettled)
+            action();
+    });
+}
+
+}  // namespace lq

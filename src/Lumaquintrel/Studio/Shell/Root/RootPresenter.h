@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Lumaquintrel/Studio/Shell/Navigation/StudioPage.h"
+#include "Lumaquintrel/Studio/Shell/Presenting/Presenter.h"
+
+namespace lq {
+
+/// Decides what the root view shows, and ends what belongs to a page when the user leaves it.
+class RootPresenter : public Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QStringList pageTitles READ pageTitles CONSTANT)
+    /// An index into `pageTitles`.
+    Q_PROPERTY(int selectedPage READ selectedPage NOTIFY changed)
+    Q_PROPERTY(QList<bool> lockedPages READ lockedPages NOTIFY changed)
+    /// The view of the selected page, or the permission page in its place.
+    Q_PROPERTY(QString pageFile READ pageFile NOTIFY changed)
+    Q_PROPERTY(bool showsNotice READ showsNotice NOTIFY changed)
+    Q_PROPERTY(bool showsChassis READ showsChassis NOTIFY changed)
+    Q_PROPERTY(double cornerRadius READ cornerRadius CONSTANT)
+
+public:
+    [[nodiscard]] static QStringList pageTitles();
+    [[nodiscard]] int selectedPage() const { return static_cast<int>(selectedPage_); }
+    [[nodiscard]] QList<bool> lockedPages() const;
+    [[nodiscard]] QString pageFile() const;
+    [[nodiscard]] bool showsNotice() const;
+    [[nodiscard]] bool showsChassis() const;
+    [[nodiscard]] static double cornerRadius();
+
+    Q_INVOKABLE void select(int page);
+
+private:
+    void appear() override;
+    [[nodiscard]] bool isLocked(StudioPage page) const;
+    void takeRequestedPage();
+    void pageChanged();
+    void followPowerSwitch();
+
+    StudioPage selectedPage_ = StudioPage::equalizer;
+    bool wasEnabled_ = false;
+};
+
+}  // namespace lq

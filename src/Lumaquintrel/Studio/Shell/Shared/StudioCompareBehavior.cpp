@@ -1,0 +1,51 @@
+#include "Lumaquintrel/Studio/Shell/Shared/StudioCompareBehavior.h"
+
+#include "AppState/Rules/Status/StudioNoticeCopy.h"
+#include "Lumaquintrel/Audio/AudioController.h"
+
+namespace lq {
+
+void StudioCompareBehavior::appear() {
+    follow(audio().statusChanged);
+}
+
+bool StudioCompareBehavior::isEnabled() const {
+    return audio().canCompare() || isHeld();
+}
+
+bool StudioCompareBehavior::isHeld() const {
+    return audio().isAuditioningBypass();
+}
+
+QString StudioCompareBehavior::help() const {
+    return toQt(whyNothingToCompare().value_or("Hold to hear the original. Let go to return to the equalizer."));
+}
+
+QString StudioCompareBehavior::hint() const {
+    if (isHeld())
+        return "Bypassed. Activate to restore the equalizer.";
+    return toQt(whyNothingToCompare().value_or("Activate to bypass the equalizer, then activate again to restore it."));
+}
+
+void StudioCompareBehavior::setPressed(bool isPressed) {
+    if (isPressed)
+        audio().beginBypassAudition();
+    else
+        audio().endBypassAudition();
+}
+
+void StudioCompareBehavior::toggle() {
+    audio().toggleBypassAudition();
+}
+
+std::optional<std::string_view> StudioCompareBehavior::whyNothingToCompare() const {
+    if (audio().isWaitingForSound())
+        return StudioNoticeCopy::nothingToCompare;
+    if (audio().notice() && isPaused(audio().notice()->kind))
+        return "The equalizer is paused for this output, so there is nothing to compare.";
+    if (!audio().isEnabled())
+        return "The equalizer is off, so there is nothing to compare.";
+    return std::nullopt;
+}
+
+}  // namespace lq

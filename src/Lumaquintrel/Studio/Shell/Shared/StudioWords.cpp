@@ -1,0 +1,34 @@
+#include "Lumaquintrel/Studio/Shell/Shared/StudioWords.h"
+
+#include "Platform/Text/Numbers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace lq {
+
+std::string signedDecibelText(double gainDB) {
+    return gainDB == 0 ? "0.0 dB" : withTypographicMinus(fmt::format("{:+.1f} dB", gainDB));
+}
+
+std::string spokenFrequency(double hertz) {
+    return hertz == 31.5 ? "31 point 5 hertz" : fmt::format("{:.0f} hertz", hertz);
+}
+
+std::string curveAccessibilityDescription(std::span<const float> gains, std::span<const double> frequencies) {
+    if (gains.size() != frequencies.size())
+        return "Flat";
+    std::vector<std::string> bands;
+    for (std::size_t band = 0; band < gains.size(); ++band)
+        bands.push_back(spokenFrequency(frequencies[band]) + ' ' + signedDecibelText(gains[band]));
+    return fmt::format("{}", fmt::join(bands, ", "));
+}
+
+std::string volumePercentText(float level) {
+    return fmt::format("{}%", level > 0 ? std::lround(std::min(level, 1.0F) * 100) : 0);
+}
+
+}  // namespace lq

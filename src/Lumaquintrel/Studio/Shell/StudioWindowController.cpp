@@ -1,0 +1,109 @@
+#include "Lumaquintrel/Studio/Shell/StudioWindowController.h"
+
+#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Studio/Shell/Window/OpenStudio.h"
+#include "Platform/Runtime/Scheduler.h"
+
+#include <QScreen>
+
+namespace lq {
+namespace {
+
+/// A window that is gone for less than this, as during a switch of desktops, keeps its meters running.
+constexpr Duration hideDelay = 250ms;
+
+}  // namespace
+
+StudioWindowController::StudioWindowController(const StudioServices& services, VisibleArea visibleArea)
+    : services_(services), visibleArea_(std::move(visibleArea)) {}
+
+StudioWindowController::~StudioWindowController() {
+    close();
+    delete closedStudio_;
+}
+
+void StudioWindowController::show() {
+    willShow();
+    if (!studio_)
+        open();
+    setStudioVisible(true);
+    window()->showNormal();
+    window()->raise();
+    window()->requestActivate();
+}
+
+void StudioWindowController::show(StudioPage page) {
+    navigation_.requestPage(page);
+    show();
+}
+
+void StudioWindowController::close() {
+    if (studio_)
+        window()->close();
+}
+
+StudioNativeWindow* StudioWindowController::window() const {
+    return studio_ ? &studio_->window() : nullptr;
+}
+
+void StudioWindowController::screenParametersChanged() {
+    if (studio_)
+        window()->fitToScreen();
+}
+
+void StudioWindowController::open() {
+    // Its views switch the meters off as they go, which must not happen after the new ones have switched them on.
+    delete closedStudio_;
+    studio_ = std::make_unique<OpenStudio>(services_, navigation_, visibleArea_);
+
+    StudioNativeWindow& opened = studio_->window();
+    windowEvents_.push_back(opened.closed.connect([this] { windowClosed(); }));
+    windowEvents_.push_back(opened.exposureChanged.connect([this](bool isExposed) { setStudioVisible(isExposed); }));
+    connect(&opened, &QWindow::activeChanged, this, [this, &opened] {
+        if (!opened.isActive())
+            windowResignedKey();
+    });
+    connect(&opened, &QWindow::screenChanged, this, [this] {
+        followScreen();
+        screenParametersChanged();
+    });
+    followScreen();
+}
+
+void StudioWindowController::followScreen() {
+    disconnect(screenParametersObserver_);
+    if (const QScreen* screen = window()->screen()) {
+        screenParametersObserver_ =
+            connect(screen, &QScreen::availableGeometryChanged, this, [this] { screenParametersChanged(); });
+    }
+}
+
+void StudioWindowController::setStudioVisible(bool isVisible) {
+    AudioController& audio = services_.audio;
+    occlusionDebounce_.cancel();
+    if (isVisible)
+        audio.setStudioVisible(true);
+    else
+        occlusionDebounce_ = audio.scheduler().after(hideDelay, [&audio] { audio.setStudioVisible(false); });
+}
+
+void StudioWindowController::windowResignedKey() {
+    navigation_.endShortcutRecording();
+    services_.audio.endBypassAudition();
+}
+
+void StudioWindowController::windowClosed() {
+    windowEvents_.clear();
+    window()->disconnect(this);
+    disconnect(screenParametersObserver_);
+    closedStudio_ = studio_.release();
+    closedStudio_->deleteLater();
+
+    windowResignedKey();
+    services_.audio.setSpectrumVisible(false);
+    services_.audio.setMetersActive(false);
+    // That is its value at rest: only an open Studio can be hidden.
+    setStudioVisible(true);
+}
+
+}  // namespace lq

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Lumaquintrel/Studio/Shell/Navigation/StudioNavigationModel.h"
+#include "Lumaquintrel/Studio/Shell/StudioServices.h"
+#include "Lumaquintrel/Studio/Shell/Window/StudioNativeWindow.h"
+#include "Platform/Runtime/Timer.h"
+
+#include <QPointer>
+
+#include <vector>
+
+namespace lq {
+
+class OpenStudio;
+
+/// Opens and closes the one Studio window, and tells the audio controller whether it can be seen. It costs nothing
+/// until it is shown, and gives everything back when the window closes. Main thread.
+class StudioWindowController : public QObject {
+public:
+    explicit StudioWindowController(const StudioServices& services, VisibleArea visibleArea = availableGeometryOf);
+    ~StudioWindowController() override;
+
+    /// First thing in every `show`.
+    Signal<> willShow;
+
+    /// Opens the Studio, or brings it forward.
+    void show();
+    void show(StudioPage page);
+    void close();
+
+    /// Null while the Studio is closed.
+    [[nodiscard]] StudioNativeWindow* window() const;
+    [[nodiscard]] StudioNavigationModel& navigation() { return navigation_; }
+
+    /// Fits an open window to its screen. It follows the real screens by itself.
+    void screenParametersChanged();
+
+private:
+    void open();
+    void followScreen();
+    void setStudioVisible(bool isVisible);
+    void windowResignedKey();
+    void windowClosed();
+
+    const StudioServices services_;
+    const VisibleArea visibleArea_;
+    StudioNavigationModel navigation_;
+    std::unique_ptr<OpenStudio> studio_;
+    /// A window closes from inside its own events, so it is destroyed a little later.
+    QPointer<OpenStudio> closedStudio_;
+    std::vector<Subscription> windowEvents_;
+    QMetaObject::Connection screenParametersObserver_;
+    Timer occlusionDebounce_;
+};
+
+}  // namespace lq

@@ -1,0 +1,31 @@
+#pragma once
+
+class QKeyEvent;
+
+namespace lq {
+
+class AudioController;
+class StudioNativeWindow;
+class StudioNavigationModel;
+
+/// The keys that belong to the window and to none of its items: undo, redo and Escape, and every key while a shortcut
+/// is being recorded. A sheet, a menu and a text field keep all of theirs.
+class StudioKeyMonitor {
+public:
+    StudioKeyMonitor(AudioController& audio, StudioNavigationModel& navigation, StudioNativeWindow& window)
+        : audio_(audio), navigation_(navigation), window_(window) {}
+
+    /// Whether the press or release was used up.
+    bool consumeKey(const QKeyEvent& event);
+
+private:
+    void record(const QKeyEvent& event);
+    void stepThroughHistory(bool isForward);
+    void escape();
+
+    AudioController& audio_;
+    StudioNavigationModel& navigation_;
+    StudioNativeWindow& window_;
+};
+
+}  // namespace lq
