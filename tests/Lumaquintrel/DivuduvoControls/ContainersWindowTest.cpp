@@ -47,6 +47,9 @@ TEST_F(Containers, TheScrollViewStaysWithinItsContent) {
     EXPECT_EQ(scrolled(), 330);
     click("row");
     EXPECT_THAT(recorded(), ElementsAre("row"));
+    evaluate("view.scrollTo(800)");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(scrolled(), 500) << "Tab brings the row back";
     evaluate("content.implicitHeight = 250");
     EXPECT_EQ(scrolled(), 50);
 }

@@ -24,6 +24,15 @@ Flickable {
         scrollTo(Math.min(top, Math.max(contentY, top + item.height - height)));
     }
 
+    // Keeps what Tab reaches in sight. A list that takes the focus as a whole stays where it is.
+    function revealFocus(item) {
+        let ancestor = item;
+        while (ancestor && ancestor !== contentItem)
+            ancestor = ancestor.parent;
+        if (ancestor && item.height < height)
+            reveal(item);
+    }
+
     function flashIfScrollable() {
         if (isScrollable)
             lastFlash.start();
@@ -41,6 +50,7 @@ Flickable {
     onContentHeightChanged: scrollTo(contentY)
     onHeightChanged: scrollTo(contentY)
     onContentYChanged: flashIfScrollable()
+    Window.onActiveFocusItemChanged: revealFocus(Window.activeFocusItem)
 
     T.ScrollBar.vertical: StudioScrollBar { isFlashing: lastFlash.running }
 

@@ -68,6 +68,7 @@ StudioShape {
                 required property int index
                 readonly property bool isSelected: index === control.selectedIndex
                 readonly property bool isLit: hovered && !isSelected
+                readonly property color restColor: isLit ? StudioPalette.textSecondary : StudioPalette.textTertiary
                 property real selectedness: isSelected ? 1 : 0
 
                 objectName: modelData.testFrame ?? ""
@@ -78,8 +79,7 @@ StudioShape {
                     leadingPadding: 10
                     radius: 5
                     labelSize: 11
-                    labelColor: StudioPalette.mixed(segment.isLit ? StudioPalette.textSecondary : StudioPalette.textTertiary,
-                                                    StudioPalette.textPrimary, segment.selectedness)
+                    labelColor: StudioPalette.mixed(segment.restColor, StudioPalette.textPrimary, segment.selectedness)
                     color: StudioPalette.faded(StudioPalette.hairline, segment.isLit ? 0.7 : 0)
                     focusRingOutset: 1
                 }

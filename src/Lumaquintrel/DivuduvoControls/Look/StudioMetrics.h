@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EQCore/Curve/ClosedRange.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -15,17 +17,11 @@ class StudioMetrics : public QObject {
     Q_PROPERTY(double gainStep MEMBER gainStep CONSTANT)
 
 public:
-    /// Both ends are valid gains.
-    struct GainRange {
-        double lower;
-        double upper;
-    };
+    static constexpr ClosedRange<double> gainRange{-12, 12};  ///< dB
+    static constexpr double gainStep = 0.5;                   ///< dB
 
-    static constexpr GainRange gainRange{-12, 12};  ///< dB
-    static constexpr double gainStep = 0.5;         ///< dB
-
-    static constexpr double minimumGain() { return gainRange.lower; }
-    static constexpr double maximumGain() { return gainRange.upper; }
+    static constexpr double minimumGain() { return gainRange.lowerBound; }
+    static constexpr double maximumGain() { return gainRange.upperBound; }
 };
 
 }  // namespace lq
