@@ -62,11 +62,12 @@ std::string RoutePath::createIncludeTap(const AudioObjectList& processObjects) {
 void RoutePath::createRouteAggregate(const std::string& tapUID) {
     if (aggregateID_ != noAudioObject)
         throw RoutePipelineError(RouteStage::aggregate, "refusing to replace a route aggregate that was not destroyed");
+    // An aggregate that waited for sound would make the route of a paused app look dead, after seconds of blocking.
     const AggregateDescription description{.uid = aggregateUID_,
                                            .name = fmt::format("Lumaquintrel route ({})", destination_.name),
                                            .mainSubDeviceUID = destination_.uid,
                                            .tapUIDs = {tapUID},
-                                           .tapAutoStart = true};
+                                           .tapAutoStart = false};
     aggregateID_ = created(audio_.createAggregate(description), RouteStage::aggregate,
                            "route aggregate creation failed for " + destination_.name);
 }

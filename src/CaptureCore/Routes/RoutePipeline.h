@@ -40,8 +40,8 @@ public:
 
     /// Does nothing while the route runs. A failure leaves it stopped.
     ///
-    /// It blocks until the first sound has come through, and tries again for up to some ten seconds. So the app should
-    /// be playing: the route of a silent app takes that long, and fails.
+    /// It blocks until the first callback, which does not wait for the app to play. That takes a moment, or with all
+    /// the retries on an output that is dead, up to ten seconds.
     void start(const AudioObjectList& processObjects, float gain);
 
     /// Rebuilds a running route over other processes, blocking as `start` does.
