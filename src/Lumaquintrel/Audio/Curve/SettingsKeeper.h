@@ -1,0 +1,63 @@
+#pragma once
+
+#include "AppState/Equalizer/Files/EqualizerStateStore.h"
+#include "CaptureCore/Pipeline/CaptureStage.h"
+#include "Platform/Runtime/Scheduler.h"
+
+#include <functional>
+#include <optional>
+
+namespace lq {
+
+/// Holds the equalizer's state and keeps the settings file up to date with it.
+class SettingsKeeper {
+public:
+    static constexpr Duration saveDelay = 500ms;
+
+    /// Loads the file. `onMessageChanged` is told when `errorMessage` changes.
+    SettingsKeeper(Scheduler& scheduler, std::optional<EqualizerStateStore> store,
+                   std::function<void()> onMessageChanged);
+
+    [[nodiscard]] const EqualizerState& state() const { return state_; }
+
+    /// Takes the state in memory only, until `scheduleSave` or `flush`.
+    void install(EqualizerState state);
+    /// Writes the state and then takes it. Throws, and then keeps the old one.
+    void commit(const EqualizerState& state);
+    void scheduleSave();
+    /// Writes what is unsaved now. A failure becomes the error message.
+    void flush();
+
+    /// A newer version's file is in the way, so changes last for this run only.
+    [[nodiscard]] bool isSuspended() const { return isSuspended_; }
+
+    /// Shows until the next save that succeeds.
+    void setErrorMessage(std::optional<std::string> message);
+    [[nodiscard]] const std::optional<std::string>& errorMessage() const { return errorMessage_; }
+    /// Why this run began without the user's settings.
+    [[nodiscard]] const std::optional<std::string>& recoveryMessage() const { return recoveryMessage_; }
+    [[nodiscard]] const std::optional<std::filesystem::path>& quarantinedStateURL() const { return setAsideAt_; }
+    /// The same for a diagnostics report.
+    [[nodiscard]] const std::optional<CaptureStageReport>& failedStage() const { return failedStage_; }
+
+private:
+    void load(EqualizerStateStore& store);
+    void noteFailedLoad(std::string message, std::string reason);
+    void write(const EqualizerState& state);
+
+    Scheduler& scheduler_;
+    std::optional<EqualizerStateStore> store_;
+    std::function<void()> onMessageChanged_;
+
+    EqualizerState state_;
+    bool isUnsaved_ = false;
+    bool isSuspended_ = false;
+    Timer pendingSave_;
+
+    std::optional<std::string> errorMessage_;
+    std::optional<std::string> recoveryMessage_;
+    std::optional<std::filesystem::path> setAsideAt_;
+    std::optional<CaptureStageReport> failedStage_;
+};
+
+}  // namespace lq
