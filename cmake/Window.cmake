@@ -1,4 +1,4 @@
-find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Qml Quick Svg Widgets)
+find_package(Qt6 6.4 REQUIRED COMPONENTS DBus Gui Qml Quick Svg Widgets)
 
 set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 

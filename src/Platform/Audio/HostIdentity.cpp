@@ -1,11 +1,11 @@
 #include "Platform/Audio/HostIdentity.h"
 
 #include "Platform/Runtime/ApplicationIdentity.h"
+#include "Platform/Storage/Bundle.h"
 
 #include <sys/utsname.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -13,12 +13,6 @@
 
 namespace lq {
 namespace {
-
-/// The executable is `<bundle>/bin/<name>`.
-std::string bundlePathOfThisProcess() {
-    std::error_code unreadable;
-    return std::filesystem::read_symlink("/proc/self/exe", unreadable).parent_path().parent_path();
-}
 
 std::string distributionName() {
     constexpr std::string_view key = "PRETTY_NAME=";
@@ -44,7 +38,7 @@ HostIdentity HostIdentity::current() {
     return {.processID = getpid(),
             .bundleIdentifier = std::string(applicationIdentifier),
             .launchServicesIdentifier = std::string(applicationIdentifier),
-            .bundlePath = bundlePathOfThisProcess(),
+            .bundlePath = Bundle::path(),
             .operatingSystemVersion = describeOperatingSystem()};
 }
 

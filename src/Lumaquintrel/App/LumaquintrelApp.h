@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Lumaquintrel/App/SystemServices.h"
+#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Studio/Shell/StudioHost.h"
+#include "Lumaquintrel/Studio/Shell/StudioWindowController.h"
+#include "Platform/Runtime/Timer.h"
+
+#include <vector>
+
+namespace lq {
+
+/// Owns the controllers for the life of the process, and connects them to one another and to the system. Main thread.
+class LumaquintrelApp {
+public:
+    /// Runs the application, or its performance test, and gives the exit status. It is defined in main.cpp.
+    [[nodiscard]] static int main(int argumentCount, char** arguments);
+
+    /// The launch itself follows in the scheduler's first turn.
+    explicit LumaquintrelApp(const SystemServices& system);
+
+private:
+    /// For as long as the application lives.
+    template <typename... Arguments>
+    void on(const Signal<Arguments...>& signal, typename Signal<Arguments...>::Observer observer) {
+        connections_.push_back(signal.connect(std::move(observer)));
+    }
+
+    void connectSystem();
+    void connectStudio();
+
+    void launch();
+    void reopen();
+    void shutDown();
+
+    SystemServices system_;
+
+    // Each controller may use those above it.
+    AudioController audio_;
+    StudioHost studioHost_;
+    StudioWindowController studio_;
+
+    std::vector<Subscription> connections_;
+    Timer launch_;
+};
+
+}  // namespace lq

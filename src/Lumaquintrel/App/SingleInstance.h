@@ -1,0 +1,30 @@
+#pragma once
+
+#include "AppState/Rules/Launch/SingleInstanceLock.h"
+#include "Platform/Desktop/ReopenChannel.h"
+#include "Platform/Runtime/Subscription.h"
+
+#include <optional>
+
+namespace lq {
+
+class Scheduler;
+
+/// This process's standing as the one running copy. Two copies would equalize each other's sound.
+class SingleInstance {
+public:
+    /// None when another copy runs; that one has then been asked to come forward. Where the lock cannot even be tried,
+    /// the application runs without it.
+    [[nodiscard]] static std::optional<SingleInstance> claim(Scheduler& scheduler);
+
+    /// Makes the call from Qt's loop when the application is launched again. It must not outlive this object.
+    Subscription onLaterLaunch(std::function<void()> call);
+
+private:
+    SingleInstance() = default;
+
+    std::optional<SingleInstanceLock> lock_;
+    std::optional<ReopenChannel> channel_;
+};
+
+}  // namespace lq

@@ -1,0 +1,74 @@
+// The one place that chooses how the system's services are answered.
+
+#include "Lumaquintrel/App/AppLifecycle.h"
+#include "Lumaquintrel/App/LumaquintrelApp.h"
+#include "Lumaquintrel/App/PerformanceTest.h"
+#include "Lumaquintrel/App/SingleInstance.h"
+#include "Platform/Audio/PipeWire/PipeWireAudioSystem.h"
+#include "Platform/Desktop/Qt/DesktopApplication.h"
+#include "Platform/Desktop/Qt/LogindSleepMonitor.h"
+#include "Platform/Runtime/ApplicationIdentity.h"
+#include "Platform/Runtime/EventLoop.h"
+#include "Platform/Runtime/Log.h"
+#include "Platform/Storage/FilePreferences.h"
+
+namespace lq {
+namespace {
+
+int runApplication(int argumentCount, char** arguments) {
+    EventLoop loop;
+    std::optional<SingleInstance> instance = SingleInstance::claim(loop);
+    if (!instance)
+        return EXIT_SUCCESS;
+
+    const auto toolkit = makeDesktopApplication(argumentCount, arguments);
+    AppLifecycle lifecycle(loop);
+    const Subscription laterLaunches = instance->onLaterLaunch([&] { lifecycle.reopenRequested(); });
+
+    FilePreferences preferences(FilePreferences::defaultPath(applicationIdentifier));
+    const auto audio = makePipeWireAudioSystem(loop);
+    LogindSleepMonitor sleep;
+
+    LumaquintrelApp app({
+        .scheduler = loop,
+        .lifecycle = lifecycle,
+        .preferences = preferences,
+        .audio = *audio,
+        .sleep = sleep,
+    });
+    return lifecycle.run();
+}
+
+int runPerformanceTest(int argumentCount, char** arguments, const PerformanceTest::Options& options) {
+    EventLoop loop;
+    const QCoreApplication toolkit(argumentCount, arguments);
+    AppLifecycle lifecycle(loop);
+    FilePreferences preferences(FilePreferences::defaultPath(applicationIdentifier));
+    const auto audio = makePipeWireAudioSystem(loop);
+
+    PerformanceTest test(loop, *audio, preferences, options, [&] { lifecycle.terminate(); });
+    lifecycle.run();
+    return test.exitStatus();
+}
+
+}  // namespace
+
+int LumaquintrelApp::main(int argumentCount, char** arguments) {
+    const std::vector<std::string> commandLine(arguments, arguments + argumentCount);
+    setLogSink(writeToSystemLog);
+    try {
+        if (!PerformanceTest::isRequested(commandLine))
+            return runApplication(argumentCount, arguments);
+        const auto options = PerformanceTest::Options::parse(commandLine);
+        return options ? runPerformanceTest(argumentCount, arguments, *options) : PerformanceTest::refused;
+    } catch (const std::runtime_error& error) {
+        Logger("app").error("launch failed: {}", error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace lq
+
+int main(int argumentCount, char** arguments) {
+    return lq::LumaquintrelApp::main(argumentCount, arguments);
+}
