@@ -1,10 +1,21 @@
 #include "Lumaquintrel/Audio/Mixer/AppRoutes.h"
 
+#include "CaptureCore/Devices/SystemDevices.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
 
 namespace lq {
+
+namespace {
+
+bool isPresent(AudioSystem& audio, const AppRouteDestination& destination) {
+    return std::ranges::count(SystemDevices::outputDevices(audio), destination.deviceUID, &CaptureOutputDevice::uid) >
+           0;
+}
+
+}  // namespace
 
 void AppRoutes::begin(const std::string& key, const AppRouteDestination& destination) {
     stop(routes_[key]);
@@ -72,24 +83,29 @@ void AppRoutes::endEvictedRoutes() {
 void AppRoutes::followProcesses() {
     if (routes_.empty() || isPaused_ || !pipeline_.isRunning() || pipeline_.isRebuildPending())
         return;
-    const std::vector<PolledMixerApp> apps = pipeline_.pollMixerApps();
     for (const std::string& key : keys()) {
         try {
-            followProcessesOf(key, std::ranges::count(apps, PolledMixerApp{key, true}) > 0);
-        } catch (const RoutePipelineError& error) {
+            followProcessesOf(key);
+        } catch (const std::exception& error) {
             endAfterFailure(key, error.what());
         }
     }
 }
 
-void AppRoutes::followProcessesOf(const std::string& key, bool isPlaying) {
+void AppRoutes::followProcessesOf(const std::string& key) {
     Route& route = routes_.at(key);
     const AudioObjectList processes = pipeline_.processObjects(key);
     if (route.pipeline && processes == route.processes)
         return;
-    // A build waits for the first sound, and would hold the main thread in vain for a silent app.
-    if (!isPlaying) {
+    if (processes.empty()) {
         stop(route);
+        return;
+    }
+
+    const AppRouteDestination& destination = destinations_.at(key);
+    if (!isPresent(audio_, destination)) {
+        end(key, fmt::format("{} is no longer available, so {} is back on the default output.", destination.deviceName,
+                             names_.describe(key).displayName));
         return;
     }
 
@@ -98,10 +114,10 @@ void AppRoutes::followProcessesOf(const std::string& key, bool isPlaying) {
         route.pipeline->update(processes);
         return;
     }
-    const AppRouteDestination& destination = destinations_.at(key);
     route.pipeline =
         std::make_unique<RoutePipeline>(scheduler_, audio_, destination.deviceUID, destination.deviceName, key);
-    route.pipeline->onRouteLost = [this, key] { endAfterLoss(std::string(key)); };
+    // A new format or a restart of the sound server loses a route too. The next check finds out whether it can return.
+    route.pipeline->onRouteLost = [this, &route] { stop(route); };
     route.pipeline->start(processes, route.gain);
 }
 
@@ -112,14 +128,14 @@ void AppRoutes::check() {
     });
 
     for (const std::string& key : keys()) {
-        const RoutePipeline* running = routes_.at(key).pipeline.get();
-        if (!running)
+        Route& route = routes_.at(key);
+        if (!route.pipeline)
             continue;
-        const RouteSnapshot snapshot = running->snapshot();
+        const RouteSnapshot snapshot = route.pipeline->snapshot();
         if (snapshot.lastError)
             endAfterFailure(key, *snapshot.lastError);
         else if (!snapshot.isRunning)
-            endAfterLoss(key);
+            stop(route);
     }
     followProcesses();
 }
@@ -136,11 +152,6 @@ void AppRoutes::stop(Route& route) {
 void AppRoutes::endAfterFailure(const std::string& key, std::string_view detail) {
     end(key, fmt::format("{} could not play on {}, so it is back on the default output: {}.",
                          names_.describe(key).displayName, destinations_.at(key).deviceName, detail));
-}
-
-void AppRoutes::endAfterLoss(const std::string& key) {
-    end(key, fmt::format("{} went away or changed, so {} is back on the default output.",
-                         destinations_.at(key).deviceName, names_.describe(key).displayName));
 }
 
 std::vector<std::string> AppRoutes::keys() const {

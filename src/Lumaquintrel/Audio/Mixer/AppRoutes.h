@@ -26,7 +26,7 @@ public:
     /// Why the last route ended, unless the user ended it.
     [[nodiscard]] const std::optional<std::string>& message() const { return message_; }
 
-    /// The route's sound starts once the app plays.
+    /// It waits for an app that is not running.
     void begin(const std::string& key, const AppRouteDestination& destination);
     void end(std::string key, std::optional<std::string> message = std::nullopt);
     void setGain(const std::string& key, float gain);
@@ -47,13 +47,12 @@ private:
     struct Route {
         float gain = 1;
         AudioObjectList processes;
-        std::unique_ptr<RoutePipeline> pipeline;  ///< Null while it is paused or its app has not played.
+        std::unique_ptr<RoutePipeline> pipeline;  ///< Null while it is paused or its app is not running.
     };
 
-    void followProcessesOf(const std::string& key, bool isPlaying);
+    void followProcessesOf(const std::string& key);
     void stop(Route& route);
     void endAfterFailure(const std::string& key, std::string_view detail);
-    void endAfterLoss(const std::string& key);
     [[nodiscard]] std::vector<std::string> keys() const;
 
     Scheduler& scheduler_;

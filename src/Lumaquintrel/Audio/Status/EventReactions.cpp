@@ -10,6 +10,12 @@ namespace Policy = PipelineEventPolicy;
 void EventReactions::handle(const CapturePipelineEvent& event) {
     if (duties_.lifecycle.isShutDown())
         return;
+    if (std::holds_alternative<CaptureEvent::ListeningForSoundChanged>(event) &&
+        !duties_.pipeline.isListeningForSound()) {
+        // Listening also ends just before sound is reported. Told at once, that would flash up as a failure.
+        endOfListening_ = duties_.scheduler.soon([this] { react(Policy::ListeningForSoundChanged{}); });
+        return;
+    }
     if (std::holds_alternative<CaptureEvent::CaptureDeliveredAudio>(event))
         duties_.access.noteHeard();
 

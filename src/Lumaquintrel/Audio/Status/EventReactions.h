@@ -36,6 +36,7 @@ private:
     ControllerDuties& duties_;
     Timer profileIndicator_;
     Timer faultNoticeEnd_;
+    Timer endOfListening_;
     Timer laterNoticeRefresh_;
 };
 

@@ -1,0 +1,248 @@
+#include "AppState/Preferences/LaunchStores.h"
+#include "CaptureCore/Pipeline/CapturePipeline.h"
+#include "support/Controller/ControllerTest.h"
+
+#include <limits>
+
+namespace lq {
+namespace {
+
+using testing::HasSubstr;
+using Kind = StudioNotice::Kind;
+using Permission = SimulatedAudioSystem::Permission;
+
+class ControllerRecovery : public ControllerTest {
+protected:
+    static constexpr double curveDB = 6;
+
+    ControllerRecovery() {
+        controller().selectPreset(addPreset("Mine", curveDB));
+        quit();
+    }
+
+    void expectEqualizedOn(SimulatedDevice& device) {
+        EXPECT_NEAR(heardDB(device), curveDB, toleranceDB);
+        EXPECT_EQ(noticeKind(), std::nullopt) << noticeDetail();
+        EXPECT_EQ(controller().deviceUID(), device.uid());
+        EXPECT_EQ(controller().powerControl().word(), "On");
+    }
+
+    SystemAudioAccessStore access{preferences};
+};
+
+TEST_F(ControllerRecovery, NothingIsTouchedBeforeTheAgreement) {
+    AudioController& audio = controller();
+    audio.setAwaitingLicense(true);
+    EXPECT_EQ(audio.start(), AudioStartResult::heldBack);
+    EXPECT_TRUE(audio.restartAudio());
+    EXPECT_FALSE(scheduler.run(audio.runDiagnostics()));
+    EXPECT_EQ(system.callCount(AudioCall::createProcessTap), 0);
+    EXPECT_TRUE(audio.isEqualizerInactive());
+
+    audio.setAwaitingLicense(false);
+    audio.setAwaitingFirstAsk(true);
+    EXPECT_FALSE(audio.needsSystemAudioAccess());
+    EXPECT_EQ(audio.start(), AudioStartResult::started);
+    EXPECT_FALSE(audio.isEqualizerInactive());
+    expectEqualizedOn(speakers);
+}
+
+TEST_F(ControllerRecovery, StartedWithNoOutputItWaitsForOne) {
+    speakers.unplug();
+    headphones.unplug();
+    EXPECT_EQ(controller().start(), AudioStartResult::failed);
+    EXPECT_EQ(noticeKind(), Kind::audioFailure);
+
+    scheduler.advance(60s);
+    headphones.plugIn();
+    settle();
+    expectEqualizedOn(headphones);
+}
+
+TEST_F(ControllerRecovery, StartedBeforeTheSoundServerItWaitsForIt) {
+    system.stopService();
+    EXPECT_EQ(controller().start(), AudioStartResult::failed);
+    EXPECT_EQ(noticeKind(), Kind::audioFailure);
+    EXPECT_TRUE(controller().outputSwitchFailure());
+
+    scheduler.advance(60s);
+    system.startService();
+    settle();
+    expectEqualizedOn(speakers);
+    EXPECT_EQ(controller().outputDevices().size(), 2);
+    EXPECT_FALSE(controller().outputSwitchFailure());
+}
+
+TEST_F(ControllerRecovery, AServerThatComesBackWithoutOutputsIsNotGivenUpForGood) {
+    start();
+    system.stopService();
+    speakers.unplug();
+    headphones.unplug();
+    system.startService();
+    scheduler.advance(100ms);
+    EXPECT_EQ(noticeKind(), Kind::recovering);
+    scheduler.advance(120s);
+    EXPECT_TRUE(controller().notice());
+
+    speakers.plugIn();
+    settle();
+    expectEqualizedOn(speakers);
+}
+
+TEST_F(ControllerRecovery, AnUnsupportedOutputPausesTheEqualizerAndEndsAnAudition) {
+    AudioController& audio = start();
+    audio.beginBypassAudition();
+    system.plugIn(sampleDevices::receiver).makeDefaultOutput();
+    settle();
+    EXPECT_THAT(noticeDetail(), testing::StartsWith("AV Receiver has 6 output channels"));
+    EXPECT_FALSE(audio.isAuditioningBypass());
+    EXPECT_FALSE(audio.canCompare());
+
+    audio.setEnabled(false);
+    EXPECT_EQ(audio.notice()->title(), "Equalizer off");
+    audio.setEnabled(true);
+    speakers.makeDefaultOutput();
+    settle();
+    expectEqualizedOn(speakers);
+}
+
+TEST_F(ControllerRecovery, SleepSavesAndTheWakeBringsTheSoundBack) {
+    AudioController& audio = start();
+    std::vector<CaptureRebuildReason> rebuilds;
+    const auto watching = audio.onOutputRebuilt.connect([&](auto reason) { rebuilds.push_back(reason); });
+    audio.setPreamp(-1);
+    audio.systemWillSleep();
+    EXPECT_EQ(storedState().savedPresets().at(0).preampDb, -1);
+
+    scheduler.suspendMachine(3600s);
+    audio.systemDidWake();
+    audio.setPreamp(0);
+    settle();
+    expectEqualizedOn(speakers);
+
+    EXPECT_EQ(audio.restartAudio(), std::nullopt);
+    EXPECT_EQ(audio.restartAudio(), "An output change is still settling.");
+    settle();
+    EXPECT_THAT(rebuilds, testing::ElementsAre(CaptureRebuildReason::sleepWake, CaptureRebuildReason::manualRestart));
+}
+
+TEST_F(ControllerRecovery, ARefusedTapShowsThePermissionPageUntilACheckSucceeds) {
+    system.setPermission(Permission::refused);
+    AudioController& audio = controller();
+    EXPECT_EQ(audio.start(), AudioStartResult::permissionRequired);
+    EXPECT_TRUE(audio.needsSystemAudioAccess());
+    EXPECT_EQ(audio.powerControl().press(), PowerControl::Press::checkAgain);
+
+    system.setPermission(Permission::granted);
+    audio.checkAgain();
+    settle();
+    expectEqualizedOn(speakers);
+    EXPECT_EQ(audio.systemAudioPermissionState(), SystemAudioPermissionState::ready);
+    EXPECT_EQ(access.load(), SystemAudioAccess::heard);
+}
+
+TEST_F(ControllerRecovery, SilenceBeforeAnyProofIsARefusalButAPausedPlayerIsNot) {
+    access.save(SystemAudioAccess::unproven);
+    system.setPermission(Permission::revoked);
+    player.pause();
+    AudioController& audio = start();
+    scheduler.advance(30s);
+    EXPECT_FALSE(audio.needsSystemAudioAccess());
+
+    player.play(tone);
+    scheduler.advance(7s);
+    EXPECT_TRUE(audio.needsSystemAudioAccess());
+    EXPECT_THAT(audio.permissionReleaseReason(), testing::Optional(HasSubstr("no audio for 5 seconds")));
+    EXPECT_EQ(access.load(), SystemAudioAccess::refused);
+    EXPECT_NEAR(heardDB(speakers), 0, toleranceDB);
+}
+
+TEST_F(ControllerRecovery, SilenceAfterProofOnlyPausesUntilSoundComes) {
+    access.save(SystemAudioAccess::heard);
+    player.playSilence();
+    AudioController& audio = start();
+    std::vector<std::optional<StudioNotice>> notices;
+    const auto watching = audio.noticeChanged.connect([&](const auto& notice) { notices.push_back(notice); });
+    scheduler.advance(20s);
+    EXPECT_TRUE(audio.isWaitingForSound());
+    EXPECT_FALSE(audio.needsSystemAudioAccess());
+
+    player.play(tone);
+    settle();
+    expectEqualizedOn(speakers);
+    // No failure may flash up on the way in or out: it would be shown, and counted.
+    EXPECT_THAT(notices,
+                testing::ElementsAre(testing::Optional(testing::Field(&StudioNotice::kind, Kind::waitingForSound)),
+                                     std::nullopt));
+}
+
+TEST_F(ControllerRecovery, InvalidAudioIsToldForAWhileAndPersistingItStopsThePath) {
+    const Sound invalid([](double, int) { return std::numeric_limits<float>::quiet_NaN(); });
+    AudioController& audio = start();
+    player.play(invalid);
+    ASSERT_TRUE(scheduler.advanceUntil([&] { return noticeKind() == Kind::recovering; }));
+    player.play(tone);
+    settle();
+    EXPECT_THAT(noticeDetail(), HasSubstr("recovered on its own"));
+    scheduler.advance(10s);
+    expectEqualizedOn(speakers);
+    EXPECT_EQ(audio.soundVerdict(), SoundVerdict::recentMutes);
+
+    player.play(invalid);
+    ASSERT_TRUE(scheduler.advanceUntil([&] { return noticeKind() == Kind::audioStopped; }));
+    player.play(tone);
+    EXPECT_EQ(audio.restartAudio(), std::nullopt);
+    expectEqualizedOn(speakers);
+}
+
+TEST_F(ControllerRecovery, TheSoundSettlesOnceAfterTenSecondsOfAudio) {
+    int settlings = 0;
+    const auto watching = controller().onSoundSettled.connect([&] { ++settlings; });
+    player.pause();
+    start();
+    scheduler.advance(12s);
+    player.play(tone);
+    scheduler.advance(8s);
+    EXPECT_EQ(settlings, 0);
+    scheduler.advance(3s);
+    EXPECT_EQ(settlings, 1);
+    scheduler.advance(12s);
+    EXPECT_EQ(settlings, 1);
+}
+
+TEST_F(ControllerRecovery, DropoutsNeedALookUntilTheyAreReset) {
+    AudioController& audio = start();
+    system.dropCycle();
+    scheduler.advance(1s);
+    EXPECT_EQ(audio.dropoutCount(), 1);
+    EXPECT_EQ(audio.soundVerdict(), SoundVerdict::recentDropouts);
+
+    audio.resetSoundHealth();
+    scheduler.advance(2s);
+    EXPECT_EQ(audio.soundVerdict(), SoundVerdict::healthy);
+}
+
+TEST_F(ControllerRecovery, ADiagnosticsReportIsCopiedAndOutdatedByAnotherOutput) {
+    options.buildIdentity = "build 42";
+    AudioController& audio = start();
+    audio.desktop().crashReportLine = [] { return "No crashes."; };
+    audio.beginDiagnostics();
+    scheduler.advance(1s);
+    EXPECT_EQ(audio.soundVerdict(), SoundVerdict::checking);
+    settle();
+    audio.copyDiagnosticsReport();
+    EXPECT_TRUE(audio.diagnosticsReport().value().allStagesPassed()) << clipboard;
+    EXPECT_THAT(clipboard, testing::AllOf(HasSubstr("build 42"), testing::EndsWith("\nNo crashes.")));
+
+    headphones.makeDefaultOutput();
+    settle();
+    EXPECT_FALSE(audio.lastDiagnosticsStops());
+
+    audio.beginDiagnostics();
+    scheduler.advance(1s);
+    quit();
+    EXPECT_FALSE(system.hasTapsOrAggregates());
+}
+
+}  // namespace
+}  // namespace lq

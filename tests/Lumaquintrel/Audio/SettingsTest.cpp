@@ -1,0 +1,105 @@
+#include "AppState/Equalizer/BuiltInPresets.h"
+#include "Platform/Storage/FileError.h"
+#include "support/Controller/ControllerTest.h"
+
+namespace lq {
+namespace {
+
+using testing::HasSubstr;
+using Kind = StudioNotice::Kind;
+using ControllerSettings = ControllerTest;
+
+TEST_F(ControllerSettings, EditsAreSavedHalfASecondAfterTheLast) {
+    AudioController& audio = start();
+    audio.setPreamp(-3);
+    scheduler.advance(400ms);
+    audio.setPreamp(-6);
+    scheduler.advance(499ms);
+    EXPECT_FALSE(std::filesystem::exists(stateFile()));
+
+    scheduler.advance(1ms);
+    EXPECT_EQ(storedState().draftPreset()->preampDb, -6);
+}
+
+TEST_F(ControllerSettings, QuittingGivesTheSoundBackAndTheNextRunSoundsTheSame) {
+    const std::string id = addPreset("Mine", 6);
+    start().selectPreset(id);
+    controller().movePresets(id, 0);
+    controller().toggleOutputPanelView();
+    controller().setPreamp(-2);
+    EXPECT_EQ(controller().shutdown(), std::nullopt);
+    EXPECT_FALSE(system.hasTapsOrAggregates());
+    EXPECT_EQ(controller().start(), AudioStartResult::heldBack);
+    quit();
+    EXPECT_EQ(system.listenerCount(), 0);
+    EXPECT_NEAR(heardDB(speakers), 0, toleranceDB);
+
+    EXPECT_EQ(controller().presets().front().id, id);
+    EXPECT_EQ(controller().outputPanelView(), OutputPanelView::bars);
+    start();
+    EXPECT_NEAR(heardDB(speakers), 4, toleranceDB);
+}
+
+TEST_F(ControllerSettings, AnEditBeforeTheStartBelongsToTheDefaultOutput) {
+    EqualizerState stored = BuiltInPresets::defaultState();
+    stored.activePresetId = BuiltInPresets::recommendedPresetID;
+    stored.saveDeviceProfile(BuiltInPresets::flatPresetID, {speakers.uid(), speakers.name(), {}});
+    storeState(stored);
+
+    controller().setPreamp(-6);
+    start();
+    EXPECT_NEAR(heardDB(speakers), -6, toleranceDB);
+}
+
+TEST_F(ControllerSettings, ADamagedFileIsKeptAsideWithItsNotice) {
+    home.write("state.json", "{ damaged");
+    AudioController& audio = start();
+    ASSERT_EQ(noticeKind(), Kind::settingsUnreadable);
+    EXPECT_EQ(audio.notice()->action, StudioNotice::Action::showSavedSettings);
+
+    audio.setPreamp(-6);
+    settle();
+    EXPECT_EQ(contentsOf(audio.quarantinedStateURL().value()), "{ damaged");
+    EXPECT_EQ(storedState().draftPreset()->preampDb, -6);
+
+    const auto report = scheduler.run(audio.runDiagnostics(1));
+    EXPECT_EQ(audio.lastDiagnosticsStops()->at(CapturePathStop::engine).firstFailure, CaptureStage::settingsStore);
+}
+
+TEST_F(ControllerSettings, ANewerFileIsLeftUntouchedWhileChangesStillWork) {
+    const std::string newer = R"({"schemaVersion":7})";
+    home.write("state.json", newer);
+    AudioController& audio = start();
+    const std::string id = addPreset("Mine", 6);
+    audio.selectPreset(id);
+    audio.movePresets(id, 0);
+    settle();
+    EXPECT_NEAR(heardDB(speakers), 6, toleranceDB);
+    EXPECT_EQ(noticeKind(), Kind::settingsUnreadable);
+    EXPECT_THAT(noticeDetail(), HasSubstr("newer version"));
+
+    quit();
+    EXPECT_EQ(contentsOf(stateFile()), newer);
+    EXPECT_FALSE(preferences.contains("presetOrder.v1"));
+}
+
+TEST_F(ControllerSettings, AFailedWriteIsToldAndMadeUpForByTheNext) {
+    AudioController& audio = start();
+    std::filesystem::create_directories(stateFile() / "in the way");
+    audio.setPreamp(-6);
+    settle();
+    EXPECT_EQ(noticeKind(), Kind::settingsNotSaved);
+    EXPECT_THAT(noticeDetail(), testing::StartsWith("Your changes are not being written to disk. "));
+
+    const EqualizerState before = audio.state();
+    EXPECT_THROW(audio.savePreset("Mine"), FileError);
+    EXPECT_EQ(audio.state(), before);
+
+    std::filesystem::remove_all(stateFile());
+    audio.savePreset("Mine");
+    EXPECT_EQ(noticeKind(), std::nullopt);
+    EXPECT_EQ(storedState().savedPresets().at(0).preampDb, -6);
+}
+
+}  // namespace
+}  // namespace lq
