@@ -2,6 +2,7 @@
 
 #include "CaptureCore/Pipeline/CapturePipeline.h"
 #include "CaptureCore/PipelineEventLog.h"
+#include "support/CaptureFailure.h"
 #include "support/LogCapture.h"
 #include "support/SimulatedAudioSystem.h"
 
@@ -26,16 +27,6 @@ protected:
     void startAndPlay() {
         pipeline->start();
         scheduler.advance(100ms);
-    }
-
-    /// What `operation` throws.
-    static std::optional<CapturePipelineError> failureOf(const std::function<void()>& operation) {
-        try {
-            operation();
-            return std::nullopt;
-        } catch (const CapturePipelineError& error) {
-            return error;
-        }
     }
 
     /// The level of a tone over the next 100 ms, to three decimals.

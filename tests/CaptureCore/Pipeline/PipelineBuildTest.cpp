@@ -61,7 +61,7 @@ TEST_F(PipelineBuild, WhatTheProviderThrowsReachesTheCallerOfStart) {
 
 TEST_F(PipelineBuild, ATapThatDoesNotMuteIsDestroyedAndIsNoPermissionDenial) {
     audio.misreport(property::tapDescription, TapDescription::globalExcluding({audio.ownProcess().id()}));
-    const auto error = failureOf([&] { pipeline->start(); });
+    const auto error = captureFailureOf([&] { pipeline->start(); });
     EXPECT_EQ(error->detail,
               "tap flag regression (exclusive=true, mixdown=true, mono=false, muted=false, excludedProcesses=1)");
     EXPECT_FALSE(error->isPermissionDenial());
@@ -70,7 +70,7 @@ TEST_F(PipelineBuild, ATapThatDoesNotMuteIsDestroyedAndIsNoPermissionDenial) {
 
 TEST_F(PipelineBuild, AnAggregateInAnotherFormatThanItsDeviceIsRefused) {
     audio.misreport(property::streamFormat(PropertyScope::input), StreamFormat::float32(48000, 4));
-    EXPECT_EQ(failureOf([&] { pipeline->start(); }),
+    EXPECT_EQ(captureFailureOf([&] { pipeline->start(); }),
               CapturePipelineError(CaptureStage::streamFormat,
                                    "unsupported device format; input=48000Hz/4ch/32bit/interleaved/flags=0x9, "
                                    "output=48000Hz/2ch/32bit/interleaved/flags=0x9"));
@@ -96,7 +96,7 @@ using FailingBuildCall = FailingCallTest;
 
 TEST_P(FailingBuildCall, IsNamedAndLeavesTheSoundAsItWas) {
     audio.fail(GetParam().fault);
-    EXPECT_EQ(failureOf([&] { pipeline->start(); }), expectedError());
+    EXPECT_EQ(captureFailureOf([&] { pipeline->start(); }), expectedError());
     EXPECT_FALSE(audio.hasTapsOrAggregates());
     EXPECT_FALSE(pipeline->releaseIsIncomplete());
     EXPECT_EQ(levelOn(speakers), untouched);
@@ -142,7 +142,7 @@ using FailingTeardownCall = FailingCallTest;
 TEST_P(FailingTeardownCall, IsNamedAndWhatItLeftIsClearedByTheNextStart) {
     startAndPlay();
     audio.fail(GetParam().fault);
-    EXPECT_EQ(failureOf([&] { pipeline->release(); }), expectedError());
+    EXPECT_EQ(captureFailureOf([&] { pipeline->release(); }), expectedError());
     EXPECT_FALSE(pipeline->isRunning());
 
     audio.clearFaults();
@@ -172,13 +172,14 @@ using PipelineTeardown = SimulatedPipeline;
 TEST_F(PipelineTeardown, NothingIsBuiltOnTopOfATapThatWillNotGo) {
     audio.fail({.call = AudioCall::createAggregate, .times = 1});
     audio.fail({.call = AudioCall::destroyProcessTap});
-    EXPECT_THAT(failureOf([&] { pipeline->start(); })->detail, StartsWith("could not release an abandoned mixer"));
+    EXPECT_THAT(captureFailureOf([&] { pipeline->start(); })->detail,
+                StartsWith("could not release an abandoned mixer"));
     EXPECT_TRUE(pipeline->releaseIsIncomplete());
 
     EXPECT_EQ(
-        failureOf([&] { pipeline->start(); }),
+        captureFailureOf([&] { pipeline->start(); }),
         CapturePipelineError(teardown, "pipeline cannot restart after a process tap that could not be destroyed"));
-    EXPECT_EQ(failureOf([&] { pipeline->release(); }),
+    EXPECT_EQ(captureFailureOf([&] { pipeline->release(); }),
               CapturePipelineError(mixerTopology, "1 abandoned process tap(s) could not be destroyed"));
     EXPECT_EQ(audio.taps().size(), 1);
 
@@ -191,7 +192,7 @@ TEST_F(PipelineTeardown, NothingIsBuiltOnTopOfATapThatWillNotGo) {
 TEST_F(PipelineTeardown, AFormatListenerThatCannotBeRolledBackIsKeptForLater) {
     audio.fail({.call = AudioCall::addListener, .property = property::virtualFormat});
     audio.fail({.call = AudioCall::removeListener, .property = property::nominalSampleRate});
-    EXPECT_EQ(failureOf([&] { pipeline->start(); })->detail,
+    EXPECT_EQ(captureFailureOf([&] { pipeline->start(); })->detail,
               "output-format listener registration failed and rollback was not confirmed" + failureStatus);
     EXPECT_TRUE(pipeline->releaseIsIncomplete());
 
@@ -203,7 +204,7 @@ TEST_F(PipelineTeardown, AFormatListenerThatCannotBeRolledBackIsKeptForLater) {
 TEST_F(PipelineTeardown, AnUnconfirmedIOProcRemovalHoldsUntilTheNextBuild) {
     startAndPlay();
     audio.fail({.call = AudioCall::destroyIOProc, .times = 1});
-    EXPECT_TRUE(failureOf([&] { pipeline->release(); }));
+    EXPECT_TRUE(captureFailureOf([&] { pipeline->release(); }));
     EXPECT_TRUE(pipeline->releaseIsIncomplete());
     pipeline->start();
     EXPECT_FALSE(pipeline->releaseIsIncomplete());

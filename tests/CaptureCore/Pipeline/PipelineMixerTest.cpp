@@ -30,7 +30,7 @@ TEST_F(PipelineMixer, AnAppFollowsItsOwnGainAndTheRestFollowOtherApps) {
 
     giveBusTo(playerKey, 0);
     EXPECT_FALSE(pipeline->isRebuildPending());
-    EXPECT_TRUE(failureOf([&] { pipeline->setAppGain(playerKey, 1.5F); }));
+    EXPECT_TRUE(captureFailureOf([&] { pipeline->setAppGain(playerKey, 1.5F); }));
     scheduler.advance(30ms);
     EXPECT_EQ(levelOn(speakers), 0);
     EXPECT_THAT(takeEvents(), ElementsAre("rebuilt for mixerTopology from [speakers]"));

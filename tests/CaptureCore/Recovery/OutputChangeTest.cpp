@@ -102,7 +102,7 @@ TEST_F(OutputChange, FiveAttemptsFollowASettleAndThenTheFormatIsWatchedOnce) {
 
 TEST_F(OutputChange, AFailedStartIsMendedByAChangeOfFormat) {
     audio.fail({.call = AudioCall::createAggregate, .times = 1});
-    ASSERT_TRUE(failureOf([&] { pipeline->start(); }));
+    ASSERT_TRUE(captureFailureOf([&] { pipeline->start(); }));
     speakers.setSampleRate(44100);
     scheduler.advance(1s);
     EXPECT_THAT(takeEvents(), ElementsAre("rebuilt for outputFormat from []"));
@@ -186,7 +186,8 @@ TEST_F(Parking, AnUnsupportedOutputIsAnnouncedOnceAndServedWhenItBecomesStereo) 
 TEST_F(Parking, AStartDuringACallParksAndThrows) {
     headphones.setSampleRate(16000);
     headphones.makeDefaultOutput();
-    EXPECT_EQ(failureOf([&] { pipeline->start(); })->unsupportedOutput, UnsupportedOutput(Unsupported::CallMode{}));
+    EXPECT_EQ(captureFailureOf([&] { pipeline->start(); })->unsupportedOutput,
+              UnsupportedOutput(Unsupported::CallMode{}));
     EXPECT_THAT(takeEvents(), ElementsAre("headphones is callMode"));
     EXPECT_EQ(audio.callCount(AudioCall::createProcessTap), 0);
 
@@ -198,7 +199,7 @@ TEST_F(Parking, AStartDuringACallParksAndThrows) {
 TEST_F(Parking, AnOutputThatRecoveredBeforeItWasWatchedIsTriedAgain) {
     audio.misreport(property::streamFormat(PropertyScope::output), StreamFormat::float32(48000, 1));
     onEvent = [&](const CapturePipelineEvent&) { audio.clearFaults(); };
-    ASSERT_TRUE(failureOf([&] { pipeline->start(); }));
+    ASSERT_TRUE(captureFailureOf([&] { pipeline->start(); }));
     EXPECT_EQ(timeUntilEvent(), 150ms);
     EXPECT_THAT(takeEvents(), ElementsAre("speakers is mono", "rebuilt for outputFormat from [speakers]"));
 }
@@ -221,7 +222,7 @@ TEST_F(ServiceRestart, ThePathAndItsListenersComeBackAlsoWhenIDsAreReused) {
 
 TEST_F(ServiceRestart, AStartWithoutAServiceIsMadeGoodWhenItComesUp) {
     audio.stopService();
-    ASSERT_TRUE(failureOf([&] { pipeline->start(); }));
+    ASSERT_TRUE(captureFailureOf([&] { pipeline->start(); }));
     scheduler.advance(60s);
     audio.startService();
     scheduler.advance(300ms);
