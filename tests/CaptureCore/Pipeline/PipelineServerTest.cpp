@@ -9,11 +9,13 @@
 #include <gmock/gmock.h>
 
 #include <complex>
+#include <csignal>
 #include <numbers>
 
 namespace lq {
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -219,8 +221,9 @@ TEST_F(PipelineOnServer, SoundAndVolumesComeBackAfterTheServerWasKilled) {
     player.reset();
     server.waitFor("the attempts without a server", [&] { return events.size() > 1; });
     server.start();
+    const Instant serverIsBack = loop.now();
     player.emplace(server, music);
-    expectSoundWithin(10s, 1);
+    expectSoundWithin(10s - (loop.now() - serverIsBack), 1);
     OutputRecorder speakers(server);
     EXPECT_TRUE(isHeard(speakers, music, equalized(music) * 0.5));
     EXPECT_THAT(events, Contains("service restarted, recovery=true"));
@@ -306,8 +309,8 @@ protected:
         bool callbacksCome = true;
         for (auto second = 0s; second < duration; ++second) {
             const std::uint64_t callbacks = pipeline->snapshot().callbackCount;
-            callbacksCome = loop.runUntil([&] { return pipeline->snapshot().callbackCount != callbacks; },
-                                          callbacksCome ? 1s : 10ms);
+            const auto hasCalledBack = [&] { return pipeline->snapshot().callbackCount != callbacks; };
+            callbacksCome = loop.runUntil(hasCalledBack, callbacksCome ? 2s : 10ms);
             hurriedClock.advance(1s);
         }
     }
@@ -323,28 +326,27 @@ protected:
         server.waitFor("silence", [&] { return !pipeline->anotherAppIsPlaying(); });
     }
 
-    /// The path neither loops nor lets go, however it deals with the silence.
+    /// The path may rest, but it neither loops nor lets go.
     void expectQuietMinutes() {
         pass(5min);
-        EXPECT_LE(events.size(), 2) << testing::PrintToString(events);
+        EXPECT_THAT(events, AnyOf(IsEmpty(), ElementsAre("rebuilt for idle from [speakers]")));
         EXPECT_TRUE(pipeline->isRunning());
     }
 };
 
 TEST_F(QuietMinutesOnServer, AnIdlePathRestsAndWakesForTheNextSound) {
+    // The recorder keeps the output awake, and with it a path that has nothing to play.
+    OutputRecorder speakers(server);
     std::optional<TonePlayer> player(std::in_place, server, music);
     start(hurriedClock);
     hearAudio();
     player.reset();
     waitUntilNothingPlays();
-    pass(130s);
-
-    const std::uint64_t callbacks = pipeline->snapshot().callbackCount;
-    loop.runUntil([] { return false; }, 500ms);
-    EXPECT_EQ(pipeline->snapshot().callbackCount, callbacks);
+    pass(5min);
+    EXPECT_THAT(events, ElementsAre("rebuilt for idle from [speakers]"));
+    EXPECT_EQ(pipeline->snapshot().callbackCount, 0);
 
     player.emplace(server, browser);
-    OutputRecorder speakers(server);
     EXPECT_TRUE(isEqualized(speakers, browser));
 }
 
@@ -358,6 +360,19 @@ TEST_F(QuietMinutesOnServer, APlayerThatSendsSilenceFromTheStartCausesNoLoop) {
 
     OutputRecorder speakers(server);
     player.setAmplitude(amplitude);
+    EXPECT_TRUE(isEqualized(speakers, browser));
+}
+
+TEST_F(QuietMinutesOnServer, APlayerThatKeepsItsStreamAndSendsNothingCausesNoLoop) {
+    const TonePlayer player(server, browser);
+    start(hurriedClock);
+    hearAudio();
+    kill(player.pid(), SIGSTOP);
+    waitUntilNothingPlays();
+    expectQuietMinutes();
+
+    OutputRecorder speakers(server);
+    kill(player.pid(), SIGCONT);
     EXPECT_TRUE(isEqualized(speakers, browser));
 }
 

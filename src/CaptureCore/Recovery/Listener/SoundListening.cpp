@@ -34,6 +34,8 @@ void SoundListening::resumeListenerAfterWake() {
 void SoundListening::dropListener(std::string_view reason) {
     if (listener_)
         listener_->stop(reason);
+    else  // There may never be another listener to clear up after the last.
+        std::ignore = leftovers_.sweep();
     listener_.reset();
 }
 
