@@ -24,7 +24,7 @@ protected:
     }
 
     std::string refusalOf(bool requireAirPodsSpeakerPair) {
-        return failureOf([&] { run(1, requireAirPodsSpeakerPair); }).value().detail;
+        return captureFailureOf([&] { run(1, requireAirPodsSpeakerPair); }).value().detail;
     }
 
     AudioObjectID defaultOutput() { return *audio.get(systemAudioObject, property::defaultOutputDevice); }
