@@ -41,9 +41,9 @@ std::optional<DraftReplacement> CurveEditor::edit(const Edit& edit) {
     return applied.replacement;
 }
 
-void CurveEditor::editAsStep(CurveEditKind kind, const Edit& edit) {
+void CurveEditor::editAsStep(CurveEditKind kind, const Edit& change) {
     CurveSnapshot before = snapshot();
-    const std::optional<DraftReplacement> replacement = this->edit(edit);
+    const std::optional<DraftReplacement> replacement = edit(change);
     recordStep(std::move(before), kind);
     if (replacement)
         draftReplacedNotice_ = DraftReplacedNotice{replacement->oldSourceName, undoStack_.generation()};

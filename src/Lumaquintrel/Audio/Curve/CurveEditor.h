@@ -31,7 +31,7 @@ public:
 
     // Steps that can be undone. Each is saved shortly after.
 
-    void editAsStep(CurveEditKind kind, const Edit& edit);
+    void editAsStep(CurveEditKind kind, const Edit& change);
     void selectPreset(std::string id);
     void revertSelectedPreset();
     /// The graphic preset that was selected last, or else Flat.

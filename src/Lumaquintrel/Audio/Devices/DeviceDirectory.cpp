@@ -107,7 +107,10 @@ bool DeviceDirectory::setVolume(SystemDeviceRole role, float level) {
     const bool isPreview = preview_.interceptsWrite({role, state(role).defaultUID.value_or(""), level});
 
     if (role == soundEffects) {
-        isPreview ? alertVolume_.show(level) : alertVolume_.set(level);
+        if (isPreview)
+            alertVolume_.show(level);
+        else
+            alertVolume_.set(level);
         return true;
     }
     VolumeControl& control = role == output ? outputVolume_ : inputVolume_;

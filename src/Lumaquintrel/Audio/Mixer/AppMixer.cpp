@@ -98,16 +98,16 @@ void AppMixer::push(bool save, const std::function<void()>& setGains) {
         volumeMessage_ = fmt::format("Per-app volumes could not be applied: {}", error.what());
     }
     if (save)
-        pendingSave_ = scheduler_.after(saveDelay, [this] { this->save(); });
+        pendingSave_ = scheduler_.after(saveDelay, [this] { saveVolumes(); });
     changed_();
 }
 
 void AppMixer::flush() {
     if (pendingSave_.isPending())
-        save();
+        saveVolumes();
 }
 
-void AppMixer::save() {
+void AppMixer::saveVolumes() {
     pendingSave_.cancel();
     std::optional<std::string> message;
     if (!volumeStore_.save(volumes_))

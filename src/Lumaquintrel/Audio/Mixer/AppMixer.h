@@ -41,7 +41,7 @@ public:
 
 private:
     void push(bool save, const std::function<void()>& setGains);
-    void save();
+    void saveVolumes();
 
     Scheduler& scheduler_;
     CapturePipeline& pipeline_;
