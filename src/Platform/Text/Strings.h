@@ -21,6 +21,9 @@ namespace lq {
 /// The lines of `text`, empty ones included. A carriage return and a line feed together are one break.
 [[nodiscard]] std::vector<std::string_view> splitLines(std::string_view text);
 
+/// The pieces between the separators, empty ones included: always one more than there are separators.
+[[nodiscard]] std::vector<std::string_view> splitAt(std::string_view text, char separator);
+
 [[nodiscard]] std::string replacingAll(std::string_view text, std::string_view target, std::string_view replacement);
 
 }  // namespace lq

@@ -38,6 +38,15 @@ std::string uuidText(UuidBytes bytes, int version) {
     return text;
 }
 
+std::string plainUuid(std::string_view text) {
+    std::string plain;
+    for (const char character : text) {
+        if (character != '-')
+            plain += character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
+    }
+    return plain;
+}
+
 bool isUuid(std::string_view text) {
     return std::ranges::equal(text, layout,
                               [](char found, char wanted) { return wanted == '-' ? found == '-' : isHexDigit(found); });

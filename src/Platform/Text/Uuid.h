@@ -15,6 +15,9 @@ using UuidBytes = std::array<std::uint8_t, 16>;
 /// The 36-character form of `bytes`, in upper case, marked as a UUID of the given version.
 [[nodiscard]] std::string uuidText(UuidBytes bytes, int version);
 
+/// The same in lower case and without its hyphens.
+[[nodiscard]] std::string plainUuid(std::string_view text);
+
 /// True for the 36-character form, in either case.
 [[nodiscard]] bool isUuid(std::string_view text);
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "AppState/Rules/Updates/UpdatePolicy.h"
+#include "AppState/Usage/Consent/UsageAnswers.h"
+#include "AppState/Usage/UsageUpdateStep.h"
+
+namespace lq::UsagePolicy {
+
+/// A yes can be withdrawn also while automatic checks are off.
+[[nodiscard]] constexpr bool canChangeAnswer(std::optional<UsageAnswer> answer, UpdateAvailability availability,
+                                             bool checksAutomatically) {
+    return availability == UpdateAvailability::running && (checksAutomatically || isYes(answer));
+}
+
+[[nodiscard]] constexpr bool showsAnswerOn(std::optional<UsageAnswer> answer, UpdateAvailability availability) {
+    return availability == UpdateAvailability::running && isYes(answer);
+}
+
+[[nodiscard]] constexpr bool isAskDue(std::optional<UsageAnswer> answer, UpdateAvailability availability,
+                                      bool checksAutomatically, bool isSoundSettled) {
+    return !answer && availability == UpdateAvailability::running && checksAutomatically && isSoundSettled;
+}
+
+// By the raw value of the reason for a rebuild of the audio path.
+
+[[nodiscard]] constexpr bool countsAsRestart(std::string_view reason) {
+    return reason == "renderFault" || reason == "serviceRestart";
+}
+
+[[nodiscard]] constexpr bool countsAsOutputSwitch(std::string_view reason) {
+    return reason == "defaultOutput";
+}
+
+/// None for an error from outside the updater's own domain, and for the codes that are no failure of the update, such
+/// as finding no new version or the user's cancelling.
+[[nodiscard]] std::optional<UsageUpdateStep> updateFailureStep(bool isInUpdaterDomain, int code);
+
+}  // namespace lq::UsagePolicy
