@@ -50,7 +50,10 @@ LumaquintrelApp::LumaquintrelApp(const SystemServices& system)
     preferTransientScrollBars(system.preferences);
     connectSystem();
     connectStudio();
-    launch_ = system.scheduler.soon([this] { launch(); });
+    launch_ = system.scheduler.soon([this] {
+        launch();
+        log.info("launch: finished");
+    });
 }
 
 void LumaquintrelApp::connectSystem() {
@@ -65,6 +68,7 @@ void LumaquintrelApp::connectSystem() {
 
 void LumaquintrelApp::connectStudio() {
     on(studioHost_.quitRequested, [this] { system_.lifecycle.terminate(); });
+    on(studio_.willShow, [] { log.info("studio: shown"); });
 }
 
 void LumaquintrelApp::launch() {
@@ -84,7 +88,6 @@ void LumaquintrelApp::launch() {
 }
 
 void LumaquintrelApp::reopen() {
-    log.info("launch: asked to come forward");
     studio_.show();
 }
 
