@@ -1,5 +1,7 @@
 #include "support/Studio/StudioTest.h"
 
+#include <QQmlComponent>
+
 namespace lq {
 
 void StudioTest::open(StudioPage page) {
@@ -10,6 +12,19 @@ void StudioTest::open(StudioPage page) {
 void StudioTest::openWithoutStarting(StudioPage page) {
     studio().show(page);
     drive(*studio().window());
+}
+
+QQuickItem& StudioTest::layOver(const QString& qml) {
+    QQuickItem& root = *item("header").parentItem()->parentItem();
+    QQmlComponent component{qmlEngine(&root)};
+    component.setData("import QtQuick; import Lumaquintrel.Controls; import Lumaquintrel.Studio; " + qml.toUtf8(), {});
+    auto* made = qobject_cast<QQuickItem*>(component.create());
+    if (!made)
+        throw std::runtime_error{component.errorString().toStdString()};
+    made->setParent(&root);
+    made->setParentItem(&root);
+    settle();
+    return *made;
 }
 
 void StudioTest::advance(Duration duration) {

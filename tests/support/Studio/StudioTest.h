@@ -17,6 +17,8 @@ protected:
     void open(StudioPage page = StudioPage::equalizer);
     /// Opens it over a controller that is left as it is.
     void openWithoutStarting(StudioPage page = StudioPage::equalizer);
+    /// Lays a few lines of QML over the open Studio, for a shared view that is to be tried without its page.
+    QQuickItem& layOver(const QString& qml);
 
     /// Moves the virtual clock, and lets the window catch up. `advance()` runs what `commitThenAct` has put off.
     void advance(Duration duration = {});

@@ -16,6 +16,8 @@ T.Popup {
     anchors.centerIn: parent
     implicitWidth: implicitContentWidth
     implicitHeight: implicitContentHeight
+    // A window that was shrunk for a small screen may not hold it.
+    scale: parent && height > 0 ? Math.min(1, (parent.height - 24) / height) : 1
     modal: true
     focus: true
     closePolicy: T.Popup.NoAutoClose
@@ -32,7 +34,10 @@ T.Popup {
         Shortcut { enabled: modal.activeFocus; sequence: "Escape"; onActivated: modal.cancelAction() }
         Shortcut { enabled: modal.activeFocus; sequences: ["Return", "Enter"]; onActivated: modal.defaultAction() }
     }
-    T.Overlay.modal: Rectangle { color: StudioPalette.faded("black", 0.45) }
+    T.Overlay.modal: Rectangle {
+        radius: StudioMetrics.windowCornerRadius
+        color: StudioPalette.faded("black", 0.45)
+    }
 
     enter: Transition {
         StudioEaseOut { property: "opacity"; from: 0; to: 1; duration: StudioReducesMotion.value ? 0 : 150 }

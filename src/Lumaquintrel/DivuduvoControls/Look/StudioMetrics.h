@@ -7,7 +7,7 @@
 
 namespace lq {
 
-/// The numbers that the graphic equalizer's graph, faders and preset curves share.
+/// The numbers that several views share: the graphic equalizer's gains, and the window's outline.
 class StudioMetrics : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -15,10 +15,12 @@ class StudioMetrics : public QObject {
     Q_PROPERTY(double minimumGain READ minimumGain CONSTANT)
     Q_PROPERTY(double maximumGain READ maximumGain CONSTANT)
     Q_PROPERTY(double gainStep MEMBER gainStep CONSTANT)
+    Q_PROPERTY(double windowCornerRadius MEMBER windowCornerRadius CONSTANT)
 
 public:
     static constexpr ClosedRange<double> gainRange{-12, 12};  ///< dB
     static constexpr double gainStep = 0.5;                   ///< dB
+    static constexpr double windowCornerRadius = 28;
 
     static constexpr double minimumGain() { return gainRange.lowerBound; }
     static constexpr double maximumGain() { return gainRange.upperBound; }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "AppState/Rules/Shortcut/GlobalHotkeyConfiguration.h"
 #include "Platform/Runtime/Signal.h"
 
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 namespace lq {
@@ -23,6 +25,7 @@ public:
     Signal<std::filesystem::path> revealRequested;  ///< The file manager is to show this file.
 
     Signal<> accessibilityChanged;
+    Signal<> shortcutChanged;
 
     [[nodiscard]] const Accessibility& accessibility() const { return accessibility_; }
 
@@ -31,7 +34,16 @@ public:
             accessibilityChanged();
     }
 
+    /// The global shortcut, while it is enabled and registered.
+    [[nodiscard]] const std::optional<GlobalHotkeyConfiguration>& shortcut() const { return shortcut_; }
+
+    void setShortcut(const std::optional<GlobalHotkeyConfiguration>& shortcut) {
+        if (std::exchange(shortcut_, shortcut) != shortcut)
+            shortcutChanged();
+    }
+
 private:
+    std::optional<GlobalHotkeyConfiguration> shortcut_;
     Accessibility accessibility_;
 };
 

@@ -12,7 +12,7 @@ void RootPresenter::appear() {
     navigation().setCurrentPage(selectedPage_);
     wasEnabled_ = audio().isEnabled();
 
-    follow(audio().statusChanged);
+    follow(audio().statusChanged, context().window.resized);
     observe(audio().statusChanged, [this] { followPowerSwitch(); });
     observe(navigation().pageRequested, [this] { takeRequestedPage(); });
 }
@@ -36,16 +36,16 @@ QString RootPresenter::pageFile() const {
         .arg(toQt(isLocked(selectedPage_) ? "Permission" : rawValue(selectedPage_)));
 }
 
-bool RootPresenter::showsNotice() const {
-    return audio().notice() && !isLocked(selectedPage_);
+bool RootPresenter::allowsNotice() const {
+    return !isLocked(selectedPage_);
 }
 
 bool RootPresenter::showsChassis() const {
     return !audio().needsSystemAudioAccess();
 }
 
-double RootPresenter::cornerRadius() {
-    return StudioNativeWindow::cornerRadius;
+bool RootPresenter::isScaled() const {
+    return context().window.shortFit().has_value();
 }
 
 void RootPresenter::select(int page) {

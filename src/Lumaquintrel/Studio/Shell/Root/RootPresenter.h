@@ -15,18 +15,19 @@ class RootPresenter : public Presenter {
     Q_PROPERTY(QList<bool> lockedPages READ lockedPages NOTIFY changed)
     /// The view of the selected page, or the permission page in its place.
     Q_PROPERTY(QString pageFile READ pageFile NOTIFY changed)
-    Q_PROPERTY(bool showsNotice READ showsNotice NOTIFY changed)
+    Q_PROPERTY(bool allowsNotice READ allowsNotice NOTIFY changed)
     Q_PROPERTY(bool showsChassis READ showsChassis NOTIFY changed)
-    Q_PROPERTY(double cornerRadius READ cornerRadius CONSTANT)
+    /// The window is shrunk to fit a small screen.
+    Q_PROPERTY(bool isScaled READ isScaled NOTIFY changed)
 
 public:
     [[nodiscard]] static QStringList pageTitles();
     [[nodiscard]] int selectedPage() const { return static_cast<int>(selectedPage_); }
     [[nodiscard]] QList<bool> lockedPages() const;
     [[nodiscard]] QString pageFile() const;
-    [[nodiscard]] bool showsNotice() const;
+    [[nodiscard]] bool allowsNotice() const;
     [[nodiscard]] bool showsChassis() const;
-    [[nodiscard]] static double cornerRadius();
+    [[nodiscard]] bool isScaled() const;
 
     Q_INVOKABLE void select(int page);
 

@@ -6,17 +6,21 @@ import Lumaquintrel.Studio
 // The root view: header, notice, page and chassis in one column, over the room.
 Item {
     RootPresenter { id: studio }
+    Binding { target: StudioFont; property: "isContentScaled"; value: studio.isScaled }
 
-    StudioShape {
-        anchors.fill: parent
-        radius: studio.cornerRadius
-        color: StudioPalette.windowBackground
-    }
+    StudioRoom { anchors.fill: parent }
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
 
-        Item { implicitHeight: 60 }
+        StudioHeader {
+            Layout.fillWidth: true
+            studio: studio
+        }
+        StudioNoticeStrip {
+            Layout.fillWidth: true
+            isAllowed: studio.allowsNotice
+        }
         Loader {
             objectName: "page"
             Layout.fillWidth: true
@@ -25,10 +29,14 @@ Item {
         }
         Loader {
             Layout.fillWidth: true
-            z: 1
             active: studio.showsChassis
             visible: active
-            sourceComponent: StudioChassis { cornerRadius: studio.cornerRadius }
+            sourceComponent: StudioChassis {}
         }
+    }
+    StudioWindowBorder { anchors.fill: parent }
+    StudioResizeEdges {
+        anchors.fill: parent
+        visible: !studio.isScaled
     }
 }

@@ -32,8 +32,9 @@ std::unique_ptr<QQuickItem> loadRootView(QQmlEngine& engine) {
 
 OpenStudio::OpenStudio(const StudioServices& services, StudioNavigationModel& navigation, VisibleArea visibleArea)
     : window_(std::move(visibleArea)), context_(services, navigation, window_),
-      keyMonitor_(services.audio, navigation, window_), root_(loadRootView(context_)) {
+      keyMonitor_(services.audio, navigation, window_) {
     window_.place(savedWidth(services.preferences));
+    root_ = loadRootView(context_);
     window_.setScaledRoot(*root_);
     window_.consumeKey = [this](const QKeyEvent& event) { return keyMonitor_.consumeKey(event); };
     resizes_ = window_.resized.connect([this, placed = window_.size()]() mutable {

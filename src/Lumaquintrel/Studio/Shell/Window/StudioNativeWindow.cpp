@@ -1,5 +1,6 @@
 #include "Lumaquintrel/Studio/Shell/Window/StudioNativeWindow.h"
 
+#include "Lumaquintrel/DivuduvoControls/Look/StudioMetrics.h"
 #include "Lumaquintrel/DivuduvoControls/Painting/RoundedRectangle.h"
 
 #include <QQuickItem>
@@ -137,7 +138,9 @@ void StudioNativeWindow::layOut() {
     }
     // Without a compositor nothing is transparent, so the corners are also cut, just outside their smooth edge.
     const QRectF outline = QRectF{{}, size()}.adjusted(-0.5, -0.5, 0.5, 0.5);
-    setMask(roundedRectangle(outline, CornerRadii::all(cornerRadius * scale)).toFillPolygon().toPolygon());
+    setMask(roundedRectangle(outline, CornerRadii::all(StudioMetrics::windowCornerRadius * scale))
+                .toFillPolygon()
+                .toPolygon());
 }
 
 bool StudioNativeWindow::isEditingText() const {

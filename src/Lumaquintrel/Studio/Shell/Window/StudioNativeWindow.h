@@ -19,8 +19,6 @@ using VisibleArea = std::function<std::optional<QRect>(const QWindow&)>;
 /// shrunk as a whole on a screen that is too small for it.
 class StudioNativeWindow : public QQuickWindow {
 public:
-    static constexpr double cornerRadius = 28;
-
     explicit StudioNativeWindow(VisibleArea visibleArea);
 
     /// The window must outlive the call.

@@ -1,0 +1,53 @@
+#include "Lumaquintrel/Studio/Shell/Shared/StudioPresetSparkline.h"
+
+#include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
+#include "Lumaquintrel/Studio/Shell/Shared/StudioCurveShape.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lq {
+namespace {
+
+constexpr float rangeDB = 8;
+constexpr double lineWidth = 1.5;
+
+bool isDrawable(const PresetCurve& curve) {
+    const auto& hertz = curve.frequenciesHz;
+    return curve.gainsDb.size() > 1 && hertz.size() == curve.gainsDb.size() && hertz.back() > hertz.front();
+}
+
+std::vector<QPointF> pointsOf(const PresetCurve& curve, QSizeF size) {
+    const auto& hertz = curve.frequenciesHz;
+    std::vector<QPointF> points;
+    for (std::size_t index = 0; index < hertz.size(); ++index) {
+        const double across = curve.kind == PresetCurve::Kind::response
+                                  ? std::log(hertz[index] / hertz.front()) / std::log(hertz.back() / hertz.front())
+                                  : static_cast<double>(index) / static_cast<double>(hertz.size() - 1);
+        const double up = std::clamp(curve.gainsDb[index], -rangeDB, rangeDB) / rangeDB;
+        points.emplace_back(across * size.width(), size.height() / 2 - up * (size.height() / 2 - 1));
+    }
+    return points;
+}
+
+}  // namespace
+
+StudioPresetSparkline::StudioPresetSparkline(QQuickItem* parent) : PaintedItem(parent) {
+    redrawOnChangesOf(this, staticMetaObject);
+}
+
+void StudioPresetSparkline::paint(QPainter& painter) {
+    const auto curve = curve_.value<PresetCurve>();
+    if (!isDrawable(curve))
+        return;
+    painter.fillRect(QRectF{0, std::round(height() / 2), width(), 1}, StudioPalette::fieldStroke);
+
+    const std::vector<QPointF> points = pointsOf(curve, size());
+    painter.strokePath(curve.kind == PresetCurve::Kind::response ? StudioCurveShape::straightPath(points)
+                                                                 : StudioCurveShape::smoothPath(points),
+                       QPen{color_, lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin});
+}
+
+}  // namespace lq

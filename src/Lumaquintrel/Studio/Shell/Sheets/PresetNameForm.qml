@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Layouts
+import Lumaquintrel.Controls
+
+// What the sheets that name a preset share: the field, then `details`, the error and the buttons.
+StudioSheet {
+    id: form
+
+    property alias name: field.text
+    property string errorMessage
+    property Component details
+
+    signal submitted
+    signal cancelled
+
+    function edit() {
+        field.selectAll();
+        field.forceActiveFocus();
+    }
+
+    implicitWidth: 392
+
+    StudioSheetField {
+        label: "Name"
+
+        StudioTextField {
+            id: field
+            objectName: "presetName"
+            anchors.fill: parent
+            size: 12.5
+            Accessible.name: "Name"
+        }
+    }
+    Loader {
+        Layout.fillWidth: true
+        visible: form.details !== null
+        sourceComponent: form.details
+    }
+    StudioLabel {
+        objectName: "sheetError"
+        Layout.fillWidth: true
+        visible: text !== ""
+        text: form.errorMessage
+        size: 11
+        color: StudioPalette.danger
+        wrapMode: Text.Wrap
+        elide: Text.ElideNone
+    }
+    Row {
+        Layout.alignment: Qt.AlignRight
+        Layout.topMargin: form.details ? 2 : 0
+        spacing: 8
+
+        StudioButton {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Cancel"
+            style: DivuduvoSecondaryButtonStyle {}
+            onClicked: form.cancelled()
+        }
+        StudioButton {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Save"
+            style: DivuduvoPrimaryButtonStyle {}
+            onClicked: form.submitted()
+        }
+    }
+}

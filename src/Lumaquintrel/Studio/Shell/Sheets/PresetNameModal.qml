@@ -1,0 +1,26 @@
+import QtQuick
+import Lumaquintrel.Controls
+import Lumaquintrel.Studio
+
+// Presents a PresetNameForm, which is made afresh each time and costs nothing in between.
+StudioModal {
+    id: modal
+
+    property Component form
+    readonly property PresetNameForm shownForm: loader.item as PresetNameForm
+
+    onAboutToShow: {
+        loader.active = true;
+        shownForm.edit();
+    }
+    onClosed: loader.active = false
+    onCancelAction: close()
+    onDefaultAction: shownForm.submitted()
+
+    contentItem: Loader {
+        id: loader
+        active: false
+        focus: true
+        sourceComponent: modal.form
+    }
+}

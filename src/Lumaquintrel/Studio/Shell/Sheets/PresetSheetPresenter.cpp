@@ -1,0 +1,49 @@
+#include "Lumaquintrel/Studio/Shell/Sheets/PresetSheetPresenter.h"
+
+#include "Lumaquintrel/Audio/AudioController.h"
+
+#include <fmt/format.h>
+
+namespace lq {
+
+void PresetSheetPresenter::appear() {
+    follow(audio().curveChanged);
+}
+
+QVariant PresetSheetPresenter::curve() const {
+    return QVariant::fromValue(audio().currentCurve());
+}
+
+QString PresetSheetPresenter::curveSummary() const {
+    std::string summary = audio().presetMode() == EqualizerPresetMode::parametric
+                              ? fmt::format("Parametric · {} filters", audio().bands().size())
+                              : "Graphic · 10 bands";
+    if (const auto source = audio().draftEditedFromName(); source && audio().isDraftSelected())
+        summary += " · from " + *source;
+    return toQt(summary);
+}
+
+QString PresetSheetPresenter::presetName(const QString& id) const {
+    return toQt(audio().presetName(id.toStdString()));
+}
+
+void PresetSheetPresenter::save(const QString& name) {
+    attempt([&] { audio().savePreset(name.toStdString()); });
+}
+
+void PresetSheetPresenter::rename(const QString& id, const QString& name) {
+    attempt([&] { audio().renamePreset(id.toStdString(), name.toStdString()); });
+}
+
+void PresetSheetPresenter::attempt(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const std::exception& failure) {
+        errorMessage_ = toQt(failure.what());
+        Q_EMIT changed();
+        return;
+    }
+    Q_EMIT succeeded();
+}
+
+}  // namespace lq

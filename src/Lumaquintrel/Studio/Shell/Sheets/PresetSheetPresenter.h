@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Lumaquintrel/Studio/Shell/Presenting/Presenter.h"
+
+#include <QVariant>
+
+namespace lq {
+
+/// Gives a preset its name: the curve being edited, or one that has a name already.
+class PresetSheetPresenter : public Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariant curve READ curve NOTIFY changed)
+    Q_PROPERTY(QString curveSummary READ curveSummary NOTIFY changed)
+    /// Of the last attempt that failed.
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
+
+public:
+    [[nodiscard]] QVariant curve() const;
+    [[nodiscard]] QString curveSummary() const;
+    [[nodiscard]] QString errorMessage() const { return errorMessage_; }
+
+    Q_INVOKABLE QString presetName(const QString& id) const;
+    Q_INVOKABLE void save(const QString& name);
+    Q_INVOKABLE void rename(const QString& id, const QString& name);
+
+Q_SIGNALS:
+    void succeeded();
+
+private:
+    void appear() override;
+    void attempt(const std::function<void()>& operation);
+
+    QString errorMessage_;
+};
+
+}  // namespace lq

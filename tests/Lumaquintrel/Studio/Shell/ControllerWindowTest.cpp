@@ -1,0 +1,167 @@
+#include "support/Studio/StudioTest.h"
+
+namespace lq {
+namespace {
+
+using StudioWindow = StudioTest;
+
+TEST_F(StudioWindow, ClosingEndsWhatOnlyAnOpenStudioNeedsAndTheNextOneStartsAfresh) {
+    open(StudioPage::devices);
+    EXPECT_EQ(navigation().currentPage(), StudioPage::devices);
+    audio().setMetersActive(true);
+    audio().setSpectrumVisible(true);
+    audio().beginBypassAudition();
+    navigation().setShortcutRecording({});
+
+    click("close");
+    EXPECT_EQ(studio().window(), nullptr);
+    advance(1s);
+    EXPECT_TRUE(audio().isStudioVisible());
+    EXPECT_FALSE(audio().isMetersActive() || audio().isSpectrumVisible() || audio().isAuditioningBypass());
+    EXPECT_FALSE(navigation().shortcutRecording());
+
+    openWithoutStarting();
+    studio().close();
+    studio().show(StudioPage::settings);
+    drive(*studio().window());
+    EXPECT_EQ(navigation().currentPage(), StudioPage::settings);
+}
+
+TEST_F(StudioWindow, ItCountsAsHiddenOnlyAfterAQuarterOfASecondAndAsVisibleAtOnce) {
+    open();
+    const auto setExposed = [&](bool isExposed) {
+        window().setVisible(isExposed);
+        ASSERT_TRUE(waitUntil([&] { return window().isExposed() == isExposed; }));
+    };
+    setExposed(false);
+    advance(240ms);
+    setExposed(true);
+    advance(1s);
+    EXPECT_TRUE(audio().isStudioVisible());
+
+    setExposed(false);
+    advance(260ms);
+    EXPECT_FALSE(audio().isStudioVisible());
+    studio().show();
+    EXPECT_TRUE(audio().isStudioVisible());
+}
+
+TEST_F(StudioWindow, ItOpensCentredAtTheLargestSizeThatTheScreenHolds) {
+    struct Case {
+        QSize screen;
+        QSize window;
+    };
+    start();
+    for (const auto& [screen, size] : {Case{{1920, 1080}, {1194, 834}}, Case{{1366, 768}, {1100, 768}},
+                                       Case{{1031, 720}, {1031, 720}}, Case{{1280, 630}, {902, 630}}}) {
+        screenArea = {{40, 30}, screen};
+        openWithoutStarting();
+        EXPECT_EQ(window().size(), size);
+        EXPECT_LE((window().geometry().center() - screenArea.center()).manhattanLength(), 2);
+        screenshot(QString{"window-%1"}.arg(size.width()));
+        studio().close();
+    }
+}
+
+TEST_F(StudioWindow, OnAShortScreenClicksReachTheShrunkenControlsUntilALargerOneRestoresIt) {
+    screenArea = {0, 0, 1024, 540};
+    open();
+    // Three quarters of where they are in the smallest window.
+    click(QPointF{1031 - 13 - 17, 30} * 0.75);
+    EXPECT_FALSE(audio().isEnabled());
+    click("tabMixer");
+    EXPECT_EQ(navigation().currentPage(), StudioPage::mixer);
+    EXPECT_NEAR(at("chassis", 1, 1).y(), 540, 0.5);
+    doubleClick(at("header", 0.2));
+    EXPECT_EQ(window().size(), QSize(773, 540));
+
+    screenArea = {0, 0, 1920, 1080};
+    studio().screenParametersChanged();
+    EXPECT_TRUE(waitUntil([&] { return at("header", 1, 1) == QPointF{1194, 60}; }));
+}
+
+TEST_F(StudioWindow, ResizingKeepsTheAspectRatioAndIsRememberedAndZoomGoesThereAndBack) {
+    open();
+    const QPoint topLeft = window().position();
+    drag({1192, 400}, {1098, 400});
+    EXPECT_EQ(window().geometry(), QRect(topLeft, QSize(1100, 768)));
+
+    doubleClick(at("header", 0.3));
+    EXPECT_EQ(window().size(), QSize(1194, 834));
+    doubleClick(at("header", 0.3));
+    EXPECT_EQ(window().size(), QSize(1100, 768));
+
+    // As a window manager would.
+    resizeTo({1300, 750});
+    advance(1s);
+    EXPECT_EQ(window().size(), QSize(1300, 908));
+    studio().close();
+    openWithoutStarting();
+    EXPECT_EQ(window().size(), QSize(1300, 908));
+}
+
+TEST_F(StudioWindow, UndoAndRedoChangeTheSoundOnlyOnThePagesThatShowTheCurve) {
+    player.play(tone);
+    open();
+    const double before = heardDB(speakers);
+    audio().setPreamp(-9);
+    const double edited = heardDB(speakers);
+    ASSERT_LT(edited, before - 1);
+
+    click("tabDevices");
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NEAR(heardDB(speakers), edited, 0.05);
+    click("tabPresets");
+    studio().window()->clearFirstResponder();
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NEAR(heardDB(speakers), before, 0.05);
+    click("tabEqualizer");
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NEAR(heardDB(speakers), edited, 0.05);
+
+    QQuickItem& field = layOver("StudioTextField { width: 100 }");
+    field.forceActiveFocus();
+    type("x");
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(field.property("text"), "");
+    EXPECT_NEAR(heardDB(speakers), edited, 0.05);
+}
+
+TEST_F(StudioWindow, EscapeEndsTheConfirmationFirstAndThenTheSelection) {
+    open();
+    navigation().setSelectedBand(3);
+    navigation().setConfirmingMixerReset(true);
+    item("tabMixer").forceActiveFocus();
+
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(navigation().isConfirmingMixerReset());
+    EXPECT_EQ(navigation().selectedBand(), 3);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(navigation().selectedBand());
+    EXPECT_FALSE(item("tabMixer").hasActiveFocus());
+}
+
+TEST_F(StudioWindow, ARecordingTakesEveryKeyUntilAShortcutEscapeOrAnotherWindowEndsIt) {
+    open();
+    std::vector<std::string> endings;
+    const Subscription listening = navigation().shortcutRecordingEnded.connect(
+        [&](const auto& chosen) { endings.push_back(chosen ? chosen->displayText() : "none"); });
+
+    navigation().setShortcutRecording({});
+    key(Qt::Key_K);
+    EXPECT_EQ(navigation().shortcutRecording()->hint, HotkeyRecording::Hint::needsModifier);
+    keyDown(Qt::Key_Alt);
+    EXPECT_EQ(navigation().shortcutRecording()->held, HotkeyModifiers::option);
+    keyUp(Qt::Key_Alt);
+    EXPECT_EQ(navigation().shortcutRecording()->held, HotkeyModifiers::none);
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::MetaModifier);
+
+    navigation().setShortcutRecording({});
+    key(Qt::Key_Escape);
+    navigation().setShortcutRecording({});
+    activateAnotherWindow();
+    EXPECT_THAT(endings, testing::ElementsAre("⌃⌘Z", "none", "none"));
+}
+
+}  // namespace
+}  // namespace lq

@@ -1,0 +1,78 @@
+#include "support/Studio/StudioTest.h"
+
+namespace lq {
+namespace {
+
+class PresetSheets : public StudioTest {
+protected:
+    PresetSheets() {
+        host.setAccessibility({.reducesMotion = true});
+        open();
+        sheets_ = &layOver(R"(Item {
+            function save() { saving.open() }
+            function rename(id) { renaming.openFor(id) }
+            StudioSavePresetSheet { id: saving }
+            StudioRenamePresetSheet { id: renaming }
+        })");
+    }
+
+    void openSave() { QMetaObject::invokeMethod(sheets_, "save"); }
+    void openRename(const std::string& id) {
+        QMetaObject::invokeMethod(sheets_, "rename", Q_ARG(QVariant, QString::fromStdString(id)));
+    }
+    QVariant error() { return item("sheetError").property("text"); }
+
+    QQuickItem* sheets_ = nullptr;
+};
+
+TEST_F(PresetSheets, SavingStaysOpenWithTheReasonUntilTheNameWillDo) {
+    const std::string source = audio().selectedPreset().name;
+    audio().setBandGain(2, 6);
+    openSave();
+    EXPECT_TRUE(findText(QString::fromStdString("Graphic · 10 bands · from " + source)));
+
+    key(Qt::Key_Return);
+    EXPECT_EQ(error(), "Enter a preset name.");
+    type("flat");
+    click(atText("Save"));
+    EXPECT_EQ(error(), "A preset named “flat” already exists.");
+    screenshot("save-sheet");
+
+    type("ter");
+    key(Qt::Key_Return);
+    EXPECT_FALSE(find("savePresetSheet"));
+    const EqualizerState stored = storedState();
+    EXPECT_EQ(findPreset(stored.presets, stored.activePresetId)->name, "flatter");
+}
+
+TEST_F(PresetSheets, ASheetKeepsTheWindowsKeysAndStartsAfresh) {
+    audio().setBandGain(2, 6);
+    navigation().setSelectedBand(2);
+    openSave();
+    key(Qt::Key_Return);
+    type("Mine");
+    key(Qt::Key_Tab);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(find("savePresetSheet"));
+    EXPECT_EQ(audio().bandGains()[2], 6);
+    EXPECT_EQ(navigation().selectedBand(), 2);
+
+    openSave();
+    EXPECT_EQ(item("presetName").property("text"), "");
+    EXPECT_FALSE(find("sheetError"));
+}
+
+TEST_F(PresetSheets, RenamingStartsFromTheOldNameAndTypingReplacesIt) {
+    const std::string id = audio().savePreset("Old");
+    openRename(id);
+    EXPECT_EQ(item("presetName").property("text"), "Old");
+    screenshot("rename-sheet");
+    type("New");
+    key(Qt::Key_Return);
+    EXPECT_EQ(audio().presetName(id), "New");
+    EXPECT_FALSE(find("renamePresetSheet"));
+}
+
+}  // namespace
+}  // namespace lq
