@@ -5,7 +5,8 @@ import QtQuick.Templates as T
 Connections {
     property Item previous
     property int reason: Qt.OtherFocusReason
-    readonly property Window window: (target as T.Popup)?.parent?.Window.window ?? null
+    // Not typed: QML takes only a window that it has made itself for a `Window`.
+    readonly property var window: (target as T.Popup)?.parent?.Window.window ?? null
 
     function onAboutToShow() {
         previous = window?.activeFocusItem ?? null;

@@ -10,7 +10,7 @@ protected:
     Header() { host.setAccessibility({.reducesMotion = true}); }
 
     QString powerWord() { return item("powerWord").property("text").toString(); }
-    std::string spokenPower() { return accessible("power").text(QAccessible::Description).toStdString(); }
+    std::string spokenPower() { return accessible("powerButton").text(QAccessible::Description).toStdString(); }
 
     std::string toolTipAt(const QString& path) {
         moveTo(at(path));
@@ -56,7 +56,7 @@ TEST_F(Header, LimitingIsNamedOnlyWhereColourIsNotEnough) {
 
 TEST_F(Header, ThePointerRevealsTheShortcutOnlyWhileThereIsOne) {
     open();
-    moveTo(at("dial"));
+    moveTo(at("powerWord"));
     EXPECT_FALSE(find("keyCaps"));
 
     host.setShortcut(GlobalHotkeyConfiguration::standard());
