@@ -7,7 +7,7 @@
 namespace lq {
 
 /// Puts the controller's `PowerControl` into looks and words, and does what a click on it means.
-class PowerPresenter : public Presenter {
+class PowerPresenter : public lq::Presenter {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isButton READ isButton NOTIFY changed)

@@ -28,13 +28,15 @@ StudioButton {
             Accessible.ignored: true
         }
         StudioShape {
+            readonly property color clearAccent: StudioPalette.faded(StudioPalette.accent, 0)
+
             objectName: "underline"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 2
             visible: tab.isSelected
             radii: [1, 1, 0, 0]
             isGradientHorizontal: true
-            gradient: [0, 1, 0].map(opacity => StudioPalette.faded(StudioPalette.accent, opacity))
+            gradient: [clearAccent, StudioPalette.accent, clearAccent]
             shadows: StudioShadow { color: StudioPalette.faded(StudioPalette.accent, 0.6); radius: 5 }
         }
     }

@@ -6,7 +6,7 @@
 namespace lq {
 
 /// The current notice. Its texts stay when it has gone, for the strip to leave with.
-class NoticePresenter : public Presenter {
+class NoticePresenter : public lq::Presenter {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isPresent READ isPresent NOTIFY changed)

@@ -5,7 +5,7 @@
 namespace lq {
 
 /// Why the equalizer has no access to the sound, and the ways out.
-class PermissionPresenter : public Presenter {
+class PermissionPresenter : public lq::Presenter {
     Q_OBJECT
     QML_ELEMENT
     /// The old audio path is still there, and only quitting removes it.

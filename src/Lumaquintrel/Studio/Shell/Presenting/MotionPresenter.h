@@ -6,7 +6,7 @@
 namespace lq {
 
 /// `StudioMotion` for any view that animates.
-class MotionPresenter : public Presenter {
+class MotionPresenter : public lq::Presenter {
     Q_OBJECT
     QML_ELEMENT
     /// Already at the level "fewer". What stops only at "none" asks `StudioReducesMotion`.

@@ -6,7 +6,7 @@
 namespace lq {
 
 /// The band of light on the floor. It tells only of changes that can be seen, so a steady light costs no frames.
-class FloorPresenter : public Presenter {
+class FloorPresenter : public lq::Presenter {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool fades READ fades NOTIFY changed)

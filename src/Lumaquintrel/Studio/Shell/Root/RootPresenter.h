@@ -6,7 +6,7 @@
 namespace lq {
 
 /// Decides what the root view shows, and ends what belongs to a page when the user leaves it.
-class RootPresenter : public Presenter {
+class RootPresenter : public lq::Presenter {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList pageTitles READ pageTitles CONSTANT)

@@ -5,7 +5,7 @@
 namespace lq {
 
 /// What a Compare key says and does.
-class StudioCompareBehavior : public Presenter {
+class StudioCompareBehavior : public lq::Presenter {
     Q_OBJECT
     QML_ELEMENT
     /// A running audition keeps the key enabled, so that it can always be ended.

@@ -7,7 +7,7 @@
 namespace lq {
 
 /// Gives a preset its name: the curve being edited, or one that has a name already.
-class PresetSheetPresenter : public Presenter {
+class PresetSheetPresenter : public lq::Presenter {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant curve READ curve NOTIFY changed)
