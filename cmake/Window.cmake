@@ -2,6 +2,20 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS DBus Gui Qml Quick Svg Widgets)
 
 set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 
+# use_moc(<target> <folder>)
+#
+# Runs Qt's code generator over the headers of a room.
+function(use_moc target folder)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # `emit`, `signals` and `slots` stay ordinary words.
+    target_compile_definitions(${target} PUBLIC QT_NO_KEYWORDS)
+
+    # AUTOMOC looks for new headers only when a CMake file has changed, so give it one that does.
+    find_sources(headers ${folder} MATCHING "\\.h$")
+    file(CONFIGURE OUTPUT ${target}Headers.cmake CONTENT "# ${headers}\n")
+    include(${CMAKE_CURRENT_BINARY_DIR}/${target}Headers.cmake)
+endfunction()
+
 # add_qml_room(<target> <uri> <folder> [EXCEPT <regex>] [IMPORTS <uri>...])
 #
 # A room that is also a QML module: every .qml file below the folder, and every class there that says QML_ELEMENT.
@@ -10,10 +24,8 @@ function(add_qml_room target uri folder)
     cmake_parse_arguments(PARSE_ARGV 3 arg "" "EXCEPT" "IMPORTS")
     cmake_path(ABSOLUTE_PATH folder NORMALIZE)
     add_room(${target} ${folder} EXCEPT "${arg_EXCEPT}")
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    use_moc(${target} ${folder})
     target_link_libraries(${target} PUBLIC Qt6::Quick)
-    # `emit`, `signals` and `slots` stay ordinary words.
-    target_compile_definitions(${target} PUBLIC QT_NO_KEYWORDS)
 
     # The generated type registration includes each header by its bare name.
     find_sources(headers ${folder} MATCHING "\\.h$" EXCEPT "${arg_EXCEPT}")
@@ -22,10 +34,6 @@ function(add_qml_room target uri folder)
     string(TOLOWER ${target} stem)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${stem}_qmltyperegistrations.cpp
                                 PROPERTIES INCLUDE_DIRECTORIES "${header_folders}")
-
-    # AUTOMOC looks for new headers only when a CMake file has changed, so give it one that does.
-    file(CONFIGURE OUTPUT ${target}Headers.cmake CONTENT "# ${headers}\n")
-    include(${CMAKE_CURRENT_BINARY_DIR}/${target}Headers.cmake)
 
     file(GLOB_RECURSE qml_files CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*.qml)
     if(arg_EXCEPT)

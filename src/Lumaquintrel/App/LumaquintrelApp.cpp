@@ -1,14 +1,14 @@
 #include "Lumaquintrel/App/LumaquintrelApp.h"
 
-#include "AppState/Preferences/LaunchStores.h"
-#include "AppState/Rules/Welcome/LicenseAgreement.h"
-#include "AppState/Rules/Welcome/WelcomeLaunch.h"
 #include "Lumaquintrel/App/AppLifecycle.h"
 #include "Lumaquintrel/App/BuildIdentity.h"
+#include "Platform/Desktop/DesktopSettings.h"
 #include "Platform/Desktop/SleepMonitor.h"
+#include "Platform/Desktop/Workspace.h"
 #include "Platform/Runtime/ApplicationIdentity.h"
 #include "Platform/Runtime/Log.h"
 #include "Platform/Runtime/Scheduler.h"
+#include "Platform/Storage/Bundle.h"
 #include "Platform/Storage/FileError.h"
 
 namespace lq {
@@ -46,9 +46,22 @@ void logNotice(const std::optional<StudioNotice>& notice) {
 LumaquintrelApp::LumaquintrelApp(const SystemServices& system)
     : system_(system), audio_(system.scheduler, system.audio, system.preferences,
                               {.stateStore = settingsFile(), .buildIdentity = buildIdentity()}),
-      studio_({.audio = audio_, .preferences = system.preferences, .host = studioHost_}) {
+      launchAtLogin_(system.scheduler, system.loginItem), globalHotkey_(system.hotkeys, system.preferences),
+      autoEqCatalog_(system.scheduler, Bundle::resources()), welcome_(audio_, system.audio, system.preferences),
+      dockIcon_(system.preferences), studio_({.audio = audio_,
+                                              .preferences = system.preferences,
+                                              .host = studioHost_,
+                                              .launchAtLogin = launchAtLogin_,
+                                              .globalHotkey = globalHotkey_,
+                                              .autoEqCatalog = autoEqCatalog_,
+                                              .dockIcon = dockIcon_,
+                                              .appIcons = appIcons_,
+                                              .welcome = welcome_}) {
     preferTransientScrollBars(system.preferences);
     connectSystem();
+    connectDesktop();
+    connectShortcut();
+    connectWelcome();
     connectStudio();
     launch_ = system.scheduler.soon([this] {
         launch();
@@ -66,25 +79,44 @@ void LumaquintrelApp::connectSystem() {
         logNotice(audio_.notice());
 }
 
+void LumaquintrelApp::connectDesktop() {
+    DesktopServices& desktop = audio_.desktop();
+    desktop.openLink = [this](const std::string& url) { system_.workspace.openLink(url); };
+    desktop.copyText = [this](const std::string& text) { system_.workspace.copyText(text); };
+    desktop.describeApp = [this](const std::string& key) { return appDirectory_.describe(key); };
+
+    const auto followSettings = [this] {
+        const DesktopSettings::Values& settings = system_.desktopSettings.values();
+        audio_.setLowPowerActive(settings.isLowPowerActive);
+        studioHost_.setAccessibility({settings.reducesMotion, settings.differentiatesWithoutColor});
+    };
+    on(system_.desktopSettings.changed, followSettings);
+    followSettings();
+}
+
+void LumaquintrelApp::connectShortcut() {
+    on(globalHotkey_.onPressed, [this] {
+        if (!audio_.isAwaitingLicense() && !audio_.isAwaitingFirstAsk())
+            audio_.setEnabled(!audio_.isEnabled());
+    });
+}
+
+void LumaquintrelApp::connectWelcome() {
+    on(welcome_.studioNeeded, [this] { studio_.show(); });
+    on(welcome_.quitRequested, [this] { system_.lifecycle.terminate(); });
+    welcome_.isStudioFreeForSheet = [this] { return studio_.isFreeForSheet(); };
+}
+
 void LumaquintrelApp::connectStudio() {
+    on(studioHost_.systemAudioSettingsRequested, [this] { welcome_.openSystemAudioSettings(); });
+    on(studioHost_.revealRequested, [this](const std::filesystem::path& file) { system_.workspace.reveal(file); });
     on(studioHost_.quitRequested, [this] { system_.lifecycle.terminate(); });
     on(studio_.willShow, [] { log.info("studio: shown"); });
 }
 
 void LumaquintrelApp::launch() {
-    Preferences& preferences = system_.preferences;
-    if (licenseGate(LicenseAcceptanceStore{preferences}.load(), LicenseAgreement::currentVersion) !=
-        LicenseGate::accepted) {
-        log.notice("launch: the sound is left alone until the agreement is accepted");
-        audio_.setAwaitingLicense(true);
-        return;
-    }
-    switch (welcomeLaunch(OnboardingPreferenceStore{preferences}.load(), SystemAudioAccessStore{preferences}.load())) {
-    case WelcomeLaunch::welcome: audio_.setAwaitingFirstAsk(true); break;
-    case WelcomeLaunch::permissionPage: audio_.markPermissionNeeded(); break;
-    case WelcomeLaunch::askThenStart:
-    case WelcomeLaunch::start: audio_.start(); break;
-    }
+    welcome_.launch();
+    launchAtLogin_.refreshStatus();
 }
 
 void LumaquintrelApp::reopen() {

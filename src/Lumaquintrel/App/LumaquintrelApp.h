@@ -2,6 +2,13 @@
 
 #include "Lumaquintrel/App/SystemServices.h"
 #include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Onboarding/WelcomeCoordinator.h"
+#include "Lumaquintrel/Services/AppDirectory.h"
+#include "Lumaquintrel/Services/AutoEqCatalogController.h"
+#include "Lumaquintrel/Services/GlobalHotkeyController.h"
+#include "Lumaquintrel/Services/Icons/AppIcons.h"
+#include "Lumaquintrel/Services/Icons/DockIconController.h"
+#include "Lumaquintrel/Services/LaunchAtLoginController.h"
 #include "Lumaquintrel/Studio/Shell/StudioHost.h"
 #include "Lumaquintrel/Studio/Shell/StudioWindowController.h"
 #include "Platform/Runtime/Timer.h"
@@ -27,6 +34,9 @@ private:
     }
 
     void connectSystem();
+    void connectDesktop();
+    void connectShortcut();
+    void connectWelcome();
     void connectStudio();
 
     void launch();
@@ -37,6 +47,13 @@ private:
 
     // Each controller may use those above it.
     AudioController audio_;
+    LaunchAtLoginController launchAtLogin_;
+    GlobalHotkeyController globalHotkey_;
+    AutoEqCatalogController autoEqCatalog_;
+    WelcomeCoordinator welcome_;
+    DockIconController dockIcon_;
+    AppDirectory appDirectory_;
+    AppIcons appIcons_{appDirectory_};
     StudioHost studioHost_;
     StudioWindowController studio_;
 

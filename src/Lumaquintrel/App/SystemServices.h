@@ -1,12 +1,18 @@
 #pragma once
 
+#include <memory>
+
 namespace lq {
 
 class AppLifecycle;
 class AudioSystem;
+class DesktopSettings;
+class HotkeyService;
+class LoginItem;
 class Preferences;
 class Scheduler;
 class SleepMonitor;
+class Workspace;
 
 /// What the application asks of the system. `main` chooses each of them, and they outlive the application.
 struct SystemServices {
@@ -15,6 +21,10 @@ struct SystemServices {
     Preferences& preferences;
     AudioSystem& audio;
     SleepMonitor& sleep;
+    DesktopSettings& desktopSettings;
+    Workspace& workspace;
+    HotkeyService& hotkeys;
+    std::shared_ptr<LoginItem> loginItem;  ///< Shared with the workers that ask it.
 };
 
 }  // namespace lq

@@ -5,11 +5,16 @@
 #include "Lumaquintrel/App/PerformanceTest.h"
 #include "Lumaquintrel/App/SingleInstance.h"
 #include "Platform/Audio/PipeWire/PipeWireAudioSystem.h"
+#include "Platform/Desktop/AutostartLoginItem.h"
+#include "Platform/Desktop/Qt/BusDesktopSettings.h"
 #include "Platform/Desktop/Qt/DesktopApplication.h"
+#include "Platform/Desktop/Qt/DesktopWorkspace.h"
 #include "Platform/Desktop/Qt/LogindSleepMonitor.h"
+#include "Platform/Desktop/Qt/MakeHotkeyService.h"
 #include "Platform/Runtime/ApplicationIdentity.h"
 #include "Platform/Runtime/EventLoop.h"
 #include "Platform/Runtime/Log.h"
+#include "Platform/Storage/Bundle.h"
 #include "Platform/Storage/FilePreferences.h"
 
 namespace lq {
@@ -28,6 +33,9 @@ int runApplication(int argumentCount, char** arguments) {
     FilePreferences preferences(FilePreferences::defaultPath(applicationIdentifier));
     const auto audio = makePipeWireAudioSystem(loop);
     LogindSleepMonitor sleep;
+    BusDesktopSettings desktopSettings;
+    DesktopWorkspace workspace;
+    const auto hotkeys = makeHotkeyService();
 
     LumaquintrelApp app({
         .scheduler = loop,
@@ -35,6 +43,10 @@ int runApplication(int argumentCount, char** arguments) {
         .preferences = preferences,
         .audio = *audio,
         .sleep = sleep,
+        .desktopSettings = desktopSettings,
+        .workspace = workspace,
+        .hotkeys = *hotkeys,
+        .loginItem = std::make_shared<AutostartLoginItem>(Bundle::executable()),
     });
     return lifecycle.run();
 }

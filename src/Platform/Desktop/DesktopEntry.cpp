@@ -50,7 +50,9 @@ std::string programOf(const std::string& commandLine) {
     return {};
 }
 
-DesktopEntry readEntry(const fs::path& file, std::string id) {
+}  // namespace
+
+DesktopEntry readDesktopEntry(const fs::path& file, std::string id) {
     DesktopEntry entry{.id = std::move(id)};
     std::ifstream lines(file);
     bool isInMainGroup = false;
@@ -67,16 +69,18 @@ DesktopEntry readEntry(const fs::path& file, std::string id) {
         else if (key == "Icon")
             entry.icon = value;
         else if (key == "Exec")
-            entry.program = programOf(value);
+            entry.commandLine = value;
         else if (key == "StartupWMClass")
             entry.windowClass = value;
-        else if ((key == "NoDisplay" || key == "Hidden") && value == "true")
-            entry.isListed = false;
+        else if (key == "NoDisplay")
+            entry.isListed = value != "true";
+        else if (line == "Hidden=true" || line == "X-GNOME-Autostart-enabled=false")
+            entry.isSwitchedOff = true;
     }
+    entry.program = programOf(entry.commandLine);
+    entry.isListed = entry.isListed && !entry.isSwitchedOff;
     return entry;
 }
-
-}  // namespace
 
 std::vector<DesktopEntry> readDesktopEntries() {
     std::vector<DesktopEntry> entries;
@@ -87,7 +91,7 @@ std::vector<DesktopEntry> readDesktopEntries() {
             std::string id = file.lexically_relative(folder).replace_extension();
             std::ranges::replace(id, '/', '-');
             if (seen.insert(id).second)
-                entries.push_back(readEntry(file, id));
+                entries.push_back(readDesktopEntry(file, id));
         }
     }
     return entries;

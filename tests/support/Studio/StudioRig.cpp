@@ -2,9 +2,30 @@
 
 namespace lq {
 
+GlobalHotkeyController& StudioRig::globalHotkey() {
+    return globalHotkey_ ? *globalHotkey_ : globalHotkey_.emplace(hotkeys, preferences);
+}
+
+DockIconController& StudioRig::dockIcon() {
+    return dockIcon_ ? *dockIcon_ : dockIcon_.emplace(preferences, dockArtwork);
+}
+
+WelcomeCoordinator& StudioRig::welcome() {
+    return welcome_ ? *welcome_ : welcome_.emplace(controller(), system, preferences);
+}
+
 StudioWindowController& StudioRig::studio() {
     if (!studio_) {
-        const StudioServices services{.audio = controller(), .preferences = preferences, .host = host};
+        controller().desktop().describeApp = [this](const std::string& key) { return appDirectory.describe(key); };
+        const StudioServices services{.audio = controller(),
+                                      .preferences = preferences,
+                                      .host = host,
+                                      .launchAtLogin = launchAtLogin,
+                                      .globalHotkey = globalHotkey(),
+                                      .autoEqCatalog = autoEqCatalog,
+                                      .dockIcon = dockIcon(),
+                                      .appIcons = appIcons,
+                                      .welcome = welcome()};
         studio_.emplace(services, [this](const QWindow&) { return screenArea; });
     }
     return *studio_;

@@ -1,8 +1,17 @@
 #pragma once
 
+#include "Lumaquintrel/Onboarding/WelcomeCoordinator.h"
+#include "Lumaquintrel/Services/AppDirectory.h"
+#include "Lumaquintrel/Services/AutoEqCatalogController.h"
+#include "Lumaquintrel/Services/GlobalHotkeyController.h"
+#include "Lumaquintrel/Services/Icons/AppIcons.h"
+#include "Lumaquintrel/Services/Icons/DockIconController.h"
+#include "Lumaquintrel/Services/LaunchAtLoginController.h"
 #include "Lumaquintrel/Studio/Shell/StudioHost.h"
 #include "Lumaquintrel/Studio/Shell/StudioWindowController.h"
 #include "support/Controller/ControllerRig.h"
+#include "support/Desktop/FakeHotkeyService.h"
+#include "support/Desktop/FakeLoginItem.h"
 
 namespace lq {
 
@@ -13,10 +22,30 @@ public:
     /// The free area of the screen. After changing it under an open window, call `screenParametersChanged`.
     QRect screenArea{0, 0, 1920, 1080};
 
+    const std::shared_ptr<FakeLoginItem> loginItem = std::make_shared<FakeLoginItem>();
+    FakeHotkeyService hotkeys;
+    std::vector<DesktopEntry> installedApps;
+
+    /// These two read in the background from `show` on, so `scheduler.advance` brings their answers. The catalog is
+    /// missing unless the test has written "Resources/AutoEqCatalog.json" into `home`.
+    LaunchAtLoginController launchAtLogin{scheduler, loginItem};
+    AutoEqCatalogController autoEqCatalog{scheduler, home / "Resources"};
+    AppDirectory appDirectory{[this] { return installedApps; }};
+    AppIcons appIcons{appDirectory};
+    std::function<DockIconController::Artwork()> dockArtwork = DockIconController::builtInArtwork;
+
+    /// Made on first use, from the preferences as they are then. The first run begins only with `welcome().launch()`.
+    [[nodiscard]] GlobalHotkeyController& globalHotkey();
+    [[nodiscard]] DockIconController& dockIcon();
+    [[nodiscard]] WelcomeCoordinator& welcome();
+
     /// Made on first use, with the audio controller, and not shown.
     [[nodiscard]] StudioWindowController& studio();
 
 private:
+    std::optional<GlobalHotkeyController> globalHotkey_;
+    std::optional<DockIconController> dockIcon_;
+    std::optional<WelcomeCoordinator> welcome_;
     std::optional<StudioWindowController> studio_;
 };
 

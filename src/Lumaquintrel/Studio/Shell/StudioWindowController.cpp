@@ -1,6 +1,11 @@
 #include "Lumaquintrel/Studio/Shell/StudioWindowController.h"
 
 #include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Onboarding/WelcomeCoordinator.h"
+#include "Lumaquintrel/Services/AutoEqCatalogController.h"
+#include "Lumaquintrel/Services/GlobalHotkeyController.h"
+#include "Lumaquintrel/Services/Icons/DockIconController.h"
+#include "Lumaquintrel/Services/LaunchAtLoginController.h"
 #include "Lumaquintrel/Studio/Shell/Window/OpenStudio.h"
 #include "Platform/Runtime/Scheduler.h"
 
@@ -15,7 +20,9 @@ constexpr Duration hideDelay = 250ms;
 }  // namespace
 
 StudioWindowController::StudioWindowController(const StudioServices& services, VisibleArea visibleArea)
-    : services_(services), visibleArea_(std::move(visibleArea)) {}
+    : services_(services), visibleArea_(std::move(visibleArea)) {
+    followShortcut();
+}
 
 StudioWindowController::~StudioWindowController() {
     close();
@@ -24,6 +31,9 @@ StudioWindowController::~StudioWindowController() {
 
 void StudioWindowController::show() {
     willShow();
+    services_.dockIcon.applySelection();
+    services_.launchAtLogin.refreshStatus();
+    services_.autoEqCatalog.loadIfNeeded();
     if (!studio_)
         open();
     setStudioVisible(true);
@@ -46,9 +56,24 @@ StudioNativeWindow* StudioWindowController::window() const {
     return studio_ ? &studio_->window() : nullptr;
 }
 
+bool StudioWindowController::isFreeForSheet() const {
+    return studio_ && window()->isExposed() && !window()->hasSheet();
+}
+
 void StudioWindowController::screenParametersChanged() {
     if (studio_)
         window()->fitToScreen();
+}
+
+void StudioWindowController::followShortcut() {
+    // The keys that are the shortcut now must reach the window while a new one is recorded.
+    GlobalHotkeyController& hotkey = services_.globalHotkey;
+    shortcutEvents_.push_back(navigation_.changed.connect([this, &hotkey] {
+        if (navigation_.shortcutRecording() && !hotkey.isSuspended())
+            hotkey.suspend();
+    }));
+    shortcutEvents_.push_back(navigation_.shortcutRecordingEnded.connect(
+        [&hotkey](const auto& chosen) { chosen ? hotkey.apply(*chosen) : hotkey.resume(); }));
 }
 
 void StudioWindowController::open() {
@@ -60,7 +85,9 @@ void StudioWindowController::open() {
     windowEvents_.push_back(opened.closed.connect([this] { windowClosed(); }));
     windowEvents_.push_back(opened.exposureChanged.connect([this](bool isExposed) { setStudioVisible(isExposed); }));
     connect(&opened, &QWindow::activeChanged, this, [this, &opened] {
-        if (!opened.isActive())
+        if (opened.isActive())
+            services_.welcome.windowBecameKey();
+        else
             windowResignedKey();
     });
     connect(&opened, &QWindow::screenChanged, this, [this] {

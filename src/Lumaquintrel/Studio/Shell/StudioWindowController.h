@@ -30,12 +30,15 @@ public:
 
     /// Null while the Studio is closed.
     [[nodiscard]] StudioNativeWindow* window() const;
+    /// It is on screen, and shows no sheet.
+    [[nodiscard]] bool isFreeForSheet() const;
     [[nodiscard]] StudioNavigationModel& navigation() { return navigation_; }
 
     /// Fits an open window to its screen. It follows the real screens by itself.
     void screenParametersChanged();
 
 private:
+    void followShortcut();
     void open();
     void followScreen();
     void setStudioVisible(bool isVisible);
@@ -51,6 +54,7 @@ private:
     std::vector<Subscription> windowEvents_;
     QMetaObject::Connection screenParametersObserver_;
     Timer occlusionDebounce_;
+    std::vector<Subscription> shortcutEvents_;
 };
 
 }  // namespace lq

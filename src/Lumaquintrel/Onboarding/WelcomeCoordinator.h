@@ -1,0 +1,79 @@
+#pragma once
+
+#include "AppState/Rules/Welcome/WelcomeLaunch.h"
+#include "AppState/Usage/Consent/UsageAnswers.h"
+#include "Platform/Runtime/Signal.h"
+
+#include <optional>
+
+namespace lq {
+
+class AudioController;
+class AudioSystem;
+class Preferences;
+
+/// Why the agreement is shown.
+enum class LicensePage { firstRun, changed };
+
+/// Leads from the launch to sound: by way of the agreement and the welcome where they are due, else at once. It also
+/// puts up the usage question, which shares their sheet. Main thread.
+class WelcomeCoordinator {
+public:
+    /// All three must outlive it.
+    WelcomeCoordinator(AudioController& audio, AudioSystem& system, Preferences& preferences)
+        : audio_(audio), system_(system), preferences_(preferences) {}
+
+    Signal<> changed;
+    /// The Studio is to be shown, because it has something to ask.
+    Signal<> studioNeeded;
+    Signal<> quitRequested;
+    /// When the user agrees; not at a launch that finds the agreement accepted.
+    Signal<> onLicenseAccepted;
+    Signal<UsageAnswer> onUsageAnswer;
+
+    /// For the application to fill in. While either is empty the usage question is not asked.
+    std::function<bool()> usageAskIsDue;
+    std::function<bool()> isStudioFreeForSheet;  ///< It is on screen, and shows no sheet.
+
+    /// Holds the welcome sheet's lock at this many seconds, for a preview.
+    std::optional<double> frozenLockSeconds;
+
+    /// Once, in place of `AudioController::start`.
+    void launch();
+    [[nodiscard]] bool isLicenseAccepted() const;
+
+    /// The sheet shows the usage question if that is up, else the agreement if there is a page, else the welcome.
+    [[nodiscard]] bool isWelcomePresented() const { return isWelcomePresented_; }
+    [[nodiscard]] bool isUsageAskUp() const { return isUsageAskUp_; }
+    [[nodiscard]] std::optional<LicensePage> licensePage() const { return licensePage_; }
+
+    void agree();
+    void quitFromAgreement();
+    void continueWelcome();
+    /// What the sheet showed stays until it has gone, so that nothing else flashes up in it.
+    void sheetDismissed();
+
+    void showUsageAskIfDue();
+    /// From now on the usage question is considered whenever `windowBecameKey` is called.
+    void observeWindowKey() { observesWindowKey_ = true; }
+    void windowBecameKey();
+    void usageAnswered(UsageAnswer answer);
+
+    void openSystemAudioSettings();
+
+private:
+    void askThenStart();
+    void noteRefusal();
+    void setPresented(bool isPresented);
+
+    AudioController& audio_;
+    AudioSystem& system_;
+    Preferences& preferences_;
+    WelcomeLaunch launch_ = WelcomeLaunch::welcome;
+    bool isWelcomePresented_ = false;
+    bool isUsageAskUp_ = false;
+    std::optional<LicensePage> licensePage_;
+    bool observesWindowKey_ = false;
+};
+
+}  // namespace lq

@@ -1,0 +1,124 @@
+#include "support/Server/PrivateDisplay.h"
+
+#include "support/Server/PrivateSoundServer.h"
+
+#include <fmt/core.h>
+
+#include <csignal>
+#include <sstream>
+
+namespace lq {
+
+using std::to_string;
+
+PrivateDisplay::PrivateDisplay(EventLoop& loop, int width, int height) : loop_(loop) {
+    // The server picks a free number, and prints it when it is ready.
+    const std::filesystem::path numberFile = folder_.write("number", "");
+    const std::vector<std::string> command{"Xvfb",     "-displayfd", "1",
+                                           "-noreset", "-nolisten",  "tcp",
+                                           "-screen",  "0",          fmt::format("{}x{}x24", width, height)};
+    server_ = std::make_unique<ChildProcess>(
+        command, ChildProcess::Options{.output = numberFile, .errors = folder_.write("log", "")});
+    waitFor("the X server", [&] { return contentsOf(numberFile).ends_with('\n'); });
+    name_ = ":" + to_string(std::stoi(contentsOf(numberFile)));
+
+    const std::filesystem::path ready = folder_ / "ready";
+    windowManager_ = launch({"openbox", "--sm-disable", "--startup", fmt::format("touch '{}'", ready.native())});
+    waitFor("the window manager", [&] { return std::filesystem::exists(ready); });
+}
+
+PrivateDisplay::~PrivateDisplay() {
+    // Only a server that ends in good order removes its socket.
+    windowManager_.reset();
+    server_->signal(SIGTERM);
+    (void)loop_.runUntil([&] { return server_->exitStatus().has_value(); }, PrivateSoundServer::patience);
+}
+
+void PrivateDisplay::addTo(std::map<std::string, std::string>& environment) const {
+    environment["DISPLAY"] = name_;
+    environment["WAYLAND_DISPLAY"] = "";
+    environment["QT_QPA_PLATFORM"] = "xcb";
+}
+
+std::unique_ptr<ChildProcess> PrivateDisplay::launch(const std::vector<std::string>& command) const {
+    return std::make_unique<ChildProcess>(command, clientOptions());
+}
+
+std::optional<PrivateDisplay::Window> PrivateDisplay::findWindow(const std::string& title) {
+    Window window;
+    if (!(std::istringstream(xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"})) >> window.id))
+        return std::nullopt;
+
+    std::map<std::string, int> values;
+    std::istringstream lines(xdotool({"getwindowgeometry", "--shell", window.id}));
+    for (std::string name; std::getline(lines >> std::ws, name, '=');)
+        lines >> values[name];
+    window.origin = {values["X"], values["Y"]};
+    window.width = values["WIDTH"];
+    window.height = values["HEIGHT"];
+    return window;
+}
+
+PrivateDisplay::Window PrivateDisplay::waitForWindow(const std::string& title) {
+    std::optional<Window> window;
+    waitFor("the window " + title, [&] { return window || (window = findWindow(title)); });
+    return *window;
+}
+
+void PrivateDisplay::activate(const Window& window) {
+    xdotool({"windowactivate", "--sync", window.id});
+}
+
+void PrivateDisplay::click(Point point, Button button) {
+    xdotool({"mousemove", to_string(point.x), to_string(point.y), "click", to_string(static_cast<int>(button))});
+}
+
+void PrivateDisplay::drag(Point from, Point to) {
+    constexpr int steps = 8;
+    xdotool({"mousemove", to_string(from.x), to_string(from.y), "mousedown", "1"});
+    for (int step = 1; step <= steps; ++step) {
+        xdotool({"mousemove", to_string(from.x + (to.x - from.x) * step / steps),
+                 to_string(from.y + (to.y - from.y) * step / steps)});
+    }
+    xdotool({"mouseup", "1"});
+}
+
+void PrivateDisplay::key(const std::string& keys) {
+    xdotool({"key", keys});
+}
+
+std::string PrivateDisplay::xdotool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    return run(arguments);
+}
+
+void PrivateDisplay::screenshot(const std::string& name) {
+    if (const char* folder = std::getenv("LUMAQUINTREL_SCREENSHOTS"))
+        run({"import", "-window", "root", std::filesystem::path(folder) / (name + ".png")});
+}
+
+void PrivateDisplay::waitFor(const std::string& what, const std::function<bool()>& isDone) {
+    if (!loop_.runUntil(isDone, PrivateSoundServer::patience))
+        throw std::runtime_error(fmt::format("Waited in vain for {}:\n{}", what, contentsOf(folder_ / "log")));
+}
+
+std::string PrivateDisplay::run(const std::vector<std::string>& command) {
+    ChildProcess::Options options = clientOptions();
+    options.output = folder_.write("output", "");
+    ChildProcess process(command, options);
+    waitFor(command.front() + " to end", [&] { return process.exitStatus().has_value(); });
+    if (process.exitStatus() == ChildProcess::cannotRun)
+        throw std::runtime_error(command.front() + " is not installed");
+    return contentsOf(options.output);
+}
+
+ChildProcess::Options PrivateDisplay::clientOptions() const {
+    ChildProcess::Options options{.environment = {{"HOME", folder_.path()},
+                                                  {"XDG_CONFIG_HOME", folder_.path()},
+                                                  {"XDG_CACHE_HOME", folder_.path()}},
+                                  .errors = folder_ / "log"};
+    addTo(options.environment);
+    return options;
+}
+
+}  // namespace lq
