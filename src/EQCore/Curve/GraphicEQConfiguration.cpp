@@ -52,7 +52,8 @@ float GraphicEQConfiguration::autoGainDB() const {
     const std::vector<ParametricEQFilter> filters = peakingFilters();
     const auto loudnessDB = static_cast<float>(EQResponse::loudnessChangeDB(filters, EQResponse::referenceSampleRate));
     const auto peakDB = static_cast<float>(EQResponse::peakDB(filters, EQResponse::referenceSampleRate));
-    return autoGainRangeDB.clamp(std::max(loudnessDB, peakDB - autoGainHeadroomDB));
+    const float change = std::max(loudnessDB, peakDB - autoGainHeadroomDB);
+    return std::isfinite(change) ? autoGainRangeDB.clamp(change) : 0;
 }
 
 }  // namespace lq

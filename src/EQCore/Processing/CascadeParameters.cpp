@@ -2,6 +2,7 @@
 
 #include "EQCore/Curve/BiquadCoefficients.h"
 #include "EQCore/Curve/EQResponse.h"
+#include "EQCore/GraphicEQError.h"
 #include "EQCore/Processing/OutputSafety.h"
 
 #include <algorithm>
@@ -21,6 +22,9 @@ std::vector<double> CascadeParameters::derive(const EqualizerConfiguration& conf
                                               double sampleRate) {
     std::vector<double> values = BiquadCoefficients::cascade(configuration, channelCount, sampleRate);
     const double preampScale = std::pow(10.0, static_cast<double>(configuration.effectivePreampDB()) / 20);
+    if (!std::isfinite(preampScale)) {
+        throw GraphicEQError(GraphicEQError::Code::nonFiniteCoefficient);
+    }
     const double largestGain = EQResponse::maximumLinearGain(values, channelCount, sampleRate);
     const double peakLimit =
         std::max<double>(peakLimitHeadroom * largestGain * preampScale, OutputSafety::lowestPeakLimit);
