@@ -10,7 +10,8 @@ namespace lq {
 /// Waits for the first sound of any app while the audio path is released, and changes nothing that the user hears.
 /// It follows the default output, and gives up when it cannot keep a session. Main thread.
 ///
-/// It has stopped by the time it calls `onSoundHeard` or `onEnded`, and either may destroy it.
+/// It has stopped by the time it calls `onSoundHeard` or `onEnded`. Either may let go of it, but it must live until the
+/// call has returned.
 class ReleaseListener {
 public:
     /// The product's is `HALReleaseListenerSession::build`.

@@ -36,7 +36,15 @@ void SoundListening::dropListener(std::string_view reason) {
         listener_->stop(reason);
     else  // There may never be another listener to clear up after the last.
         std::ignore = leftovers_.sweep();
-    listener_.reset();
+    retire();
+}
+
+void SoundListening::retire() {
+    if (!listener_)
+        return;
+    // The listener may be the caller, so it goes in a later turn.
+    retired_ = std::move(listener_);
+    retiring_ = scheduler_.soon([this] { retired_.reset(); });
 }
 
 bool SoundListening::startListener(bool resumingAfterSleep) {
@@ -49,12 +57,12 @@ bool SoundListening::startListener(bool resumingAfterSleep) {
                 return path_.objects().destroyOrQuarantine({tap, uid}, undestroyedTapReason);
             },
     };
-    listener_.emplace(
+    listener_ = std::make_unique<ReleaseListener>(
         scheduler_, std::move(host), &HALReleaseListenerSession::build, [this] { listenerHeardSound(); },
         [this] { listenerEnded(); });
     if (!listener_->start(resumingAfterSleep))
         listener_.reset();
-    return listener_.has_value();
+    return listener_ != nullptr;
 }
 
 void SoundListening::listenerHeardSound() {
@@ -63,7 +71,7 @@ void SoundListening::listenerHeardSound() {
 }
 
 void SoundListening::listenerEnded() {
-    listener_.reset();
+    retire();
     if (std::exchange(isListeningForSound_, false))
         events_.send(CaptureEvent::ListeningForSoundChanged{});
 }

@@ -26,6 +26,8 @@ private:
     [[nodiscard]] bool startListener(bool resumingAfterSleep);
     void listenerHeardSound();
     void listenerEnded();
+    /// Lets go of the listener, which is stopped.
+    void retire();
 
     Scheduler& scheduler_;
     AudioSystem& audio_;
@@ -34,7 +36,9 @@ private:
 
     bool isListeningForSound_ = false;
     ReleaseListenerLeftovers leftovers_;
-    std::optional<ReleaseListener> listener_;  ///< While listening, absent only during sleep.
+    std::unique_ptr<ReleaseListener> listener_;  ///< While listening, absent only during sleep.
+    std::unique_ptr<ReleaseListener> retired_;   ///< Until the turn in which it was let go is over.
+    Timer retiring_;
 };
 
 }  // namespace lq

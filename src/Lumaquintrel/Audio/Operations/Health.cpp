@@ -66,6 +66,8 @@ void AudioController::refreshSoundHealth() {
 }
 
 void AudioController::resetSoundHealth() {
+    if (duties_->preview.isActive)
+        return;
     duties_->health.reset();
     statusChanged();
 }
