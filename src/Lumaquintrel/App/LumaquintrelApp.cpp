@@ -56,7 +56,13 @@ LumaquintrelApp::LumaquintrelApp(const SystemServices& system)
                                               .autoEqCatalog = autoEqCatalog_,
                                               .dockIcon = dockIcon_,
                                               .appIcons = appIcons_,
-                                              .welcome = welcome_}) {
+                                              .welcome = welcome_}),
+      statusItem_({.scheduler = system.scheduler,
+                   .tray = system.tray,
+                   .audio = audio_,
+                   .welcome = welcome_,
+                   .studio = studio_,
+                   .host = studioHost_}) {
     preferTransientScrollBars(system.preferences);
     connectSystem();
     connectDesktop();

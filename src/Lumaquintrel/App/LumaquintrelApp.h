@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Lumaquintrel/App/StatusItem/StatusItemController.h"
 #include "Lumaquintrel/App/SystemServices.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/Onboarding/WelcomeCoordinator.h"
@@ -56,6 +57,7 @@ private:
     AppIcons appIcons_{appDirectory_};
     StudioHost studioHost_;
     StudioWindowController studio_;
+    StatusItemController statusItem_;
 
     std::vector<Subscription> connections_;
     Timer launch_;

@@ -12,6 +12,7 @@ class LoginItem;
 class Preferences;
 class Scheduler;
 class SleepMonitor;
+class Tray;
 class Workspace;
 
 /// What the application asks of the system. `main` chooses each of them, and they outlive the application.
@@ -24,6 +25,7 @@ struct SystemServices {
     DesktopSettings& desktopSettings;
     Workspace& workspace;
     HotkeyService& hotkeys;
+    Tray& tray;
     std::shared_ptr<LoginItem> loginItem;  ///< Shared with the workers that ask it.
 };
 

@@ -11,6 +11,7 @@
 #include "Platform/Desktop/Qt/DesktopWorkspace.h"
 #include "Platform/Desktop/Qt/LogindSleepMonitor.h"
 #include "Platform/Desktop/Qt/MakeHotkeyService.h"
+#include "Platform/Desktop/Qt/SystemTray.h"
 #include "Platform/Runtime/ApplicationIdentity.h"
 #include "Platform/Runtime/EventLoop.h"
 #include "Platform/Runtime/Log.h"
@@ -36,6 +37,7 @@ int runApplication(int argumentCount, char** arguments) {
     BusDesktopSettings desktopSettings;
     DesktopWorkspace workspace;
     const auto hotkeys = makeHotkeyService();
+    SystemTray tray;
 
     LumaquintrelApp app({
         .scheduler = loop,
@@ -46,6 +48,7 @@ int runApplication(int argumentCount, char** arguments) {
         .desktopSettings = desktopSettings,
         .workspace = workspace,
         .hotkeys = *hotkeys,
+        .tray = tray,
         .loginItem = std::make_shared<AutostartLoginItem>(Bundle::executable()),
     });
     return lifecycle.run();

@@ -39,4 +39,5 @@ Item {
         anchors.fill: parent
         visible: !studio.isScaled
     }
+    StudioFirstRunSheet {}
 }

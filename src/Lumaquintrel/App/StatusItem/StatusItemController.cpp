@@ -1,0 +1,162 @@
+#include "Lumaquintrel/App/StatusItem/StatusItemController.h"
+
+#include "AppState/Rules/Updates/UpdateWords.h"
+#include "CaptureCore/Pipeline/CapturePipeline.h"
+#include "Lumaquintrel/App/StatusItem/StatusIcon.h"
+#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Onboarding/WelcomeCoordinator.h"
+#include "Lumaquintrel/Studio/Shell/StudioHost.h"
+#include "Lumaquintrel/Studio/Shell/StudioWindowController.h"
+#include "Platform/Desktop/Qt/Tray.h"
+#include "Platform/Runtime/ApplicationIdentity.h"
+#include "Platform/Runtime/Scheduler.h"
+
+#include <fmt/core.h>
+
+namespace lq {
+namespace {
+
+/// This build has no updater.
+constexpr bool updaterMayRun = false;
+
+}  // namespace
+
+StatusItemController::StatusItemController(const StatusItemServices& services) : services_(services) {
+    AudioController& audio = services_.audio;
+    const auto refreshAll = [this] {
+        refresh();
+        followWave();
+    };
+    subscriptions_.push_back(audio.statusChanged.connect(refreshAll));
+    subscriptions_.push_back(audio.curveChanged.connect(refreshAll));
+    subscriptions_.push_back(audio.displayChanged.connect([this] { followWave(); }));
+    subscriptions_.push_back(audio.outputScope().waveShownChanged.connect([this] { followWave(); }));
+    subscriptions_.push_back(services_.host.accessibilityChanged.connect([this] { followWave(); }));
+    subscriptions_.push_back(services_.welcome.changed.connect([this] { refreshMenu(); }));
+    subscriptions_.push_back(services_.tray.shownChanged.connect(refreshAll));
+    subscriptions_.push_back(services_.tray.clicked.connect([this] { services_.studio.show(); }));
+    services_.tray.setIcon(QIcon(QPixmap::fromImage(statusIconImage(mark()))));
+    shownMark_ = mark();
+    refresh();
+    followWave();
+}
+
+StatusItemController::~StatusItemController() {
+    if (isWaveActive_)
+        services_.audio.setMenuBarWaveActive(false);
+}
+
+MenuBarMark StatusItemController::mark() const {
+    const AudioController& audio = services_.audio;
+    const auto& notice = audio.notice();
+    return menuBarMark(audio.isEqualizerInactive(), notice ? std::optional(notice->kind) : std::nullopt,
+                       audio.pipeline().snapshot().isRunning);
+}
+
+void StatusItemController::refresh() {
+    refreshMenu();
+    if (!isWaveMoving_)
+        refreshIcon();
+}
+
+void StatusItemController::refreshMenu() {
+    AudioController& audio = services_.audio;
+    std::vector<Tray::MenuItem> items;
+    std::string toolTip(applicationName);
+    if (const auto& notice = audio.notice()) {
+        const std::string title(notice->title());
+        toolTip += ": " + title;
+        items.push_back({title, nullptr});
+        if (notice->action)
+            items.push_back({std::string(lq::title(*notice->action)), [this] { actOnNotice(); }});
+        items.push_back({});
+    } else {
+        toolTip += fmt::format(": Equalizer {}", audio.powerControl().word());
+    }
+
+    items.push_back({"Open Studio", [this] { services_.studio.show(); }});
+    items.push_back({"Settings…", [this] { services_.studio.show(StudioPage::settings); }});
+    items.push_back({});
+    const RestartAudioMenuItem restart = audio.restartAudioMenuItem();
+    items.push_back({std::string(restart.title),
+                     restart.isEnabled ? std::function<void()>([this] { services_.audio.restartAudio(); }) : nullptr});
+    const UpdateAvailability updates = UpdatePolicy::availability(updaterMayRun, services_.welcome.isLicenseAccepted());
+    items.push_back({std::string(UpdateWords::menuTitle(updates, false)), nullptr});
+    items.push_back({});
+    items.push_back({fmt::format("Quit {}", applicationName), [this] { services_.host.quitRequested(); }});
+
+    services_.tray.setMenu(std::move(items));
+    services_.tray.setToolTip(toolTip);
+}
+
+void StatusItemController::refreshIcon() {
+    const MenuBarMark now = mark();
+    if (std::exchange(shownMark_, now) != now)
+        services_.tray.setIcon(QIcon(QPixmap::fromImage(statusIconImage(now))));
+}
+
+void StatusItemController::followWave() {
+    AudioController& audio = services_.audio;
+    const AnimationsLevel level =
+        effective(audio.animationsLevel(), services_.host.accessibility().reducesMotion, audio.isLowPowerActive());
+    const bool isActive = services_.tray.isShown() && MenuBarWaveRule::permitsWave(level, audio.menuBarWaveMode());
+    if (std::exchange(isWaveActive_, isActive) != isActive)
+        audio.setMenuBarWaveActive(isActive);
+
+    const bool moves = isActive && audio.outputScope().waveShown;
+    if (moves == isWaveMoving_)
+        return;
+    isWaveMoving_ = moves;
+    band_.reset();
+    if (moves) {
+        scheduleWaveFrame();
+    } else {
+        waveTimer_.cancel();
+        services_.tray.setIcon(QIcon(QPixmap::fromImage(statusIconImage(shownMark_ = mark()))));
+    }
+}
+
+void StatusItemController::scheduleWaveFrame() {
+    waveTimer_ = services_.scheduler.after(waveFrameInterval, [this] {
+        drawWaveFrame();
+        scheduleWaveFrame();
+    });
+}
+
+void StatusItemController::drawWaveFrame() {
+    const double now = uptimeSeconds();
+    const OutputScopeModel& model = services_.audio.outputScope();
+    using namespace MenuBarWaveCadence;
+    MenuBarWaveBandFrame frame;
+    if (const auto columns = model.scope.waveColumns(MenuBarWaveCadence::columns, now, window, delay)) {
+        frame = band_.frame(columns->lows, columns->highs, now);
+    } else {
+        band_.reset();
+        frame = band_.frame({}, {}, now);
+        band_.reset();
+    }
+    shownMark_ = mark();
+    services_.tray.setIcon(QIcon(QPixmap::fromImage(statusIconImage(shownMark_, &frame))));
+    ++waveFramesDrawn_;
+}
+
+void StatusItemController::actOnNotice() {
+    AudioController& audio = services_.audio;
+    const auto& notice = audio.notice();
+    if (!notice || !notice->action)
+        return;
+    switch (*notice->action) {
+    case StudioNotice::Action::restartAudio: audio.restartAudio(); break;
+    case StudioNotice::Action::openSystemAudioSettings: services_.welcome.openSystemAudioSettings(); break;
+    case StudioNotice::Action::showSavedSettings:
+        if (const auto& file = audio.quarantinedStateURL())
+            services_.host.revealRequested(*file);
+        break;
+    }
+}
+
+double StatusItemController::uptimeSeconds() const {
+    return toSeconds(services_.scheduler.uptime().time_since_epoch());
+}
+
+}  // namespace lq

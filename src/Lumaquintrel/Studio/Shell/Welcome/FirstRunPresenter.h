@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Lumaquintrel/Studio/Shell/Presenting/Presenter.h"
+
+#include <QVariantList>
+
+#include <optional>
+
+namespace lq {
+
+/// The first-run sheet: the agreement, then the welcome. What it shows stays until it has gone, so that nothing else
+/// flashes up in it as it fades.
+class FirstRunPresenter : public lq::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool isPresented READ isPresented NOTIFY changed)
+    /// "usage", "agreement" or "welcome".
+    Q_PROPERTY(QString page READ page NOTIFY changed)
+    /// The user accepted an older version of the agreement.
+    Q_PROPERTY(bool isAgreementChanged READ isAgreementChanged NOTIFY changed)
+    Q_PROPERTY(QString agreementTitle READ agreementTitle CONSTANT)
+    Q_PROPERTY(QString agreementLastUpdated READ agreementLastUpdated CONSTANT)
+    Q_PROPERTY(QString agreementIntro READ agreementIntro CONSTANT)
+    /// The sections in order, each block an object with `kind` ("heading", "paragraph", "bold" or "bullet") and `text`.
+    Q_PROPERTY(QVariantList agreementBlocks READ agreementBlocks CONSTANT)
+    Q_PROPERTY(QStringList introSentences READ introSentences CONSTANT)
+    /// How far the welcome's wait has come, 0…1; the user can go on at 1.
+    Q_PROPERTY(double lockProgress READ lockProgress NOTIFY lockMoved)
+    Q_PROPERTY(bool isUnlocked READ isUnlocked NOTIFY lockMoved)
+
+public:
+    [[nodiscard]] bool isPresented() const;
+    [[nodiscard]] QString page() const;
+    [[nodiscard]] bool isAgreementChanged() const;
+    [[nodiscard]] static QString agreementTitle();
+    [[nodiscard]] static QString agreementLastUpdated();
+    [[nodiscard]] static QString agreementIntro();
+    [[nodiscard]] static QVariantList agreementBlocks();
+    [[nodiscard]] static QStringList introSentences();
+    [[nodiscard]] double lockProgress() const;
+    [[nodiscard]] bool isUnlocked() const;
+
+    Q_INVOKABLE void agree();
+    Q_INVOKABLE void quit();
+    Q_INVOKABLE void continueWelcome();
+    /// The sheet has gone from the screen.
+    Q_INVOKABLE void sheetDismissed();
+
+Q_SIGNALS:
+    void lockMoved();
+
+private:
+    void appear() override;
+    void followLock();
+    void tickLock();
+    [[nodiscard]] double lockElapsed() const;
+
+    std::optional<Instant> lockStart_;
+    Timer lockTick_;
+};
+
+}  // namespace lq

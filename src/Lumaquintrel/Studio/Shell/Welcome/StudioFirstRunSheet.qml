@@ -1,0 +1,50 @@
+import QtQuick
+import Lumaquintrel.Controls
+import Lumaquintrel.Studio
+
+// The first-run sheet over the Studio: the agreement, then the welcome. Only the first run closes it; the user cannot.
+StudioModal {
+    id: sheet
+
+    objectName: "firstRunSheet"
+
+    FirstRunPresenter {
+        id: presenter
+        onIsPresentedChanged: sheet.follow()
+    }
+
+    function follow() {
+        if (!parent)
+            return;
+        if (presenter.isPresented)
+            open();
+        else
+            close();
+    }
+
+    // Not before the window is there to hold it.
+    onParentChanged: follow()
+    onClosed: presenter.sheetDismissed()
+    onDefaultAction: if (presenter.page === "welcome") presenter.continueWelcome()
+
+    contentItem: Item {
+        implicitWidth: pages.implicitWidth
+        implicitHeight: pages.implicitHeight
+
+        Loader {
+            id: pages
+            anchors.centerIn: parent
+            active: sheet.visible
+            sourceComponent: presenter.page === "agreement" ? agreement : welcome
+            opacity: status === Loader.Ready ? 1 : 0
+        }
+        Component {
+            id: agreement
+            LicenseAgreementPage { firstRun: presenter; availableHeight: sheet.parent ? sheet.parent.height - 48 : 600 }
+        }
+        Component {
+            id: welcome
+            WelcomeSheet { firstRun: presenter }
+        }
+    }
+}

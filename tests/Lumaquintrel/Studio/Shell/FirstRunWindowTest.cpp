@@ -1,0 +1,100 @@
+#include "AppState/Equalizer/BuiltInPresets.h"
+#include "AppState/Preferences/LaunchStores.h"
+#include "AppState/Rules/Welcome/LicenseAgreement.h"
+#include "support/EqualizerFixtures.h"
+#include "support/Studio/StudioTest.h"
+
+namespace lq {
+namespace {
+
+class FirstRun : public StudioTest {
+protected:
+    /// A narrow cut of exactly this much at the tone's frequency.
+    static constexpr float cutDB = -9;
+
+    FirstRun() {
+        host.setAccessibility({.reducesMotion = true});
+        EqualizerPreset preset = BuiltInPresets::flat().copy(testID(1), "Cut");
+        preset.mode = EqualizerPresetMode::parametric;
+        preset.autoGainComp = false;
+        preset.bands[0] = {EqualizerFilterType::peak, tone.frequency, cutDB, 4};
+        EqualizerState state = stateWith({preset});
+        state.activePresetId = preset.id;
+        storeState(state);
+        player.play(tone);
+    }
+
+    /// As the application does: the Studio opens where the first run has something to ask.
+    void launch() {
+        welcome().launch();
+        openWithoutStarting();
+    }
+
+    [[nodiscard]] bool isSheetUp() const {
+        const QQuickItem* agreement = find("licenseAgreementPage");
+        const QQuickItem* greeting = find("welcomeSheet");
+        return (agreement && agreement->isVisible()) || (greeting && greeting->isVisible());
+    }
+
+    [[nodiscard]] int tapsMade() const { return system.callCount(AudioCall::createProcessTap); }
+};
+
+TEST_F(FirstRun, ANewUserAgreesContinuesAndHearsTheEqualizerForGood) {
+    launch();
+    ASSERT_TRUE(find("licenseAgreementPage"));
+    EXPECT_TRUE(findText(QString::fromStdString(LicenseAgreement::document().title)));
+    EXPECT_TRUE(findText(QString::fromStdString(LicenseAgreement::document().sections.back().title)
+                             .prepend(QString::number(LicenseAgreement::document().sections.size()) + ". ")));
+    screenshot("first-run-agreement");
+    scheduler.advance(10s);
+    EXPECT_EQ(tapsMade(), 0);
+    EXPECT_NEAR(heardDB(speakers), 0, 0.1);
+
+    click("agree");
+    ASSERT_TRUE(find("welcomeSheet"));
+    EXPECT_EQ(tapsMade(), 0);
+    // It can be left only once it has been up for a moment.
+    click("continueWelcome");
+    advance(2s);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(find("welcomeSheet"));
+    screenshot("first-run-welcome");
+    advance(3s);
+    EXPECT_FALSE(find("welcomeLock"));
+    click("continueWelcome");
+
+    EXPECT_FALSE(isSheetUp());
+    EXPECT_FALSE(welcome().isWelcomePresented());
+    settle();
+    EXPECT_NEAR(heardDB(speakers), cutDB, 0.1);
+    EXPECT_EQ(LicenseAcceptanceStore{preferences}.load(), LicenseAgreement::currentVersion);
+    EXPECT_TRUE(OnboardingPreferenceStore{preferences}.load());
+}
+
+TEST_F(FirstRun, DecliningQuitsWithNothingStored) {
+    int quits = 0;
+    const Subscription quitting = welcome().quitRequested.connect([&] { ++quits; });
+    launch();
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(isSheetUp());
+    click("quitFromAgreement");
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(LicenseAcceptanceStore{preferences}.load(), std::nullopt);
+    EXPECT_EQ(tapsMade(), 0);
+}
+
+TEST_F(FirstRun, AChangedAgreementIsAskedForAgainAndThenTheSoundStarts) {
+    LicenseAcceptanceStore{preferences}.save(LicenseAgreement::currentVersion - 1);
+    OnboardingPreferenceStore{preferences}.markCompleted();
+    launch();
+    EXPECT_TRUE(findText("The License Agreement has changed"));
+    EXPECT_EQ(tapsMade(), 0);
+
+    click("agree");
+    EXPECT_FALSE(isSheetUp());
+    settle();
+    EXPECT_NEAR(heardDB(speakers), cutDB, 0.1);
+}
+
+}  // namespace
+}  // namespace lq
