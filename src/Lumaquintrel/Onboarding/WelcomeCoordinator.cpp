@@ -53,6 +53,7 @@ bool WelcomeCoordinator::isLicenseAccepted() const {
 void WelcomeCoordinator::agree() {
     if (audio_.preview().intercepts({Action::licenseAgree}) || !audio_.isAwaitingLicense())
         return;
+    log.notice("first run: the agreement is accepted");
     LicenseAcceptanceStore{preferences_}.save(LicenseAgreement::currentVersion);
     audio_.setAwaitingLicense(false);
 
@@ -67,13 +68,16 @@ void WelcomeCoordinator::agree() {
 }
 
 void WelcomeCoordinator::quitFromAgreement() {
-    if (!audio_.preview().intercepts({Action::licenseQuit}))
-        quitRequested();
+    if (audio_.preview().intercepts({Action::licenseQuit}))
+        return;
+    log.notice("first run: the agreement is declined");
+    quitRequested();
 }
 
 void WelcomeCoordinator::continueWelcome() {
     if (audio_.preview().intercepts({Action::welcomeContinue}) || !isWelcomePresented_ || audio_.isAwaitingLicense())
         return;
+    log.notice("first run: the welcome is done");
     OnboardingPreferenceStore{preferences_}.markCompleted();
     askThenStart();
     setPresented(false);

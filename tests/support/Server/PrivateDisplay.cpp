@@ -11,7 +11,7 @@ namespace lq {
 
 using std::to_string;
 
-PrivateDisplay::PrivateDisplay(EventLoop& loop, int width, int height) : loop_(loop) {
+PrivateDisplay::PrivateDisplay(EventLoop& loop, int width, int height) : loop_(loop), width_(width), height_(height) {
     // The server picks a free number, and prints it when it is ready.
     const std::filesystem::path numberFile = folder_.write("number", "");
     const std::vector<std::string> command{"Xvfb",     "-displayfd", "1",
@@ -95,6 +95,72 @@ std::string PrivateDisplay::xdotool(std::vector<std::string> arguments) {
 void PrivateDisplay::screenshot(const std::string& name) {
     if (const char* folder = std::getenv("LUMAQUINTREL_SCREENSHOTS"))
         run({"import", "-window", "root", std::filesystem::path(folder) / (name + ".png")});
+}
+
+std::optional<PrivateDisplay::Patch> PrivateDisplay::findPatch(const Window& window, std::uint32_t rgb, int tolerance) {
+    const std::filesystem::path file = folder_ / "screen.rgb";
+    run({"import", "-window", "root", "-depth", "8", "rgb:" + file.native()});
+    const std::string pixels = contentsOf(file);
+    if (std::ssize(pixels) != 3L * width_ * height_)
+        throw std::runtime_error("the screen could not be read");
+
+    const auto channel = [&](int x, int y, int offset) {
+        return static_cast<int>(static_cast<unsigned char>(pixels[3 * (y * width_ + x) + offset]));
+    };
+    const auto matches = [&](int x, int y) {
+        return std::abs(channel(x, y, 0) - static_cast<int>(rgb >> 16 & 0xFF)) <= tolerance &&
+               std::abs(channel(x, y, 1) - static_cast<int>(rgb >> 8 & 0xFF)) <= tolerance &&
+               std::abs(channel(x, y, 2) - static_cast<int>(rgb & 0xFF)) <= tolerance;
+    };
+
+    // Each patch is filled from its first pixel, four ways; its size is the pixels it holds.
+    const int left = std::max(window.origin.x, 0);
+    const int top = std::max(window.origin.y, 0);
+    const int right = std::min(window.origin.x + window.width, width_);
+    const int bottom = std::min(window.origin.y + window.height, height_);
+    std::vector<bool> seen(static_cast<std::size_t>(width_) * height_);
+    std::optional<Patch> largest;
+    std::size_t largestCount = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (seen[y * width_ + x] || !matches(x, y))
+                continue;
+            std::vector<Point> open{{x, y}};
+            seen[y * width_ + x] = true;
+            Point low{x, y};
+            Point high{x, y};
+            std::size_t count = 0;
+            while (!open.empty()) {
+                const Point point = open.back();
+                open.pop_back();
+                ++count;
+                low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+                high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+                for (const Point next : {Point{point.x + 1, point.y}, Point{point.x - 1, point.y},
+                                         Point{point.x, point.y + 1}, Point{point.x, point.y - 1}}) {
+                    if (next.x >= left && next.x < right && next.y >= top && next.y < bottom &&
+                        !seen[next.y * width_ + next.x] && matches(next.x, next.y)) {
+                        seen[next.y * width_ + next.x] = true;
+                        open.push_back(next);
+                    }
+                }
+            }
+            if (count > largestCount) {
+                largestCount = count;
+                largest = Patch{low, high.x - low.x + 1, high.y - low.y + 1};
+            }
+        }
+    }
+    return largest;
+}
+
+PrivateDisplay::Patch PrivateDisplay::waitForPatch(const Window& window, std::uint32_t rgb, int minimumArea) {
+    std::optional<Patch> patch;
+    waitFor(fmt::format("a patch of #{:06X}", rgb), [&] {
+        patch = findPatch(window, rgb);
+        return patch && patch->area() >= minimumArea;
+    });
+    return *patch;
 }
 
 void PrivateDisplay::waitFor(const std::string& what, const std::function<bool()>& isDone) {

@@ -35,6 +35,16 @@ public:
         [[nodiscard]] Point center() const { return at(width / 2, height / 2); }
     };
 
+    /// A part of the screen, in its coordinates.
+    struct Patch {
+        Point origin;
+        int width = 0;
+        int height = 0;
+
+        [[nodiscard]] Point center() const { return {origin.x + width / 2, origin.y + height / 2}; }
+        [[nodiscard]] int area() const { return width * height; }
+    };
+
     enum class Button { left = 1, right = 3 };
 
     explicit PrivateDisplay(EventLoop& loop, int width = 1600, int height = 1000);
@@ -59,6 +69,12 @@ public:
     /// Any other command, and what it printed.
     std::string xdotool(std::vector<std::string> arguments);
 
+    /// The bounds of the largest patch within the window that is painted in about that colour, 0xRRGGBB; none where
+    /// no pixel is. It needs ImageMagick.
+    [[nodiscard]] std::optional<Patch> findPatch(const Window& window, std::uint32_t rgb, int tolerance = 12);
+    /// Until there is such a patch of at least this area, as where a button of that colour is drawn.
+    Patch waitForPatch(const Window& window, std::uint32_t rgb, int minimumArea);
+
     /// Saves the screen as `name`.png in the folder that LUMAQUINTREL_SCREENSHOTS names, if it is set. It needs
     /// ImageMagick.
     void screenshot(const std::string& name);
@@ -71,6 +87,8 @@ private:
     EventLoop& loop_;
     TemporaryFolder folder_;
     std::string name_;
+    int width_ = 0;
+    int height_ = 0;
     std::unique_ptr<ChildProcess> server_;
     std::unique_ptr<ChildProcess> windowManager_;
 };
