@@ -102,9 +102,19 @@ void LumaquintrelApp::connectDesktop() {
 
 void LumaquintrelApp::connectShortcut() {
     on(globalHotkey_.onPressed, [this] {
+        log.info("shortcut: pressed");
         if (!audio_.isAwaitingLicense() && !audio_.isAwaitingFirstAsk())
             audio_.setEnabled(!audio_.isEnabled());
     });
+    // It was asked for before this, and the desktop may answer later.
+    const auto logState = [this, wasRegistered = std::make_shared<std::optional<bool>>()] {
+        if (const auto& failure = globalHotkey_.failure())
+            log.notice("shortcut: {}", failure->message());
+        else if (std::exchange(*wasRegistered, globalHotkey_.isRegistered()) != globalHotkey_.isRegistered())
+            log.info("shortcut: {}", globalHotkey_.isRegistered() ? "registered" : "not registered");
+    };
+    on(globalHotkey_.changed, logState);
+    logState();
 }
 
 void LumaquintrelApp::connectWelcome() {
