@@ -136,13 +136,16 @@ TEST_F(StatusItem, TheWaveMovesAtATraysPaceAndCostsNothingWhereItCannotBeSeen) {
     audio().setMenuBarWaveMode(MenuBarWaveMode::off);
     expectStill("switched off");
     audio().setMenuBarWaveMode(MenuBarWaveMode::on);
+    scheduler.advance(1s);
+    ASSERT_TRUE(statusItem().isWaveMoving());
 
-    // After its hold time in silence the wave stops drawing, and the plain mark is shown again.
+    // In silence the pluck is drawn, then the plain mark once; after the hold time nothing runs.
     player.holdStreamOpen();
-    scheduler.advance(8s);
-    EXPECT_FALSE(statusItem().isWaveMoving());
+    scheduler.advance(3s);
     const int drawn = statusItem().waveFramesDrawn();
-    scheduler.advance(2s);
+    EXPECT_TRUE(statusItem().isWaveMoving());
+    scheduler.advance(6s);
+    EXPECT_FALSE(statusItem().isWaveMoving());
     EXPECT_EQ(statusItem().waveFramesDrawn(), drawn);
 }
 

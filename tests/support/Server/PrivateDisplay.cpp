@@ -120,7 +120,7 @@ std::optional<PrivateDisplay::Patch> PrivateDisplay::findPatch(const Window& win
     const int bottom = std::min(window.origin.y + window.height, height_);
     std::vector<bool> seen(static_cast<std::size_t>(width_) * height_);
     std::optional<Patch> largest;
-    std::size_t largestCount = 0;
+    int largestCount = 0;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
             if (seen[y * width_ + x] || !matches(x, y))
@@ -129,7 +129,7 @@ std::optional<PrivateDisplay::Patch> PrivateDisplay::findPatch(const Window& win
             seen[y * width_ + x] = true;
             Point low{x, y};
             Point high{x, y};
-            std::size_t count = 0;
+            int count = 0;
             while (!open.empty()) {
                 const Point point = open.back();
                 open.pop_back();
@@ -147,17 +147,18 @@ std::optional<PrivateDisplay::Patch> PrivateDisplay::findPatch(const Window& win
             }
             if (count > largestCount) {
                 largestCount = count;
-                largest = Patch{low, high.x - low.x + 1, high.y - low.y + 1};
+                largest = Patch{low, high.x - low.x + 1, high.y - low.y + 1, count};
             }
         }
     }
     return largest;
 }
 
-PrivateDisplay::Patch PrivateDisplay::waitForPatch(const Window& window, std::uint32_t rgb, int minimumArea) {
+PrivateDisplay::Patch PrivateDisplay::waitForPatch(const Window& window, std::uint32_t rgb, int minimumArea,
+                                                   int tolerance) {
     std::optional<Patch> patch;
     waitFor(fmt::format("a patch of #{:06X}", rgb), [&] {
-        patch = findPatch(window, rgb);
+        patch = findPatch(window, rgb, tolerance);
         return patch && patch->area() >= minimumArea;
     });
     return *patch;

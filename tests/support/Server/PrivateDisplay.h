@@ -40,6 +40,7 @@ public:
         Point origin;
         int width = 0;
         int height = 0;
+        int pixels = 0;  ///< Those of the colour.
 
         [[nodiscard]] Point center() const { return {origin.x + width / 2, origin.y + height / 2}; }
         [[nodiscard]] int area() const { return width * height; }
@@ -73,7 +74,7 @@ public:
     /// no pixel is. It needs ImageMagick.
     [[nodiscard]] std::optional<Patch> findPatch(const Window& window, std::uint32_t rgb, int tolerance = 12);
     /// Until there is such a patch of at least this area, as where a button of that colour is drawn.
-    Patch waitForPatch(const Window& window, std::uint32_t rgb, int minimumArea);
+    Patch waitForPatch(const Window& window, std::uint32_t rgb, int minimumArea, int tolerance = 12);
 
     /// Saves the screen as `name`.png in the folder that LUMAQUINTREL_SCREENSHOTS names, if it is set. It needs
     /// ImageMagick.

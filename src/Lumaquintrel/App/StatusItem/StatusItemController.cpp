@@ -107,6 +107,7 @@ void StatusItemController::followWave() {
     if (moves == isWaveMoving_)
         return;
     isWaveMoving_ = moves;
+    isShowingPlainMark_ = false;
     band_.reset();
     if (moves) {
         scheduleWaveFrame();
@@ -135,6 +136,11 @@ void StatusItemController::drawWaveFrame() {
         frame = band_.frame({}, {}, now);
         band_.reset();
     }
+    // Between the pluck's end and the wave's hold time, the plain mark is sent once, not at every frame.
+    const bool isPlain = frame.highs.empty() && !frame.pluck;
+    if (isPlain && std::exchange(isShowingPlainMark_, true) && mark() == shownMark_)
+        return;
+    isShowingPlainMark_ = isPlain;
     shownMark_ = mark();
     services_.tray.setIcon(QIcon(QPixmap::fromImage(statusIconImage(shownMark_, &frame))));
     ++waveFramesDrawn_;

@@ -43,8 +43,9 @@ public:
     [[nodiscard]] MenuBarMark mark() const;
     /// The wave may be shown: a tray is there, and the user's choices permit it.
     [[nodiscard]] bool isWaveActive() const { return isWaveActive_; }
-    /// Frames are being drawn.
+    /// The wave's hold time has not run out.
     [[nodiscard]] bool isWaveMoving() const { return isWaveMoving_; }
+    /// The pictures of it that were sent to the tray.
     [[nodiscard]] int waveFramesDrawn() const { return waveFramesDrawn_; }
 
 private:
@@ -64,6 +65,7 @@ private:
     MenuBarWaveBand band_;
     Timer waveTimer_;
     bool isWaveMoving_ = false;
+    bool isShowingPlainMark_ = false;
     int waveFramesDrawn_ = 0;
 };
 
