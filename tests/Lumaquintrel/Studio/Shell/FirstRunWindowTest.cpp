@@ -1,8 +1,11 @@
 #include "AppState/Equalizer/BuiltInPresets.h"
 #include "AppState/Preferences/LaunchStores.h"
+#include "AppState/Rules/Settings/SupportLinks.h"
 #include "AppState/Rules/Welcome/LicenseAgreement.h"
 #include "support/EqualizerFixtures.h"
 #include "support/Studio/StudioTest.h"
+
+#include <gmock/gmock.h>
 
 namespace lq {
 namespace {
@@ -94,6 +97,62 @@ TEST_F(FirstRun, AChangedAgreementIsAskedForAgainAndThenTheSoundStarts) {
     EXPECT_FALSE(isSheetUp());
     settle();
     EXPECT_NEAR(heardDB(speakers), cutDB, 0.1);
+}
+
+class UsageQuestion : public FirstRun {
+protected:
+    UsageQuestion() {
+        LicenseAcceptanceStore{preferences}.save(LicenseAgreement::currentVersion);
+        OnboardingPreferenceStore{preferences}.markCompleted();
+        welcome().usageAskIsDue = [this] { return answers.empty(); };
+        welcome().isStudioFreeForSheet = [this] { return studio().isFreeForSheet(); };
+        open();
+        welcome().showUsageAskIfDue();
+        settle();
+    }
+
+    std::vector<UsageAnswer> answers;
+    const Subscription answering =
+        welcome().onUsageAnswer.connect([this](UsageAnswer answer) { answers.push_back(answer); });
+};
+
+TEST_F(UsageQuestion, OneAnswerEndsItAndEscapeIsNo) {
+    struct Case {
+        const char* how;
+        std::function<void(UsageQuestion&)> answer;
+        UsageAnswer expected;
+    };
+    for (const Case& each : std::vector<Case>{
+             {"yes", [](UsageQuestion& test) { test.click("usageYes"); }, UsageAnswer::yes},
+             {"no", [](UsageQuestion& test) { test.click("usageNo"); }, UsageAnswer::no},
+             {"escape", [](UsageQuestion& test) { test.key(Qt::Key_Escape); }, UsageAnswer::no},
+         }) {
+        SCOPED_TRACE(each.how);
+        answers.clear();
+        welcome().showUsageAskIfDue();
+        settle();
+        ASSERT_TRUE(find("usageAskSheet"));
+        each.answer(*this);
+        EXPECT_THAT(answers, testing::ElementsAre(each.expected));
+        EXPECT_FALSE(find("usageAskSheet"));
+        EXPECT_FALSE(welcome().isUsageAskUp());
+        // Answered, it is not due again.
+        welcome().showUsageAskIfDue();
+        settle();
+        EXPECT_FALSE(find("usageAskSheet"));
+    }
+}
+
+TEST_F(UsageQuestion, TheDetailsOpenAndCloseAndThePrivacyNoticeLeavesTheQuestionUp) {
+    click("usageDetails");
+    ASSERT_TRUE(find("usageDetailsPopover"));
+    screenshot("usage-question");
+    click("privacyNotice");
+    EXPECT_THAT(openedLinks, testing::ElementsAre(std::string(SupportLinks::privacyURL)));
+    click("usageDetails");
+    EXPECT_FALSE(find("usageDetailsPopover"));
+    EXPECT_TRUE(find("usageAskSheet"));
+    EXPECT_TRUE(answers.empty());
 }
 
 }  // namespace

@@ -95,6 +95,11 @@ void FirstRunPresenter::continueWelcome() {
         services().welcome.continueWelcome();
 }
 
+void FirstRunPresenter::answerUsage(bool isYes) {
+    if (services().welcome.isUsageAskUp() && isPresented())
+        services().welcome.usageAnswered(isYes ? UsageAnswer::yes : UsageAnswer::no);
+}
+
 void FirstRunPresenter::sheetDismissed() {
     services().welcome.sheetDismissed();
 }

@@ -43,6 +43,8 @@ public:
     Q_INVOKABLE void agree();
     Q_INVOKABLE void quit();
     Q_INVOKABLE void continueWelcome();
+    /// One answer for usage statistics and crash reports alike.
+    Q_INVOKABLE void answerUsage(bool isYes);
     /// The sheet has gone from the screen.
     Q_INVOKABLE void sheetDismissed();
 

@@ -26,6 +26,7 @@ StudioModal {
     onParentChanged: follow()
     onClosed: presenter.sheetDismissed()
     onDefaultAction: if (presenter.page === "welcome") presenter.continueWelcome()
+    onCancelAction: if (presenter.page === "usage") presenter.answerUsage(false)
 
     contentItem: Item {
         implicitWidth: pages.implicitWidth
@@ -35,12 +36,16 @@ StudioModal {
             id: pages
             anchors.centerIn: parent
             active: sheet.visible
-            sourceComponent: presenter.page === "agreement" ? agreement : welcome
+            sourceComponent: presenter.page === "usage" ? usage : presenter.page === "agreement" ? agreement : welcome
             opacity: status === Loader.Ready ? 1 : 0
         }
         Component {
             id: agreement
             LicenseAgreementPage { firstRun: presenter; availableHeight: sheet.parent ? sheet.parent.height - 48 : 600 }
+        }
+        Component {
+            id: usage
+            UsageAskSheet { firstRun: presenter }
         }
         Component {
             id: welcome
