@@ -121,6 +121,7 @@ void LumaquintrelApp::connectWelcome() {
     on(welcome_.studioNeeded, [this] { studio_.show(); });
     on(welcome_.quitRequested, [this] { system_.lifecycle.terminate(); });
     welcome_.isStudioFreeForSheet = [this] { return studio_.isFreeForSheet(); };
+    welcome_.observeWindowKey();
 }
 
 void LumaquintrelApp::connectStudio() {

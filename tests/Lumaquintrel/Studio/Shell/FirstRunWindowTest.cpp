@@ -99,6 +99,25 @@ TEST_F(FirstRun, AChangedAgreementIsAskedForAgainAndThenTheSoundStarts) {
     EXPECT_NEAR(heardDB(speakers), cutDB, 0.1);
 }
 
+TEST_F(FirstRun, TheAgreementCanBeReadAgainAndClosedWithDoneOrEscape) {
+    open();
+    QQuickItem& settings = layOver(R"(Item {
+        id: settings
+        property int dones: 0
+        function read() { sheet.open() }
+        LicenseSettingsSheet { id: sheet; onDone: settings.dones += 1 }
+    })");
+    for (const bool byKey : {false, true}) {
+        QMetaObject::invokeMethod(&settings, "read");
+        settle();
+        ASSERT_TRUE(find("licenseSettingsSheet"));
+        EXPECT_TRUE(findText(QString::fromStdString(LicenseAgreement::document().title)));
+        byKey ? key(Qt::Key_Escape) : click("licenseDone");
+        EXPECT_FALSE(find("licenseSettingsSheet"));
+    }
+    EXPECT_EQ(settings.property("dones"), 2);
+}
+
 class UsageQuestion : public FirstRun {
 protected:
     UsageQuestion() {

@@ -1,6 +1,5 @@
 #include "Lumaquintrel/Studio/Shell/Welcome/FirstRunPresenter.h"
 
-#include "AppState/Rules/Welcome/LicenseAgreement.h"
 #include "AppState/Rules/Welcome/WelcomeLock.h"
 #include "Lumaquintrel/Onboarding/WelcomeCoordinator.h"
 #include "Platform/Runtime/Scheduler.h"
@@ -10,10 +9,6 @@ namespace {
 
 /// Often enough for the wait's ring to fill smoothly.
 constexpr Duration lockTickInterval = 50ms;
-
-QVariantMap block(const char* kind, const std::string& text) {
-    return {{"kind", kind}, {"text", toQt(text)}};
-}
 
 }  // namespace
 
@@ -36,42 +31,6 @@ QString FirstRunPresenter::page() const {
 
 bool FirstRunPresenter::isAgreementChanged() const {
     return services().welcome.licensePage() == LicensePage::changed;
-}
-
-QString FirstRunPresenter::agreementTitle() {
-    return toQt(LicenseAgreement::document().title);
-}
-
-QString FirstRunPresenter::agreementLastUpdated() {
-    return toQt(LicenseAgreement::document().lastUpdated);
-}
-
-QString FirstRunPresenter::agreementIntro() {
-    return toQt(LicenseAgreement::document().intro);
-}
-
-QVariantList FirstRunPresenter::agreementBlocks() {
-    QVariantList blocks;
-    for (const LicenseDocument::Section& section : LicenseAgreement::document().sections) {
-        blocks.append(block("heading", std::to_string(section.number) + ". " + section.title));
-        for (const LicenseDocument::Block& each : section.blocks) {
-            if (const auto* paragraph = std::get_if<LicenseDocument::Paragraph>(&each))
-                blocks.append(block("paragraph", paragraph->text));
-            else if (const auto* bold = std::get_if<LicenseDocument::BoldParagraph>(&each))
-                blocks.append(block("bold", bold->text));
-            else
-                for (const std::string& item : std::get<LicenseDocument::Bullets>(each).items)
-                    blocks.append(block("bullet", item));
-        }
-    }
-    return blocks;
-}
-
-QStringList FirstRunPresenter::introSentences() {
-    QStringList sentences;
-    for (const std::string& sentence : LicenseAgreement::document().introSentences())
-        sentences.append(toQt(sentence));
-    return sentences;
 }
 
 double FirstRunPresenter::lockProgress() const {

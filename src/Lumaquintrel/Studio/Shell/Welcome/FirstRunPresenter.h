@@ -2,8 +2,6 @@
 
 #include "Lumaquintrel/Studio/Shell/Presenting/Presenter.h"
 
-#include <QVariantList>
-
 #include <optional>
 
 namespace lq {
@@ -18,12 +16,6 @@ class FirstRunPresenter : public lq::Presenter {
     Q_PROPERTY(QString page READ page NOTIFY changed)
     /// The user accepted an older version of the agreement.
     Q_PROPERTY(bool isAgreementChanged READ isAgreementChanged NOTIFY changed)
-    Q_PROPERTY(QString agreementTitle READ agreementTitle CONSTANT)
-    Q_PROPERTY(QString agreementLastUpdated READ agreementLastUpdated CONSTANT)
-    Q_PROPERTY(QString agreementIntro READ agreementIntro CONSTANT)
-    /// The sections in order, each block an object with `kind` ("heading", "paragraph", "bold" or "bullet") and `text`.
-    Q_PROPERTY(QVariantList agreementBlocks READ agreementBlocks CONSTANT)
-    Q_PROPERTY(QStringList introSentences READ introSentences CONSTANT)
     /// How far the welcome's wait has come, 0…1; the user can go on at 1.
     Q_PROPERTY(double lockProgress READ lockProgress NOTIFY lockMoved)
     Q_PROPERTY(bool isUnlocked READ isUnlocked NOTIFY lockMoved)
@@ -32,11 +24,6 @@ public:
     [[nodiscard]] bool isPresented() const;
     [[nodiscard]] QString page() const;
     [[nodiscard]] bool isAgreementChanged() const;
-    [[nodiscard]] static QString agreementTitle();
-    [[nodiscard]] static QString agreementLastUpdated();
-    [[nodiscard]] static QString agreementIntro();
-    [[nodiscard]] static QVariantList agreementBlocks();
-    [[nodiscard]] static QStringList introSentences();
     [[nodiscard]] double lockProgress() const;
     [[nodiscard]] bool isUnlocked() const;
 

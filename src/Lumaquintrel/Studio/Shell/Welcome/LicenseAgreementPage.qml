@@ -12,67 +12,18 @@ StudioSheet {
 
     objectName: "licenseAgreementPage"
     implicitWidth: 560
-    title: firstRun.isAgreementChanged ? "The License Agreement has changed" : firstRun.agreementTitle
+    title: firstRun.isAgreementChanged ? "The License Agreement has changed" : license.title
 
     StudioLabel {
         Layout.fillWidth: true
         Layout.topMargin: -8
-        text: firstRun.agreementLastUpdated
+        text: license.lastUpdated
         size: 11
         color: StudioPalette.textTertiary
     }
-    StudioShape {
+    LicenseAgreementText {
         Layout.fillWidth: true
         implicitHeight: Math.max(160, Math.min(420, page.availableHeight - 190))
-        radius: 10
-        color: StudioPalette.recessedFill
-        strokeColor: StudioPalette.recessedStroke
-        isStrokeCentered: true
-
-        DivuduvoScrollView {
-            id: scroller
-            objectName: "agreementText"
-            anchors { fill: parent; margins: 1 }
-            clip: true
-
-            ColumnLayout {
-                spacing: 8
-
-                StudioLabel {
-                    Layout.fillWidth: true
-                    Layout.margins: 14
-                    Layout.bottomMargin: 2
-                    text: page.firstRun.agreementIntro
-                    size: 12.5
-                    color: StudioPalette.textPrimary
-                    wrapMode: Text.Wrap
-                    elide: Text.ElideNone
-                }
-                Repeater {
-                    model: page.firstRun.agreementBlocks
-
-                    StudioLabel {
-                        required property var modelData
-                        required property int index
-                        readonly property string kind: modelData.kind
-
-                        Layout.fillWidth: true
-                        Layout.leftMargin: kind === "bullet" ? 28 : 14
-                        Layout.rightMargin: 14
-                        Layout.topMargin: kind === "heading" ? 8 : 0
-                        Layout.bottomMargin: index === page.firstRun.agreementBlocks.length - 1 ? 14 : 0
-                        text: kind === "bullet" ? "•  " + modelData.text : modelData.text
-                        size: kind === "heading" ? 13 : 12
-                        weight: kind === "heading" || kind === "bold" ? Font.DemiBold : Font.Normal
-                        color: kind === "paragraph" || kind === "bullet" ? StudioPalette.textSecondary
-                                                                         : StudioPalette.textPrimary
-                        wrapMode: Text.Wrap
-                        elide: Text.ElideNone
-                        Accessible.role: kind === "heading" ? Accessible.Heading : Accessible.StaticText
-                    }
-                }
-            }
-        }
     }
     StudioLabel {
         Layout.fillWidth: true
@@ -101,4 +52,6 @@ StudioSheet {
             onClicked: page.firstRun.agree()
         }
     }
+
+    LicensePresenter { id: license }
 }

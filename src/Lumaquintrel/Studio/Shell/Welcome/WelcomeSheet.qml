@@ -21,7 +21,7 @@ StudioSheet {
         color: StudioPalette.textPrimary
     }
     Repeater {
-        model: page.firstRun.introSentences
+        model: license.introSentences
 
         RowLayout {
             required property string modelData
@@ -85,4 +85,6 @@ StudioSheet {
             onClicked: page.firstRun.continueWelcome()
         }
     }
+
+    LicensePresenter { id: license }
 }
