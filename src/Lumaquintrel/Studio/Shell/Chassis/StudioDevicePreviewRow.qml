@@ -21,7 +21,7 @@ StudioButton {
 
     signal chosen(string uid)
 
-    objectName: "previewRow" + index
+    objectName: key
     enabled: !isCurrent
     text: spokenName
     leftPadding: 8

@@ -50,6 +50,7 @@ StudioButton {
             paused: panel.motionPaused
         }
         StudioOutputPanelDot {
+            objectName: "idleDot"
             anchors.fill: parent
             isRunning: look.isDotRunning
             color: panel.state === 1 ? StudioPalette.caution

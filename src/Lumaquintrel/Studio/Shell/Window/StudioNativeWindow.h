@@ -60,6 +60,8 @@ private:
     [[nodiscard]] Size fittedSize() const;
     void setFrameSize(Size size);
     void layOut();
+    /// A click beside the text being typed ends the typing, which applies it, before the click does anything else.
+    void endTypingOutside(QPointF point);
 
     VisibleArea visibleArea_;
     QPointer<QQuickItem> root_;
