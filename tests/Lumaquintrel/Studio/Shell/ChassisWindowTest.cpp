@@ -156,6 +156,24 @@ TEST_F(Chassis, TheOutputVolumeFollowsThePointerAndTheKeys) {
     EXPECT_TRUE(findText("30%"));
 }
 
+TEST_F(Chassis, AnOutputWithoutAVolumeControlShowsOnlyItsNameBesideItsGlyph) {
+    DeviceDescription fixed = sampleDevices::headphones;
+    fixed.uid = "fixed";
+    fixed.name = "Line Out";
+    fixed.outputVolume = std::nullopt;
+    system.plugIn(fixed);
+    open();
+    const double raised = at("outputName").y();
+    EXPECT_TRUE(find("outputVolume"));
+
+    audio().switchDefaultDevice(SystemDeviceRole::output, "fixed");
+    advance(2s);
+    ASSERT_EQ(audio().deviceName(), "Line Out");
+    EXPECT_FALSE(find("outputVolume"));
+    EXPECT_NEAR(at("outputName").y(), at("outputGlyph").y(), 0.5);
+    EXPECT_GT(at("outputName").y(), raised);
+}
+
 TEST_F(Chassis, TheDevicePreviewSwitchesTheOutputAndClosesAMomentAfterThePointerHasLeft) {
     open();
     const QPointF away = at("page", 0.5, 0.5);
