@@ -1,3 +1,4 @@
+#include "AppState/Equalizer/BuiltInPresets.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
 #include "support/Studio/StudioTest.h"
 
@@ -144,6 +145,26 @@ TEST_F(Chassis, AutomaticGainIsSwitchedByClickAndItsOffsetIsWhatIsApplied) {
     key(Qt::Key_Space);
     advance();
     EXPECT_NEAR(heardDB(speakers), compensated, 0.1);
+}
+
+TEST_F(Chassis, AClickOnAutoGainThatCommitsATypedPreampWhichReplacesADraftIsHeldBackOnce) {
+    open();
+    audio().setBandGain(0, 3);
+    audio().selectPreset(BuiltInPresets::recommendedPresetID);
+    advance(1s);
+    const bool wasOn = audio().isAutoGainEnabled();
+
+    click("preampValue");
+    type("-2");
+    click("autoGain");
+    advance();
+    EXPECT_EQ(audio().preampDB(), -2);
+    ASSERT_TRUE(audio().draftReplacedNotice());
+    EXPECT_EQ(audio().isAutoGainEnabled(), wasOn);
+
+    click("autoGain");
+    advance();
+    EXPECT_NE(audio().isAutoGainEnabled(), wasOn);
 }
 
 TEST_F(Chassis, TheOutputVolumeFollowsThePointerAndTheKeys) {

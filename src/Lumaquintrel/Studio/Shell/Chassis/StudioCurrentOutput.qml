@@ -25,7 +25,12 @@ Item {
     StudioShape {
         anchors.fill: parent
         radius: 8
-        color: row.output.isShowingPreview ? StudioPalette.faded(StudioPalette.hairline, 0.5) : "transparent"
+        color: StudioPalette.faded(StudioPalette.hairline, row.output.isShowingPreview ? 0.5 : 0)
+
+        Behavior on color {
+            enabled: !row.reducesMotion
+            StudioEaseOut { duration: 140 }
+        }
     }
     RowLayout {
         id: content

@@ -165,16 +165,19 @@ void StudioNativeWindow::endTypingOutside(QPointF point) {
     if (!isEditingText() || hasSheet())
         return;
     const QQuickItem* field = activeFocusItem();
-    if (!field->contains(field->mapFromScene(point)))
+    if (!field->contains(field->mapFromScene(point))) {
+        pressEndsTyping();
         clearFirstResponder();
+    }
 }
 
 bool StudioNativeWindow::event(QEvent* event) {
     const QEvent::Type type = event->type();
     const bool isKey = type == QEvent::KeyPress || type == QEvent::KeyRelease;
-    if (isKey || type == QEvent::MouseButtonPress)
+    if (isKey || type == QEvent::MouseButtonPress) {
         clickCount_ = 1;
-    else if (type == QEvent::MouseButtonDblClick)
+        inputBegan();
+    } else if (type == QEvent::MouseButtonDblClick)
         clickCount_ = 2;
     if (isKey && consumeKey && consumeKey(*static_cast<QKeyEvent*>(event)))
         return true;
