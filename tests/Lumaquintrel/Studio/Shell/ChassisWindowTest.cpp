@@ -343,8 +343,11 @@ TEST_F(Chassis, LooksFinishedAtBothSizesWhileMusicPlays) {
     }
     moveTo(at("outputName"));
     ASSERT_TRUE(isPreviewShown());
+    ASSERT_TRUE(waitUntil([&] { return item("devicePreview").opacity() == 1; }));
+    screenshot("chassis-preview");
     click("outputPanel");
     advance(3s);
+    ASSERT_TRUE(isPreviewGone());
     screenshot("chassis-bars");
 }
 
