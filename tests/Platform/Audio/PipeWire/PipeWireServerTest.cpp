@@ -93,8 +93,9 @@ TEST_F(PipeWire, AStreamThatStartsUnderATapIsCaught) {
         }
         std::ranges::sort(leaks);
         fmt::print("unprocessed sound at {} starts, in ms: {}\n", starts, fmt::join(leaks, " "));
-        // It is a race with the session manager, which a starved machine may lose now and then.
+        // It is a race with the session manager, which a starved machine may lose now and then, but never by much.
         EXPECT_EQ(leaks[starts / 2], 0);
+        EXPECT_LE(leaks.back(), 50);
     }
 }
 
@@ -117,8 +118,12 @@ TEST_F(PipeWire, EveryAppIsHeardAgainAfterAQuitOrAKill) {
         EXPECT_NEAR(output.settledDecibels(1000, level), 0, 0.1);
         EXPECT_NEAR(output.settledDecibels(2000, level), 0, 0.1);
         const Recording after = output.since(mark);
-        fmt::print("silent for {:.0f} ms after signal {}\n",
-                   toMilliseconds(after.duration() - after.timeLouderThan(level / 2, 2000)), signal);
+        for (const double frequency : {1000, 2000}) {
+            // All the time that it was not heard, from before the signal on.
+            const double gap = toMilliseconds(after.duration() - after.timeLouderThan(level / 2, frequency));
+            fmt::print("{} Hz was silent for {:.0f} ms after signal {}\n", frequency, gap, signal);
+            EXPECT_LE(gap, 1000) << frequency;
+        }
         EXPECT_NEAR(second.settledDecibels(3000, level), 0, 0.1);
         EXPECT_THAT(server.linkedNodes(sentAway.nodeName()), ElementsAre(headphones));
         EXPECT_TRUE(eventually([&] { return server.run({"pw-metadata"}).find("lumaquintrel") == std::string::npos; }));
