@@ -171,6 +171,44 @@ TEST_F(PipeWire, AnAppThatAskedForTheDefaultOutputByNameFollowsTheDefault) {
     }));
 }
 
+TEST_F(PipeWire, TheDefaultInputIsReadSetAndObserved) {
+    server.addInput({.uid = "microphone", .name = "Microphone", .priority = 1000});
+    server.addInput({.uid = "line-in", .name = "Line in", .priority = 900});
+    const auto deviceNamed = [&](const std::string& uid) {
+        for (const AudioObjectID device : audio->get(systemAudioObject, property::devices).valueOr({})) {
+            if (audio->get(device, property::deviceUID).valueOr("") == uid)
+                return device;
+        }
+        return noAudioObject;
+    };
+    const auto defaultInput = [&] { return *audio->get(systemAudioObject, property::defaultInputDevice); };
+    ASSERT_TRUE(eventually([&] { return defaultInput() != noAudioObject; }));
+    EXPECT_EQ(defaultInput(), deviceNamed(server.defaultInput()));
+    EXPECT_EQ(*audio->get(defaultInput(), property::streamConfiguration(PropertyScope::input)),
+              ChannelCounts{2});
+
+    int told = 0;
+    ASSERT_TRUE(audio->addListener(systemAudioObject, property::defaultInputDevice, [&] { ++told; }));
+    const AudioObjectID lineIn = deviceNamed("line-in");
+    const AudioObjectID microphone = deviceNamed("microphone");
+    for (const AudioObjectID device : {lineIn, microphone, lineIn}) {
+        told = 0;
+        ASSERT_EQ(audio->set(systemAudioObject, property::defaultInputDevice, device), AudioStatus::ok);
+        EXPECT_EQ(told, 0);
+        EXPECT_TRUE(eventually([&] { return told > 0; }));
+        EXPECT_EQ(defaultInput(), device);
+        EXPECT_EQ(deviceNamed(server.defaultInput()), device);
+    }
+
+    told = 0;
+    server.setDefaultInput("microphone");
+    EXPECT_TRUE(eventually([&] { return told > 0 && defaultInput() == microphone; }));
+    EXPECT_EQ(audio->set(systemAudioObject, property::defaultInputDevice, deviceNamed(speakers)),
+              AudioStatus::illegalOperation);
+    EXPECT_EQ(server.defaultInput(), "microphone");
+    EXPECT_EQ(server.defaultOutput(), speakers);
+}
+
 TEST_F(PipeWire, ATapIsNeverListedOrElectedDefault) {
     const TonePlayer player(server, {});
     const Path path(*audio, muted(everything), 1);
