@@ -59,9 +59,11 @@ protected:
         return loop.runUntil(condition, PrivateSoundServer::patience);
     }
 
-    AudioObjectID processOf(const TonePlayer& player) {
-        server.waitFor("the process", [&] { return *audio->processObject(player.pid()) != noAudioObject; });
-        return *audio->processObject(player.pid());
+    AudioObjectID processOf(const TonePlayer& player) { return processOf(player.pid()); }
+
+    AudioObjectID processOf(pid_t pid) {
+        server.waitFor("the process", [&] { return *audio->processObject(pid) != noAudioObject; });
+        return *audio->processObject(pid);
     }
 
     EventLoop loop;
@@ -184,8 +186,7 @@ TEST_F(PipeWire, TheDefaultInputIsReadSetAndObserved) {
     const auto defaultInput = [&] { return *audio->get(systemAudioObject, property::defaultInputDevice); };
     ASSERT_TRUE(eventually([&] { return defaultInput() != noAudioObject; }));
     EXPECT_EQ(defaultInput(), deviceNamed(server.defaultInput()));
-    EXPECT_EQ(*audio->get(defaultInput(), property::streamConfiguration(PropertyScope::input)),
-              ChannelCounts{2});
+    EXPECT_EQ(*audio->get(defaultInput(), property::streamConfiguration(PropertyScope::input)), ChannelCounts{2});
 
     int told = 0;
     ASSERT_TRUE(audio->addListener(systemAudioObject, property::defaultInputDevice, [&] { ++told; }));
@@ -261,6 +262,34 @@ TEST_F(PipeWire, AMutedOrSilentPlayerIsNotPlaying) {
     EXPECT_TRUE(becomes(false));
     player.setAmplitude(level);
     EXPECT_TRUE(becomes(true));
+}
+
+TEST_F(PipeWire, APausedPlayerIsNotPlaying) {
+    OutputRecorder output(server);
+    const std::string name = "pausable";
+    ChildProcess player({PAUSABLE_PLAYER, name}, server.clientOptions());
+    server.waitFor("the player to be linked", [&] { return !server.linkedNodes(name).empty(); });
+    const AudioObjectID process = processOf(player.pid());
+    const auto becomes = [&](bool isPlaying) {
+        return eventually([&] { return *audio->get(process, property::isRunningOutput) == isPlaying; });
+    };
+
+    for (const bool isTapped : {false, true}) {
+        SCOPED_TRACE(isTapped ? "tapped" : "untapped");
+        std::optional<Path> path;
+        if (isTapped)
+            path.emplace(*audio, muted(everything), 1);
+        ASSERT_TRUE(becomes(true));
+        ASSERT_NEAR(output.settledDecibels(1000, level), 0, 0.1);
+
+        player.signal(SIGUSR1);
+        EXPECT_TRUE(becomes(false));
+        EXPECT_TRUE(output.waitUntilGone(1000)) << "it has paused, and is not only quiet";
+        EXPECT_THAT(*audio->get(process, property::processOutputDevices), Not(testing::IsEmpty()));
+
+        player.signal(SIGUSR2);
+        EXPECT_TRUE(becomes(true));
+    }
 }
 
 TEST_F(PipeWire, ARateThatTheServerChoosesByItselfIsAnnounced) {
