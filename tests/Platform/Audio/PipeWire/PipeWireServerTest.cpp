@@ -299,6 +299,48 @@ TEST_F(PipeWire, ARateThatTheServerChoosesByItselfIsAnnounced) {
     EXPECT_TRUE(eventually([&] { return *audio->get(device, property::nominalSampleRate) == 44100; }));
 }
 
+TEST_F(PipeWire, ARateIsForcedOnlyWhileItIsWanted) {
+    const auto forcedRate = [&] { return server.setting("clock.force-rate"); };
+    const auto layerSees = [&](double rate) {
+        return eventually([&] {
+            const auto device = audio->get(systemAudioObject, property::defaultOutputDevice);
+            return device && *device != noAudioObject &&
+                   audio->get(*device, property::nominalSampleRate).valueOr(0) == rate;
+        });
+    };
+    const auto setRate = [&](double rate) {
+        const AudioObjectID device = *audio->get(systemAudioObject, property::defaultOutputDevice);
+        EXPECT_EQ(audio->set(device, property::nominalSampleRate, rate), AudioStatus::ok);
+        EXPECT_TRUE(layerSees(rate));
+    };
+    ASSERT_EQ(server.setting("clock.rate"), "48000");
+
+    setRate(44100);
+    EXPECT_EQ(forcedRate(), "44100");
+    setRate(48000);
+    EXPECT_EQ(forcedRate(), "0") << "the rate that the clock has by itself";
+
+    setRate(96000);
+    audio.reset();
+    EXPECT_EQ(forcedRate(), "0") << "after a quit";
+
+    {
+        ChildProcess holder({TAP_HOLDER, "44100"}, server.clientOptions());
+        server.waitFor("the rate to be forced", [&] { return forcedRate() == "44100"; });
+        holder.kill();
+    }
+    // Nothing that is left can take it back, so the next run does.
+    EXPECT_EQ(forcedRate(), "44100");
+    audio = makePipeWireAudioSystem(loop);
+    EXPECT_TRUE(eventually([&] { return forcedRate() == "0"; })) << "after a crash";
+
+    server.setSampleRate(88200);
+    ASSERT_TRUE(layerSees(88200));
+    audio = makePipeWireAudioSystem(loop);
+    ASSERT_TRUE(layerSees(88200));
+    EXPECT_EQ(forcedRate(), "88200") << "forced by someone else";
+}
+
 TEST_F(PipeWire, ItWaitsForAServerAndComesBackWithIt) {
     server.kill();
     audio = makePipeWireAudioSystem(loop);

@@ -128,12 +128,16 @@ std::optional<std::uint32_t> dataSourceOf(const Graph& graph, const Node& device
     return std::nullopt;
 }
 
+std::uint32_t unforcedRate(const Graph& graph) {
+    return static_cast<std::uint32_t>(graph.settings.number("clock.rate").value_or(usualRate));
+}
+
 std::uint32_t nominalRate(const Graph& graph, const Node& device, std::optional<std::uint32_t> observedRate) {
     if (device.highestRate && *device.highestRate <= highestVoiceRate)
         return *device.highestRate;
     if (const auto forced = graph.settings.number("clock.force-rate").value_or(0))
         return static_cast<std::uint32_t>(forced);
-    return observedRate.value_or(graph.settings.number("clock.rate").value_or(usualRate));
+    return observedRate.value_or(unforcedRate(graph));
 }
 
 std::vector<SampleRateRange> availableRates(const Node& device, std::uint32_t currentRate) {
