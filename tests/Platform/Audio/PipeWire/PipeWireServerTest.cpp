@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 
 namespace lq {
 namespace {
@@ -132,6 +133,31 @@ TEST_F(PipeWire, EveryAppIsHeardAgainAfterAQuitOrAKill) {
     }
     EXPECT_TRUE(eventually([&] { return server.rememberedStreams().find("target=headphones") != std::string::npos; }));
     EXPECT_THAT(server.rememberedStreams(), Not(HasSubstr("lumaquintrel")));
+}
+
+TEST_F(PipeWire, NativeAndPulseAudioPlayersAreKnownByTheirAppInEveryRun) {
+    struct Case {
+        PlayerKind kind;
+        std::string appKey;
+        std::string expected;
+    };
+    const std::string native = std::filesystem::canonical("/usr/bin/pw-play").filename();
+    const std::string bridged = std::filesystem::canonical("/usr/bin/paplay").filename();
+    for (const auto& [kind, appKey, expected] :
+         {Case{PlayerKind::native, "org.example.Player", "org.example.Player"},
+          Case{PlayerKind::pulseAudio, "org.example.Player", "org.example.Player"},
+          Case{PlayerKind::native, "", native}, Case{PlayerKind::pulseAudio, "", bridged}}) {
+        SCOPED_TRACE(expected);
+        AudioObjectID earlier = noAudioObject;
+        for (int run = 0; run < 2; ++run) {
+            const TonePlayer player(server, {.kind = kind, .appKey = appKey});
+            const AudioObjectID process = processOf(player);
+            EXPECT_NE(process, earlier);
+            EXPECT_EQ(*audio->get(process, property::processID), player.pid());
+            EXPECT_EQ(audio->get(process, property::bundleID).valueOr(""), expected);
+            earlier = process;
+        }
+    }
 }
 
 TEST_F(PipeWire, AnAppKeepsTheDeviceThatTheUserChoseForIt) {
