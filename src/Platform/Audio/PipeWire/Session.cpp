@@ -25,15 +25,16 @@ constexpr auto forcerKey = "com.quelvarin.Lumaquintrel.force-rate";
 }  // namespace
 
 Session::Session(ServerThread& thread, Core core, ObjectIDSource& ids, ProcessID ownProcess, Handlers handlers)
-    : thread_(thread), ids_(ids), ownProcess_(ownProcess), handlers_(std::move(handlers)),
-      routing_(thread, [this] { route(); }), connection_(std::move(core), {.caughtUp = [this] { describe(); },
-                                                                           .lost =
-                                                                               [this] {
-                                                                                   handlers_.lost();
-                                                                                   thread_.wakeWaiter();
-                                                                               }}),
+    : thread_(thread), ids_(ids), handlers_(std::move(handlers)), routing_(thread, [this] { route(); }),
+      connection_(std::move(core), {.caughtUp = [this] { describe(); },
+                                    .lost =
+                                        [this] {
+                                            handlers_.lost();
+                                            thread_.wakeWaiter();
+                                        }}),
       mirror_(thread, connection_, [this] { noteChange(); }), graph_(mirror_.graph()), devices_(ids),
-      processes_(ids, ownProcess), muter_(connection_, mirror_), links_(connection_, [this] { noteChange(); }) {
+      processes_(ids, ownProcess), muter_(connection_, mirror_), links_(connection_, [this] { noteChange(); }),
+      ownProcess_(ownProcess) {
     noteChange();
 }
 

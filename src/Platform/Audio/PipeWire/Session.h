@@ -55,7 +55,6 @@ private:
 
     ServerThread& thread_;
     ObjectIDSource& ids_;
-    const ProcessID ownProcess_;
     Handlers handlers_;
     DeferredCall routing_;
     Connection connection_;
@@ -67,6 +66,7 @@ private:
     Taps taps_;
     std::map<AudioObjectID, std::unique_ptr<Aggregate>> aggregates_;
     LinkSet links_;
+    const ProcessID ownProcess_;
 
     std::optional<std::uint32_t> forcedRate_;  ///< What this connection has forced on the server's clock.
     bool needsRouting_ = false;
