@@ -81,16 +81,18 @@ void FirstAppearance(benchmark::State& state) {
 }
 
 /// Frames drawn and main-thread time spent in each second, while the window shows the Equalizer page in silence, while
-/// it is hidden, and, for comparison, while a beat plays. The time includes that of the simulated audio system, which
-/// mixes on the main thread.
+/// it is hidden, and, for comparison, while a beat plays. In silence the output panel's wave view sends its idle comet
+/// across, for as long as the silence lasts; the bars view has none. The time includes that of the simulated audio
+/// system, which mixes on the main thread.
 void Resting(benchmark::State& state) {
-    enum class Scene { silence, hidden, music };
+    enum class Scene { silence, silenceWithBars, hidden, music };
     const auto scene = static_cast<Scene>(state.range(0));
     StudioRig rig;
     rig.start();
     rig.studio().show(StudioPage::equalizer);
     QQuickWindow& window = *rig.studio().window();
-    rig.controller().setMetersActive(true);
+    if (scene == Scene::silenceWithBars)
+        rig.controller().toggleOutputPanelView();
     if (scene == Scene::hidden)
         window.hide();
     int stepsTaken = 0;
@@ -123,9 +125,10 @@ BENCHMARK(FirstAppearance)
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(Resting)->Name("Resting/silence")->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Resting)->Name("Resting/hidden")->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Resting)->Name("Resting/a beat, for comparison")->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Resting)->Name("Resting/silence, with the idle comet")->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Resting)->Name("Resting/silence, bars view")->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Resting)->Name("Resting/hidden")->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Resting)->Name("Resting/a beat, for comparison")->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lq
