@@ -1,0 +1,130 @@
+#include "AppState/Equalizer/BuiltInPresets.h"
+#include "Lumaquintrel/Studio/Equalizer/Bands/VerticalFaderTravel.h"
+#include "support/Studio/StudioTest.h"
+
+namespace lq {
+namespace {
+
+/// The band at 1000 Hz, where the test tone plays: at its centre a band is heard at exactly its gain.
+constexpr int toneBand = 5;
+
+class FaderBank : public StudioTest {
+protected:
+    FaderBank() {
+        host.setAccessibility({.reducesMotion = true});
+        player.play(tone);
+        open();
+        audio().selectPreset(BuiltInPresets::flatPresetID);
+        audio().setAutoGain(false);
+        audio().curveUndo().clear();
+        card_ = &layOver(R"(StudioBandsCard {
+            property int conversions
+            objectName: "card"
+            x: 258; width: (parent?.width ?? 0) - 276; y: (parent?.height ?? 0) - 90 - height
+            onConvert: conversions++
+            StudioFaderBank {}
+        })");
+        advance(2s);  // The greeting.
+    }
+
+    /// Where the knob of a band stands at a gain.
+    QPointF knobAt(int band, double gainDB) {
+        const QString fader = QString{"band%1/fader"}.arg(band);
+        return at(fader, 0.5, VerticalFaderTravel::centreY(gainDB, item(fader).height()) / item(fader).height());
+    }
+    float gain(int band) { return audio().bandGains()[static_cast<std::size_t>(band)]; }
+    void undo() { key(Qt::Key_Z, Qt::ControlModifier); }
+
+    QQuickItem* card_ = nullptr;
+};
+
+TEST_F(FaderBank, ADragIsHeardWhileItMovesAndUndoneAsOneStep) {
+    press(knobAt(toneBand, 0));
+    moveTo(knobAt(toneBand, 6));
+    EXPECT_EQ(gain(toneBand), 6);
+    EXPECT_NEAR(heardDB(speakers), 6, 0.1);
+    moveTo(knobAt(toneBand, -4.5));
+    EXPECT_NEAR(heardDB(speakers), -4.5, 0.1);
+    release();
+    EXPECT_EQ(navigation().selectedBand(), toneBand);
+    screenshot("fader-bank");
+
+    undo();
+    EXPECT_EQ(gain(toneBand), 0);
+    EXPECT_NEAR(heardDB(speakers), 0, 0.1);
+}
+
+TEST_F(FaderBank, EachDragAndEachResetIsAnUndoStepOfItsOwn) {
+    drag(knobAt(2, 0), knobAt(2, 6));
+    drag(knobAt(2, 6), knobAt(2, 3));
+    doubleClick(knobAt(2, 3));
+    EXPECT_EQ(gain(2), 0);
+    EXPECT_EQ(navigation().selectedBand(), 2);
+
+    for (const float before : {3.0F, 6.0F, 0.0F}) {
+        undo();
+        EXPECT_EQ(gain(2), before);
+    }
+}
+
+TEST_F(FaderBank, ArrowKeysAndAScreenReaderStepByHalfADecibel) {
+    audio().setBandGain(7, 11.5F);
+    click(knobAt(7, 11.5));
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    EXPECT_EQ(gain(7), 12);
+    key(Qt::Key_Left);
+    EXPECT_EQ(gain(7), 12);
+
+    QAccessibleInterface& first = accessible("band0/fader");
+    EXPECT_EQ(first.text(QAccessible::Name), "31 point 5 hertz");
+    first.actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(gain(0), -0.5);
+    EXPECT_TRUE(first.text(QAccessible::Description).startsWith("−0.5 dB"));
+    EXPECT_EQ(accessible("band5/fader").text(QAccessible::Name), "1000 hertz");
+}
+
+TEST_F(FaderBank, BandsTurnGreyWhileTheEqualizerIsOffAndStayEditable) {
+    audio().setBandGain(2, -3);
+    audio().setBandGain(3, 4);
+    navigation().setSelectedBand(3);
+    settle();
+    const auto pill = [&](int band) {
+        return item(QString{"band%1/pill"}.arg(band)).property("color").value<QColor>();
+    };
+    const auto bar = [&](int band) {
+        return item(QString{"band%1/fader/bar"}.arg(band)).property("color").value<QColor>();
+    };
+    EXPECT_EQ(pill(2), QColor{0x7C8CFF});
+    EXPECT_EQ(pill(3), QColor{0x0BFDB0});
+    EXPECT_EQ(pill(1), QColor{0x666666});
+    EXPECT_EQ(bar(2).rgb(), QColor{0x7C8CFF}.rgb());
+
+    audio().setEnabled(false);
+    settle();
+    EXPECT_EQ(pill(2), QColor{0x737373});
+    EXPECT_EQ(pill(3), QColor{0x737373});
+    EXPECT_EQ(bar(2).rgb(), QColor{0x737373}.rgb());
+    screenshot("fader-bank-off");
+    drag(knobAt(3, 4), knobAt(3, 8));
+    EXPECT_EQ(gain(3), 8);
+}
+
+TEST_F(FaderBank, TheHeaderOffersTheOtherMode) {
+    EXPECT_EQ(item("card/bandsTitle").property("text"), "Bands");
+    EXPECT_FALSE(find("card/editFilters"));
+    click("card/parametricMode");
+    EXPECT_EQ(card_->property("conversions"), 1);
+    EXPECT_EQ(audio().presetMode(), EqualizerPresetMode::graphic);
+
+    audio().convertToParametric();
+    settle();
+    EXPECT_EQ(item("card/bandsTitle").property("text"), "Filters");
+    EXPECT_TRUE(find("card/editFilters"));
+    click("card/graphicMode");
+    EXPECT_EQ(audio().presetMode(), EqualizerPresetMode::graphic);
+    EXPECT_EQ(audio().selectedPresetID(), BuiltInPresets::flatPresetID);
+}
+
+}  // namespace
+}  // namespace lq
