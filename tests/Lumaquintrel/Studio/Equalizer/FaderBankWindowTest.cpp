@@ -35,6 +35,18 @@ protected:
     float gain(int band) { return audio().bandGains()[static_cast<std::size_t>(band)]; }
     void undo() { key(Qt::Key_Z, Qt::ControlModifier); }
 
+    /// Opens a band's pill for typing; gives what it holds.
+    QString beginTyping(int band) {
+        click(QString{"band%1/pill"}.arg(band));
+        QQuickItem* field = find("bandValueEditor");
+        if (!field)
+            return "(none)";
+        EXPECT_TRUE(field->hasActiveFocus());
+        EXPECT_EQ(field->property("selectedText"), field->property("text")) << "all of it selected";
+        return field->property("text").toString();
+    }
+    bool isTyping() { return find("bandValueEditor") != nullptr; }
+
     QQuickItem* card_ = nullptr;
 };
 
@@ -108,6 +120,86 @@ TEST_F(FaderBank, BandsTurnGreyWhileTheEqualizerIsOffAndStayEditable) {
     screenshot("fader-bank-off");
     drag(knobAt(3, 4), knobAt(3, 8));
     EXPECT_EQ(gain(3), 8);
+}
+
+TEST_F(FaderBank, AGainIsTypedAsPeopleWriteIt) {
+    struct Case {
+        float before;
+        QString opens;
+        QString typed;
+        float after;
+    };
+    for (const auto& [before, opens, typed, after] : {
+             Case{3, "3", "4", 4},
+             {-1.5, "-1.5", "\u22122,5 dB", -2.5},
+             {0, "0", "+20", 12},
+             {2, "2", "loud", 2},
+             {2, "2", "", 2},
+             {-0.5, "-0.5", "1.3", 1.5},
+         }) {
+        audio().setBandGain(toneBand, before);
+        EXPECT_EQ(beginTyping(toneBand), opens);
+        type(typed);
+        key(Qt::Key_Return);
+        EXPECT_FALSE(isTyping());
+        EXPECT_EQ(gain(toneBand), after) << typed.toStdString();
+    }
+    EXPECT_NEAR(heardDB(speakers), 1.5, 0.1);
+    EXPECT_EQ(navigation().selectedBand(), toneBand);
+}
+
+TEST_F(FaderBank, RetypingTheSameGainIsNoEdit) {
+    audio().setBandGain(4, 3);
+    audio().curveUndo().clear();
+    beginTyping(4);
+    type("+3.0");
+    key(Qt::Key_Return);
+    undo();
+    EXPECT_EQ(gain(4), 3);
+}
+
+TEST_F(FaderBank, EscapeDropsTheTypedGainAndTheFocusItLeavesBehindAppliesNothing) {
+    beginTyping(4);
+    type("6");
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(isTyping());
+    click(knobAt(8, 0));  // The keyboard goes elsewhere.
+    EXPECT_EQ(gain(4), 0);
+}
+
+TEST_F(FaderBank, ClickingElsewhereOrTabbingAwayAppliesTheTypedGain) {
+    beginTyping(4);
+    type("6");
+    click(at("card", 0.02, 0.05));
+    EXPECT_FALSE(isTyping());
+    EXPECT_EQ(gain(4), 6);
+
+    beginTyping(6);
+    type("-2");
+    key(Qt::Key_Tab);
+    EXPECT_FALSE(isTyping());
+    EXPECT_EQ(gain(6), -2);
+    screenshot("fader-bank-typed");
+}
+
+TEST_F(FaderBank, TypingGoesOnWhileTheBuiltInPresetBecomesItsDraftAndEndsWithAnotherPreset) {
+    audio().selectPreset(BuiltInPresets::flatPresetID);
+    beginTyping(1);
+    type("5");
+    audio().setBandGain(0, 2);  // The first edit makes the draft copy.
+    ASSERT_TRUE(audio().isDraftSelected());
+    EXPECT_TRUE(isTyping());
+    key(Qt::Key_Return);
+    EXPECT_EQ(gain(1), 5);
+
+    beginTyping(1);
+    type("-7");
+    audio().selectPreset(BuiltInPresets::recommendedPresetID);
+    settle();
+    EXPECT_FALSE(isTyping());
+    const float recommended = gain(1);
+    click(knobAt(8, 0));
+    EXPECT_EQ(gain(1), recommended);
 }
 
 TEST_F(FaderBank, TheHeaderOffersTheOtherMode) {
