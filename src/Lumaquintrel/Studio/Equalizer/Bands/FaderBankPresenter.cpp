@@ -3,6 +3,7 @@
 #include "EQCore/Curve/GraphicEQConfiguration.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/Studio/Equalizer/Bands/BandColors.h"
+#include "Lumaquintrel/Studio/Equalizer/Graph/StudioEQGraph.h"
 #include "Lumaquintrel/Studio/Shell/Navigation/StudioNavigationModel.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioWords.h"
 #include "Lumaquintrel/Studio/Shell/Shared/ValueFieldEditor.h"
@@ -65,7 +66,7 @@ QString FaderBankPresenter::spokenFrequency(double hertz) const {
 }
 
 QString FaderBankPresenter::frequencyLabel(double hertz) const {
-    return toQt(lq::spokenFrequency(hertz));
+    return toQt(StudioEQGraph::frequencyLabel(hertz));
 }
 
 }  // namespace lq

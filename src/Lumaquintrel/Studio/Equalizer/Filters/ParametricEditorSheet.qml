@@ -65,7 +65,7 @@ StudioSheet {
                 model: filters.rows
 
                 ParametricFilterRow {
-                    width: parent.width
+                    width: parent?.width ?? 0
                     editor: filters
                 }
             }
