@@ -218,5 +218,26 @@ TEST_F(FaderBank, TheHeaderOffersTheOtherMode) {
     EXPECT_EQ(audio().selectedPresetID(), BuiltInPresets::flatPresetID);
 }
 
+using FaderBankGreeting = StudioTest;
+
+TEST_F(FaderBankGreeting, TheFadersRiseFromNothingWhileTheStudioSaysHelloAndCanBeDraggedMeanwhile) {
+    start();
+    audio().setBandGain(3, 6);
+    openWithoutStarting();
+    layOver("StudioBandsCard { x: 258; width: 900; y: 500; StudioFaderBank {} }");
+    QQuickItem& fader = item("band3/fader");
+    EXPECT_EQ(fader.property("displayValue"), 0);
+    EXPECT_EQ(item("band3/pill").opacity(), 0);
+    drag(at("band3/fader", 0.5, 0.5), at("band3/fader", 0.5, VerticalFaderTravel::centreY(9, 162) / 162));
+    EXPECT_EQ(audio().bandGains()[3], 9);
+    EXPECT_EQ(fader.property("displayValue"), 0);
+
+    advance(100ms);
+    EXPECT_EQ(fader.property("displayValue"), 9);
+    EXPECT_TRUE(fader.property("animates").toBool());
+    advance(2s);
+    EXPECT_FALSE(fader.property("animates").toBool());
+}
+
 }  // namespace
 }  // namespace lq
