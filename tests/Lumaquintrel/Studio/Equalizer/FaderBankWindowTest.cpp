@@ -218,6 +218,41 @@ TEST_F(FaderBank, TheHeaderOffersTheOtherMode) {
     EXPECT_EQ(audio().selectedPresetID(), BuiltInPresets::flatPresetID);
 }
 
+using FaderBankLayout = StudioTest;
+
+TEST_F(FaderBankLayout, TenColumnsFitTheSmallestWindowWithoutTouching) {
+    host.setAccessibility({.reducesMotion = true});
+    for (const QSize screen : {QSize{1194, 834}, QSize{1031, 720}}) {
+        screenArea = {{0, 0}, screen};
+        open();
+        ASSERT_EQ(window().size(), screen);
+        for (const auto& [band, gain] : {std::pair{0, 4.5F}, {2, -6}, {6, 11.5}, {9, -12}})
+            audio().setBandGain(band, gain);
+        navigation().setSelectedBand(6);
+        layOver(R"(StudioBandsCard {
+            x: 258; width: (parent?.width ?? 0) - 276; y: (parent?.height ?? 0) - 90 - height
+            StudioFaderBank {}
+        })");
+        advance(2s);
+        EXPECT_FALSE(find("band0/fader/focusRing")) << "no fader takes the keyboard by itself";
+        EXPECT_TRUE(find("band6/fader/focusRing"));
+        for (int band = 0; band + 1 < 10; ++band) {
+            const auto right = [&](const char* part) {
+                const QQuickItem& shown = item(QString{"band%1/%2"}.arg(band).arg(part));
+                return shown.mapToScene({shown.width(), 0}).x();
+            };
+            const auto left = [&](const char* part) {
+                return item(QString{"band%1/%2"}.arg(band + 1).arg(part)).mapToScene({0, 0}).x();
+            };
+            EXPECT_LT(right("fader"), left("fader")) << band;
+            EXPECT_LT(right("pill"), left("pill")) << band;
+        }
+        screenshot(QString{"fader-bank-%1"}.arg(screen.width()));
+        studio().close();
+        quit();
+    }
+}
+
 using FaderBankGreeting = StudioTest;
 
 TEST_F(FaderBankGreeting, TheFadersRiseFromNothingWhileTheStudioSaysHelloAndCanBeDraggedMeanwhile) {

@@ -111,7 +111,6 @@ Item {
         id: input
         objectName: "faderInput"
         anchors.fill: parent
-        focus: true
         value: fader.value
         onEdited: value => fader.edited(value)
         onGestureEnded: fader.endGesture()
