@@ -222,9 +222,10 @@ using FaderBankLayout = StudioTest;
 
 TEST_F(FaderBankLayout, TenColumnsFitTheSmallestWindowWithoutTouching) {
     host.setAccessibility({.reducesMotion = true});
+    start();
     for (const QSize screen : {QSize{1194, 834}, QSize{1031, 720}}) {
         screenArea = {{0, 0}, screen};
-        open();
+        openWithoutStarting();
         ASSERT_EQ(window().size(), screen);
         for (const auto& [band, gain] : {std::pair{0, 4.5F}, {2, -6}, {6, 11.5}, {9, -12}})
             audio().setBandGain(band, gain);
@@ -249,7 +250,6 @@ TEST_F(FaderBankLayout, TenColumnsFitTheSmallestWindowWithoutTouching) {
         }
         screenshot(QString{"fader-bank-%1"}.arg(screen.width()));
         studio().close();
-        quit();
     }
 }
 
