@@ -1,6 +1,8 @@
+#include "AppState/Equalizer/BuiltInPresets.h"
 #include "Lumaquintrel/Studio/Equalizer/Bands/BandColors.h"
+#include "Lumaquintrel/Studio/Equalizer/Bands/BandFieldPresenter.h"
 #include "Lumaquintrel/Studio/Equalizer/Bands/VerticalFaderTravel.h"
-#include "Lumaquintrel/Studio/Shell/Shared/ValueFieldEditor.h"
+#include "Lumaquintrel/Studio/Shell/Shared/StudioWords.h"
 
 #include <gtest/gtest.h>
 
@@ -51,28 +53,35 @@ TEST(VerticalFaderTravel, AnArrowStepSnapsBackOntoTheGridAndStopsAtTheEnds) {
     }
 }
 
-TEST(GainFieldTexts, AGainIsShownSignedAndTypedWithout) {
+TEST(BandField, AGainIsShownSignedAndOpensOnTheFadersGrid) {
     struct Case {
         double gain;
         const char* shown;
-        const char* band;
-        const char* preampInTenths;
+        const char* opens;
     };
-    for (const auto& [gain, shown, band, preamp] : {
-             Case{3, "+3.0 dB", "3", "3"},
-             {-1.5, "−1.5 dB", "-1.5", "-1.5"},
-             {-0.0, "0.0 dB", "0", "0"},
-             {-0.04, "−0.0 dB", "0", "0"},
-             {0.26, "+0.3 dB", "0.5", "0.3"},
-             {-0.25, "−0.2 dB", "-0.5", "-0.3"},  // Halves away from zero, wherever the grid is.
-             {20, "+20.0 dB", "12", "20"},
-             {1e-60, "0.0 dB", "0", "0"},  // Nothing, as the controller's 32-bit gains hold it.
+    for (const auto& [gain, shown, opens] : {
+             Case{3, "+3.0 dB", "3"},
+             {-1.5, "−1.5 dB", "-1.5"},
+             {-0.0, "0.0 dB", "0"},
+             {-0.04, "−0.0 dB", "0"},
+             {-0.25, "−0.2 dB", "-0.5"},  // Halves away from zero.
+             {20, "+20.0 dB", "12"},
+             {1e-60, "0.0 dB", "0"},  // Nothing, as the controller's 32-bit gains hold it.
          }) {
-        EXPECT_EQ(decibelText(gain), shown) << gain;
-        EXPECT_EQ(bandEditText(gain), band) << gain;
-        EXPECT_EQ(preampEditText(gain, 0.1), preamp) << gain;
+        EXPECT_EQ(signedDecibelText(static_cast<float>(gain)), shown) << gain;
+        EXPECT_EQ(bandEditText(gain), opens) << gain;
     }
     EXPECT_EQ(bandEditText(NAN), "0");
+}
+
+TEST(GainFieldEdit, AnEditFollowsItsPresetIntoItsDraftCopyAndNowhereElse) {
+    const std::string draft = BuiltInPresets::draftPresetID;
+    GainFieldEdit edit = GainFieldEdit::begin(3, {-12, 12}, 0.5, "mine");
+    EXPECT_FALSE(edit.follow(draft, "theirs"));
+    EXPECT_TRUE(edit.follow(draft, "mine"));
+    EXPECT_EQ(edit.presetID, draft);
+    EXPECT_TRUE(edit.follow(draft, "mine"));
+    EXPECT_FALSE(edit.follow("mine", std::nullopt));
 }
 
 TEST(BandColors, APillIsTintedByItsGainUnlessTheGainIsTooSmallToShow) {

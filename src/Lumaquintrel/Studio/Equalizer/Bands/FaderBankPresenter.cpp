@@ -6,7 +6,6 @@
 #include "Lumaquintrel/Studio/Equalizer/Graph/StudioEQGraph.h"
 #include "Lumaquintrel/Studio/Shell/Navigation/StudioNavigationModel.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioWords.h"
-#include "Lumaquintrel/Studio/Shell/Shared/ValueFieldEditor.h"
 
 namespace lq {
 void FaderBankPresenter::appear() {
@@ -58,7 +57,7 @@ QColor FaderBankPresenter::pillFill(double gainDB, bool isSelected, bool isBypas
 }
 
 QString FaderBankPresenter::decibelText(double gainDB) const {
-    return toQt(lq::decibelText(gainDB));
+    return toQt(signedDecibelText(static_cast<float>(gainDB)));
 }
 
 QString FaderBankPresenter::spokenFrequency(double hertz) const {

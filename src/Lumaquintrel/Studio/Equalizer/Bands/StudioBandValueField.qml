@@ -11,48 +11,45 @@ Item {
     property color color
     property color background
     property color accent
-    readonly property bool isEditing: editor.isEditing
+    readonly property bool isEditing: field.isEditing
 
     signal edited(real value)
 
     implicitWidth: Math.max(44, shown.implicitWidth + 12)
     implicitHeight: 18
 
-    ValueFieldEditor {
-        id: editor
-        value: pill.gain
-        onEdited: value => pill.edited(value)
-    }
+    Accessible.role: Accessible.EditableText
+    Accessible.description: field.displayText + ". Type a value in decibels"
+    Accessible.focusable: true
 
     StudioShape {
         anchors.fill: parent
         radius: 5
         color: pill.background
-        strokeColor: editor.isEditing ? StudioPalette.faded(pill.accent, 0.55) : "transparent"
+        strokeColor: field.isEditing ? StudioPalette.faded(pill.accent, 0.55) : "transparent"
         strokeWidth: 1.5
     }
     StudioLabel {
         id: shown
         anchors.centerIn: parent
-        visible: !editor.isEditing
-        text: editor.displayText
+        visible: !field.isEditing
+        text: field.displayText
         size: 11
         weight: Font.DemiBold
         monospacedDigits: true
         color: pill.color
         Accessible.ignored: true
     }
-    MouseArea {
-        anchors.fill: parent
-        visible: !editor.isEditing
-        onClicked: editor.beginEditing()
+    TapHandler {
+        enabled: !field.isEditing
+        onTapped: field.beginEditing()
     }
     Loader {
         anchors { fill: parent; leftMargin: 6; rightMargin: 6 }
-        active: editor.isEditing
+        active: field.isEditing
         sourceComponent: StudioTextField {
             objectName: "bandValueEditor"
-            text: editor.text
+            text: field.editText
             size: 11
             weight: Font.DemiBold
             monospacedDigits: true
@@ -61,20 +58,21 @@ Item {
             padding: 0
             Accessible.name: pill.Accessible.name
 
-            onTextEdited: editor.text = text
-            onAccepted: editor.commit()
-            onActiveFocusChanged: if (!activeFocus) editor.commit()
-            Keys.onEscapePressed: editor.cancel()
-            Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
             Component.onCompleted: {
-                editor.watchPressesOutside(pill);
                 forceActiveFocus(Qt.MouseFocusReason);
                 selectAll();
             }
+            onAccepted: field.commit(text)
+            onActiveFocusChanged: if (!activeFocus) field.commit(text)
+            Keys.onEscapePressed: field.cancel()
+            Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
         }
     }
 
-    Accessible.role: Accessible.EditableText
-    Accessible.description: editor.displayText + ". Type a value in decibels"
-    Accessible.focusable: true
+    // Last, so that it goes last: what is bound to it must never see it gone.
+    BandFieldPresenter {
+        id: field
+        value: pill.gain
+        onEdited: value => pill.edited(value)
+    }
 }
