@@ -237,6 +237,8 @@ TEST_F(FaderBankLayout, TenColumnsFitTheSmallestWindowWithoutTouching) {
         advance(2s);
         EXPECT_FALSE(find("band0/fader/focusRing")) << "no fader takes the keyboard by itself";
         EXPECT_TRUE(find("band6/fader/focusRing"));
+        EXPECT_TRUE(find("band6/fader/knobRing"));
+        EXPECT_FALSE(find("band0/fader/knobRing"));
         for (int band = 0; band + 1 < 10; ++band) {
             const auto right = [&](const char* part) {
                 const QQuickItem& shown = item(QString{"band%1/%2"}.arg(band).arg(part));

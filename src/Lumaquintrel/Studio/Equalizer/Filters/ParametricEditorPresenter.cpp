@@ -107,9 +107,12 @@ void ParametricEditorPresenter::setGain(int index, const QString& text) {
 std::optional<std::string> ParametricEditorPresenter::validation() const {
     if (errorMessage_)
         return errorMessage_;
-    if (!isOpenedPresetSelected())
-        return fmt::format("These filters are for “{}”, which is no longer selected. Nothing will be changed.",
-                           audio().presetName(openedPresetID_));
+    if (!isOpenedPresetSelected()) {
+        const EqualizerPreset* opened = findPreset(audio().state().presets, openedPresetID_);
+        return opened ? fmt::format("These filters are for “{}”, which is no longer selected. Nothing will be changed.",
+                                    opened->name)
+                      : "The preset that these filters are for is gone. Nothing will be changed.";
+    }
     for (std::size_t index = 0; index < draft_.size(); ++index) {
         const EqualizerBand& band = draft_[index];
         const std::string filter = fmt::format("Filter {}: ", index + 1);

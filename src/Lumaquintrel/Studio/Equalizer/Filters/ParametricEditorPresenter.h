@@ -56,7 +56,6 @@ public:
     [[nodiscard]] int selected() const { return selected_; }
     void select(int index);
     [[nodiscard]] QVariant draftBands() const { return QVariant::fromValue(draft_); }
-    [[nodiscard]] const std::vector<EqualizerBand>& draft() const { return draft_; }
     [[nodiscard]] double sampleRate() const;
     [[nodiscard]] QString validationMessage() const;
     [[nodiscard]] QString status() const;
