@@ -177,6 +177,17 @@ TEST_F(ParametricEditor, AnOutputThatBringsAnotherPresetLeavesBothAlone) {
     EXPECT_TRUE(canApply());
 }
 
+TEST_F(ParametricEditor, APresetDeletedMeanwhileIsNotBroughtBack) {
+    openSheet();
+    typeInto(5, "gain", "9");
+    audio().deletePreset(testID(1));
+    settle();
+    EXPECT_EQ(status(), "The preset that these filters are for is gone. Nothing will be changed.");
+    clickApply();
+    EXPECT_FALSE(findPreset(audio().presets(), testID(1)));
+    EXPECT_EQ(band(5).gainDb, 0);
+}
+
 TEST_F(ParametricEditor, ARefusedApplyKeepsTheSheetOpenUntilTheNextEdit) {
     audio().selectPreset(BuiltInPresets::flatPresetID);  // Graphic, which the editor cannot apply to.
     openSheet();
