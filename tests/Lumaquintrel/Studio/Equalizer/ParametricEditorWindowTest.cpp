@@ -117,9 +117,12 @@ TEST_F(ParametricEditor, AClickOnARowOrAnEditSelectsItsFilter) {
     openSheet();
     click(at("filter4", 0.95, 0.5));
     EXPECT_EQ(item("responseStrip").property("selected"), 4);
-    typeInto(7, "q", "3");
-    key(Qt::Key_Tab);
+    click(field(7, "q"));
     EXPECT_EQ(item("responseStrip").property("selected"), 7);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);  // On to the next filter's frequency, past its type.
+    EXPECT_EQ(item("responseStrip").property("selected"), 8);
 }
 
 TEST_F(ParametricEditor, APassFilterHasNoGain) {

@@ -56,6 +56,7 @@ StudioShape {
             isRowSelected: row.isSelected
             Accessible.name: "Frequency for filter " + row.number + " in hertz"
             onTyped: text => row.editor?.setFrequency(row.key, text)
+            onFocused: row.editor.selected = row.key
         }
         ParametricNumberField {
             objectName: "q"
@@ -64,6 +65,7 @@ StudioShape {
             isRowSelected: row.isSelected
             Accessible.name: "Q for filter " + row.number
             onTyped: text => row.editor?.setQ(row.key, text)
+            onFocused: row.editor.selected = row.key
         }
         ParametricNumberField {
             objectName: "gain"
@@ -75,6 +77,7 @@ StudioShape {
             textColor: row.isCut ? StudioPalette.cut : StudioPalette.accent
             Accessible.name: "Gain for filter " + row.number + " in decibels"
             onTyped: text => row.editor?.setGain(row.key, text)
+            onFocused: row.editor.selected = row.key
         }
     }
 }

@@ -13,6 +13,7 @@ StudioShape {
     readonly property alias isTyping: field.isTouched
 
     signal typed(string text)
+    signal focused
 
     implicitHeight: 24
     radius: 6
@@ -46,6 +47,11 @@ StudioShape {
 
         onTextEdited: isTouched = true
         onEditingFinished: finish()
-        onActiveFocusChanged: if (activeFocus) selectAll()
+        onActiveFocusChanged: {
+            if (activeFocus) {
+                selectAll();
+                box.focused();
+            }
+        }
     }
 }
