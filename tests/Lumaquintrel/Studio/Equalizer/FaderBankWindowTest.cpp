@@ -94,6 +94,8 @@ TEST_F(FaderBank, ArrowKeysAndAScreenReaderStepByHalfADecibel) {
     EXPECT_EQ(gain(0), -0.5);
     EXPECT_TRUE(first.text(QAccessible::Description).startsWith("−0.5 dB"));
     EXPECT_EQ(accessible("band5/fader").text(QAccessible::Name), "1000 hertz");
+    EXPECT_EQ(accessible("band0/pill").text(QAccessible::Name), "31 point 5 hertz gain in decibels");
+    EXPECT_EQ(accessible("band0/pill").text(QAccessible::Description), "−0.5 dB. Type a value in decibels");
 }
 
 TEST_F(FaderBank, BandsTurnGreyWhileTheEqualizerIsOffAndStayEditable) {
