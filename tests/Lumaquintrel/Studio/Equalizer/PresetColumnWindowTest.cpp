@@ -1,5 +1,13 @@
 #include "AppState/Equalizer/BuiltInPresets.h"
+#include "Platform/Storage/Files.h"
 #include "support/Studio/StudioTest.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 namespace lq {
 namespace {
@@ -8,7 +16,7 @@ class PresetColumn : public StudioTest {
 protected:
     PresetColumn() { host.setAccessibility({.reducesMotion = true}); }
 
-    QString rowPath(const std::string& name) { return QString::fromStdString("preset:" + name + "/presetRow"); }
+    QString rowPath(const std::string& name) { return QString::fromStdString("preset:" + idOf(name) + "/presetRow"); }
     QPointF rowAt(const std::string& name, double down = 0.5) { return at(rowPath(name), 0.5, down); }
 
     /// Of the user's own presets, in their order.
@@ -32,6 +40,26 @@ protected:
                 return preset.id;
         }
         return {};
+    }
+
+    /// Tabs on until the item has the keyboard, as a user would.
+    void tabTo(const QString& path) {
+        for (int press = 0; press < 20 && !item(path).hasActiveFocus(); ++press)
+            key(Qt::Key_Tab);
+        ASSERT_TRUE(item(path).hasActiveFocus()) << path.toStdString();
+    }
+
+    /// The desktop's file dialog, if it is open.
+    static QFileDialog* fileDialog() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
+                return dialog;
+        }
+        return nullptr;
+    }
+
+    QFileDialog* awaitFileDialog() {
+        return waitUntil([] { return fileDialog() != nullptr; }) ? fileDialog() : nullptr;
     }
 
     void clickNewPreset() {
@@ -133,6 +161,104 @@ TEST_F(PresetColumn, ARowDraggedPastHalfAPlaceMovesThereAndTheOrderOutlivesTheWi
     key(Qt::Key_Space);
     advance();
     EXPECT_EQ(audio().selectedPreset().name, "Alpha");
+}
+
+TEST_F(PresetColumn, UndoUnderTheDraftBringsBackTheEditsThatAnotherEditReplaced) {
+    player.play(tone);
+    open();
+    const int kilohertz = 5;
+    click(rowAt("Recommended"));
+    advance();
+    audio().setBandGain(kilohertz, 6);
+    const double recommendedEdit = heardDB(speakers);
+    EXPECT_FALSE(find("draftNotice"));
+
+    click(rowAt("Flat"));
+    advance();
+    audio().setBandGain(kilohertz, -6);
+    EXPECT_LT(heardDB(speakers), -5);
+    EXPECT_EQ(item("draftNoticeText").property("text"), "Your Recommended edits were replaced.");
+    screenshot("preset-column-draft-notice");
+
+    // One step back: Flat as it was chosen, and beside it the earlier draft, which plays as it did.
+    click("undoDraftReplacement");
+    EXPECT_FALSE(find("draftNotice"));
+    EXPECT_NEAR(heardDB(speakers), 0, 0.01);
+    EXPECT_EQ(audio().draftEditedFromName(), "Recommended");
+    click(rowAt("Recommended, edited"));
+    advance();
+    EXPECT_NEAR(heardDB(speakers), recommendedEdit, 0.01);
+
+    // Again, with the keyboard; then the notice is over, and so is its Undo.
+    click(rowAt("Flat"));
+    advance();
+    audio().setBandGain(kilohertz, -6);
+    click("presetSearch");
+    tabTo("undoDraftReplacement");
+    key(Qt::Key_Space);
+    EXPECT_FALSE(find("draftNotice"));
+    EXPECT_NEAR(heardDB(speakers), 0, 0.01);
+    ASSERT_TRUE(findPreset(audio().presets(), BuiltInPresets::draftPresetID));
+    EXPECT_EQ(findPreset(audio().presets(), BuiltInPresets::draftPresetID)->bandGains()[kilohertz], 6);
+}
+
+TEST_F(PresetColumn, APresetIsExportedThroughTheFileDialogUnderANameThatAFileCanHave) {
+    const std::string id = audio().savePreset("Rock/Pop: Live");
+    int exports = 0;
+    const Subscription counting = audio().onFeatureUsed.connect(
+        [&](UsageFeature feature) { exports += feature == UsageFeature::exportPreset ? 1 : 0; });
+    createFolders(home / "exports");
+    open();
+
+    // By pointer: the row's menu, then the dialog's own button.
+    click(rowAt("Rock/Pop: Live"), Qt::RightButton);
+    click(atText("Export…"));
+    QFileDialog* dialog = awaitFileDialog();
+    ASSERT_TRUE(dialog);
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), "Rock-Pop- Live");
+    name->setText(QString::fromStdString((home / "exports").string() + "/" + name->text().toStdString()));
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !fileDialog(); }));
+    settle();
+    EXPECT_EQ(readFile(home / "exports" / "Rock-Pop- Live.json", 1 << 20), audio().exportPreset(id));
+    EXPECT_EQ(exports, 1);
+
+    // By keyboard: the menu key on the row, then Return in the dialog. A name typed with its extension keeps it.
+    std::filesystem::remove(home / "exports" / "Rock-Pop- Live.json");
+    click("presetSearch");
+    tabTo(rowPath("Rock/Pop: Live"));
+    key(Qt::Key_Menu);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    dialog = awaitFileDialog();
+    ASSERT_TRUE(dialog);
+    name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    name->selectAll();
+    QTest::keyClicks(name, QString::fromStdString((home / "exports" / "live.JSON").string()));
+    QTest::keyClick(name, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !fileDialog(); }));
+    settle();
+    EXPECT_EQ(readFile(home / "exports" / "live.JSON", 1 << 20), audio().exportPreset(id));
+    EXPECT_EQ(exports, 2);
+
+    // Cancelling writes nothing and counts nothing; a built-in preset cannot be exported at all.
+    click(rowAt("Rock/Pop: Live"), Qt::RightButton);
+    click(atText("Export…"));
+    dialog = awaitFileDialog();
+    ASSERT_TRUE(dialog);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !fileDialog(); }));
+    EXPECT_EQ(exports, 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home / "exports"), {}), 1);
+
+    click(rowAt("Recommended"), Qt::RightButton);
+    click(atText("Export…"));
+    settle();
+    EXPECT_FALSE(fileDialog());
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ Column {
             readonly property bool isMovable: presets.canReorder && sectionCount > 1
             readonly property real offset: presets.offsetOf(key, presets.draggingID, presets.translation)
 
-            objectName: "preset:" + name
+            objectName: "preset:" + key
             width: list.width
             spacing: 3
             z: isDragged ? 1 : 0
