@@ -132,7 +132,7 @@ Item {
 
                 StudioLabel {
                     objectName: "presetTitle"
-                    Layout.maximumWidth: implicitWidth
+                    Layout.maximumWidth: Math.ceil(implicitWidth)
                     Layout.fillWidth: true
                     text: presenter.title
                     size: 18

@@ -261,5 +261,46 @@ TEST_F(PresetColumn, APresetIsExportedThroughTheFileDialogUnderANameThatAFileCan
     EXPECT_FALSE(fileDialog());
 }
 
+TEST_F(PresetColumn, TheMenuOffersWhatEachKindOfPresetAllowsAndDeletingAsksFirst) {
+    open();
+    const auto isEnabled = [&](const char* text) {
+        QQuickItem* label = findText(text);
+        return label && label->parentItem()->parentItem()->isEnabled();
+    };
+    click(rowAt("Flat"), Qt::RightButton);
+    EXPECT_TRUE(findText("Flat is the reference curve. It can't be changed or removed"));
+    for (const char* action : {"Rename…", "Duplicate", "Export…", "Delete…"})
+        EXPECT_FALSE(isEnabled(action)) << action;
+    screenshot("preset-menu-flat");
+    key(Qt::Key_Escape);
+
+    click(rowAt("Recommended"), Qt::RightButton);
+    EXPECT_FALSE(findText("Flat is the reference curve. It can't be changed or removed"));
+    EXPECT_FALSE(isEnabled("Rename…") || isEnabled("Export…"));
+    EXPECT_TRUE(isEnabled("Duplicate") && isEnabled("Delete…"));
+    click(atText("Duplicate"));
+    EXPECT_EQ(names(), std::vector<std::string>{"Recommended Copy"});
+
+    click(rowAt("Recommended Copy"), Qt::RightButton);
+    click(atText("Rename…"));
+    EXPECT_EQ(item("presetName").property("text"), "Recommended Copy");
+    type("Loud");
+    key(Qt::Key_Return);
+    EXPECT_EQ(names(), std::vector<std::string>{"Loud"});
+    EXPECT_FALSE(find("renamePresetSheet"));
+
+    click(rowAt("Loud"), Qt::RightButton);
+    click(atText("Delete…"));
+    EXPECT_TRUE(findText("Any output assigned to Loud will use Flat instead."));
+    click("cancelDelete");
+    EXPECT_EQ(names(), std::vector<std::string>{"Loud"});
+    click(rowAt("Loud"), Qt::RightButton);
+    click(atText("Delete…"));
+    EXPECT_EQ(item("confirmDelete").property("text"), "Delete Loud");
+    click("confirmDelete");
+    EXPECT_TRUE(names().empty());
+    EXPECT_TRUE(std::ranges::none_of(storedState().presets, &EqualizerPreset::isSaved));
+}
+
 }  // namespace
 }  // namespace lq
