@@ -37,6 +37,7 @@ protected:
 
 TEST_F(EqualizerPage, TheHeaderTellsWhatKindOfEditIsShownAndWhatRevertWouldDo) {
     open();
+    EXPECT_EQ(audio().isSpectrumVisible(), audio().isSpectrumEnabled() && audio().isSpectrumAvailable());
     clickRow(BuiltInPresets::recommendedPresetID);
     EXPECT_EQ(shown("presetTitle", "text"), "Recommended");
     EXPECT_FALSE(shown("saveAs", "enabled").toBool());

@@ -105,8 +105,11 @@ TEST_F(PresetColumn, ANewPresetIsNamedInItsRowAndOnlyAChangedNameIsKept) {
     key(Qt::Key_Return);
     EXPECT_EQ(audio().selectedPreset().name, "New Preset 2");
 
-    // A name that is taken is told of, and the row keeps its own.
-    clickNewPreset();
+    // A name that is taken is told of, and the row keeps its own. The keyboard gets there too.
+    click("presetSearch");
+    tabTo("newPreset");
+    key(Qt::Key_Space);
+    advance();
     type("night");
     key(Qt::Key_Return);
     EXPECT_EQ(audio().selectedPreset().name, "New Preset 3");
@@ -127,6 +130,21 @@ TEST_F(PresetColumn, ARowDraggedPastHalfAPlaceMovesThereAndTheOrderOutlivesTheWi
     EXPECT_EQ(names()[0], "Alpha");
     drag(alpha, alpha + QPointF{0, 25});
     EXPECT_EQ(names(), (std::vector<std::string>{"Beta", "Alpha", "Gamma"}));
+
+    // While it is held the dragged row follows the pointer, and the one it passes makes room.
+    const auto top = [&](const std::string& name) { return item(rowPath(name)).mapToScene({0, 0}).y(); };
+    const double alphaTop = top("Alpha"), betaTop = top("Beta"), gammaTop = top("Gamma");
+    press(rowAt("Beta"));
+    moveTo(rowAt("Beta") + QPointF{0, 2});
+    moveTo(rowAt("Beta") + QPointF{0, 30});
+    EXPECT_NEAR(top("Beta"), betaTop + 30, 0.5);
+    EXPECT_NEAR(top("Alpha"), alphaTop - 49, 0.5);
+    EXPECT_NEAR(top("Gamma"), gammaTop, 0.5);
+    screenshot("preset-column-dragging");
+    moveTo(rowAt("Beta") - QPointF{0, 30});
+    release();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Beta", "Alpha", "Gamma"}));
+    EXPECT_NEAR(top("Alpha"), alphaTop, 0.5);
 
     // Far past the end, it stops at the last place of its own section.
     const QPointF beta = rowAt("Beta");
