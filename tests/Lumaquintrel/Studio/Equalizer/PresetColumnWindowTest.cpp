@@ -116,6 +116,12 @@ TEST_F(PresetColumn, ANewPresetIsNamedInItsRowAndOnlyAChangedNameIsKept) {
     EXPECT_EQ(item("alertMessage").property("text"), "A preset named “night” already exists.");
     click("alertOK");
     EXPECT_FALSE(find("alert"));
+
+    // Closing the window while a name is typed keeps it.
+    clickNewPreset();
+    type("Closing time");
+    click("close");
+    EXPECT_EQ(findPreset(storedState().presets, audio().selectedPresetID())->name, "Closing time");
 }
 
 TEST_F(PresetColumn, ARowDraggedPastHalfAPlaceMovesThereAndTheOrderOutlivesTheWindow) {
