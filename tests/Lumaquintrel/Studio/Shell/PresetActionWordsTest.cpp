@@ -1,5 +1,6 @@
 #include "Lumaquintrel/Studio/Shell/PresetActions/PresetExportDocument.h"
 #include "Lumaquintrel/Studio/Shell/PresetActions/StudioPresetActionModel.h"
+#include "Platform/Storage/FileError.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ TEST(PresetExport, TheDocumentWritesItsBytesAndReadsAFolderAsNothing) {
     EXPECT_EQ(PresetExportDocument::read(folder.path() / "Warm.json"), document);
     EXPECT_EQ(PresetExportDocument::read(folder.path()).data, "");
     EXPECT_EQ(PresetExportDocument::read(folder.path() / "missing").data, "");
+    EXPECT_THROW(document.write(folder.path() / "missing" / "Warm.json"), FileError);
 }
 
 TEST(PresetActionWords, TheDraftAndADeletionAreExplained) {
