@@ -187,7 +187,7 @@ Column {
                         spacing: 1
 
                         StudioLabel {
-                            objectName: "presetName"
+                            objectName: "rowName"
                             Layout.fillWidth: true
                             visible: !entry.isRenaming
                             text: entry.name
