@@ -187,6 +187,27 @@ TEST_F(PresetColumn, ARowDraggedPastHalfAPlaceMovesThereAndTheOrderOutlivesTheWi
     EXPECT_EQ(audio().selectedPreset().name, "Alpha");
 }
 
+TEST_F(PresetColumn, WithMotionTheRowsGlideAsideAndTheDropLandsInPlace) {
+    host.setAccessibility({.reducesMotion = false});
+    for (const char* name : {"Alpha", "Beta"})
+        audio().savePreset(name);
+    open();
+    const double betaTop = item(rowPath("Beta")).mapToScene({0, 0}).y();
+    press(rowAt("Alpha"));
+    moveTo(rowAt("Alpha") + QPointF{0, 10});
+    moveTo(rowAt("Alpha") + QPointF{0, 60});
+    EXPECT_TRUE(waitUntil([&] { return item(rowPath("Beta")).mapToScene({0, 0}).y() < betaTop - 48; }));
+    release();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Beta", "Alpha"}));
+    EXPECT_NEAR(item(rowPath("Beta")).mapToScene({0, 0}).y(), betaTop - 49, 0.5);
+
+    click("presetSearch");
+    type("BET");
+    EXPECT_TRUE(find(rowPath("Beta")));
+    EXPECT_FALSE(find(rowPath("Alpha")));
+    EXPECT_FALSE(find(rowPath("Flat")));
+}
+
 TEST_F(PresetColumn, UndoUnderTheDraftBringsBackTheEditsThatAnotherEditReplaced) {
     player.play(tone);
     open();
