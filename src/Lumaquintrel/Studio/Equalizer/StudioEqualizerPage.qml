@@ -80,7 +80,7 @@ Item {
                         actions: presetActions
                         query: page.presetQuery
                         renamingID: page.renamingPresetID
-                        onRevealRequested: row => Qt.callLater(() => scroller.reveal(row))
+                        onRevealRequested: row => scroller.reveal(row)
                         onRenamingEnded: page.renamingPresetID = ""
                     }
                 }

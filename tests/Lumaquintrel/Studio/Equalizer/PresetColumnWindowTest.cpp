@@ -124,6 +124,21 @@ TEST_F(PresetColumn, ANewPresetIsNamedInItsRowAndOnlyAChangedNameIsKept) {
     EXPECT_EQ(findPreset(storedState().presets, audio().selectedPresetID())->name, "Closing time");
 }
 
+TEST_F(PresetColumn, TheRowBeingNamedIsScrolledIntoSight) {
+    for (int number = 1; number <= 14; ++number)
+        audio().savePreset("Preset number " + std::to_string(number));
+    screenArea = {0, 0, 1031, 720};
+    open();
+    clickNewPreset();
+    QQuickItem& field = item("presetNameField");
+    const QQuickItem& scroller = item("presetScroller");
+    const QRectF shown = field.mapRectToItem(&scroller, {0, 0, field.width(), field.height()});
+    EXPECT_GE(shown.top(), 0);
+    EXPECT_LE(shown.bottom(), scroller.height());
+    EXPECT_GT(scroller.property("contentY").toDouble(), 0);
+    screenshot("preset-column-scrolled-small");
+}
+
 TEST_F(PresetColumn, ARowDraggedPastHalfAPlaceMovesThereAndTheOrderOutlivesTheWindow) {
     for (const char* name : {"Alpha", "Beta", "Gamma"})
         audio().savePreset(name);

@@ -19,6 +19,17 @@ Column {
 
     // True from the moment a drag passes its threshold until it is dropped, so that the drop lands without a glide.
     property bool isDragLive: false
+    // The row whose name is being edited. It is revealed again whenever the rows are laid out anew, because the new
+    // preset's row has no place yet when its renaming begins.
+    property Item renamingRow: null
+
+    function revealRenamingRow() {
+        if (renamingRow)
+            revealRequested(renamingRow);
+    }
+
+    onRenamingRowChanged: revealRenamingRow()
+    onImplicitHeightChanged: revealRenamingRow()
 
     spacing: 3
 
@@ -54,13 +65,22 @@ Column {
             spacing: 3
             z: isDragged ? 1 : 0
 
-            onIsRenamingChanged: {
+            function followRenaming() {
                 if (isRenaming)
-                    list.revealRequested(row);
+                    list.renamingRow = row;
+                else if (list.renamingRow === row)
+                    list.renamingRow = null;
             }
-            Component.onCompleted: {
+
+            onIsRenamingChanged: followRenaming()
+            onYChanged: {
                 if (isRenaming)
-                    list.revealRequested(row);
+                    list.revealRenamingRow();
+            }
+            Component.onCompleted: followRenaming()
+            Component.onDestruction: {
+                if (list.renamingRow === row)
+                    list.renamingRow = null;
             }
 
             Item {
