@@ -124,6 +124,31 @@ TEST_F(PresetColumn, ANewPresetIsNamedInItsRowAndOnlyAChangedNameIsKept) {
     EXPECT_EQ(findPreset(storedState().presets, audio().selectedPresetID())->name, "Closing time");
 }
 
+TEST_F(PresetColumn, AScreenReaderHearsEachRowsNameKindAndCurve) {
+    audio().savePreset("Warm");
+    open();
+    click(rowAt("Recommended"));
+    advance();
+    audio().setBandGain(0, 3);
+    settle();
+    const struct {
+        std::string name;
+        QString spoken;
+    } rows[] = {{"Warm", "Warm, Saved"},
+                {"Recommended, edited", "Recommended, edited, Draft"},
+                {"Recommended", "Recommended, Factory"},
+                {"Flat", "Flat, Reference"}};
+    for (const auto& [name, spoken] : rows)
+        EXPECT_EQ(accessible(rowPath(name)).text(QAccessible::Name), spoken);
+    EXPECT_EQ(accessible(rowPath("Flat")).text(QAccessible::Description), "No change");
+    EXPECT_TRUE(accessible(rowPath("Recommended, edited")).state().selected);
+    EXPECT_FALSE(accessible(rowPath("Recommended")).state().selected);
+
+    accessible(rowPath("Flat")).actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    advance();
+    EXPECT_EQ(audio().selectedPresetID(), BuiltInPresets::flatPresetID);
+}
+
 TEST_F(PresetColumn, TheRowBeingNamedIsScrolledIntoSight) {
     for (int number = 1; number <= 14; ++number)
         audio().savePreset("Preset number " + std::to_string(number));
