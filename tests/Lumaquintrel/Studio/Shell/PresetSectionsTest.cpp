@@ -67,7 +67,7 @@ TEST(PresetSections, ASearchKeepsTheUsersOrderAndNeverLeavesAnEmptySection) {
               (std::vector{Kind::saved, Kind::reference}));
 }
 
-TEST(StudioCurves, AFullMemoStartsAgainRatherThanGrowing) {
+TEST(StudioCurves, CurvesStayRightAfterTheMemoHasFilledAndStartedAgain) {
     std::vector<EqualizerBand> band{{.freqHz = 1000, .gainDb = 3, .q = 1}};
     const PresetCurve first = StudioCurves::response(band, 48000);
     // Each rate is a key of its own, so these fill the memo whatever it held before.
