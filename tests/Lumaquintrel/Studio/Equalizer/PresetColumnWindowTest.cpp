@@ -369,7 +369,10 @@ TEST_F(PresetColumn, TheMenuOffersWhatEachKindOfPresetAllowsAndDeletingAsksFirst
     click(rowAt("Recommended Copy"), Qt::RightButton);
     click(atText("Rename…"));
     EXPECT_EQ(item("presetName").property("text"), "Recommended Copy");
-    type("Loud");
+    type("Lo");
+    audio().setBandGain(2, 1);  // Any change to the presets, while the sheet is open, leaves the typing alone.
+    settle();
+    type("ud");
     key(Qt::Key_Return);
     EXPECT_EQ(names(), std::vector<std::string>{"Loud"});
     EXPECT_FALSE(find("renamePresetSheet"));

@@ -10,16 +10,16 @@ Item {
 
     required property StudioPresetActionModel actions
 
-    Connections {
-        target: presentations.actions
-
-        function onRenamingIDChanged() {
-            if (presentations.actions.renamingID !== "")
-                renameSheet.openFor(presentations.actions.renamingID);
-        }
-    }
     StudioRenamePresetSheet {
         id: renameSheet
+
+        // The model tells of every change at once, so only a new request opens the sheet.
+        readonly property string requested: presentations.actions.renamingID
+
+        onRequestedChanged: {
+            if (requested !== "")
+                openFor(requested);
+        }
         onClosed: presentations.actions.endRenaming()
     }
 
