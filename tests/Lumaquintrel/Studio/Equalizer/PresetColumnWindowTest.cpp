@@ -117,6 +117,14 @@ TEST_F(PresetColumn, ANewPresetIsNamedInItsRowAndOnlyAChangedNameIsKept) {
     click("alertOK");
     EXPECT_FALSE(find("alert"));
 
+    // A name given elsewhere meanwhile wins, and the row stops editing.
+    clickNewPreset();
+    type("Mine");
+    audio().renamePreset(audio().selectedPresetID(), "Theirs");
+    settle();
+    EXPECT_FALSE(find("presetNameField"));
+    EXPECT_EQ(audio().selectedPreset().name, "Theirs");
+
     // Closing the window while a name is typed keeps it.
     clickNewPreset();
     type("Closing time");
