@@ -3,6 +3,7 @@
 #include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
 #include "Platform/Storage/FileError.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
 #include <QWindow>
@@ -24,7 +25,8 @@ void PresetExporter::ask(QWindow& over, PresetExportDocument document, const std
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setMimeTypeFilters({toQt(PresetExportDocument::contentType)});
     dialog->setDefaultSuffix(toQt(PresetExportDocument::fileExtension));
-    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    dialog->setDirectory(QDir{documents}.exists() ? documents : QDir::homePath());
     dialog->selectFile(toQt(suggestedName));
     dialog->setWindowModality(Qt::WindowModal);
     dialog->winId();
