@@ -85,6 +85,9 @@ TEST_F(EqualizerPage, TheHeaderTellsWhatKindOfEditIsShownAndWhatRevertWouldDo) {
     advance();
     EXPECT_EQ(audio().selectedPresetID(), BuiltInPresets::flatPresetID);
     EXPECT_EQ(navigation().selectedBand(), std::nullopt);
+
+    click("managePresets");
+    EXPECT_TRUE(waitUntil([&] { return navigation().currentPage() == StudioPage::presets; }));
 }
 
 TEST_F(EqualizerPage, TheConversionSaysWhichPresetsItTouches) {
