@@ -206,16 +206,25 @@ Item {
                 Layout.fillHeight: true
             }
 
-            // The bands card goes here: its header over the faders, or over the filter table, 250 pt high.
-            Item {
-                objectName: "bandsCardSlot"
+            // The faders in graphic mode, the filters in parametric mode.
+            StudioBandsCard {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 37 + 250
+                onConvert: page.askToConvert()
+                onEditFilters: filterEditor.open()
+
+                Loader {
+                    width: parent?.width ?? 0
+                    sourceComponent: presenter.isGraphic ? faderBank : filterTable
+                }
             }
         }
     }
 
     StudioSavePresetSheet { id: saveSheet }
+    ParametricEditorView { id: filterEditor }
+    Component { id: faderBank; StudioFaderBank {} }
+    Component { id: filterTable; StudioFilterTable {} }
     StudioPresetActions { actions: presetActions }
 
     StudioModal {
