@@ -17,13 +17,6 @@ protected:
         audio().selectPreset(BuiltInPresets::flatPresetID);
         audio().setAutoGain(false);
         audio().curveUndo().clear();
-        card_ = &layOver(R"(StudioBandsCard {
-            property int conversions
-            objectName: "card"
-            x: 258; width: (parent?.width ?? 0) - 276; y: (parent?.height ?? 0) - 90 - height
-            onConvert: conversions++
-            StudioFaderBank {}
-        })");
         advance(2s);  // The greeting.
     }
 
@@ -46,8 +39,6 @@ protected:
         return field->property("text").toString();
     }
     bool isTyping() { return find("bandValueEditor") != nullptr; }
-
-    QQuickItem* card_ = nullptr;
 };
 
 TEST_F(FaderBank, ADragIsHeardWhileItMovesAndUndoneAsOneStep) {
@@ -172,7 +163,7 @@ TEST_F(FaderBank, EscapeDropsTheTypedGainAndTheFocusItLeavesBehindAppliesNothing
 TEST_F(FaderBank, ClickingElsewhereOrTabbingAwayAppliesTheTypedGain) {
     beginTyping(4);
     type("6");
-    click(at("card", 0.02, 0.05));
+    click(at("bandsCard", 0.02, 0.05));
     EXPECT_FALSE(isTyping());
     EXPECT_EQ(gain(4), 6);
 
@@ -205,17 +196,18 @@ TEST_F(FaderBank, TypingGoesOnWhileTheBuiltInPresetBecomesItsDraftAndEndsWithAno
 }
 
 TEST_F(FaderBank, TheHeaderOffersTheOtherMode) {
-    EXPECT_EQ(item("card/bandsTitle").property("text"), "Bands");
-    EXPECT_FALSE(find("card/editFilters"));
-    click("card/parametricMode");
-    EXPECT_EQ(card_->property("conversions"), 1);
+    EXPECT_EQ(item("bandsCard/bandsTitle").property("text"), "Bands");
+    EXPECT_FALSE(find("bandsCard/editFilters"));
+    click("bandsCard/parametricMode");
+    EXPECT_TRUE(find("convertConfirmation")) << "the page asks first";
+    key(Qt::Key_Escape);
     EXPECT_EQ(audio().presetMode(), EqualizerPresetMode::graphic);
 
     audio().convertToParametric();
     settle();
-    EXPECT_EQ(item("card/bandsTitle").property("text"), "Filters");
-    EXPECT_TRUE(find("card/editFilters"));
-    click("card/graphicMode");
+    EXPECT_EQ(item("bandsCard/bandsTitle").property("text"), "Filters");
+    EXPECT_TRUE(find("bandsCard/editFilters"));
+    click("bandsCard/graphicMode");
     EXPECT_EQ(audio().presetMode(), EqualizerPresetMode::graphic);
     EXPECT_EQ(audio().selectedPresetID(), BuiltInPresets::flatPresetID);
 }
@@ -232,10 +224,6 @@ TEST_F(FaderBankLayout, TenColumnsFitTheSmallestWindowWithoutTouching) {
         for (const auto& [band, gain] : {std::pair{0, 4.5F}, {2, -6}, {6, 11.5}, {9, -12}})
             audio().setBandGain(band, gain);
         navigation().setSelectedBand(6);
-        layOver(R"(StudioBandsCard {
-            x: 258; width: (parent?.width ?? 0) - 276; y: (parent?.height ?? 0) - 90 - height
-            StudioFaderBank {}
-        })");
         advance(2s);
         EXPECT_FALSE(find("band0/fader/focusRing")) << "no fader takes the keyboard by itself";
         EXPECT_TRUE(find("band6/fader/focusRing"));
@@ -263,7 +251,6 @@ TEST_F(FaderBankGreeting, TheFadersRiseFromNothingWhileTheStudioSaysHelloAndCanB
     start();
     audio().setBandGain(3, 6);
     openWithoutStarting();
-    layOver("StudioBandsCard { x: 258; width: 900; y: 500; StudioFaderBank {} }");
     QQuickItem& fader = item("band3/fader");
     EXPECT_EQ(fader.property("displayValue"), 0);
     EXPECT_EQ(item("band3/pill").opacity(), 0);

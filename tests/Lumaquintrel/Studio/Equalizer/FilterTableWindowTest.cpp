@@ -14,13 +14,6 @@ protected:
         storeState(stateWith({preset}));
         open();
         audio().selectPreset(testID(1));
-        layOver(R"(StudioBandsCard {
-            objectName: "card"
-            x: 258; width: (parent?.width ?? 0) - 276; y: (parent?.height ?? 0) - 90 - height
-            onEditFilters: editor.open()
-            StudioFilterTable {}
-            ParametricEditorView { id: editor }
-        })");
     }
 
     QQuickItem& cellItem(int row, int column) { return item(QString{"filterRow%1/cell%2"}.arg(row).arg(column)); }
@@ -43,7 +36,7 @@ TEST_F(FilterTable, ItListsTheFiltersBeingPlayedAndGreysTheirGainsWhileBypassed)
 }
 
 TEST_F(FilterTable, EditFiltersOpensTheEditorOnTheseFilters) {
-    click("card/editFilters");
+    click("bandsCard/editFilters");
     EXPECT_EQ(item("filter1/q/field").property("text"), "0.71");
     click("filter2/gain/field");
     type("-6");

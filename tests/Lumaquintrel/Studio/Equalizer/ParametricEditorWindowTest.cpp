@@ -25,12 +25,11 @@ protected:
         open();
         audio().selectPreset(testID(1));
         audio().curveUndo().clear();
-        sheet_ = &layOver("Item { function openEditor() { editor.open() } ParametricEditorView { id: editor } }");
     }
 
+    /// As the bands card's "Edit Filters…" does.
     void openSheet() {
-        QMetaObject::invokeMethod(sheet_, "openEditor");
-        settle();
+        click("bandsCard/editFilters");
         ASSERT_TRUE(find("responseStrip"));
     }
     bool isOpen() { return find("responseStrip") != nullptr; }
@@ -46,8 +45,6 @@ protected:
         advance();
     }
     const EqualizerBand& band(int filter) { return audio().bands()[static_cast<std::size_t>(filter)]; }
-
-    QQuickItem* sheet_ = nullptr;
 };
 
 TEST_F(ParametricEditor, ApplyPlaysWhatWasTypedAndNothingThatWasOnlyShown) {
@@ -191,15 +188,16 @@ TEST_F(ParametricEditor, APresetDeletedMeanwhileIsNotBroughtBack) {
     EXPECT_EQ(band(5).gainDb, 0);
 }
 
-TEST_F(ParametricEditor, ARefusedApplyKeepsTheSheetOpenUntilTheNextEdit) {
-    audio().selectPreset(BuiltInPresets::flatPresetID);  // Graphic, which the editor cannot apply to.
+TEST_F(ParametricEditor, ARefusedApplyKeepsTheSheetOpenUntilItsPresetIsBack) {
     openSheet();
+    audio().selectPreset(BuiltInPresets::flatPresetID);  // Graphic, which the editor cannot apply to.
     clickApply();
     EXPECT_TRUE(isOpen());
     EXPECT_NE(status(), "Valid");
     EXPECT_FALSE(canApply());
     EXPECT_EQ(audio().selectedPresetID(), BuiltInPresets::flatPresetID);
 
+    audio().selectPreset(testID(1));
     typeInto(0, "q", "2");
     key(Qt::Key_Tab);
     EXPECT_EQ(status(), "Valid");
