@@ -62,8 +62,8 @@ void SimulatedAudioSystem::addSoundEffectsRole(float alertVolume) {
     world_.update();
 }
 
-void SimulatedAudioSystem::pauseIdleAggregates() {
-    world_.pausesIdleAggregates = true;
+void SimulatedAudioSystem::keepIdleAggregatesRunning() {
+    world_.keepsIdleAggregatesRunning = true;
     world_.update();
 }
 

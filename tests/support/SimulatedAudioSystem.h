@@ -42,8 +42,9 @@ public:
 
     /// Gives the system a sound-effects device and an alert volume of their own.
     void addSoundEffectsRole(float alertVolume = 0.5F);
-    /// By default an IOProc that has begun keeps being called when nothing plays any more.
-    void pauseIdleAggregates();
+    /// By default a started IOProc of an aggregate that waits for sound pauses when nothing that it hears sends any
+    /// more, as on PipeWire. This lets it be called on with silence, as some systems do.
+    void keepIdleAggregatesRunning();
     /// How long a write of a default device or a rate takes to land: by default until the next turn. Volumes land at
     /// once.
     void setWriteDelay(Duration delay) { writeDelay_ = delay; }

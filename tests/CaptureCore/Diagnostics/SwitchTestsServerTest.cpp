@@ -66,6 +66,7 @@ TEST_F(SwitchTestsOnServer, TheFormatTestPasses) {
             break;
     }
     EXPECT_TRUE(report.passed());
+    EXPECT_EQ(server.setting("clock.force-rate"), "0") << "the restored rate is the one that the clock has by itself";
     expectTheAppOnTheSpeakers();
 }
 

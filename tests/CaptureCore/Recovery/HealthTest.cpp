@@ -50,6 +50,7 @@ TEST_F(SilentStall, NineBuffersInASecondAreNotAudioButTenAre) {
 using IdleRest = SimulatedPipeline;
 
 TEST_F(IdleRest, AfterTwoQuietMinutesThePathRestsAndTheNextSoundIsWholeFromItsStart) {
+    audio.keepIdleAggregatesRunning();
     pipeline->start();
     scheduler.advance(1s);
     player.pause();

@@ -175,6 +175,10 @@ void PrivateSoundServer::setSampleRate(int rate) {
     run({"pw-metadata", "--name", "settings", "0", "clock.force-rate", std::to_string(rate)});
 }
 
+std::string PrivateSoundServer::setting(const std::string& key) {
+    return firstMatch(run({"pw-metadata", "--name", "settings", "0", key}), "value:'([^']*)'");
+}
+
 double PrivateSoundServer::volume(const std::string& uid) {
     double volume = 0;
     std::istringstream(firstMatch(run({"wpctl", "get-volume", nodeID(uid)}), "Volume: ([0-9.]+)")) >> volume;

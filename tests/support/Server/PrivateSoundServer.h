@@ -59,6 +59,8 @@ public:
 
     /// Of every device: they share one clock.
     void setSampleRate(int rate);
+    /// One of the server's settings, such as "clock.force-rate"; empty when it has none of that name.
+    [[nodiscard]] std::string setting(const std::string& key);
 
     /// As `wpctl` shows and sets it, 0...1. It does not change what is recorded.
     [[nodiscard]] double volume(const std::string& uid);

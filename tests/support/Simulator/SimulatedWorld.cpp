@@ -131,7 +131,7 @@ void SimulatedWorld::updateIOProc(SimulatedAggregate& aggregate) const {
                });
     });
     SimulatedIOProc& proc = *aggregate.proc;
-    const bool staysAwake = proc.isAwake && !pausesIdleAggregates;
+    const bool staysAwake = proc.isAwake && keepsIdleAggregatesRunning;
     proc.isAwake = proc.isStarted && (isFed || staysAwake || !aggregate.description.tapAutoStart);
 }
 

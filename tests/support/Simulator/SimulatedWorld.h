@@ -72,7 +72,7 @@ public:
 
     bool isServiceRunning = true;
     bool reusesObjectIDs = false;
-    bool pausesIdleAggregates = false;
+    bool keepsIdleAggregatesRunning = false;
 
     std::deque<SimulatedDevice> knownDevices;
     std::deque<SimulatedApp> knownApps;

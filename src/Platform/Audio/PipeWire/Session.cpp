@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace lq::pipewire {
 namespace {
@@ -16,6 +17,10 @@ namespace {
 constexpr Duration answerLimit = 3s;
 /// The session manager takes some tens of milliseconds to move a stream.
 constexpr Duration mutingLimit = 1s;
+
+constexpr auto forcedRateKey = "clock.force-rate";
+/// Beside the forced rate, "<rate> <pid>": whose it is, so that the next run can take it back after a crash.
+constexpr auto forcerKey = "com.quelvarin.Lumaquintrel.force-rate";
 
 }  // namespace
 
@@ -28,13 +33,16 @@ Session::Session(ServerThread& thread, Core core, ObjectIDSource& ids, ProcessID
                                             thread_.wakeWaiter();
                                         }}),
       mirror_(thread, connection_, [this] { noteChange(); }), graph_(mirror_.graph()), devices_(ids),
-      processes_(ids, ownProcess), muter_(connection_, mirror_), links_(connection_, [this] { noteChange(); }) {
+      processes_(ids, ownProcess), muter_(connection_, mirror_), links_(connection_, [this] { noteChange(); }),
+      ownProcess_(ownProcess) {
     noteChange();
 }
 
 Session::~Session() {
     handlers_ = {.described = [](const ObjectTable&) {}, .lost = [] {}};
     taps_.clear();
+    if (forcedRate_)
+        releaseForcedRate(*forcedRate_);
     settle();
 }
 
@@ -82,6 +90,7 @@ void Session::describe() {
     if (needsRouting_)
         return;
 
+    releaseRateOfEndedRun();
     for (const auto& [id, aggregate] : aggregates_) {
         if (const auto rate = aggregate->runner().takeNewRate())
             devices_.noteObservedRate(aggregate->device(), *rate);
@@ -203,8 +212,39 @@ AudioStatus Session::setSampleRate(AudioObjectID device, double rate) {
     const auto available = availableRates(*node, devices_.withID(device)->sampleRate);
     if (std::ranges::none_of(available, [&](SampleRateRange range) { return range.contains(rate); }))
         return AudioStatus::illegalOperation;
-    mirror_.setSetting("clock.force-rate", std::to_string(std::lround(rate)));
+    const auto wanted = static_cast<std::uint32_t>(std::lround(rate));
+    if (wanted == unforcedRate(graph_)) {
+        mirror_.setSetting(forcedRateKey, "0");
+        mirror_.removeSetting(forcerKey);
+        forcedRate_.reset();
+    } else {
+        mirror_.setSetting(forcedRateKey, std::to_string(wanted));
+        mirror_.setSetting(forcerKey, fmt::format("{} {}", wanted, ownProcess_));
+        forcedRate_ = wanted;
+    }
     return settle();
+}
+
+void Session::releaseForcedRate(std::uint32_t rate) {
+    // Someone else may have forced another rate since, and that is theirs.
+    if (graph_.settings.number(forcedRateKey) == rate)
+        mirror_.setSetting(forcedRateKey, "0");
+    mirror_.removeSetting(forcerKey);
+    forcedRate_.reset();
+}
+
+void Session::releaseRateOfEndedRun() {
+    if (forcedRate_ || !graph_.settings.has(forcerKey))
+        return;
+    std::istringstream forcer{std::string(graph_.settings.text(forcerKey))};
+    std::uint32_t rate = 0;
+    ProcessID process = 0;
+    forcer >> rate >> process;
+    const bool isConnected = std::ranges::any_of(graph_.clients, [&](const auto& entry) {
+        return entry.second.number("pipewire.sec.pid") == std::optional<std::uint64_t>(process);
+    });
+    if (!isConnected)
+        releaseForcedRate(rate);
 }
 
 // Taps and aggregates.

@@ -19,7 +19,7 @@ public:
     };
 
     Session(ServerThread& thread, Core core, ObjectIDSource& ids, ProcessID ownProcess, Handlers handlers);
-    /// Sends the streams back before it lets go.
+    /// Sends the streams back, and lets the server's clock choose its rate, before it lets go.
     ~Session();
 
     [[nodiscard]] bool isLost() const { return connection_.isLost(); }
@@ -30,6 +30,8 @@ public:
 
     AudioStatus setDefaultDevice(AudioObjectID device, PropertyScope scope);
     AudioStatus setVolume(AudioObjectID device, float position);
+    /// Forces the rate on the server's clock, which all devices share, until the rate that the clock would choose by
+    /// itself is set or the connection ends. A run that ended without a word leaves its rate to the next connection.
     AudioStatus setSampleRate(AudioObjectID device, double rate);
 
     AudioResult<AudioObjectID> createTap(const TapDescription& description);
@@ -47,6 +49,9 @@ private:
     [[nodiscard]] bool isPlaying(const Playback& playback) const;
     [[nodiscard]] const Node* nodeOf(AudioObjectID device) const;
     AudioStatus waitUntil(const std::function<bool()>& isDone);
+    /// Lets the server's clock choose its rate again, if it runs at the one that we forced on it.
+    void releaseForcedRate(std::uint32_t rate);
+    void releaseRateOfEndedRun();
 
     ServerThread& thread_;
     ObjectIDSource& ids_;
@@ -61,7 +66,9 @@ private:
     Taps taps_;
     std::map<AudioObjectID, std::unique_ptr<Aggregate>> aggregates_;
     LinkSet links_;
+    const ProcessID ownProcess_;
 
+    std::optional<std::uint32_t> forcedRate_;  ///< What this connection has forced on the server's clock.
     bool needsRouting_ = false;
     bool isDescribed_ = false;  ///< The latest table is up to date.
     bool isMutingInForce_ = true;

@@ -207,6 +207,7 @@ TEST_F(ReleaseListening, GivesUpWhenThreeSessionsInARowNeverGetTheirLayout) {
 }
 
 TEST_F(ReleaseListening, RestsAfterTwoSilentMinutesInWhichNobodyPlays) {
+    audio.keepIdleAggregatesRunning();
     player.playSilence();
     ASSERT_TRUE(start());
     audio.fastForward(239s);

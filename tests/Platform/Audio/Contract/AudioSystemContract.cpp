@@ -103,6 +103,7 @@ AudioSystemContract::Path AudioSystemContract::createPath(const std::string& out
             return;
         }
         tally->seamlessCalls = cycle.sampleTime == nextTime ? tally->seamlessCalls + 1 : 0;
+        tally->jumps += nextTime && cycle.sampleTime != nextTime ? 1 : 0;
         nextTime = *cycle.sampleTime + static_cast<double>(cycle.input.front().frameCount());
         tally->callsWithSound += std::ranges::all_of(cycle.input.front().samples, isZero) ? 0 : 1;
 

@@ -31,6 +31,8 @@ protected:
         std::atomic<int> callsWithOutput = 0;
         /// In a row up to now, each beginning at the sample time where the one before ended.
         std::atomic<int> seamlessCalls = 0;
+        /// Calls that did not begin where the one before ended.
+        std::atomic<int> jumps = 0;
         std::atomic<int> misshapenCalls = 0;
     };
 

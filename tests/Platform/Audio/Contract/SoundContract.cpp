@@ -75,6 +75,31 @@ TEST_P(AudioSystemContract, AnIOProcWaitsForSoundAndThenPlaysInPlaceOfIt) {
     EXPECT_EQ(path.tally->misshapenCalls, 0);
 }
 
+TEST_P(AudioSystemContract, AnIOProcPausesWhileNothingPlaysAndGoesOnWithoutAJump) {
+    const Path path = startPath(speakers, {{createTap(everythingBut({}), muted), 0.5F}});
+    auto app = std::make_unique<App>(play(low));
+    ASSERT_TRUE(eventually([&] { return path.tally->seamlessCalls >= 10; }));
+
+    app.reset();
+    int calls = path.tally->calls;
+    for (int wait = 0; wait < 30; ++wait) {
+        letTimePass();
+        if (std::exchange(calls, path.tally->calls) == calls)
+            break;
+    }
+    letTimePass();
+    ASSERT_EQ(path.tally->calls, calls) << "still called with nothing to hear";
+
+    const int seamlessCalls = path.tally->seamlessCalls;
+    const int jumps = path.tally->jumps;
+    app = std::make_unique<App>(play(low));
+    EXPECT_TRUE(sounds(speakers, {times(0.5, low)}));
+    ASSERT_GT(path.tally->calls, calls);
+    EXPECT_EQ(path.tally->jumps, jumps) << "the first call after the pause begins where the last one before it ended";
+    EXPECT_GT(path.tally->seamlessCalls, seamlessCalls);
+    EXPECT_EQ(path.tally->misshapenCalls, 0);
+}
+
 TEST_P(AudioSystemContract, AnIOProcRunsFromItsStartWithoutTheMainThreadUntilItIsStoppedOrDestroyed) {
     const App app = play(low);
     const Path path = createPath(speakers, {{createTap(everythingBut({}), muted), 1}});

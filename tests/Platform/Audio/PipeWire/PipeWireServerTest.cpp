@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 
 namespace lq {
 namespace {
@@ -59,9 +60,11 @@ protected:
         return loop.runUntil(condition, PrivateSoundServer::patience);
     }
 
-    AudioObjectID processOf(const TonePlayer& player) {
-        server.waitFor("the process", [&] { return *audio->processObject(player.pid()) != noAudioObject; });
-        return *audio->processObject(player.pid());
+    AudioObjectID processOf(const TonePlayer& player) { return processOf(player.pid()); }
+
+    AudioObjectID processOf(pid_t pid) {
+        server.waitFor("the process", [&] { return *audio->processObject(pid) != noAudioObject; });
+        return *audio->processObject(pid);
     }
 
     EventLoop loop;
@@ -93,8 +96,9 @@ TEST_F(PipeWire, AStreamThatStartsUnderATapIsCaught) {
         }
         std::ranges::sort(leaks);
         fmt::print("unprocessed sound at {} starts, in ms: {}\n", starts, fmt::join(leaks, " "));
-        // It is a race with the session manager, which a starved machine may lose now and then.
+        // It is a race with the session manager, which a starved machine may lose now and then, but never by much.
         EXPECT_EQ(leaks[starts / 2], 0);
+        EXPECT_LE(leaks.back(), 50);
     }
 }
 
@@ -117,14 +121,43 @@ TEST_F(PipeWire, EveryAppIsHeardAgainAfterAQuitOrAKill) {
         EXPECT_NEAR(output.settledDecibels(1000, level), 0, 0.1);
         EXPECT_NEAR(output.settledDecibels(2000, level), 0, 0.1);
         const Recording after = output.since(mark);
-        fmt::print("silent for {:.0f} ms after signal {}\n",
-                   toMilliseconds(after.duration() - after.timeLouderThan(level / 2, 2000)), signal);
+        for (const double frequency : {1000, 2000}) {
+            // All the time that it was not heard, from before the signal on.
+            const double gap = toMilliseconds(after.duration() - after.timeLouderThan(level / 2, frequency));
+            fmt::print("{} Hz was silent for {:.0f} ms after signal {}\n", frequency, gap, signal);
+            EXPECT_LE(gap, 1000) << frequency;
+        }
         EXPECT_NEAR(second.settledDecibels(3000, level), 0, 0.1);
         EXPECT_THAT(server.linkedNodes(sentAway.nodeName()), ElementsAre(headphones));
         EXPECT_TRUE(eventually([&] { return server.run({"pw-metadata"}).find("lumaquintrel") == std::string::npos; }));
     }
     EXPECT_TRUE(eventually([&] { return server.rememberedStreams().find("target=headphones") != std::string::npos; }));
     EXPECT_THAT(server.rememberedStreams(), Not(HasSubstr("lumaquintrel")));
+}
+
+TEST_F(PipeWire, NativeAndPulseAudioPlayersAreKnownByTheirAppInEveryRun) {
+    struct Case {
+        PlayerKind kind;
+        std::string appKey;
+        std::string expected;
+    };
+    const std::string native = std::filesystem::canonical("/usr/bin/pw-play").filename();
+    const std::string bridged = std::filesystem::canonical("/usr/bin/paplay").filename();
+    for (const auto& [kind, appKey, expected] :
+         {Case{PlayerKind::native, "org.example.Player", "org.example.Player"},
+          Case{PlayerKind::pulseAudio, "org.example.Player", "org.example.Player"},
+          Case{PlayerKind::native, "", native}, Case{PlayerKind::pulseAudio, "", bridged}}) {
+        SCOPED_TRACE(expected);
+        AudioObjectID earlier = noAudioObject;
+        for (int run = 0; run < 2; ++run) {
+            const TonePlayer player(server, {.kind = kind, .appKey = appKey});
+            const AudioObjectID process = processOf(player);
+            EXPECT_NE(process, earlier);
+            EXPECT_EQ(*audio->get(process, property::processID), player.pid());
+            EXPECT_EQ(audio->get(process, property::bundleID).valueOr(""), expected);
+            earlier = process;
+        }
+    }
 }
 
 TEST_F(PipeWire, AnAppKeepsTheDeviceThatTheUserChoseForIt) {
@@ -164,6 +197,43 @@ TEST_F(PipeWire, AnAppThatAskedForTheDefaultOutputByNameFollowsTheDefault) {
         return audio->get(output, property::deviceUID).valueOr("") == headphones &&
                *audio->get(process, property::processOutputDevices) == AudioObjectList{output};
     }));
+}
+
+TEST_F(PipeWire, TheDefaultInputIsReadSetAndObserved) {
+    server.addInput({.uid = "microphone", .name = "Microphone", .priority = 1000});
+    server.addInput({.uid = "line-in", .name = "Line in", .priority = 900});
+    const auto deviceNamed = [&](const std::string& uid) {
+        for (const AudioObjectID device : audio->get(systemAudioObject, property::devices).valueOr({})) {
+            if (audio->get(device, property::deviceUID).valueOr("") == uid)
+                return device;
+        }
+        return noAudioObject;
+    };
+    const auto defaultInput = [&] { return *audio->get(systemAudioObject, property::defaultInputDevice); };
+    ASSERT_TRUE(eventually([&] { return defaultInput() != noAudioObject; }));
+    EXPECT_EQ(defaultInput(), deviceNamed(server.defaultInput()));
+    EXPECT_EQ(*audio->get(defaultInput(), property::streamConfiguration(PropertyScope::input)), ChannelCounts{2});
+
+    int told = 0;
+    ASSERT_TRUE(audio->addListener(systemAudioObject, property::defaultInputDevice, [&] { ++told; }));
+    const AudioObjectID lineIn = deviceNamed("line-in");
+    const AudioObjectID microphone = deviceNamed("microphone");
+    for (const AudioObjectID device : {lineIn, microphone, lineIn}) {
+        told = 0;
+        ASSERT_EQ(audio->set(systemAudioObject, property::defaultInputDevice, device), AudioStatus::ok);
+        EXPECT_EQ(told, 0);
+        EXPECT_TRUE(eventually([&] { return told > 0; }));
+        EXPECT_EQ(defaultInput(), device);
+        EXPECT_EQ(deviceNamed(server.defaultInput()), device);
+    }
+
+    told = 0;
+    server.setDefaultInput("microphone");
+    EXPECT_TRUE(eventually([&] { return told > 0 && defaultInput() == microphone; }));
+    EXPECT_EQ(audio->set(systemAudioObject, property::defaultInputDevice, deviceNamed(speakers)),
+              AudioStatus::illegalOperation);
+    EXPECT_EQ(server.defaultInput(), "microphone");
+    EXPECT_EQ(server.defaultOutput(), speakers);
 }
 
 TEST_F(PipeWire, ATapIsNeverListedOrElectedDefault) {
@@ -220,11 +290,81 @@ TEST_F(PipeWire, AMutedOrSilentPlayerIsNotPlaying) {
     EXPECT_TRUE(becomes(true));
 }
 
+TEST_F(PipeWire, APausedPlayerIsNotPlaying) {
+    OutputRecorder output(server);
+    const std::string name = "pausable";
+    ChildProcess player({PAUSABLE_PLAYER, name}, server.clientOptions());
+    server.waitFor("the player to be linked", [&] { return !server.linkedNodes(name).empty(); });
+    const AudioObjectID process = processOf(player.pid());
+    const auto becomes = [&](bool isPlaying) {
+        return eventually([&] { return *audio->get(process, property::isRunningOutput) == isPlaying; });
+    };
+
+    for (const bool isTapped : {false, true}) {
+        SCOPED_TRACE(isTapped ? "tapped" : "untapped");
+        std::optional<Path> path;
+        if (isTapped)
+            path.emplace(*audio, muted(everything), 1);
+        ASSERT_TRUE(becomes(true));
+        ASSERT_NEAR(output.settledDecibels(1000, level), 0, 0.1);
+
+        player.signal(SIGUSR1);
+        EXPECT_TRUE(becomes(false));
+        EXPECT_TRUE(output.waitUntilGone(1000)) << "it has paused, and is not only quiet";
+        EXPECT_THAT(*audio->get(process, property::processOutputDevices), Not(testing::IsEmpty()));
+
+        player.signal(SIGUSR2);
+        EXPECT_TRUE(becomes(true));
+    }
+}
+
 TEST_F(PipeWire, ARateThatTheServerChoosesByItselfIsAnnounced) {
     const AudioObjectID device = *audio->get(systemAudioObject, property::defaultOutputDevice);
     const Path path(*audio, muted(everything), 1);
     const TonePlayer player(server, {.properties = {{"node.force-rate", "44100"}}});
     EXPECT_TRUE(eventually([&] { return *audio->get(device, property::nominalSampleRate) == 44100; }));
+}
+
+TEST_F(PipeWire, ARateIsForcedOnlyWhileItIsWanted) {
+    const auto forcedRate = [&] { return server.setting("clock.force-rate"); };
+    const auto layerSees = [&](double rate) {
+        return eventually([&] {
+            const auto device = audio->get(systemAudioObject, property::defaultOutputDevice);
+            return device && *device != noAudioObject &&
+                   audio->get(*device, property::nominalSampleRate).valueOr(0) == rate;
+        });
+    };
+    const auto setRate = [&](double rate) {
+        const AudioObjectID device = *audio->get(systemAudioObject, property::defaultOutputDevice);
+        EXPECT_EQ(audio->set(device, property::nominalSampleRate, rate), AudioStatus::ok);
+        EXPECT_TRUE(layerSees(rate));
+    };
+    ASSERT_EQ(server.setting("clock.rate"), "48000");
+
+    setRate(44100);
+    EXPECT_EQ(forcedRate(), "44100");
+    setRate(48000);
+    EXPECT_EQ(forcedRate(), "0") << "the rate that the clock has by itself";
+
+    setRate(96000);
+    audio.reset();
+    EXPECT_EQ(forcedRate(), "0") << "after a quit";
+
+    {
+        ChildProcess holder({TAP_HOLDER, "44100"}, server.clientOptions());
+        server.waitFor("the rate to be forced", [&] { return forcedRate() == "44100"; });
+        holder.kill();
+    }
+    // Nothing that is left can take it back, so the next run does.
+    EXPECT_EQ(forcedRate(), "44100");
+    audio = makePipeWireAudioSystem(loop);
+    EXPECT_TRUE(eventually([&] { return forcedRate() == "0"; })) << "after a crash";
+
+    server.setSampleRate(88200);
+    ASSERT_TRUE(layerSees(88200));
+    audio = makePipeWireAudioSystem(loop);
+    ASSERT_TRUE(layerSees(88200));
+    EXPECT_EQ(forcedRate(), "88200") << "forced by someone else";
 }
 
 TEST_F(PipeWire, ItWaitsForAServerAndComesBackWithIt) {

@@ -6,8 +6,15 @@
 
 namespace lq {
 
+PresetActionGate::PresetActionGate(AudioController& audio, StudioNativeWindow& window)
+    : audio_(audio), window_(window) {
+    subscriptions_.push_back(window.inputBegan.connect([this] { noticeBeforeClick_.reset(); }));
+    subscriptions_.push_back(
+        window.pressEndsTyping.connect([this] { noticeBeforeClick_ = audio_.draftReplacedNotice(); }));
+}
+
 Timer PresetActionGate::commitThenAct(std::function<void()> action) {
-    const auto before = audio_.draftReplacedNotice();
+    const auto before = std::exchange(noticeBeforeClick_, std::nullopt).value_or(audio_.draftReplacedNotice());
     const int clickCount = window_.clickCount();
     if (window_.isEditingText())
         window_.clearFirstResponder();

@@ -3,6 +3,7 @@
 #include "Lumaquintrel/DivuduvoControls/Look/StudioMetrics.h"
 #include "Lumaquintrel/DivuduvoControls/Painting/RoundedRectangle.h"
 
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -159,15 +160,29 @@ void StudioNativeWindow::clearFirstResponder() {
         item->setFocus(false);
 }
 
+void StudioNativeWindow::endTypingOutside(QPointF point) {
+    // A sheet keeps its fields to itself.
+    if (!isEditingText() || hasSheet())
+        return;
+    const QQuickItem* field = activeFocusItem();
+    if (!field->contains(field->mapFromScene(point))) {
+        pressEndsTyping();
+        clearFirstResponder();
+    }
+}
+
 bool StudioNativeWindow::event(QEvent* event) {
     const QEvent::Type type = event->type();
     const bool isKey = type == QEvent::KeyPress || type == QEvent::KeyRelease;
-    if (isKey || type == QEvent::MouseButtonPress)
+    if (isKey || type == QEvent::MouseButtonPress) {
         clickCount_ = 1;
-    else if (type == QEvent::MouseButtonDblClick)
+        inputBegan();
+    } else if (type == QEvent::MouseButtonDblClick)
         clickCount_ = 2;
     if (isKey && consumeKey && consumeKey(*static_cast<QKeyEvent*>(event)))
         return true;
+    if (type == QEvent::MouseButtonPress)
+        endTypingOutside(static_cast<QMouseEvent*>(event)->scenePosition());
 
     const bool isHandled = QQuickWindow::event(event);
     if (type == QEvent::Resize) {

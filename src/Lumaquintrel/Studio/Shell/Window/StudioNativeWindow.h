@@ -25,6 +25,10 @@ public:
     Signal<> closed;
     Signal<bool> exposureChanged;
     Signal<> resized;
+    /// At each key and each press of a pointer's button, before anything in the window hears of it.
+    Signal<> inputBegan;
+    /// A press beside the text that is being typed is about to end the typing.
+    Signal<> pressEndsTyping;
     /// Sees each key before the items do, and answers whether it has used it up.
     std::function<bool(const QKeyEvent&)> consumeKey;
 
@@ -60,6 +64,8 @@ private:
     [[nodiscard]] Size fittedSize() const;
     void setFrameSize(Size size);
     void layOut();
+    /// A click beside the text being typed ends the typing, which applies it, before the click does anything else.
+    void endTypingOutside(QPointF point);
 
     VisibleArea visibleArea_;
     QPointer<QQuickItem> root_;

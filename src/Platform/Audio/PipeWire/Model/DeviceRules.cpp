@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -18,6 +19,13 @@ bool contains(std::string_view text, std::string_view word) {
     return text.find(word) != std::string_view::npos;
 }
 
+/// For `word` in lower case.
+bool containsIgnoringCase(std::string_view text, std::string_view word) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return contains(lower, word);
+}
+
 /// A node repeats only some of its card's properties.
 std::string_view deviceProperty(const Graph& graph, const Node& device, std::string_view key) {
     const Card* card = graph.cardOf(device);
@@ -25,10 +33,16 @@ std::string_view deviceProperty(const Graph& graph, const Node& device, std::str
 }
 
 bool isDisplay(const Graph& graph, const Node& device) {
+    // A card described by its use case names the socket only in its route, as "[Out] HDMI1".
     const Route* route = graph.routeOf(device);
-    return contains(device.properties.text("device.profile.name"), "hdmi") ||
-           contains(device.properties.text("device.profile.name"), "HDMI") ||
-           device.properties.text("api.alsa.path").starts_with("hdmi") || (route && route->name.starts_with("hdmi"));
+    return containsIgnoringCase(device.properties.text("device.profile.name"), "hdmi") ||
+           device.properties.text("api.alsa.path").starts_with("hdmi") ||
+           (route && containsIgnoringCase(route->name, "hdmi"));
+}
+
+bool isBluetooth(const Graph& graph, const Node& device) {
+    return deviceProperty(graph, device, "device.api") == "bluez5" ||
+           deviceProperty(graph, device, "device.bus") == "bluetooth";
 }
 
 bool isCombined(const Node& device) {
@@ -87,7 +101,7 @@ std::string displayName(const Node& device) {
 std::uint32_t transportOf(const Graph& graph, const Node& device) {
     const auto api = deviceProperty(graph, device, "device.api");
     const auto bus = deviceProperty(graph, device, "device.bus");
-    if (api == "bluez5" || bus == "bluetooth") {
+    if (isBluetooth(graph, device)) {
         const bool isLowEnergy = device.properties.text("api.bluez5.profile").starts_with("bap");
         return isLowEnergy ? transport::bluetoothLowEnergy : transport::bluetooth;
     }
@@ -103,14 +117,19 @@ std::uint32_t transportOf(const Graph& graph, const Node& device) {
 }
 
 std::optional<std::uint32_t> dataSourceOf(const Graph& graph, const Node& device) {
+    // A wireless device's only route names what it is, not a socket that was chosen on it.
     const Route* route = graph.routeOf(device);
-    if (!route || deviceScope(device) != PropertyScope::output)
+    if (!route || deviceScope(device) != PropertyScope::output || isBluetooth(graph, device))
         return std::nullopt;
-    if (contains(route->name, "headphone") || contains(route->name, "Headphone"))
+    if (containsIgnoringCase(route->name, "headphone"))
         return dataSources::headphones;
-    if (contains(route->name, "speaker") || contains(route->name, "Speaker"))
+    if (containsIgnoringCase(route->name, "speaker"))
         return dataSources::internalSpeaker;
     return std::nullopt;
+}
+
+std::uint32_t unforcedRate(const Graph& graph) {
+    return static_cast<std::uint32_t>(graph.settings.number("clock.rate").value_or(usualRate));
 }
 
 std::uint32_t nominalRate(const Graph& graph, const Node& device, std::optional<std::uint32_t> observedRate) {
@@ -118,7 +137,7 @@ std::uint32_t nominalRate(const Graph& graph, const Node& device, std::optional<
         return *device.highestRate;
     if (const auto forced = graph.settings.number("clock.force-rate").value_or(0))
         return static_cast<std::uint32_t>(forced);
-    return observedRate.value_or(graph.settings.number("clock.rate").value_or(usualRate));
+    return observedRate.value_or(unforcedRate(graph));
 }
 
 std::vector<SampleRateRange> availableRates(const Node& device, std::uint32_t currentRate) {

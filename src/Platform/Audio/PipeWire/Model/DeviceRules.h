@@ -19,6 +19,9 @@ namespace lq::pipewire {
 [[nodiscard]] std::uint32_t transportOf(const Graph& graph, const Node& device);
 [[nodiscard]] std::optional<std::uint32_t> dataSourceOf(const Graph& graph, const Node& device);
 
+/// The rate at which the server's clock runs when nothing forces another.
+[[nodiscard]] std::uint32_t unforcedRate(const Graph& graph);
+
 /// The rate at which sound is handed to the device. `observedRate` is what an aggregate last ran at, if one has.
 [[nodiscard]] std::uint32_t nominalRate(const Graph& graph, const Node& device,
                                         std::optional<std::uint32_t> observedRate);

@@ -257,6 +257,10 @@ void GraphMirror::setSetting(const char* key, const std::string& value) {
     writeMetadata(settingsID_, PW_ID_CORE, key, "", value.c_str());
 }
 
+void GraphMirror::removeSetting(const char* key) {
+    writeMetadata(settingsID_, PW_ID_CORE, key, nullptr, nullptr);
+}
+
 void GraphMirror::setVolume(const Node& device, const std::vector<float>& channelGains) {
     const Route* route = graph_.routeOf(device);
     const bool isInHardware = route && route->volume;

@@ -21,6 +21,7 @@ public:
 
     void setDefault(const char* key, const std::string& json);
     void setSetting(const char* key, const std::string& value);
+    void removeSetting(const char* key);
     void setVolume(const Node& device, const std::vector<float>& channelGains);
 
 private:

@@ -1,0 +1,87 @@
+#include "Lumaquintrel/Studio/Shell/Chassis/ChassisPresenter.h"
+
+#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Studio/Shell/Navigation/StudioNavigationModel.h"
+#include "Lumaquintrel/Studio/Shell/Shared/StudioWords.h"
+#include "Platform/Runtime/Scheduler.h"
+
+namespace lq {
+
+SafetyFacts safetyFactsOf(const AudioController& audio) {
+    return {.isEqualizerInactive = audio.isEqualizerInactive(),
+            .isAuditioningBypass = audio.isAuditioningBypass(),
+            .isLimiterEngaged = audio.isLimiterEngaged()};
+}
+
+void ChassisPresenter::appear() {
+    follow(audio().devicesChanged, audio().statusChanged);
+    audio().setMetersActive(true);
+}
+
+ChassisPresenter::~ChassisPresenter() {
+    audio().setMetersActive(false);
+}
+
+QString ChassisPresenter::deviceName() const {
+    return toQt(audio().deviceName());
+}
+
+QString ChassisPresenter::outputSymbol() const {
+    const AudioController& controller = audio();
+    return toQt(lq::outputSymbol(
+        controller.outputDevices(), controller.systemDefaultOutputUID(),
+        [&controller](const std::string& uid, std::string_view name) { return controller.outputKind(uid, name); }));
+}
+
+bool ChassisPresenter::hasVolumeControl() const {
+    return audio().hasOutputVolumeControl();
+}
+
+double ChassisPresenter::volume() const {
+    return audio().outputVolume();
+}
+
+QString ChassisPresenter::volumeText() const {
+    return toQt(volumePercentText(audio().outputVolume()));
+}
+
+bool ChassisPresenter::hasDevices() const {
+    return !audio().outputDevices().empty();
+}
+
+StudioSafetyState ChassisPresenter::safety() const {
+    return lq::safetyState(safetyFactsOf(audio()));
+}
+
+void ChassisPresenter::setVolume(double volume) {
+    audio().setOutputVolume(static_cast<float>(volume));
+}
+
+void ChassisPresenter::showDevices() {
+    navigation().requestPage(StudioPage::devices);
+}
+
+void ChassisPresenter::pointerOverRow(bool isOver) {
+    isOverRow_ = isOver;
+    updatePreview();
+}
+
+void ChassisPresenter::pointerOverPreview(bool isOver) {
+    isOverPreview_ = isOver;
+    updatePreview();
+}
+
+void ChassisPresenter::updatePreview() {
+    previewClose_.cancel();
+    if (isOverRow_ || isOverPreview_)
+        setShowingPreview(true);
+    else
+        previewClose_ = scheduler().after(previewCloseDelay, [this] { setShowingPreview(false); });
+}
+
+void ChassisPresenter::setShowingPreview(bool isShowing) {
+    if (std::exchange(isShowingPreview_, isShowing) != isShowing)
+        Q_EMIT previewChanged();
+}
+
+}  // namespace lq

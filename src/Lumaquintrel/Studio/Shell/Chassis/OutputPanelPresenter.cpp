@@ -1,0 +1,60 @@
+#include "Lumaquintrel/Studio/Shell/Chassis/OutputPanelPresenter.h"
+
+#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Studio/Shell/Room/StudioMotion.h"
+#include "Platform/Runtime/Scheduler.h"
+
+#include <algorithm>
+
+namespace lq {
+
+void OutputPanelPresenter::appear() {
+    follow(audio().displayChanged, motion().changed);
+    observe(audio().displayChanged, [this] { followDot(); });
+    observe(motion().changed, [this] { followDot(); });
+    observe(audio().outputScope().idleChanged, [this] { followDot(); });
+    followDot();
+}
+
+bool OutputPanelPresenter::isBars() const {
+    return audio().outputPanelView() == OutputPanelView::bars;
+}
+
+QString OutputPanelPresenter::help() const {
+    return isBars() ? "Click to show the wave" : "Click to show the last few seconds";
+}
+
+QString OutputPanelPresenter::spokenValue() const {
+    return isBars() ? "Last few seconds" : "Wave";
+}
+
+int OutputPanelPresenter::level() const {
+    return static_cast<int>(motion().level());
+}
+
+void OutputPanelPresenter::toggle() {
+    audio().toggleOutputPanelView();
+}
+
+void OutputPanelPresenter::followDot() {
+    const DotInput input{
+        .start = audio().outputScope().idleState.dotStart,
+        .runs = audio().isStudioVisible() && !isBars() && motion().level() == AnimationsLevel::all,
+    };
+    if (std::exchange(dotInput_, input) == input)
+        return;
+    dotBegins_.cancel();
+    setDotRunning(false);
+    if (!input.runs || !input.start)
+        return;
+    const double now = toSeconds(scheduler().uptime().time_since_epoch());
+    const double begin = std::max(*input.start, now + toSeconds(dotLead));
+    dotBegins_ = scheduler().after(fromSeconds(begin - now), [this] { setDotRunning(true); });
+}
+
+void OutputPanelPresenter::setDotRunning(bool isRunning) {
+    if (std::exchange(isDotRunning_, isRunning) != isRunning)
+        Q_EMIT dotChanged();
+}
+
+}  // namespace lq

@@ -1,0 +1,36 @@
+#include "Lumaquintrel/Studio/Shell/Chassis/OutputZonePresenter.h"
+
+#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Studio/Shell/Chassis/ChassisLabelWidth.h"
+#include "Lumaquintrel/Studio/Shell/Chassis/ChassisPresenter.h"
+
+#include <QLocale>
+
+namespace lq {
+
+void OutputZonePresenter::appear() {
+    observe(audio().meterFeed().changed, [this] { reread(); });
+    observe(audio().statusChanged, [this] { reread(); });
+    reread();
+}
+
+double OutputZonePresenter::labelWidth() {
+    static const double width = chassisLabelWidth("Output");
+    return width;
+}
+
+void OutputZonePresenter::reread() {
+    const OutputMeterFrame& frame = audio().meterFeed().frame();
+    const StudioSafetyState state = lq::safetyState(safetyFactsOf(audio()));
+    const QString peak = toQt(lq::peakText(frame));
+    const QString summary = toQt(outputZoneDescription(frame, state, QLocale::system().decimalPoint().toStdString()));
+    const int shownState = static_cast<int>(state);
+    if (peak == peakText_ && summary == spokenSummary_ && shownState == safetyState_)
+        return;
+    peakText_ = peak;
+    spokenSummary_ = summary;
+    safetyState_ = shownState;
+    Q_EMIT textsChanged();
+}
+
+}  // namespace lq

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Lumaquintrel/Studio/Shell/Presenting/Presenter.h"
+
+namespace lq {
+
+/// The readout of what leaves the equalizer: the held peak and a sentence for screen readers. It tells only of
+/// changes to its texts, not of every meter frame.
+class OutputZonePresenter : public lq::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString peakText READ peakText NOTIFY textsChanged)
+    Q_PROPERTY(QString spokenSummary READ spokenSummary NOTIFY textsChanged)
+    /// `StudioSafetyState`, as the chassis has it.
+    Q_PROPERTY(int safetyState READ safetyState NOTIFY textsChanged)
+    /// What "Output" takes, so that label and gauge together keep one width.
+    Q_PROPERTY(double labelWidth READ labelWidth CONSTANT)
+
+public:
+    [[nodiscard]] QString peakText() const { return peakText_; }
+    [[nodiscard]] QString spokenSummary() const { return spokenSummary_; }
+    [[nodiscard]] int safetyState() const { return safetyState_; }
+    [[nodiscard]] static double labelWidth();
+
+Q_SIGNALS:
+    void textsChanged();
+
+private:
+    void appear() override;
+    void reread();
+
+    QString peakText_;
+    QString spokenSummary_;
+    int safetyState_ = 0;
+};
+
+}  // namespace lq

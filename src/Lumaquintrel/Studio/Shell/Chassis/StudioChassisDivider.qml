@@ -1,0 +1,9 @@
+import QtQuick
+import Lumaquintrel.Controls
+
+// The thin line between the chassis's groups, fading out at both ends.
+StudioShape {
+    implicitWidth: 1
+    implicitHeight: 44
+    gradient: ["transparent", StudioPalette.buttonStroke, "transparent"]
+}

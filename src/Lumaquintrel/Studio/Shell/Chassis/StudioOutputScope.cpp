@@ -1,0 +1,167 @@
+#include "Lumaquintrel/Studio/Shell/Chassis/StudioOutputScope.h"
+
+#include "AppState/Rules/Meters/OutputPanel.h"
+#include "AppState/Rules/Meters/OutputPanelGeometry.h"
+#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/DivuduvoControls/Painting/RoundedRectangle.h"
+#include "Lumaquintrel/Studio/Shell/Chassis/StudioSafetyColors.h"
+#include "Lumaquintrel/Studio/Shell/Presenting/StudioContext.h"
+#include "Platform/Runtime/Scheduler.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace lq {
+namespace {
+
+namespace Geometry = OutputPanelGeometry;
+constexpr double cornerRadius = 9;
+constexpr int visibleBars = 35;
+constexpr double pluckDecaySeconds = 0.3;
+
+double waveY(float value) {
+    return Geometry::waveCentre - Geometry::waveHalfHeight * value;
+}
+
+/// The bar colour `fraction` of the way from the live end to the faded one.
+QColor ramp(QColor live, QColor faded, double fraction) {
+    return StudioPalette::mixed(live, faded, static_cast<float>(fraction));
+}
+
+QPen line(QColor color, double width) {
+    QPen pen{color, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin};
+    pen.setMiterLimit(10);
+    return pen;
+}
+
+void fillBaseline(QPainter& painter, QColor color) {
+    painter.fillRect(QRectF{0, Geometry::barCentre, Geometry::width, 1}, color);
+}
+
+}  // namespace
+
+StudioOutputScope::StudioOutputScope(QQuickItem* parent) : PaintedItem(parent) {
+    connect(this, &StudioOutputScope::lookChanged, this, &StudioOutputScope::redraw);
+    connect(this, &StudioOutputScope::paceChanged, this, &StudioOutputScope::repace);
+    connect(this, &QQuickItem::visibleChanged, this, &StudioOutputScope::repace);
+}
+
+void StudioOutputScope::classBegin() {
+    PaintedItem::classBegin();
+    context_ = &StudioContext::of(*this);
+}
+
+void StudioOutputScope::componentComplete() {
+    PaintedItem::componentComplete();
+    repace();
+}
+
+void StudioOutputScope::repace() {
+    if (!context_ || !isComponentComplete())
+        return;
+    nextFrame_.cancel();
+    tick();
+}
+
+void StudioOutputScope::tick() {
+    if (paused_ || !isVisible()) {
+        frame_ = {};
+        redraw();
+        return;
+    }
+    Scheduler& scheduler = context_->services.audio.scheduler();
+    frame_ = context_->services.audio.outputScope().scope.frame(toSeconds(scheduler.uptime().time_since_epoch()));
+    redraw();
+    const auto level = static_cast<AnimationsLevel>(level_);
+    nextFrame_ = scheduler.after(fromSeconds(OutputPanelCadence::interval(level)), [this] { tick(); });
+}
+
+void StudioOutputScope::paint(QPainter& painter) {
+    painter.setClipPath(roundedRectangle(boundingRect(), CornerRadii::all(cornerRadius)));
+    const StudioSafetyState state = safetyStateFrom(state_);
+    const QColor trace = stateColor(state, StudioPalette::outputTrace);
+    if (isBars_) {
+        if (frame_.bars.empty()) {
+            for (int dash = 0; dash < visibleBars; ++dash)
+                painter.fillRect(QRectF{Geometry::newestBarX - Geometry::barPitch * dash, Geometry::barCentre, 2, 1},
+                                 StudioPalette::inactive);
+        } else {
+            paintBars(painter, painter.device()->devicePixelRatio());
+        }
+        return;
+    }
+    const auto columns = static_cast<std::size_t>(Geometry::waveColumns);
+    if (frame_.waveLows.size() == columns && frame_.waveHighs.size() == columns)
+        paintWave(painter, trace);
+    else if (static_cast<AnimationsLevel>(level_) == AnimationsLevel::all && frame_.pluck)
+        paintPluck(painter, trace);
+    else
+        fillBaseline(painter, StudioPalette::inactive);
+}
+
+void StudioOutputScope::paintWave(QPainter& painter, QColor trace) const {
+    fillBaseline(painter, StudioPalette::rulerTick);
+    const double loudness = frame_.loudness;
+    const auto& lows = frame_.waveLows;
+    const auto& highs = frame_.waveHighs;
+
+    QPainterPath area{{0, Geometry::waveCentre}};
+    for (std::size_t column = 0; column < lows.size(); ++column)
+        area.lineTo(static_cast<double>(column) + 0.5, waveY((lows[column] + highs[column]) / 2));
+    area.lineTo(Geometry::width, Geometry::waveCentre);
+    area.closeSubpath();
+    painter.fillPath(area, StudioPalette::faded(trace, 0.26 * loudness * loudness + 0.05));
+
+    QPainterPath outline{{0.5, waveY(highs[0])}};
+    for (std::size_t column = 0; column < lows.size(); ++column) {
+        const double x = static_cast<double>(column) + 0.5;
+        const bool isEven = column % 2 == 0;
+        outline.lineTo(x, waveY(isEven ? highs[column] : lows[column]));
+        outline.lineTo(x, waveY(isEven ? lows[column] : highs[column]));
+    }
+    painter.strokePath(outline, line(StudioPalette::faded(trace, 0.6 + 0.4 * loudness), 1 + 0.8 * loudness * loudness));
+}
+
+void StudioOutputScope::paintPluck(QPainter& painter, QColor trace) const {
+    const double elapsed = frame_.pluck->elapsed >= 0 ? frame_.pluck->elapsed : 0;
+    const double decay = std::exp(-elapsed / pluckDecaySeconds);
+    const double amplitude = frame_.pluck->amplitude * decay;
+    const double first = std::cos(2 * std::numbers::pi * 4.2 * elapsed);
+    const double second = std::cos(2 * std::numbers::pi * 8.4 * elapsed + 0.6);
+
+    QPainterPath path;
+    for (int step = 0; step <= 2 * static_cast<int>(Geometry::width); ++step) {
+        const double x = step / 2.0;
+        const double t = x / Geometry::width;
+        const double y = Geometry::waveCentre - amplitude * (std::sin(std::numbers::pi * t) * first +
+                                                             0.25 * std::sin(2 * std::numbers::pi * t) * second);
+        if (step == 0)
+            path.moveTo(x, y);
+        else
+            path.lineTo(x, y);
+    }
+    painter.strokePath(path, line(StudioPalette::inactive, 1));
+    painter.strokePath(path, line(StudioPalette::faded(trace, 0.83 * decay), 1));
+}
+
+void StudioOutputScope::paintBars(QPainter& painter, double scale) const {
+    const bool isBypassed = safetyStateFrom(state_) == StudioSafetyState::bypassed;
+    const QColor live = isBypassed ? StudioPalette::outputTraceBypassed : StudioPalette::outputTrace;
+    const QColor faded = isBypassed ? StudioPalette::outputTraceBypassedFaded : StudioPalette::outputTraceFaded;
+    const auto& bars = frame_.bars;
+    for (int fromNewest = 0; fromNewest < std::ssize(bars); ++fromNewest) {
+        const double x = Geometry::barX(fromNewest, frame_.barShift, scale);
+        if (x < Geometry::leftmostBarX)
+            break;
+        const OutputScopeBar& bar = bars[bars.size() - 1 - static_cast<std::size_t>(fromNewest)];
+        const double h = std::round(Geometry::barHalfHeight * bar.height);
+        const double fading = std::min(1.15 * (1 - std::max(0.0, x / Geometry::width)), 1.0);
+        const QColor color = bar.caughtByLimiter && !isBypassed ? StudioPalette::caution : ramp(live, faded, fading);
+        painter.fillRect(QRectF{x, Geometry::barCentre - h, 2, 2 * h + 1}, color);
+    }
+}
+
+}  // namespace lq

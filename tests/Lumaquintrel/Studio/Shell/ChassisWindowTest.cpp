@@ -1,0 +1,355 @@
+#include "AppState/Equalizer/BuiltInPresets.h"
+#include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
+#include "support/Studio/StudioTest.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace lq {
+namespace {
+
+class Chassis : public StudioTest {
+protected:
+    Chassis() {
+        host.setAccessibility({.reducesMotion = true});
+        player.play(tone);
+    }
+
+    QString spoken(const QString& path, QAccessible::Text text = QAccessible::Description) {
+        return accessible(path).text(text);
+    }
+
+    void undo() { key(Qt::Key_Z, Qt::ControlModifier); }
+
+    /// The point of a slider at which its knob shows `fraction` of its travel.
+    QPointF sliderAt(const QString& path, double fraction) {
+        const QQuickItem& slider = item(path);
+        const double knob = slider.property("knob").toDouble();
+        const double x = knob / 2 + fraction * (slider.width() - knob);
+        return slider.mapToScene({x, slider.height() / 2});
+    }
+
+    bool isPreviewShown() {
+        return waitUntil([&] { return find("devicePreview") != nullptr; });
+    }
+    bool isPreviewGone() {
+        return waitUntil([&] { return find("devicePreview") == nullptr; });
+    }
+};
+
+TEST_F(Chassis, ThePreampFollowsTheRulerAndADoubleClickIsAnUndoStepOfItsOwn) {
+    open();
+    drag(at("preampRuler", 0.5, 0.5), sliderAt("preampRuler", 0));
+    EXPECT_EQ(audio().preampDB(), -12);
+    EXPECT_NEAR(heardDB(speakers), -12, 0.05);
+    EXPECT_EQ(spoken("preampRuler"), "−12.0 dB");
+
+    doubleClick(sliderAt("preampRuler", 0));
+    EXPECT_EQ(audio().preampDB(), 0);
+    EXPECT_NEAR(heardDB(speakers), 0, 0.05);
+    EXPECT_EQ(spoken("preampRuler"), "0.0 dB");
+
+    undo();
+    EXPECT_NEAR(heardDB(speakers), -12, 0.05);
+    undo();
+    EXPECT_EQ(audio().preampDB(), 0);
+    EXPECT_FALSE(audio().curveUndo().canUndo());
+}
+
+TEST_F(Chassis, ArrowKeysStepThePreampAndAPauseStartsAnotherUndoStep) {
+    open();
+    item("preampRuler").forceActiveFocus();
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    EXPECT_EQ(audio().preampDB(), 1.5);
+    advance(1s);
+    key(Qt::Key_Left);
+    EXPECT_NEAR(heardDB(speakers), 1, 0.05);
+
+    undo();
+    EXPECT_EQ(audio().preampDB(), 1.5);
+    undo();
+    EXPECT_NEAR(heardDB(speakers), 0, 0.05);
+}
+
+TEST_F(Chassis, AParametricCurveHasTheFinerRulerAndNoAutomaticGain) {
+    open();
+    audio().convertToParametric();
+    settle();
+    item("preampRuler").forceActiveFocus();
+    key(Qt::Key_Left);
+    EXPECT_FLOAT_EQ(audio().preampDB(), -0.1F);
+    drag(at("preampRuler", 0.5, 0.5), sliderAt("preampRuler", 0));
+    EXPECT_EQ(audio().preampDB(), -36);
+
+    const bool wasOn = audio().isAutoGainEnabled();
+    click("autoGain");
+    advance();
+    EXPECT_EQ(audio().isAutoGainEnabled(), wasOn);
+    EXPECT_EQ(item("autoGainOffset").property("text"), "– offset");
+    EXPECT_EQ(item("autoGain").opacity(), 0.4);
+}
+
+TEST_F(Chassis, ATypedPreampIsAppliedOnReturnOrLeavingAndDroppedOnEscape) {
+    open();
+    click("preampValue");
+    type("-4.5");
+    key(Qt::Key_Return);
+    EXPECT_EQ(audio().preampDB(), -4.5F);
+    EXPECT_NEAR(heardDB(speakers), -4.5, 0.05);
+    EXPECT_EQ(item("preampValue").property("text"), "−4.5 dB");
+
+    click("preampValue");
+    EXPECT_EQ(item("preampInput").property("text"), "-4.5");
+    type("9");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(audio().preampDB(), -4.5F);
+
+    click("preampValue");
+    key(Qt::Key_Up);
+    EXPECT_EQ(audio().preampDB(), -4);
+    EXPECT_EQ(item("preampInput").property("text"), "-4");
+    key(Qt::Key_Return);
+    EXPECT_EQ(audio().preampDB(), -4);
+
+    click("preampValue");
+    type("+20");
+    click("outputZone");
+    EXPECT_EQ(audio().preampDB(), 12);
+    EXPECT_FALSE(find("preampInput"));
+}
+
+TEST_F(Chassis, AutomaticGainIsSwitchedByClickAndItsOffsetIsWhatIsApplied) {
+    open();
+    audio().setBandGain(5, 6);  // 1 kHz, the tone's own band.
+    advance(1s);
+    const bool wasOn = audio().isAutoGainEnabled();
+    if (!wasOn) {
+        click("autoGain");
+        advance();
+    }
+    ASSERT_TRUE(audio().isAutoGainEnabled());
+    const double compensated = heardDB(speakers);
+    EXPECT_LT(compensated, 5);
+    EXPECT_NE(item("autoGainOffset").property("text"), "0.0 dB offset");
+
+    click("autoGain");
+    advance();
+    EXPECT_FALSE(audio().isAutoGainEnabled());
+    EXPECT_NEAR(heardDB(speakers), 6, 0.1);
+    EXPECT_EQ(item("autoGainOffset").property("text"), "0.0 dB offset");
+    EXPECT_EQ(spoken("autoGain"), "Off");
+
+    item("autoGain").forceActiveFocus();
+    key(Qt::Key_Space);
+    advance();
+    EXPECT_NEAR(heardDB(speakers), compensated, 0.1);
+}
+
+TEST_F(Chassis, AClickOnAutoGainThatCommitsATypedPreampWhichReplacesADraftIsHeldBackOnce) {
+    open();
+    audio().setBandGain(0, 3);
+    audio().selectPreset(BuiltInPresets::recommendedPresetID);
+    advance(1s);
+    const bool wasOn = audio().isAutoGainEnabled();
+
+    click("preampValue");
+    type("-2");
+    click("autoGain");
+    advance();
+    EXPECT_EQ(audio().preampDB(), -2);
+    ASSERT_TRUE(audio().draftReplacedNotice());
+    EXPECT_EQ(audio().isAutoGainEnabled(), wasOn);
+
+    click("autoGain");
+    advance();
+    EXPECT_NE(audio().isAutoGainEnabled(), wasOn);
+}
+
+TEST_F(Chassis, TheOutputVolumeFollowsThePointerAndTheKeys) {
+    open();
+    click(sliderAt("outputVolume", 0.25));
+    EXPECT_NEAR(audio().outputVolume(), 0.25, 0.01);
+    EXPECT_EQ(spoken("outputVolume"), "25%");
+    key(Qt::Key_Right);
+    EXPECT_NEAR(audio().outputVolume(), 0.30, 0.01);
+    EXPECT_TRUE(findText("30%"));
+}
+
+TEST_F(Chassis, AnOutputWithoutAVolumeControlShowsOnlyItsNameBesideItsGlyph) {
+    DeviceDescription fixed = sampleDevices::headphones;
+    fixed.uid = "fixed";
+    fixed.name = "Line Out";
+    fixed.outputVolume = std::nullopt;
+    system.plugIn(fixed);
+    open();
+    const double raised = at("outputName").y();
+    EXPECT_TRUE(find("outputVolume"));
+
+    audio().switchDefaultDevice(SystemDeviceRole::output, "fixed");
+    advance(2s);
+    ASSERT_EQ(audio().deviceName(), "Line Out");
+    EXPECT_FALSE(find("outputVolume"));
+    EXPECT_NEAR(at("outputName").y(), at("outputGlyph").y(), 0.5);
+    EXPECT_GT(at("outputName").y(), raised);
+}
+
+TEST_F(Chassis, TheDevicePreviewSwitchesTheOutputAndClosesAMomentAfterThePointerHasLeft) {
+    open();
+    const QPointF away = at("page", 0.5, 0.5);
+    moveTo(at("outputName"));
+    ASSERT_TRUE(isPreviewShown());
+    EXPECT_EQ(spoken("devicePreview/speakers", QAccessible::Name), "Speakers, current output");
+    EXPECT_EQ(spoken("devicePreview/headphones", QAccessible::Name), "Switch to Headphones");
+    screenshot("device-preview");
+
+    click("devicePreview/speakers");
+    advance(1s);
+    EXPECT_EQ(audio().systemDefaultOutputUID(), "speakers");
+
+    moveTo(at("devicePreview/headphones"));
+    advance(1s);
+    click("devicePreview/headphones");
+    advance(2s);
+    EXPECT_EQ(audio().systemDefaultOutputUID(), "headphones");
+    EXPECT_NEAR(heardDB(headphones), 0, 0.05);
+    EXPECT_EQ(spoken("devicePreview/headphones", QAccessible::Name), "Headphones, current output");
+
+    moveTo(away);
+    advance(150ms);
+    moveTo(at("outputGlyph"));
+    advance(1s);
+    EXPECT_TRUE(find("devicePreview"));
+
+    moveTo(away);
+    advance(170ms);
+    EXPECT_TRUE(find("devicePreview"));
+    advance(10ms);
+    EXPECT_TRUE(isPreviewGone());
+}
+
+TEST_F(Chassis, ThePreviewListsTheCurrentOutputEvenWhenItIsHidden) {
+    HiddenOutputs hidden;
+    hidden.hide("speakers");
+    hidden.hide("headphones");
+    open();
+    audio().setHiddenOutputs(hidden);
+    moveTo(at("outputName"));
+    ASSERT_TRUE(isPreviewShown());
+    EXPECT_EQ(spoken("devicePreview/speakers", QAccessible::Name), "Speakers, current output");
+    EXPECT_FALSE(find("devicePreview/headphones"));
+}
+
+TEST_F(Chassis, TheNameAndTheGlyphLeadToTheDevicesPage) {
+    open();
+    EXPECT_EQ(spoken("outputName", QAccessible::Name), "Current output: Speakers");
+    for (const char* control : {"outputName", "outputGlyph"}) {
+        navigation().requestPage(StudioPage::equalizer);
+        click(control);
+        EXPECT_EQ(navigation().currentPage(), StudioPage::devices);
+    }
+}
+
+TEST_F(Chassis, WhileOnScreenItKeepsTheMetersRunningAndReadsTheHeldPeak) {
+    open();
+    EXPECT_TRUE(audio().isMetersActive());
+    advance(1s);
+    EXPECT_EQ(item("outputPeak").property("text"), "−20.0 dBFS");
+    EXPECT_EQ(spoken("outputZone", QAccessible::Name), "Output: Protected. Peak -20 decibels, headroom 19.0 decibels.");
+
+    audio().setEnabled(false);
+    advance(1s);
+    EXPECT_THAT(spoken("outputZone", QAccessible::Name).toStdString(), testing::StartsWith("Output: Bypassed."));
+
+    system.setPermission(SimulatedAudioSystem::Permission::refused);
+    audio().markPermissionNeeded();
+    settle();
+    ASSERT_FALSE(find("chassis"));
+    EXPECT_FALSE(audio().isMetersActive());
+}
+
+TEST_F(Chassis, TheOutputPanelSwitchesItsViewAndRemembersIt) {
+    open();
+    EXPECT_EQ(spoken("outputPanel"), "Wave. Switches the view");
+    click("outputPanel");
+    EXPECT_EQ(audio().outputPanelView(), OutputPanelView::bars);
+    EXPECT_EQ(spoken("outputPanel"), "Last few seconds. Switches the view");
+    click(at("outputPanel", 0.01, 0.01));
+    EXPECT_EQ(audio().outputPanelView(), OutputPanelView::bars);
+    click(at("outputPanel", 0.5, 0.9));
+    EXPECT_EQ(audio().outputPanelView(), OutputPanelView::wave);
+}
+
+TEST_F(Chassis, TheLimiterTintsWhatShowsTheOutputUnlessTheEqualizerIsBypassed) {
+    player.play(Tone{1000, 0.9});
+    open();
+    audio().setAutoGain(false);
+    audio().setPreamp(9);
+    advance(1s);
+    ASSERT_TRUE(audio().isLimiterEngaged());
+    const QColor caution = StudioPalette::caution;
+    EXPECT_EQ(item("outputVolume").property("fill").value<QColor>(), caution);
+    EXPECT_EQ(item("outputGlyph").property("isLimiting"), true);
+    EXPECT_EQ(item("preampRuler").property("accent").value<QColor>(), caution);
+    EXPECT_THAT(spoken("outputZone", QAccessible::Name).toStdString(), testing::StartsWith("Output: Limiting."));
+    screenshot("limiting");
+
+    audio().beginBypassAudition();
+    advance(1s);
+    EXPECT_EQ(item("outputVolume").property("fill").value<QColor>(), QColor{StudioPalette::volumeFill});
+    EXPECT_EQ(item("outputGlyph").property("isLimiting"), false);
+    EXPECT_EQ(item("preampRuler").property("accent").value<QColor>(), QColor{StudioPalette::inactive});
+    EXPECT_THAT(spoken("outputZone", QAccessible::Name).toStdString(), testing::StartsWith("Output: Bypassed."));
+}
+
+TEST_F(Chassis, InSilenceTheIdleDotGlidesOverTheWaveTwoSecondsAfterTheSoundStops) {
+    host.setAccessibility({});
+    open();
+    advance(1s);
+    player.playSilence();
+    advance(1s);
+    EXPECT_EQ(item("idleDot").property("isRunning"), false);
+    advance(2500ms);
+    EXPECT_EQ(item("idleDot").property("isRunning"), true);
+
+    click("outputPanel");
+    EXPECT_EQ(item("idleDot").property("isRunning"), false);
+    click("outputPanel");
+    advance(1900ms);
+    EXPECT_EQ(item("idleDot").property("isRunning"), false);
+    advance(200ms);
+    EXPECT_EQ(item("idleDot").property("isRunning"), true);
+
+    player.play(tone);
+    advance(1s);
+    EXPECT_EQ(item("idleDot").property("isRunning"), false);
+}
+
+TEST_F(Chassis, LooksFinishedAtBothSizesWhileMusicPlays) {
+    host.setAccessibility({});
+    player.play(Sound{[](double seconds, int) {
+        const double swell = 0.6 + 0.4 * std::sin(2 * std::numbers::pi * 0.7 * seconds);
+        return static_cast<float>(swell * (0.3 * std::sin(2 * std::numbers::pi * 82 * seconds) +
+                                           0.12 * std::sin(2 * std::numbers::pi * 330 * seconds)));
+    }});
+    audio().setPreamp(-3.5);
+    open();
+    audio().setBandGain(2, 4);
+    for (const QSize size : {QSize{1194, 834}, QSize{1031, 720}}) {
+        resizeTo(size);
+        advance(3s);
+        screenshot(QStringLiteral("chassis-%1").arg(size.width()));
+    }
+    moveTo(at("outputName"));
+    ASSERT_TRUE(isPreviewShown());
+    ASSERT_TRUE(waitUntil([&] { return item("devicePreview").opacity() == 1; }));
+    screenshot("chassis-preview");
+    click("outputPanel");
+    advance(3s);
+    ASSERT_TRUE(isPreviewGone());
+    screenshot("chassis-bars");
+}
+
+}  // namespace
+}  // namespace lq
