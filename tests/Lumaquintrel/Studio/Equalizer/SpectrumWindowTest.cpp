@@ -2,7 +2,9 @@
 
 #include <QImage>
 
+#include <array>
 #include <cmath>
+#include <random>
 
 namespace lq {
 namespace {
@@ -80,6 +82,47 @@ TEST_F(GraphSpectrum, AToneShowsAtItsFrequencyBeforeTheCurveAndRaisedAfterIt) {
     // The room's light on the output reaches 4.5 pt beyond its line, with its widest halo.
     EXPECT_NEAR(peakY, yOfLevel(frame.outputLevelsDB[36]), 5) << "the output's trace is on top";
     EXPECT_GT(topOfDifference(withSpectrum, withoutSpectrum, xOf(100)), peakY + 40) << "away from the tone it lies low";
+}
+
+/// The panel where the Equalizer page puts it: right of the preset column, above the bands card.
+using GraphPanelLook = StudioTest;
+
+TEST_F(GraphPanelLook, TheHeaderAndTheAxisFitTheEditingPaneAtBothWindowSizes) {
+    std::minstd_rand random;
+    player.play(Sound([&](double, int) { return std::uniform_real_distribution(-0.15F, 0.15F)(random); }));
+    open();
+    const std::array<float, 10> gains{4.5F, 3, 1, -1.5F, -3, -2, 0.5F, 2.5F, 4, 5.5F};
+    for (std::size_t band = 0; band < gains.size(); ++band)
+        audio().setBandGain(static_cast<int>(band), gains[band]);
+    audio().setSpectrumEnabled(true);
+    audio().setSpectrumVisible(true);
+    navigation().setSelectedBand(3);
+    layOver(R"(Item {
+        anchors { fill: parent; leftMargin: 290; rightMargin: 18; topMargin: 130; bottomMargin: 330 }
+        StudioHeaderPopoverSlot { id: popover }
+        StudioGraphPanel {
+            anchors.fill: parent
+            headerPopover: popover
+            displaySettings: StudioDisplaySettingsMenu { headerPopover: popover }
+        }
+    })");
+    for (const QSize size : {QSize{1194, 834}, QSize{1031, 720}}) {
+        resizeTo(size);
+        advance(3s);
+        ASSERT_TRUE(waitUntil([&] {
+            return item("graphCurve").property("trim").toDouble() == 1 && item("graphLight").opacity() == 1;
+        })) << "the greeting has drawn the curve";
+        const QRectF panel = item("graphPanel").mapRectToScene(item("graphPanel").boundingRect());
+        const QRectF title = item("graphKey").mapRectToScene(item("graphKey").boundingRect());
+        const QRectF settings = item("displaySettings").mapRectToScene(item("displaySettings").boundingRect());
+        EXPECT_LT(title.right() + 14, settings.left()) << size.width();
+        EXPECT_LE(settings.right(), panel.right() - 14) << size.width();
+        const QRectF graph = item("responseGraph").mapRectToScene(item("responseGraph").boundingRect());
+        const QRectF readout = item("graphReadout").mapRectToScene(item("graphReadout").boundingRect());
+        EXPECT_TRUE(panel.contains(graph)) << size.width();
+        EXPECT_TRUE(graph.contains(readout)) << size.width();
+        screenshot(QStringLiteral("graph-panel-%1").arg(size.width()));
+    }
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ Item {
         objectName: "graphReadout"
         visible: graph.showsReadout
         readonly property real gain: visible ? graph.gains[graph.selectedBand] : 0
-        readonly property point offset: visible ? surface.readoutOffset(graph.selectedBand, gain) : Qt.point(0, 0)
+        readonly property point offset: visible ? surface.readoutOffset(graph.selectedBand, gain, graph.width, graph.height) : Qt.point(0, 0)
         x: offset.x
         y: offset.y
         implicitWidth: readoutText.implicitWidth + 14

@@ -84,8 +84,8 @@ QColor StudioEQGraphSurface::readoutGainColor(float gainDB, bool isBypassed) {
     return StudioEQGraph::bandColor(gainDB, isBypassed);
 }
 
-QPointF StudioEQGraphSurface::readoutOffset(int band, float gainDB) const {
-    return StudioEQGraph::readoutOffset(band, gainDB, size());
+QPointF StudioEQGraphSurface::readoutOffset(int band, float gainDB, double width, double height) {
+    return StudioEQGraph::readoutOffset(band, gainDB, {width, height});
 }
 
 bool StudioEQGraphSurface::isBandsCurve(const QVariant& curve) {

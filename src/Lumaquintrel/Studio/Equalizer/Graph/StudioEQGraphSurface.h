@@ -25,7 +25,8 @@ public:
     Q_INVOKABLE static QString readoutFrequency(int band);
     Q_INVOKABLE static QString readoutGain(float gainDB);
     Q_INVOKABLE static QColor readoutGainColor(float gainDB, bool isBypassed);
-    Q_INVOKABLE [[nodiscard]] QPointF readoutOffset(int band, float gainDB) const;
+    /// Given the graph's size, so that a binding follows it.
+    Q_INVOKABLE static QPointF readoutOffset(int band, float gainDB, double width, double height);
     /// Only the bands of a graphic curve have handles and a readout.
     Q_INVOKABLE static bool isBandsCurve(const QVariant& curve);
 
