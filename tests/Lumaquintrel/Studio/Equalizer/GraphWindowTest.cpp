@@ -83,6 +83,21 @@ TEST_F(ResponseGraph, ADoubleClickResetsABandAsAStepOfItsOwn) {
     EXPECT_EQ(gainOf(6), 3) << "31 pt beside its point the band is still pressed, but not reset";
 }
 
+TEST_F(ResponseGraph, ThePointerLightsTheHandleItComesNear) {
+    audio().setBandGain(3, 6);
+    const auto hovered = [&] { return item("graphSurface").property("hoveredBand").toInt(); };
+    const QColor unlit = colorAt(atBand(3, 6) + QPointF{0, 9});
+    moveTo(atBand(3, 6) + QPointF{20, 20});
+    EXPECT_EQ(hovered(), 3);
+    ASSERT_TRUE(waitUntil([&] {
+        return colorAt(atBand(3, 6) + QPointF{0, 9}).green() > unlit.green();
+    })) << "its glow grows";
+    moveTo(atBand(3, 6) + QPointF{22, 22});
+    EXPECT_EQ(hovered(), -1) << "31 pt away";
+    moveTo(QPointF{900, 700});
+    EXPECT_EQ(hovered(), -1);
+}
+
 TEST_F(ResponseGraph, TheSelectedBandReadsItsFrequencyAndGain) {
     audio().setBandGain(0, -3.5F);
     navigation().setSelectedBand(0);

@@ -43,6 +43,10 @@ void StudioEQGraphSurface::mouseUngrabEvent() {
     endDrag();
 }
 
+void StudioEQGraphSurface::hoverEnterEvent(QHoverEvent* event) {
+    setHoveredBand(bandNear(event->position()));
+}
+
 void StudioEQGraphSurface::hoverMoveEvent(QHoverEvent* event) {
     setHoveredBand(bandNear(event->position()));
 }

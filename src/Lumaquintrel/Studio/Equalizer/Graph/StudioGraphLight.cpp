@@ -11,6 +11,7 @@
 
 #include <QPainter>
 
+#include <array>
 #include <cmath>
 #include <map>
 
