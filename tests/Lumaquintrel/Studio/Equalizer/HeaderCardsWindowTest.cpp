@@ -79,6 +79,8 @@ TEST_F(HeaderCards, OneCardAtMostIsOpenAndOnesTimeoutNeverClosesTheOther) {
     EXPECT_TRUE(isClosed("displaySettingsCard"));
     advance(1s);
     EXPECT_TRUE(isOpen("graphKeyCard"));
+    ASSERT_TRUE(waitUntil([&] { return item("graphKeyCard").opacity() == 1; }));
+    screenshot("graph-key");
     EXPECT_EQ(accessible("graphKeyButton").text(QAccessible::Description),
               "EQ curve: What you set. Input: What your apps play. Output: What you hear.");
 
