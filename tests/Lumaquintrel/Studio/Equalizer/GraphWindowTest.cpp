@@ -121,10 +121,10 @@ TEST_F(ResponseGraph, TheSelectedBandReadsItsFrequencyAndGain) {
 
 TEST_F(ResponseGraph, TheCurveIsMintAndGreyWhileTheEqualizerIsOff) {
     audio().setBandGain(3, 6);
-    // Between bands 3 and 4 the smooth curve passes half-way, at +3 dB.
-    const QPointF onTheCurve = atBand(3.5, 3);
-    ASSERT_TRUE(waitUntil([&] { return colorAt(onTheCurve).green() > 200; }));
-    EXPECT_LT(colorAt(onTheCurve).red(), 150);
+    // Between bands 3 and 4 the smooth curve passes half-way, at +3 dB; its pale highlight runs along its middle.
+    const QPointF onTheCurve = atBand(3.5, 3) + QPointF{0, 0.4};
+    ASSERT_TRUE(waitUntil([&] { return colorAt(onTheCurve).green() > 180; }));
+    EXPECT_LT(colorAt(onTheCurve).red(), colorAt(onTheCurve).green() - 60);
     EXPECT_FALSE(find("bypassVeil"));
 
     audio().setEnabled(false);

@@ -13,10 +13,15 @@ protected:
         sparkline_ = &layOver("StudioPresetSparkline { x: 100; y: 100; width: 64; height: 24; color: 'red' }");
     }
 
+    /// The window as it is drawn, a pixel to a point, whatever the screen's scale.
+    [[nodiscard]] QImage grabInPoints() const {
+        return window().grabWindow().scaled(window().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
     QImage draw(const PresetCurve& curve) {
         sparkline_->setProperty("curve", QVariant::fromValue(curve));
         settle();
-        return window().grabWindow().copy(100, 100, 64, 24);
+        return grabInPoints().copy(100, 100, 64, 24);
     }
 
     /// How red a row of the sparkline is across its middle.
@@ -42,7 +47,7 @@ TEST_F(Sparkline, GainsAreDrawnOnAScaleOfEightDecibels) {
 }
 
 TEST_F(Sparkline, ACurveThatCannotBeDrawnLeavesEvenTheBaselineOut) {
-    const QImage blank = window().grabWindow().copy(100, 100, 64, 24);
+    const QImage blank = grabInPoints().copy(100, 100, 64, 24);
     const PresetCurve one = bands({3});
     PresetCurve backwards = PresetCurve::response({}, 24, 1000, 100, 48000);
     for (const PresetCurve& curve : {one, backwards})
@@ -52,7 +57,7 @@ TEST_F(Sparkline, ACurveThatCannotBeDrawnLeavesEvenTheBaselineOut) {
     EXPECT_NE(flat, blank);
     sparkline_->setProperty("color", QColor{Qt::transparent});
     settle();
-    const QColor baseline = window().grabWindow().pixelColor(132, 112);
+    const QColor baseline = grabInPoints().pixelColor(132, 112);
     EXPECT_GT(baseline.red(), blank.pixelColor(32, 12).red()) << "the baseline lies under the curve";
 }
 

@@ -27,6 +27,11 @@ protected:
         graph_ = item("responseGraph").mapToScene({0, 0}).toPoint();
     }
 
+    /// The window as it is drawn, a pixel to a point, whatever the screen's scale.
+    [[nodiscard]] QImage grabInPoints() const {
+        return window().grabWindow().scaled(window().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
     /// The graph's grey level at a point of its own.
     [[nodiscard]] int greyAt(const QImage& image, double x, double y) const {
         return qGray(image.pixel(graph_ + QPoint{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))}));
@@ -64,12 +69,12 @@ TEST_F(GraphSpectrum, AToneShowsAtItsFrequencyBeforeTheCurveAndRaisedAfterIt) {
     // boost shows.
     EXPECT_NEAR(frame.outputLevelsDB[36] - frame.inputLevelsDB[36], 5, 1.5);
     settle();
-    const QImage withSpectrum = window().grabWindow();
+    const QImage withSpectrum = grabInPoints();
     screenshot("graph-spectrum");
 
     audio().setSpectrumVisible(false);
     settle();
-    const QImage withoutSpectrum = window().grabWindow();
+    const QImage withoutSpectrum = grabInPoints();
     double peakX = 0;
     double peakY = 214;
     for (double x = xOf(40); x < xOf(12000); ++x) {
