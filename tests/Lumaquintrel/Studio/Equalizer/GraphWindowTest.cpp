@@ -127,6 +127,13 @@ TEST_F(ResponseGraph, TheCurveIsMintAndGreyWhileTheEqualizerIsOff) {
     EXPECT_LT(colorAt(onTheCurve).red(), colorAt(onTheCurve).green() - 60);
     EXPECT_FALSE(find("bypassVeil"));
 
+    press(at("compare"));
+    ASSERT_TRUE(audio().isAuditioningBypass());
+    EXPECT_LT(std::abs(colorAt(onTheCurve).red() - colorAt(onTheCurve).green()), 12) << "grey while compared";
+    EXPECT_FALSE(find("bypassVeil")) << "the equalizer is still on";
+    release();
+    EXPECT_GT(colorAt(onTheCurve).green(), colorAt(onTheCurve).red() + 60);
+
     audio().setEnabled(false);
     settle();
     const QColor grey = colorAt(onTheCurve);
