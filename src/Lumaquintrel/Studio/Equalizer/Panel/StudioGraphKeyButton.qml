@@ -69,8 +69,8 @@ Item {
                 topPadding: 5
                 bottomPadding: 5
 
-                // The entry's swatch, drawn by the key swatch view, goes here.
-                Item {
+                // Its colour and style are those that the preset rules give each kind of entry.
+                StudioKeySwatchView {
                     objectName: "keySwatch:" + entry.modelData.title
                     width: 26
                     height: 14
