@@ -105,6 +105,9 @@ TEST_F(ResponseGraph, TheSelectedBandReadsItsFrequencyAndGain) {
     EXPECT_EQ(item("graphReadoutFrequency").property("text"), "31.5 Hz \u00B7 ");
     EXPECT_EQ(item("graphReadoutGain").property("text"), "\u22123.5 dB");
     EXPECT_EQ(item("graphReadoutGain").property("color").value<QColor>(), QColor(0x7C8CFF));
+    EXPECT_TRUE(accessible("responseGraph")
+                    .text(QAccessible::Description)
+                    .startsWith("31 point 5 hertz \u22123.5 dB, 63 hertz 0.0 dB, 125 hertz 0.0 dB"));
     EXPECT_EQ(item("graphReadout").mapToScene({0, 0}), graph_ + QPointF(0, 114 + 3.5 / 12 * 100 - 34));
 
     audio().setEnabled(false);

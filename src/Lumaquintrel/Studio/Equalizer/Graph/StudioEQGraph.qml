@@ -109,6 +109,7 @@ Item {
                 size: 10
                 weight: Font.Medium
                 monospacedDigits: true
+                Accessible.ignored: true
             }
             StudioLabel {
                 objectName: "graphReadoutGain"
@@ -117,6 +118,7 @@ Item {
                 weight: Font.Medium
                 monospacedDigits: true
                 color: surface.readoutGainColor(readout.gain, graph.isBypassed)
+                Accessible.ignored: true
             }
         }
     }

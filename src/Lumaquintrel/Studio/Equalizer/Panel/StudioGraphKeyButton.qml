@@ -83,11 +83,13 @@ Item {
                         text: entry.modelData.title
                         size: 11
                         weight: Font.Medium
+                        Accessible.ignored: true
                     }
                     StudioLabel {
                         text: entry.modelData.meaning
                         size: 10
                         color: StudioPalette.textTertiary
+                        Accessible.ignored: true
                     }
                 }
             }
