@@ -1,3 +1,4 @@
+#include "Lumaquintrel/Studio/Shell/Shared/StudioHeaderPopover.h"
 #include "support/Studio/StudioTest.h"
 
 #include <QAccessibleInterface>
@@ -88,6 +89,20 @@ TEST_F(HeaderCards, OneCardAtMostIsOpenAndOnesTimeoutNeverClosesTheOther) {
     settle();
     EXPECT_TRUE(isClosed("graphKeyCard")) << "the key's button went, and its card with it";
     EXPECT_FALSE(find("graphKeyButton"));
+}
+
+TEST_F(HeaderCards, WithReducedMotionACardComesAndGoesAtOnce) {
+    audio().setAnimationsLevel(AnimationsLevel::fewer);
+    advance(1s);
+    auto& slot = dynamic_cast<StudioHeaderPopoverSlot&>(*popover_);
+    slot.setValue(StudioHeaderPopover::graphKey);
+    settle();
+    EXPECT_EQ(item("graphKeyCard").opacity(), 1);
+    EXPECT_EQ(item("graphKeyCard").childItems().front()->scale(), 1);
+    slot.setValue(StudioHeaderPopover::displaySettings);
+    settle();
+    EXPECT_FALSE(find("graphKeyCard"));
+    EXPECT_EQ(item("displaySettingsCard").opacity(), 1);
 }
 
 TEST_F(HeaderCards, TheSpectrumOptionTurnsTheSpectrumOnAndOffAndShowsIt) {
