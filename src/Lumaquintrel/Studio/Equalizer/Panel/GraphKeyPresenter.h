@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Lumaquintrel/Studio/Equalizer/Panel/HeaderCardPresenter.h"
+
+namespace lq {
+
+/// The graph key's card: what the response graph draws, in three lines.
+class GraphKeyPresenter : public lq::HeaderCardPresenter {
+    Q_OBJECT
+    QML_ELEMENT
+    /// Each entry's `title` and `meaning`.
+    Q_PROPERTY(QVariantList entries READ entries CONSTANT)
+    /// The card's content, for a screen reader, which is not shown the card.
+    Q_PROPERTY(QString keyHint READ keyHint CONSTANT)
+
+public:
+    GraphKeyPresenter() : HeaderCardPresenter(StudioHeaderPopover::graphKey) {}
+
+    [[nodiscard]] static QVariantList entries();
+    [[nodiscard]] static QString keyHint();
+};
+
+}  // namespace lq
