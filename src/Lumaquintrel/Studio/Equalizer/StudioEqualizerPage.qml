@@ -22,6 +22,8 @@ Item {
     Component.onCompleted: presenter.showSpectrumAsChosen()
 
     MotionPresenter { id: motion }
+    // The one card that the graph's header has open.
+    StudioHeaderPopoverSlot { id: openCard }
     StudioPresetActionModel { id: presetActions }
     EqualizerPagePresenter {
         id: presenter
@@ -199,11 +201,11 @@ Item {
                 }
             }
 
-            // The response graph with its header goes here.
-            Item {
-                objectName: "graphPanel"
+            StudioGraphPanel {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                headerPopover: openCard
+                displaySettings: StudioDisplaySettingsMenu { headerPopover: openCard }
             }
 
             // The faders in graphic mode, the filters in parametric mode.

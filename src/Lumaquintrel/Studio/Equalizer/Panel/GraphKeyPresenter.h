@@ -2,6 +2,9 @@
 
 #include "Lumaquintrel/Studio/Equalizer/Panel/HeaderCardPresenter.h"
 
+#include <QColor>
+#include <QVariantMap>
+
 namespace lq {
 
 /// The graph key's card: what the response graph draws, in three lines.
@@ -18,6 +21,9 @@ public:
 
     [[nodiscard]] static QVariantList entries();
     [[nodiscard]] static QString keyHint();
+
+    /// How the swatch of an entry's `kind` is drawn, as the properties of a `StudioKeySwatchView`.
+    Q_INVOKABLE [[nodiscard]] static QVariantMap swatch(int kind, const QColor& accent, bool isBypassed);
 };
 
 }  // namespace lq

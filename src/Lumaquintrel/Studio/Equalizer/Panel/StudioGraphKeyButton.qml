@@ -69,11 +69,17 @@ Item {
                 topPadding: 5
                 bottomPadding: 5
 
-                // Its colour and style are those that the preset rules give each kind of entry.
                 StudioKeySwatchView {
+                    readonly property var drawn: presenter.swatch(entry.modelData.kind, key.accent, key.bypassed)
+
                     objectName: "keySwatch:" + entry.modelData.title
                     width: 26
                     height: 14
+                    color: drawn.color
+                    isVeil: drawn.isVeil
+                    highlight: drawn.highlight ?? "transparent"
+                    edgeColor: drawn.edgeColor ?? "transparent"
+                    edgeWidth: drawn.edgeWidth ?? 0
                 }
                 Column {
                     width: entry.width - 16 - 26 - entry.spacing
