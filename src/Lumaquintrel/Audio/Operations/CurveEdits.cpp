@@ -1,3 +1,4 @@
+#include "AppState/Equalizer/Display/ResponseMemo.h"
 #include "AppState/Equalizer/EqualizerStateError.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/Audio/ControllerDuties.h"
@@ -38,8 +39,7 @@ float AudioController::effectivePreampDB() const {
 PresetCurve AudioController::currentCurve() const {
     if (presetMode() == EqualizerPresetMode::graphic)
         return PresetCurve::fromBandGains(bandGains());
-    const auto& range = GraphicEQConfiguration::bandFrequencies;
-    return PresetCurve::response(bands(), PresetCurve::pointsPerOctave, range.front(), range.back(), sampleRate());
+    return ResponseMemo::response(bands(), sampleRate());
 }
 
 const std::optional<EqualizerPreset>& AudioController::savedPresetSnapshot() const {

@@ -120,6 +120,7 @@ public:
     LQ_COLOR(bandHandleGloss, srgb(0xFFFFFF, 0.85))
     LQ_COLOR(bandHandleGlossBypassed, srgb(0xFFFFFF, 0.4))
     LQ_COLOR(faderKnob, srgb(0xEEEEEE))
+    LQ_COLOR(deepBlack, srgb(0x0D0D0D))
 
     // Mixer
     LQ_COLOR(moduleFill, srgb(0x141414, 0.55))

@@ -1,6 +1,288 @@
 import QtQuick
+import QtQuick.Layouts
+import Lumaquintrel.Controls
 import Lumaquintrel.Studio
 
-StudioPage_Layout {
+// Where the curve is shaped: the preset column on the left, and the preset being edited with its graph and bands on
+// the right. The page owns the sheets, the confirmation and the alerts that its controls open.
+Item {
+    id: page
+
+    property string presetQuery
+    property string renamingPresetID
+    property bool isConvertingToParametric: false
+
+    // For the bands card's switch to parametric filters, which asks first.
+    function askToConvert() {
+        if (presenter.isGraphic)
+            isConvertingToParametric = true;
+    }
+
     objectName: "equalizerPage"
+    Component.onCompleted: presenter.showSpectrumAsChosen()
+
+    MotionPresenter { id: motion }
+    // The one card that the graph's header has open.
+    StudioHeaderPopoverSlot { id: openCard }
+    StudioPresetActionModel { id: presetActions }
+    EqualizerPagePresenter {
+        id: presenter
+        actions: presetActions
+        onCreated: id => page.renamingPresetID = id
+    }
+
+    // A tap that no control takes ends band selection and typing.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: presenter.deselect()
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Item {
+            objectName: "presetColumn"
+            Layout.preferredWidth: 240
+            Layout.fillHeight: true
+
+            Rectangle {
+                anchors.fill: parent
+                color: StudioPalette.faded("black", 0.45)
+            }
+            Rectangle {
+                anchors { top: parent.top; bottom: parent.bottom; right: parent.right }
+                width: 1
+                color: StudioPalette.hairline
+            }
+            ColumnLayout {
+                anchors { fill: parent; leftMargin: 15; rightMargin: 15; topMargin: 18; bottomMargin: 18 }
+                spacing: 0
+
+                DivuduvoSearchField {
+                    objectName: "presetSearch"
+                    Layout.fillWidth: true
+                    implicitHeight: 30
+                    radius: 8
+                    text: page.presetQuery
+                    placeholder: "Search presets"
+                    accessibilityLabel: "Search presets"
+                    onEdited: text => page.presetQuery = text
+                }
+                DivuduvoScrollView {
+                    id: scroller
+                    objectName: "presetScroller"
+                    Layout.topMargin: 6
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+
+                    StudioPresetList {
+                        objectName: "presetList"
+                        reducesMotion: motion.reducesMotion
+                        actions: presetActions
+                        query: page.presetQuery
+                        renamingID: page.renamingPresetID
+                        onRevealRequested: row => scroller.reveal(row)
+                        onRenamingEnded: page.renamingPresetID = ""
+                    }
+                }
+                ColumnLayout {
+                    Layout.topMargin: 10
+                    Layout.fillWidth: true
+                    spacing: 8
+
+                    StudioButton {
+                        objectName: "newPreset"
+                        Layout.fillWidth: true
+                        text: "New Preset"
+                        symbol: "plus"
+                        help: "Save this curve as a new preset"
+                        enabled: presenter.canCreate
+                        style: DivuduvoWideButtonStyle {}
+                        onClicked: {
+                            page.presetQuery = "";
+                            presenter.createPreset();
+                        }
+                    }
+                    StudioButton {
+                        objectName: "managePresets"
+                        Layout.fillWidth: true
+                        text: "Manage Presets"
+                        symbol: "list.bullet"
+                        help: "Manage Presets"
+                        style: DivuduvoWideButtonStyle {}
+                        onClicked: presenter.showPresets()
+                    }
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.leftMargin: 18
+            Layout.rightMargin: 18
+            Layout.topMargin: 14
+            Layout.bottomMargin: 14
+            spacing: 10
+
+            RowLayout {
+                objectName: "editingHeader"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 44
+                spacing: 8
+
+                StudioLabel {
+                    objectName: "presetTitle"
+                    Layout.maximumWidth: Math.ceil(implicitWidth)
+                    Layout.fillWidth: true
+                    text: presenter.title
+                    size: 18
+                    weight: Font.DemiBold
+                    Accessible.role: Accessible.Heading
+                }
+                Row {
+                    objectName: "editMark"
+                    Layout.topMargin: 4
+                    visible: presenter.markText !== ""
+                    spacing: 6
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: presenter.markText
+                    Accessible.description: presenter.markHelp
+
+                    StudioShape {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 5
+                        height: 5
+                        radius: 2.5
+                        color: StudioPalette.caution
+                    }
+                    StudioLabel {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: presenter.markText
+                        size: 12
+                        weight: Font.DemiBold
+                        color: StudioPalette.caution
+                        elide: Text.ElideNone
+                        Accessible.ignored: true
+                    }
+
+                    StudioHelp { text: presenter.markHelp }
+                }
+                Item { Layout.fillWidth: true }
+                Row {
+                    spacing: 2
+
+                    StudioButton {
+                        objectName: "revert"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: presenter.showsRevert
+                        text: "Revert"
+                        help: presenter.revertHelp
+                        style: DivuduvoQuietButtonStyle {}
+                        onClicked: presenter.revert()
+                    }
+                    StudioButton {
+                        objectName: "resetCurve"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Reset Curve"
+                        help: "Return every band and the preamp to zero"
+                        style: DivuduvoQuietButtonStyle {}
+                        onClicked: presenter.resetCurve()
+                    }
+                }
+                StudioButton {
+                    objectName: "saveAs"
+                    text: "Save As…"
+                    help: "Save this curve as a preset of your own, under a new name"
+                    enabled: presenter.canSaveAs
+                    style: DivuduvoRaisedKeyButtonStyle {}
+                    onClicked: saveSheet.open()
+                }
+            }
+
+            StudioGraphPanel {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                headerPopover: openCard
+                displaySettings: StudioDisplaySettingsMenu { headerPopover: openCard }
+            }
+
+            // The faders in graphic mode, the filters in parametric mode.
+            StudioBandsCard {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 37 + 250
+                onConvert: page.askToConvert()
+                onEditFilters: filterEditor.open()
+
+                Loader {
+                    width: parent?.width ?? 0
+                    sourceComponent: presenter.isGraphic ? faderBank : filterTable
+                }
+            }
+        }
+    }
+
+    StudioSavePresetSheet { id: saveSheet }
+    ParametricEditorView { id: filterEditor }
+    Component { id: faderBank; StudioFaderBank {} }
+    Component { id: filterTable; StudioFilterTable {} }
+    StudioPresetActions { actions: presetActions }
+
+    StudioModal {
+        id: conversion
+
+        onCancelAction: page.isConvertingToParametric = false
+        onDefaultAction: page.isConvertingToParametric = false
+
+        Connections {
+            target: page
+            function onIsConvertingToParametricChanged() {
+                page.isConvertingToParametric ? conversion.open() : conversion.close();
+            }
+        }
+
+        contentItem: StudioSheet {
+            objectName: "convertConfirmation"
+            implicitWidth: 400
+            title: presenter.conversionTitle
+
+            StudioLabel {
+                Layout.fillWidth: true
+                text: presenter.conversionMessage
+                size: 12
+                color: StudioPalette.textSecondary
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+            }
+            Row {
+                Layout.alignment: Qt.AlignRight
+                spacing: 8
+
+                StudioButton {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Cancel"
+                    style: DivuduvoSecondaryButtonStyle {}
+                    focus: true
+                    onClicked: page.isConvertingToParametric = false
+                }
+                StudioButton {
+                    objectName: "confirmConvert"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Convert"
+                    style: DivuduvoPrimaryButtonStyle {}
+                    onClicked: {
+                        page.isConvertingToParametric = false;
+                        presenter.convertToParametric();
+                    }
+                }
+            }
+        }
+    }
+    StudioAlert {
+        isShown: presenter.hasError
+        title: "Conversion failed"
+        message: presenter.errorMessage
+        onDismissed: presenter.clearError()
+    }
 }

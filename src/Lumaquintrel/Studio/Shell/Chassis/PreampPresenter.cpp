@@ -141,11 +141,7 @@ QString PreampPresenter::stepField(int direction, const QString& text) {
 }
 
 void PreampPresenter::followSelection() {
-    if (!edit_ || edit_->presetID == audio().selectedPresetID())
-        return;
-    if (edit_->belongsTo(audio().selectedPresetID(), draftSourceID()))
-        edit_->presetID = audio().selectedPresetID();
-    else
+    if (edit_ && !edit_->follow(audio().selectedPresetID(), draftSourceID()))
         endEditing();
 }
 

@@ -45,6 +45,13 @@ std::optional<double> GainFieldEdit::committed(const std::string& shownID,
     return typed;
 }
 
+bool GainFieldEdit::follow(const std::string& shownID, const std::optional<std::string>& draftSourceID) {
+    if (!belongsTo(shownID, draftSourceID))
+        return false;
+    presetID = shownID;
+    return true;
+}
+
 double GainFieldEdit::stepBy(double delta, double value) {
     const double base = text == initialText ? value : GainInput::parse(text, range, step).value_or(value);
     const double stepped = onGrid(range.clamp(base + delta), step);

@@ -29,6 +29,10 @@ struct GainFieldEdit {
     [[nodiscard]] std::optional<double> committed(const std::string& shownID,
                                                   const std::optional<std::string>& draftSourceID) const;
 
+    /// Whether the edit goes on now that `shownID` is on show: it is the preset it began on, or its draft copy, to
+    /// which the edit then belongs.
+    bool follow(const std::string& shownID, const std::optional<std::string>& draftSourceID);
+
     /// An arrow key while typing: the value to set at once, from the typed value or else `value`. The text then
     /// holds it, and counts as untyped.
     double stepBy(double delta, double value);

@@ -41,4 +41,8 @@ QPainterPath catmullRomPath(std::span<const QPointF> points) {
     });
 }
 
+QPainterPath path(std::span<const QPointF> points, PresetCurve::Kind kind) {
+    return kind == PresetCurve::Kind::response ? straightPath(points) : smoothPath(points);
+}
+
 }  // namespace lq::StudioCurveShape

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AppState/Equalizer/EqualizerPreset.h"
+
 #include <array>
 
 namespace lq {
@@ -9,5 +11,8 @@ enum class StudioPresetKind { saved, draft, factory, reference };
 
 inline constexpr std::array allStudioPresetKinds{StudioPresetKind::saved, StudioPresetKind::draft,
                                                  StudioPresetKind::factory, StudioPresetKind::reference};
+
+/// Flat is the reference before it is one of the built-in presets.
+[[nodiscard]] StudioPresetKind presetKind(const EqualizerPreset& preset);
 
 }  // namespace lq

@@ -1,0 +1,126 @@
+// What one frame of the Equalizer page's response graph costs on the software renderer, with the spectrum live: the
+// Studio at 1194 × 834 over the real controller on the simulated audio system, playing noise, so that both spectrum
+// traces, the room's light and the handles move on every frame.
+
+#include "Lumaquintrel/Audio/AudioController.h"
+#include "support/Studio/StudioRig.h"
+#include "support/Window/WindowDriver.h"
+
+#include <QApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <random>
+
+namespace lq {
+namespace {
+
+constexpr Duration frameInterval = fromSeconds(1.0 / 30);
+
+/// The processor time of this thread, which the software renderer draws on: what a frame costs, whoever else is busy.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+void startApplication() {
+    if (QCoreApplication::instance())
+        return;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_QUICK_BACKEND", "software", 0);
+    setenv("QML_DISABLE_DISK_CACHE", "1", 0);
+    static char name[] = "lumaquintrel";
+    static char* arguments[] = {name, nullptr};
+    static int count = 1;
+    // Never deleted: Qt must outlive the statics that the benchmark library ends with.
+    new QApplication(count, arguments);
+}
+
+/// The graph panel over the whole of the Equalizer page, which is more than the page will ever give it.
+QQuickItem& layPanelOver(WindowDriver& window) {
+    QQuickItem& page = window.item("equalizerPage");
+    QQmlComponent component{qmlEngine(&page)};
+    component.setData(R"(import QtQuick; import Lumaquintrel.Studio
+        Item {
+            anchors.fill: parent
+            StudioHeaderPopoverSlot { id: popover }
+            StudioGraphPanel {
+                anchors { fill: parent; margins: 18 }
+                headerPopover: popover
+                displaySettings: StudioDisplaySettingsMenu { headerPopover: popover }
+            }
+        })",
+                      {});
+    auto* panel = qobject_cast<QQuickItem*>(component.create());
+    if (!panel)
+        throw std::runtime_error{component.errorString().toStdString()};
+    panel->setParent(&page);
+    panel->setParentItem(&page);
+    return *panel;
+}
+
+void GraphFrame(benchmark::State& state) {
+    startApplication();
+    StudioRig rig;
+    std::minstd_rand random;
+    rig.player.play(Sound([&](double, int) { return std::uniform_real_distribution(-0.2F, 0.2F)(random); }));
+    AudioController& audio = rig.start();
+    audio.setBandGain(2, 6);
+    audio.setBandGain(7, -6);
+    audio.setSpectrumEnabled(true);
+    audio.setSpectrumVisible(true);
+    rig.studio().show(StudioPage::equalizer);
+    WindowDriver window;
+    window.drive(*rig.studio().window());
+    if (window.window().size() != QSize{1194, 834})
+        state.SkipWithError("the Studio did not open at 1194 × 834");
+    layPanelOver(window);
+    rig.scheduler.advance(3s);
+    window.settle();
+    // The first frames fill the caches of shadows and glyphs.
+    for (int frame = 0; frame < 3; ++frame) {
+        rig.scheduler.advance(frameInterval);
+        benchmark::DoNotOptimize(window.window().grabWindow());
+    }
+
+    int slowFrames = 0;
+    int costlyFrames = 0;
+    double slowest = 0;
+    double costliest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The sound, its analysis and the Studio's own frame: what happens between two frames.
+        rig.scheduler.advance(frameInterval);
+        QCoreApplication::sendPostedEvents();
+        state.ResumeTiming();
+
+        const auto began = std::chrono::steady_clock::now();
+        const double beganWorking = threadMilliseconds();
+        benchmark::DoNotOptimize(window.window().grabWindow());
+        const double cost = threadMilliseconds() - beganWorking;
+        const double milliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+        slowest = std::max(slowest, milliseconds);
+        costliest = std::max(costliest, cost);
+        slowFrames += milliseconds >= 16 ? 1 : 0;
+        costlyFrames += cost >= 16 ? 1 : 0;
+    }
+    if (!audio.spectrumFeed().frame().hasSignal)
+        state.SkipWithError("the spectrum was not live");
+    state.counters["slowest_ms"] = slowest;
+    state.counters["frames_over_16ms"] = slowFrames;
+    state.counters["costliest_cpu_ms"] = costliest;
+    state.counters["frames_over_16ms_cpu"] = costlyFrames;
+}
+
+BENCHMARK(GraphFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+}  // namespace
+}  // namespace lq

@@ -1,0 +1,19 @@
+#include "Lumaquintrel/Studio/Equalizer/Bands/BandsCardPresenter.h"
+
+#include "Lumaquintrel/Audio/AudioController.h"
+
+namespace lq {
+
+void BandsCardPresenter::appear() {
+    follow(audio().curveChanged);
+}
+
+bool BandsCardPresenter::isParametric() const {
+    return audio().presetMode() == EqualizerPresetMode::parametric;
+}
+
+void BandsCardPresenter::returnToGraphic() {
+    audio().returnToGraphic();
+}
+
+}  // namespace lq

@@ -1,0 +1,71 @@
+#include "Lumaquintrel/Studio/Equalizer/Bands/FaderBankPresenter.h"
+
+#include "EQCore/Curve/GraphicEQConfiguration.h"
+#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Studio/Equalizer/Bands/BandColors.h"
+#include "Lumaquintrel/Studio/Equalizer/Graph/StudioEQGraph.h"
+#include "Lumaquintrel/Studio/Shell/Navigation/StudioNavigationModel.h"
+#include "Lumaquintrel/Studio/Shell/Shared/StudioWords.h"
+
+namespace lq {
+void FaderBankPresenter::appear() {
+    follow(audio().curveChanged, audio().statusChanged, navigation().changed);
+}
+
+QList<double> FaderBankPresenter::gains() const {
+    QList<double> gains;
+    for (const float gain : audio().bandGains())
+        gains.append(gain);
+    return gains;
+}
+
+QList<double> FaderBankPresenter::frequencies() const {
+    const auto& all = GraphicEQConfiguration::bandFrequencies;
+    return {all.begin(), all.end()};
+}
+
+int FaderBankPresenter::selectedBand() const {
+    return navigation().selectedBand().value_or(-1);
+}
+
+bool FaderBankPresenter::isBypassed() const {
+    return audio().isEqualizerInactive() || audio().isAuditioningBypass();
+}
+
+void FaderBankPresenter::setGain(int band, double gainDB) {
+    audio().setBandGain(band, static_cast<float>(gainDB));
+    navigation().setSelectedBand(band);
+}
+
+void FaderBankPresenter::reset(int band) {
+    audio().curveUndo().closeGroup();
+    audio().setBandGain(band, 0);
+    audio().curveUndo().closeGroup();
+    navigation().setSelectedBand(band);
+}
+
+void FaderBankPresenter::endGesture() {
+    audio().curveUndo().closeGroup();
+}
+
+QColor FaderBankPresenter::bandColor(double gainDB, bool isSelected, bool isBypassed) const {
+    return BandColors::text(gainDB, isSelected, isBypassed);
+}
+
+QColor FaderBankPresenter::pillFill(double gainDB, bool isSelected, bool isBypassed) const {
+    return BandColors::fill(gainDB, isSelected, isBypassed);
+}
+
+QString FaderBankPresenter::decibelText(double gainDB) const {
+    return toQt(signedDecibelText(static_cast<float>(gainDB)));
+}
+
+QString FaderBankPresenter::spokenFrequency(double hertz) const {
+    return toQt(lq::spokenFrequency(hertz));
+}
+
+QString FaderBankPresenter::frequencyLabel(double hertz) const {
+    return toQt(StudioEQGraph::frequencyLabel(hertz));
+}
+
+}  // namespace lq

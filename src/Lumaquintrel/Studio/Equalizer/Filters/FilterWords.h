@@ -1,0 +1,21 @@
+#pragma once
+
+#include "AppState/Equalizer/EqualizerBand.h"
+
+#include <string>
+#include <string_view>
+
+namespace lq {
+
+class GraphicEQError;
+
+/// "Peak", "Low shelf", "High shelf", "Low pass", "High pass".
+[[nodiscard]] std::string_view filterTypeName(EqualizerFilterType type);
+
+/// What is wrong with a filter that the equalizer refuses, in a few words: "gain must be between −12 and +12 dB".
+[[nodiscard]] std::string filterProblem(const GraphicEQError& error);
+
+/// "0.71": a Q as the filters are listed.
+[[nodiscard]] std::string qText(double q);
+
+}  // namespace lq

@@ -1,0 +1,78 @@
+#include "Lumaquintrel/Studio/Equalizer/Graph/GraphPanelPresenter.h"
+
+#include "AppState/Equalizer/Display/PresetSummary.h"
+#include "EQCore/Curve/GraphicEQConfiguration.h"
+#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
+#include "Lumaquintrel/Studio/Shell/Navigation/StudioNavigationModel.h"
+#include "Lumaquintrel/Studio/Shell/Shared/StudioWords.h"
+
+namespace lq {
+
+void GraphPanelPresenter::appear() {
+    follow(audio().curveChanged, audio().statusChanged, audio().displayChanged, navigation().changed);
+}
+
+QVariant GraphPanelPresenter::curve() const {
+    return QVariant::fromValue(audio().currentCurve());
+}
+
+QList<double> GraphPanelPresenter::gains() const {
+    const auto gains = audio().bandGains();
+    return {gains.begin(), gains.end()};
+}
+
+int GraphPanelPresenter::selectedBand() const {
+    return navigation().selectedBand().value_or(-1);
+}
+
+bool GraphPanelPresenter::isSpectrumOn() const {
+    return audio().isSpectrumVisible();
+}
+
+bool GraphPanelPresenter::isDimmed() const {
+    return audio().isEqualizerInactive() || audio().isAuditioningBypass();
+}
+
+QColor GraphPanelPresenter::tint() const {
+    return isDimmed() ? StudioPalette::inactive : StudioPalette::accent;
+}
+
+bool GraphPanelPresenter::isInteractive() const {
+    return audio().presetMode() == EqualizerPresetMode::graphic;
+}
+
+bool GraphPanelPresenter::isEqualizerOn() const {
+    return audio().isEnabled();
+}
+
+QString GraphPanelPresenter::spokenCurve() const {
+    const PresetCurve curve = audio().currentCurve();
+    if (curve.kind == PresetCurve::Kind::response)
+        return toQt("Parametric, " + PresetSummary::gainDescription(curve.gainsDb));
+    return toQt(curveAccessibilityDescription(curve.gainsDb, GraphicEQConfiguration::bandFrequencies));
+}
+
+void GraphPanelPresenter::selectBand(int band) {
+    navigation().setSelectedBand(band);
+}
+
+void GraphPanelPresenter::setGain(int band, float gainDB) {
+    // A press that leaves the band where it is makes no edit, and so no undo step.
+    const auto gains = audio().bandGains();
+    if (band >= 0 && static_cast<std::size_t>(band) < gains.size() && gains[static_cast<std::size_t>(band)] == gainDB)
+        return;
+    audio().setBandGain(band, gainDB);
+}
+
+void GraphPanelPresenter::resetBand(int band) {
+    audio().curveUndo().closeGroup();
+    audio().setBandGain(band, 0);
+    audio().curveUndo().closeGroup();
+}
+
+void GraphPanelPresenter::endGesture() {
+    audio().curveUndo().closeGroup();
+}
+
+}  // namespace lq

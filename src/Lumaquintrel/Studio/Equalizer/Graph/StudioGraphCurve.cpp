@@ -1,0 +1,80 @@
+#include "Lumaquintrel/Studio/Equalizer/Graph/StudioGraphCurve.h"
+
+#include "EQCore/Curve/GraphicEQConfiguration.h"
+#include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
+#include "Lumaquintrel/DivuduvoControls/Painting/Masks.h"
+#include "Lumaquintrel/Studio/Equalizer/Graph/StudioEQGraph.h"
+#include "Lumaquintrel/Studio/Shell/Shared/StudioCurveShape.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace lq {
+namespace {
+
+constexpr double lineWidth = 2;
+constexpr double highlightWidth = 0.7;
+constexpr double glowRadius = 3.5;
+constexpr double glowOpacity = 0.5;
+
+/// A pen that draws only the first `trim` of a path `length` long: one dash, then a gap longer than the rest.
+QPen trimmedPen(QPen pen, double trim, double length) {
+    if (trim >= 1)
+        return pen;
+    const double width = pen.widthF();
+    pen.setDashPattern({std::max(trim * length / width, 0.0), length / width + 1});
+    return pen;
+}
+
+}  // namespace
+
+StudioGraphCurve::StudioGraphCurve(QQuickItem* parent) : PaintedItem(parent) {
+    redrawOnChangesOf(this, staticMetaObject);
+}
+
+QMarginsF StudioGraphCurve::overhang() const {
+    const double reach = blurReach * glowRadius + lineWidth;
+    return {reach, reach, reach, reach};
+}
+
+void StudioGraphCurve::paint(QPainter& painter) {
+    if (trim_ <= 0)
+        return;
+    const auto points =
+        StudioEQGraph::graphPoints(curve_.value<PresetCurve>(), GraphicEQConfiguration::bandFrequencies, size());
+    if (points.empty())
+        return;
+    const QPainterPath path = StudioCurveShape::path(points, curve_.value<PresetCurve>().kind);
+    const double length = path.length();
+    const QColor color = isBypassed_ ? StudioPalette::inactive : StudioPalette::accent;
+    const QPen line = trimmedPen(QPen{color, lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin}, trim_, length);
+
+    if (!isBypassed_) {
+        // The glow is the line's own outline, blurred: drawn only over the part of the graph that the curve spans.
+        const double scale = painter.device()->devicePixelRatioF();
+        const double reach = blurReach * glowRadius;
+        const QRectF area =
+            path.boundingRect().adjusted(-reach - lineWidth, -reach - lineWidth, reach + lineWidth, reach + lineWidth);
+        QImage mask{(area.size() * scale).toSize() + QSize{1, 1}, QImage::Format_Alpha8};
+        mask.fill(Qt::transparent);
+        {
+            QPainter maskPainter{&mask};
+            maskPainter.setRenderHint(QPainter::Antialiasing);
+            maskPainter.scale(scale, scale);
+            maskPainter.translate(-area.topLeft());
+            maskPainter.strokePath(path, line);
+        }
+        painter.drawImage(
+            QRectF{area.topLeft(), QSizeF{mask.size()} / scale},
+            tinted(blurred(mask, glowRadius * scale), StudioPalette::faded(StudioPalette::accent, glowOpacity)));
+    }
+    painter.strokePath(path, line);
+    if (!isBypassed_) {
+        painter.strokePath(path, trimmedPen(QPen{StudioPalette::curveHighlight, highlightWidth, Qt::SolidLine,
+                                                 Qt::FlatCap, Qt::RoundJoin},
+                                            trim_, length));
+    }
+}
+
+}  // namespace lq

@@ -1,0 +1,16 @@
+#include "Lumaquintrel/Studio/Equalizer/Graph/StudioGraphGrid.h"
+
+#include "EQCore/Curve/GraphicEQConfiguration.h"
+#include "Lumaquintrel/Studio/Equalizer/Graph/StudioEQGraph.h"
+
+namespace lq {
+
+void StudioGraphGrid::paint(QPainter& painter) {
+    StudioEQGraph::drawGrid(painter, GraphicEQConfiguration::bandFrequencies, size());
+}
+
+void StudioGraphGainLabels::paint(QPainter& painter) {
+    StudioEQGraph::drawGainLabels(painter, height());
+}
+
+}  // namespace lq

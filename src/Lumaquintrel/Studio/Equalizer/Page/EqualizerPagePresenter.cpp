@@ -1,0 +1,153 @@
+#include "Lumaquintrel/Studio/Equalizer/Page/EqualizerPagePresenter.h"
+
+#include "AppState/Equalizer/BuiltInPresets.h"
+#include "AppState/Equalizer/Editing/SavedPresetEdit.h"
+#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Studio/Shell/Navigation/StudioNavigationModel.h"
+#include "Lumaquintrel/Studio/Shell/Presenting/StudioContext.h"
+#include "Lumaquintrel/Studio/Shell/Window/StudioNativeWindow.h"
+
+namespace lq {
+namespace {
+
+constexpr std::string_view conversionBasis = "Each fader becomes an editable filter with its own frequency, width and "
+                                             "gain. The sound stays exactly the same until you edit one. ";
+
+}  // namespace
+
+void EqualizerPagePresenter::appear() {
+    follow(audio().curveChanged, audio().statusChanged);
+}
+
+bool EqualizerPagePresenter::isEditedInPlace() const {
+    return SavedPresetEdit::isEdited(audio().savedPresetSnapshot(), audio().selectedPresetID(), audio().presets());
+}
+
+bool EqualizerPagePresenter::isDraftShown() const {
+    return audio().selectedPresetID() == BuiltInPresets::draftPresetID;
+}
+
+QString EqualizerPagePresenter::title() const {
+    return toQt(audio().presetName(audio().selectedPresetID()));
+}
+
+QString EqualizerPagePresenter::markText() const {
+    if (isEditedInPlace())
+        return "Edited and saved";
+    return isDraftShown() ? "Draft" : "";
+}
+
+QString EqualizerPagePresenter::markHelp() const {
+    if (isEditedInPlace())
+        return "Written to this preset as you edit, so there is nothing to save. Revert puts it back to how it was "
+               "when you selected it.";
+    return isDraftShown() ? toQt(StudioPresetActionModel::draftCopyExplanation(audio().draftEditedFromName()))
+                          : QString{};
+}
+
+bool EqualizerPagePresenter::showsRevert() const {
+    return isEditedInPlace() || audio().isDraftSelected();
+}
+
+QString EqualizerPagePresenter::revertHelp() const {
+    if (audio().isDraftSelected())
+        return toQt("Throw away these changes and go back to " + audio().state().draftSourceName());
+    return "Put this preset back to how it was when you selected it";
+}
+
+bool EqualizerPagePresenter::canSaveAs() const {
+    return audio().hasSelectedPreset() && audio().isSelectedPresetCustom();
+}
+
+bool EqualizerPagePresenter::canCreate() const {
+    return audio().hasSelectedPreset();
+}
+
+bool EqualizerPagePresenter::isGraphic() const {
+    return audio().presetMode() == EqualizerPresetMode::graphic;
+}
+
+QString EqualizerPagePresenter::conversionTitle() const {
+    return toQt("Convert “" + audio().presetName(audio().selectedPresetID()) + "” to parametric?");
+}
+
+QString EqualizerPagePresenter::conversionMessage() const {
+    std::string message{conversionBasis};
+    const EqualizerPreset* selected = findPreset(audio().presets(), audio().selectedPresetID());
+    if (!selected)
+        return toQt(message);
+    if (selected->id == BuiltInPresets::draftPresetID)
+        return toQt(message + "Only this edited copy converts. Every other preset is untouched, and ⌘Z straight "
+                              "afterwards undoes it. Once you edit a filter, it cannot go back to faders.");
+    message += "“" + selected->name + "” itself is untouched. The parametric version continues as “" +
+               SavedPresetEdit::editedName(selected->name) + "”";
+    if (!findPreset(audio().presets(), BuiltInPresets::draftPresetID))
+        return toQt(message + ". No other preset is affected.");
+    const EqualizerPreset* source = audio().state().draftSourcePreset();
+    const std::string replaced = source ? "your " + source->name + " edits" : "your earlier edits";
+    return toQt(message + " and replaces " + replaced + "; ⌘Z straight afterwards brings them back.");
+}
+
+void EqualizerPagePresenter::createPreset() {
+    commitThenAct([this] {
+        deselect();
+        try {
+            Q_EMIT created(toQt(audio().savePreset(audio().state().nextNewPresetName())));
+        } catch (const std::exception& failure) {
+            if (actions_)
+                actions_->showError(toQt(failure.what()));
+        }
+    });
+}
+
+void EqualizerPagePresenter::revert() {
+    commitThenAct([this] {
+        try {
+            audio().revertSelectedPreset();
+            navigation().setSelectedBand(std::nullopt);
+        } catch (const std::exception& failure) {
+            fail(failure);
+        }
+    });
+}
+
+void EqualizerPagePresenter::resetCurve() {
+    commitThenAct([this] {
+        audio().selectPreset(BuiltInPresets::flatPresetID);
+        navigation().setSelectedBand(std::nullopt);
+    });
+}
+
+void EqualizerPagePresenter::convertToParametric() {
+    try {
+        audio().convertToParametric();
+    } catch (const std::exception& failure) {
+        fail(failure);
+    }
+}
+
+void EqualizerPagePresenter::fail(const std::exception& failure) {
+    errorMessage_ = failure.what();
+    Q_EMIT changed();
+}
+
+void EqualizerPagePresenter::clearError() {
+    errorMessage_.reset();
+    Q_EMIT changed();
+}
+
+void EqualizerPagePresenter::deselect() {
+    navigation().setSelectedBand(std::nullopt);
+    if (context().window.isEditingText())
+        context().window.clearFirstResponder();
+}
+
+void EqualizerPagePresenter::showPresets() {
+    navigation().requestPage(StudioPage::presets);
+}
+
+void EqualizerPagePresenter::showSpectrumAsChosen() {
+    audio().setSpectrumVisible(audio().isSpectrumEnabled());
+}
+
+}  // namespace lq

@@ -1,0 +1,28 @@
+#include "Lumaquintrel/Studio/Equalizer/Panel/DisplaySettingsPresenter.h"
+
+#include "Lumaquintrel/Audio/AudioController.h"
+
+namespace lq {
+
+void DisplaySettingsPresenter::appear() {
+    follow(audio().displayChanged);
+}
+
+bool DisplaySettingsPresenter::isSpectrumAvailable() const {
+    return audio().isSpectrumAvailable();
+}
+
+bool DisplaySettingsPresenter::isSpectrumOn() const {
+    return isSpectrumAvailable() && audio().isSpectrumEnabled();
+}
+
+QString DisplaySettingsPresenter::spectrumSubtitle() const {
+    return isSpectrumAvailable() ? "Input and output, drawn behind the curve" : "Not available on this Mac";
+}
+
+void DisplaySettingsPresenter::toggleSpectrum() {
+    audio().setSpectrumEnabled(!isSpectrumOn());
+    audio().setSpectrumVisible(audio().isSpectrumEnabled());
+}
+
+}  // namespace lq

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Lumaquintrel/Studio/Equalizer/Presets/PresetRow.h"
+#include "Lumaquintrel/Studio/Shell/Presenting/Presenter.h"
+#include "Lumaquintrel/Studio/Shell/Presenting/RowModel.h"
+#include "Lumaquintrel/Studio/Shell/PresetActions/StudioPresetActionModel.h"
+
+#include <QColor>
+#include <QPointer>
+
+namespace lq {
+
+/// The Equalizer page's preset list: its rows for the search text, choosing, renaming in place, moving by drag or by
+/// key, and the Undo of the notice that an edit replaced an earlier draft.
+class PresetListPresenter : public lq::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY changed)
+    /// Where a failed rename is told.
+    Q_PROPERTY(lq::StudioPresetActionModel* actions MEMBER actions_ NOTIFY changed)
+    Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
+    /// "No presets match “…”." when no row is left.
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
+    /// Only the full list can be put in order.
+    Q_PROPERTY(bool canReorder READ canReorder NOTIFY changed)
+    /// The selected row's curve: grey while the equalizer is not heard.
+    Q_PROPERTY(QColor activeColor READ activeColor NOTIFY changed)
+    /// Of the row being dragged; empty for none.
+    Q_PROPERTY(QString draggingID READ draggingID NOTIFY dragChanged)
+    Q_PROPERTY(double translation READ translation NOTIFY dragChanged)
+
+public:
+    [[nodiscard]] QString query() const { return query_; }
+    void setQuery(const QString& query);
+    [[nodiscard]] QAbstractItemModel* rows() { return &rows_; }
+    [[nodiscard]] QString emptyText() const;
+    [[nodiscard]] bool canReorder() const;
+    [[nodiscard]] QColor activeColor() const;
+    [[nodiscard]] QString draggingID() const { return draggingID_; }
+    [[nodiscard]] double translation() const { return translation_; }
+
+    /// Chooses the preset once typed text has landed, and ends band selection.
+    Q_INVOKABLE void select(const QString& id);
+    Q_INVOKABLE void rename(const QString& id, const QString& name);
+    /// By places within its section, from a drop or a key; nothing while searching.
+    Q_INVOKABLE void move(const QString& id, int offset);
+    /// The first row dragged owns the drag until it is dropped.
+    Q_INVOKABLE void drag(const QString& id, double translation);
+    Q_INVOKABLE void drop(const QString& id);
+    /// Where a row stands while another of its section is dragged; the arguments are there for QML to follow.
+    Q_INVOKABLE double offsetOf(const QString& id, const QString& draggingID, double translation) const;
+    /// Takes back the edit that replaced the draft, while the notice of it stands.
+    Q_INVOKABLE void undoDraftReplacement();
+
+Q_SIGNALS:
+    void dragChanged();
+
+private:
+    void appear() override;
+    void refresh();
+    [[nodiscard]] const PresetRow* rowOf(const QString& id) const;
+    [[nodiscard]] std::vector<std::string> sectionIDs(int section) const;
+
+    QString query_;
+    QPointer<StudioPresetActionModel> actions_;
+    RowModel<PresetRow> rows_;
+    QString draggingID_;
+    double translation_ = 0;
+};
+
+}  // namespace lq

@@ -1,0 +1,72 @@
+import QtQuick
+import Lumaquintrel.Controls
+
+// Edits a preset's name in its row. It takes the keyboard when it appears and finishes once: Return, a click elsewhere
+// or going away keep a changed name; Escape, or the name changing elsewhere, drop it.
+Item {
+    id: editor
+
+    required property string name
+
+    // A new name, trimmed and not empty, which differs from the one it opened with.
+    signal commit(string name)
+    signal finish
+
+    property string openedName
+    property bool isDone: false
+
+    function end(save) {
+        if (isDone)
+            return;
+        isDone = true;
+        const trimmed = field.text.trim();
+        if (save && trimmed !== "" && trimmed !== name && name === openedName)
+            commit(trimmed);
+        finish();
+    }
+
+    implicitWidth: field.implicitWidth
+    implicitHeight: field.implicitHeight
+
+    Component.onCompleted: {
+        openedName = name;
+        field.text = name;
+        field.selectAll();
+        field.forceActiveFocus();
+    }
+    Component.onDestruction: end(true)
+    onNameChanged: {
+        if (openedName !== "")
+            end(false);
+    }
+
+    StudioShape {
+        anchors { fill: parent; leftMargin: -4; rightMargin: -4 }
+        radius: 6
+        color: StudioPalette.recessedFill
+        strokeColor: StudioPalette.accent
+    }
+    StudioTextField {
+        id: field
+        objectName: "presetNameField"
+        anchors { fill: parent; leftMargin: -4; rightMargin: -4 }
+        leftPadding: 4
+        rightPadding: 4
+        topPadding: 1
+        bottomPadding: 1
+        size: 12
+        weight: Font.DemiBold
+        placeholderText: "Preset name"
+        Accessible.name: "Preset name"
+
+        onAccepted: editor.end(true)
+        onActiveFocusChanged: {
+            if (!activeFocus)
+                editor.end(true);
+        }
+        Keys.onEscapePressed: event => {
+            event.accepted = true;
+            editor.end(false);
+        }
+    }
+}

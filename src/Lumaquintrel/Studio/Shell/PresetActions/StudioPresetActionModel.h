@@ -1,0 +1,79 @@
+#pragma once
+
+#include "AppState/Equalizer/EqualizerPreset.h"
+#include "Lumaquintrel/Studio/Shell/Presenting/Presenter.h"
+#include "Lumaquintrel/Studio/Shell/PresetActions/PresetExportDocument.h"
+#include "Lumaquintrel/Studio/Shell/PresetActions/PresetExporter.h"
+
+#include <optional>
+
+namespace lq {
+
+/// Rename, duplicate, export and delete, for one preset at a time, and the one alert that tells of any preset
+/// operation that failed. A page declares one and hands it to every preset menu it builds; `StudioPresetActions`
+/// presents what it asks for.
+class StudioPresetActionModel : public lq::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    /// Of the preset whose rename sheet is open; empty for none.
+    Q_PROPERTY(QString renamingID READ renamingID NOTIFY changed)
+    /// Of the preset whose deletion awaits an answer; empty for none.
+    Q_PROPERTY(QString deletingID READ deletingID NOTIFY changed)
+    Q_PROPERTY(QString deleteButtonTitle READ deleteButtonTitle NOTIFY changed)
+    Q_PROPERTY(QString deleteMessage READ deleteMessage NOTIFY changed)
+    /// The file dialog is open.
+    Q_PROPERTY(bool isExporting READ isExporting NOTIFY changed)
+    Q_PROPERTY(QString exportFilename READ exportFilename NOTIFY changed)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
+    Q_PROPERTY(QString errorMessage READ errorText NOTIFY changed)
+
+public:
+    [[nodiscard]] QString renamingID() const { return toQt(renaming_); }
+    [[nodiscard]] QString deletingID() const;
+    [[nodiscard]] QString deleteButtonTitle() const;
+    [[nodiscard]] QString deleteMessage() const;
+    [[nodiscard]] bool isExporting() const { return exporter_.isAsking(); }
+    [[nodiscard]] QString exportFilename() const { return toQt(exportFilename_); }
+    [[nodiscard]] bool hasError() const { return errorMessage_.has_value(); }
+    [[nodiscard]] QString errorText() const { return toQt(errorMessage_.value_or("Unknown error")); }
+    [[nodiscard]] const std::optional<PresetExportDocument>& exportDocument() const { return exportDocument_; }
+
+    /// The dimmed line at the top of the preset's menu; empty for a preset that has none.
+    Q_INVOKABLE QString infoText(const QString& id) const;
+    Q_INVOKABLE bool canRename(const QString& id) const;
+    Q_INVOKABLE bool canDuplicate(const QString& id) const;
+    Q_INVOKABLE bool canExport(const QString& id) const { return canRename(id); }
+    Q_INVOKABLE bool canDelete(const QString& id) const;
+
+    Q_INVOKABLE void rename(const QString& id);
+    Q_INVOKABLE void endRenaming();
+    Q_INVOKABLE void duplicate(const QString& id);
+    /// Opens the file dialog, unless the preset cannot be exported.
+    Q_INVOKABLE void exportPreset(const QString& id);
+    Q_INVOKABLE void askToDelete(const QString& id);
+    Q_INVOKABLE void confirmDelete();
+    Q_INVOKABLE void cancelDelete();
+    /// For the page's other preset operations, so that one alert tells of them all.
+    Q_INVOKABLE void showError(const QString& message);
+    Q_INVOKABLE void clearError();
+
+    /// A name that a file may have, without its extension.
+    [[nodiscard]] static std::string exportFileName(std::string_view presetName);
+    /// What the draft is, for the Equalizer page's mark; `sourceName` is of the preset it was copied from.
+    [[nodiscard]] static std::string draftCopyExplanation(const std::optional<std::string>& sourceName);
+    [[nodiscard]] static std::string deleteConfirmationMessage(const EqualizerPreset& preset);
+
+private:
+    void appear() override;
+    void setError(std::optional<std::string> message);
+    [[nodiscard]] const EqualizerPreset* deleting() const;
+
+    std::string renaming_;
+    std::optional<std::string> deleting_;
+    std::optional<std::string> errorMessage_;
+    std::optional<PresetExportDocument> exportDocument_;
+    std::string exportFilename_ = "Preset";
+    PresetExporter exporter_;
+};
+
+}  // namespace lq

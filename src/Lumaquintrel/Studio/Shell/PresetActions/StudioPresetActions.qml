@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Layouts
+import Lumaquintrel.Controls
+import Lumaquintrel.Studio
+
+// Presents what a StudioPresetActionModel asks for: the rename sheet, the delete confirmation and the error alert. The
+// file dialog is the desktop's own. Declare it once in the page that owns the model.
+Item {
+    id: presentations
+
+    required property StudioPresetActionModel actions
+
+    StudioRenamePresetSheet {
+        id: renameSheet
+
+        // The model tells of every change at once, so only a new request opens the sheet.
+        readonly property string requested: presentations.actions.renamingID
+
+        onRequestedChanged: {
+            if (requested !== "")
+                openFor(requested);
+        }
+        onClosed: presentations.actions.endRenaming()
+    }
+
+    StudioModal {
+        id: confirmation
+
+        readonly property bool isShown: presentations.actions.deletingID !== ""
+
+        onIsShownChanged: isShown ? open() : close()
+        onCancelAction: presentations.actions.cancelDelete()
+        onDefaultAction: presentations.actions.cancelDelete()
+
+        contentItem: StudioSheet {
+            objectName: "deleteConfirmation"
+            implicitWidth: 360
+            title: "Delete this preset?"
+
+            StudioLabel {
+                Layout.fillWidth: true
+                text: presentations.actions.deleteMessage
+                size: 12
+                color: StudioPalette.textSecondary
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+            }
+            Row {
+                Layout.alignment: Qt.AlignRight
+                spacing: 8
+
+                StudioButton {
+                    objectName: "cancelDelete"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Cancel"
+                    style: DivuduvoSecondaryButtonStyle {}
+                    focus: true
+                    onClicked: presentations.actions.cancelDelete()
+                }
+                StudioButton {
+                    objectName: "confirmDelete"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: presentations.actions.deleteButtonTitle
+                    style: DivuduvoQuietDestructiveButtonStyle { implicitHeight: 30 }
+                    onClicked: presentations.actions.confirmDelete()
+                }
+            }
+        }
+    }
+
+    StudioAlert {
+        isShown: presentations.actions.hasError
+        title: "Preset operation failed"
+        message: presentations.actions.errorMessage
+        onDismissed: presentations.actions.clearError()
+    }
+}

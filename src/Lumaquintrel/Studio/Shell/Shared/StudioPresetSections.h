@@ -1,0 +1,29 @@
+#pragma once
+
+#include "AppState/Equalizer/EqualizerPreset.h"
+#include "Lumaquintrel/Studio/Shell/Shared/StudioPresetKind.h"
+
+#include <string_view>
+#include <vector>
+
+namespace lq {
+
+class AudioController;
+
+/// Presets of one kind, in the user's order.
+struct StudioPresetSection {
+    StudioPresetKind kind;
+    std::vector<EqualizerPreset> presets;
+
+    bool operator==(const StudioPresetSection&) const = default;
+};
+
+/// The presets whose names hold `query`, by kind; no section is empty. The draft is listed beside the kind of preset it
+/// was copied from, even while the search hides that preset. Main thread.
+[[nodiscard]] std::vector<StudioPresetSection> presetSections(const AudioController& audio, std::string_view query);
+
+/// The same over any presets; `draftSource` is the preset that the draft was copied from, if there is one.
+[[nodiscard]] std::vector<StudioPresetSection>
+presetSections(const std::vector<EqualizerPreset>& presets, const EqualizerPreset* draftSource, std::string_view query);
+
+}  // namespace lq

@@ -1,0 +1,127 @@
+#include "AppState/Equalizer/BuiltInPresets.h"
+#include "support/Studio/StudioTest.h"
+
+namespace lq {
+namespace {
+
+class EqualizerPage : public StudioTest {
+protected:
+    EqualizerPage() { host.setAccessibility({.reducesMotion = true}); }
+
+    QVariant shown(const QString& path, const char* property = "visible") { return item(path).property(property); }
+    bool isShown(const QString& path) { return find(path) != nullptr; }
+    QString mark() { return isShown("editMark") ? accessible("editMark").text(QAccessible::Name) : QString{}; }
+    QString help(const QString& path) { return item(path).property("help").toString(); }
+
+    void clickRow(const std::string& id) {
+        click(at(QString::fromStdString("preset:" + id + "/presetRow")));
+        advance();
+    }
+
+    QString conversionMessage() {
+        QMetaObject::invokeMethod(&item("equalizerPage"), "askToConvert");
+        settle();
+        const QString message = findText(item("convertConfirmation").property("title").toString()) ? [&] {
+            for (QQuickItem* label : item("convertConfirmation").findChildren<QQuickItem*>()) {
+                const QString text = label->property("text").toString();
+                if (text.startsWith("Each fader"))
+                    return text;
+            }
+            return QString{};
+        }()
+                                                                                                    : QString{};
+        key(Qt::Key_Escape);
+        return message;
+    }
+};
+
+TEST_F(EqualizerPage, TheHeaderTellsWhatKindOfEditIsShownAndWhatRevertWouldDo) {
+    open();
+    EXPECT_EQ(audio().isSpectrumVisible(), audio().isSpectrumEnabled() && audio().isSpectrumAvailable());
+    clickRow(BuiltInPresets::recommendedPresetID);
+    EXPECT_EQ(shown("presetTitle", "text"), "Recommended");
+    EXPECT_FALSE(shown("saveAs", "enabled").toBool());
+    EXPECT_FALSE(isShown("revert"));
+    EXPECT_EQ(mark(), "");
+    EXPECT_TRUE(shown("resetCurve", "enabled").toBool() && shown("newPreset", "enabled").toBool());
+
+    audio().setBandGain(3, 4);
+    settle();
+    EXPECT_EQ(shown("presetTitle", "text"), "Recommended, edited");
+    EXPECT_EQ(mark(), "Draft");
+    EXPECT_EQ(accessible("editMark").text(QAccessible::Description),
+              "An edited copy of Recommended, kept between launches. Save As… makes it a preset of your own; Revert "
+              "throws it away.");
+    EXPECT_EQ(help("revert"), "Throw away these changes and go back to Recommended");
+    EXPECT_TRUE(shown("saveAs", "enabled").toBool());
+    screenshot("equalizer-page-draft");
+    resizeTo({1031, 720});
+    screenshot("equalizer-page-draft-small");
+
+    click("revert");
+    advance();
+    EXPECT_EQ(audio().selectedPresetID(), BuiltInPresets::recommendedPresetID);
+    EXPECT_FALSE(findPreset(audio().presets(), BuiltInPresets::draftPresetID));
+
+    const std::string warm = audio().savePreset("Warm");
+    clickRow(BuiltInPresets::flatPresetID);
+    clickRow(warm);
+    const std::vector<float> saved = audio().bandGains();
+    audio().setBandGain(1, saved[1] - 3);
+    settle();
+    EXPECT_EQ(mark(), "Edited and saved");
+    EXPECT_EQ(help("revert"), "Put this preset back to how it was when you selected it");
+    click("revert");
+    advance();
+    EXPECT_EQ(audio().bandGains(), saved);
+    EXPECT_EQ(findPreset(storedState().presets, warm)->bandGains(), saved);
+    EXPECT_EQ(mark(), "");
+
+    navigation().setSelectedBand(4);
+    click(at("graphPanel", 0.5, 0.5));
+    EXPECT_EQ(navigation().selectedBand(), std::nullopt);
+    navigation().setSelectedBand(4);
+    click("resetCurve");
+    advance();
+    EXPECT_EQ(audio().selectedPresetID(), BuiltInPresets::flatPresetID);
+    EXPECT_EQ(navigation().selectedBand(), std::nullopt);
+
+    click("managePresets");
+    EXPECT_TRUE(waitUntil([&] { return navigation().currentPage() == StudioPage::presets; }));
+}
+
+TEST_F(EqualizerPage, TheConversionSaysWhichPresetsItTouches) {
+    const std::string basis = "Each fader becomes an editable filter with its own frequency, width and gain. The sound "
+                              "stays exactly the same until you edit one. ";
+    const std::string warm = audio().savePreset("Warm");
+    open();
+    EXPECT_EQ(conversionMessage().toStdString(), basis + "“Warm” itself is untouched. The parametric version "
+                                                         "continues as “Warm, edited”. No other preset is affected.");
+
+    const std::string bright = audio().savePreset("Bright");
+    audio().convertToParametric();
+    clickRow(warm);
+    EXPECT_EQ(conversionMessage().toStdString(),
+              basis + "“Warm” itself is untouched. The parametric version continues as “Warm, edited” and replaces "
+                      "your Bright edits; ⌘Z straight afterwards brings them back.");
+
+    clickRow(BuiltInPresets::draftPresetID);
+    EXPECT_FALSE(item("equalizerPage").property("isConvertingToParametric").toBool());
+    QMetaObject::invokeMethod(&item("equalizerPage"), "askToConvert");
+    EXPECT_FALSE(find("convertConfirmation"));
+    (void)bright;
+
+    clickRow(BuiltInPresets::recommendedPresetID);
+    audio().setBandGain(0, 2);
+    settle();
+    EXPECT_EQ(conversionMessage().toStdString(),
+              basis + "Only this edited copy converts. Every other preset is untouched, and ⌘Z straight afterwards "
+                      "undoes it. Once you edit a filter, it cannot go back to faders.");
+    QMetaObject::invokeMethod(&item("equalizerPage"), "askToConvert");
+    settle();
+    click(at("confirmConvert"));
+    EXPECT_EQ(audio().presetMode(), EqualizerPresetMode::parametric);
+}
+
+}  // namespace
+}  // namespace lq

@@ -1,0 +1,164 @@
+#include "EQCore/Curve/GraphicEQConfiguration.h"
+#include "support/Studio/StudioTest.h"
+
+#include <QAccessibleInterface>
+
+namespace lq {
+namespace {
+
+/// The graph panel laid over the open Studio, its graph 703 × 238: columns 64 wide, so band i's centre lies 71 i + 32
+/// from the graph's left; a plot 200 high from 14 below its top, where +12 dB lies, to 214, where −12 dB lies.
+class ResponseGraph : public StudioTest {
+protected:
+    ResponseGraph() {
+        player.play(tone);
+        open();
+        audio().setAutoGain(false);
+        audio().curveUndo().clear();
+        advance(2s);
+        layOver(R"(Item {
+            anchors.fill: parent
+            StudioHeaderPopoverSlot { id: popover }
+            StudioGraphPanel { x: 39.5; y: 120; width: 723; height: 295; headerPopover: popover }
+        })");
+        graph_ = item("responseGraph").mapToScene({0, 0});
+    }
+
+    /// The point of the graph at band `band`'s centre and the height of `gainDB`.
+    [[nodiscard]] QPointF atBand(double band, double gainDB) const {
+        return graph_ + QPointF{71 * band + 32, 114 - gainDB / 12 * 100};
+    }
+
+    [[nodiscard]] float gainOf(int band) { return audio().bandGains().at(static_cast<std::size_t>(band)); }
+
+    [[nodiscard]] int undoSteps() {
+        int steps = 0;
+        for (; audio().curveUndo().canUndo(); ++steps)
+            audio().undoCurveEdit();
+        return steps;
+    }
+
+    QPointF graph_;
+};
+
+TEST_F(ResponseGraph, ADragIsHeardWhileItMovesAndUndoneAsOneStep) {
+    // The tone lies on band 5's centre, 1 kHz.
+    press(atBand(5, 12));
+    EXPECT_EQ(gainOf(5), 12) << "a press already sets the band";
+    EXPECT_NEAR(heardDB(speakers), 12, 0.5);
+    moveTo(atBand(5.3, 3.1));
+    EXPECT_EQ(gainOf(5), 3) << "snapped to the half decibel";
+    EXPECT_NEAR(heardDB(speakers), 3, 0.3);
+    moveTo(atBand(5, -6));
+    release();
+    EXPECT_NEAR(heardDB(speakers), -6, 0.3);
+    EXPECT_EQ(navigation().selectedBand(), 5);
+
+    audio().undoCurveEdit();
+    EXPECT_EQ(audio().bandGains(), std::vector<float>(10, 0));
+    EXPECT_NEAR(heardDB(speakers), 0, 0.05);
+}
+
+TEST_F(ResponseGraph, ThePointerTakesTheNearestColumnAndStaysWithinThePlot) {
+    press(atBand(2.5, 3));
+    release();
+    EXPECT_EQ(gainOf(2), 3) << "half-way between two centres takes the left band";
+    EXPECT_EQ(gainOf(3), 0);
+
+    drag(atBand(7, 0), atBand(8.2, -40));
+    EXPECT_EQ(gainOf(8), -12) << "the drag moved on to the neighbouring band, and below the plot is −12 dB";
+    EXPECT_EQ(navigation().selectedBand(), 8);
+    drag(atBand(0, 0), atBand(0, 40));
+    EXPECT_EQ(gainOf(0), 12);
+}
+
+TEST_F(ResponseGraph, ADoubleClickResetsABandAsAStepOfItsOwn) {
+    drag(atBand(4, 0), atBand(4, 6));
+    doubleClick(atBand(4, 6));
+    EXPECT_EQ(gainOf(4), 0);
+    EXPECT_EQ(undoSteps(), 2) << "the drag, then the reset";
+
+    audio().setBandGain(6, 3);
+    doubleClick(atBand(6, 3) + QPointF{31, 0});
+    EXPECT_EQ(gainOf(6), 3) << "31 pt beside its point the band is still pressed, but not reset";
+}
+
+TEST_F(ResponseGraph, ThePointerLightsTheHandleItComesNear) {
+    audio().setBandGain(3, 6);
+    const auto hovered = [&] { return item("graphSurface").property("hoveredBand").toInt(); };
+    const QColor unlit = colorAt(atBand(3, 6) + QPointF{0, 9});
+    moveTo(atBand(3, 6) + QPointF{20, 20});
+    EXPECT_EQ(hovered(), 3);
+    ASSERT_TRUE(waitUntil([&] {
+        return colorAt(atBand(3, 6) + QPointF{0, 9}).green() > unlit.green();
+    })) << "its glow grows";
+    moveTo(atBand(3, 6) + QPointF{22, 22});
+    EXPECT_EQ(hovered(), -1) << "31 pt away";
+    moveTo(QPointF{900, 700});
+    EXPECT_EQ(hovered(), -1);
+}
+
+TEST_F(ResponseGraph, TheSelectedBandReadsItsFrequencyAndGain) {
+    audio().setBandGain(0, -3.5F);
+    navigation().setSelectedBand(0);
+    settle();
+    EXPECT_EQ(item("graphReadoutFrequency").property("text"), "31.5 Hz \u00B7 ");
+    EXPECT_EQ(item("graphReadoutGain").property("text"), "\u22123.5 dB");
+    EXPECT_EQ(item("graphReadoutGain").property("color").value<QColor>(), QColor(0x7C8CFF));
+    EXPECT_TRUE(accessible("responseGraph")
+                    .text(QAccessible::Description)
+                    .startsWith("31 point 5 hertz \u22123.5 dB, 63 hertz 0.0 dB, 125 hertz 0.0 dB"));
+    EXPECT_EQ(item("graphReadout").mapToScene({0, 0}), graph_ + QPointF(0, 114 + 3.5 / 12 * 100 - 34));
+
+    audio().setEnabled(false);
+    settle();
+    EXPECT_EQ(item("graphReadoutGain").property("color").value<QColor>(), QColor(0x737373));
+
+    navigation().setSelectedBand(9);
+    audio().setBandGain(9, 0);
+    settle();
+    EXPECT_EQ(item("graphReadoutGain").property("text"), "0.0 dB");
+    EXPECT_EQ(item("graphReadout").mapToScene({0, 0}).x(), graph_.x() + 703 - 120) << "never past the right edge";
+    screenshot("graph-readout");
+}
+
+TEST_F(ResponseGraph, TheCurveIsMintAndGreyWhileTheEqualizerIsOff) {
+    audio().setBandGain(3, 6);
+    // Between bands 3 and 4 the smooth curve passes half-way, at +3 dB; its pale highlight runs along its middle.
+    const QPointF onTheCurve = atBand(3.5, 3) + QPointF{0, 0.4};
+    ASSERT_TRUE(waitUntil([&] { return colorAt(onTheCurve).green() > 180; }));
+    EXPECT_LT(colorAt(onTheCurve).red(), colorAt(onTheCurve).green() - 60);
+    EXPECT_FALSE(find("bypassVeil"));
+
+    press(at("compare"));
+    ASSERT_TRUE(audio().isAuditioningBypass());
+    EXPECT_LT(std::abs(colorAt(onTheCurve).red() - colorAt(onTheCurve).green()), 12) << "grey while compared";
+    EXPECT_FALSE(find("bypassVeil")) << "the equalizer is still on";
+    release();
+    EXPECT_GT(colorAt(onTheCurve).green(), colorAt(onTheCurve).red() + 60);
+
+    audio().setEnabled(false);
+    settle();
+    const QColor grey = colorAt(onTheCurve);
+    EXPECT_NEAR(grey.red(), grey.green(), 12);
+    EXPECT_GT(grey.red(), 90);
+    EXPECT_TRUE(findText("Equalizer off. You are hearing the original signal"));
+    screenshot("graph-off");
+}
+
+TEST_F(ResponseGraph, AParametricCurveIsShownButNotShaped) {
+    audio().setBandGain(5, 6);
+    audio().convertToParametric();
+    settle();
+    const auto before = audio().bands();
+    drag(atBand(2, 0), atBand(2, 10));
+    doubleClick(atBand(5, 6));
+    EXPECT_EQ(audio().bands(), before);
+    EXPECT_FALSE(find("graphReadout"));
+    EXPECT_EQ(accessible("responseGraph").text(QAccessible::Name), "Response curve");
+    EXPECT_TRUE(accessible("responseGraph").text(QAccessible::Description).startsWith("Parametric, "));
+    ASSERT_TRUE(waitUntil([&] { return colorAt(atBand(5, 6)).green() > 200; })) << "the response peaks at 1 kHz";
+}
+
+}  // namespace
+}  // namespace lq

@@ -1,0 +1,402 @@
+#include "AppState/Equalizer/BuiltInPresets.h"
+#include "Platform/Storage/Files.h"
+#include "support/Studio/StudioTest.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace lq {
+namespace {
+
+class PresetColumn : public StudioTest {
+protected:
+    PresetColumn() { host.setAccessibility({.reducesMotion = true}); }
+
+    QString rowPath(const std::string& name) { return QString::fromStdString("preset:" + idOf(name) + "/presetRow"); }
+    QPointF rowAt(const std::string& name, double down = 0.5) { return at(rowPath(name), 0.5, down); }
+
+    /// Of the user's own presets, in their order.
+    std::vector<std::string> names() {
+        std::vector<std::string> names;
+        for (const EqualizerPreset& preset : audio().presets()) {
+            if (preset.isSaved())
+                names.push_back(preset.name);
+        }
+        return names;
+    }
+
+    std::vector<std::string> storedOrder() {
+        const FilePreferences stored{home / "preferences.json"};
+        return stored.stringArray("presetOrder.v1").value_or(std::vector<std::string>{});
+    }
+
+    std::string idOf(const std::string& name) {
+        for (const EqualizerPreset& preset : audio().presets()) {
+            if (preset.name == name)
+                return preset.id;
+        }
+        return {};
+    }
+
+    /// Tabs on until the item has the keyboard, as a user would.
+    void tabTo(const QString& path) {
+        for (int press = 0; press < 20 && !item(path).hasActiveFocus(); ++press)
+            key(Qt::Key_Tab);
+        ASSERT_TRUE(item(path).hasActiveFocus()) << path.toStdString();
+    }
+
+    /// The desktop's file dialog, if it is open.
+    static QFileDialog* fileDialog() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
+                return dialog;
+        }
+        return nullptr;
+    }
+
+    QFileDialog* awaitFileDialog() {
+        return waitUntil([] { return fileDialog() != nullptr; }) ? fileDialog() : nullptr;
+    }
+
+    void clickNewPreset() {
+        click("newPreset");
+        advance();
+    }
+};
+
+TEST_F(PresetColumn, ANewPresetIsNamedInItsRowAndOnlyAChangedNameIsKept) {
+    open();
+    click("presetSearch");
+    type("nothing like it");
+    EXPECT_EQ(item("noPresetsMatch").property("text"), "No presets match “nothing like it”.");
+
+    clickNewPreset();
+    EXPECT_EQ(item("presetSearch").property("text"), "");
+    QQuickItem& field = item("presetNameField");
+    EXPECT_TRUE(field.hasActiveFocus());
+    EXPECT_EQ(field.property("text"), "New Preset");
+    screenshot("preset-column-renaming");
+
+    type("  Late   Evening ");
+    key(Qt::Key_Return);
+    EXPECT_FALSE(find("presetNameField"));
+    EXPECT_EQ(audio().selectedPreset().name, "Late   Evening");
+    EXPECT_EQ(findPreset(storedState().presets, audio().selectedPresetID())->name, "Late   Evening");
+
+    // A click elsewhere keeps the new name; the row's going away afterwards adds nothing.
+    clickNewPreset();
+    type("Night");
+    click("presetTitle");
+    EXPECT_FALSE(find("presetNameField"));
+    EXPECT_EQ(audio().selectedPreset().name, "Night");
+
+    // Escape drops the typing, and so does a name made only of spaces.
+    clickNewPreset();
+    type("Dropped");
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(find("presetNameField"));
+    EXPECT_EQ(audio().selectedPreset().name, "New Preset");
+    clickNewPreset();
+    type("   ");
+    key(Qt::Key_Return);
+    EXPECT_EQ(audio().selectedPreset().name, "New Preset 2");
+
+    // A name that is taken is told of, and the row keeps its own. The keyboard gets there too.
+    click("presetSearch");
+    tabTo("newPreset");
+    key(Qt::Key_Space);
+    advance();
+    type("night");
+    key(Qt::Key_Return);
+    EXPECT_EQ(audio().selectedPreset().name, "New Preset 3");
+    EXPECT_EQ(item("alertMessage").property("text"), "A preset named “night” already exists.");
+    click("alertOK");
+    EXPECT_FALSE(find("alert"));
+
+    // A name given elsewhere meanwhile wins, and the row stops editing.
+    clickNewPreset();
+    type("Mine");
+    audio().renamePreset(audio().selectedPresetID(), "Theirs");
+    settle();
+    EXPECT_FALSE(find("presetNameField"));
+    EXPECT_EQ(audio().selectedPreset().name, "Theirs");
+
+    // Closing the window while a name is typed keeps it.
+    clickNewPreset();
+    type("Closing time");
+    click("close");
+    EXPECT_EQ(findPreset(storedState().presets, audio().selectedPresetID())->name, "Closing time");
+}
+
+TEST_F(PresetColumn, AScreenReaderHearsEachRowsNameKindAndCurve) {
+    audio().savePreset("Warm");
+    open();
+    click(rowAt("Recommended"));
+    advance();
+    audio().setBandGain(0, 3);
+    settle();
+    const struct {
+        std::string name;
+        QString spoken;
+    } rows[] = {{"Warm", "Warm, Saved"},
+                {"Recommended, edited", "Recommended, edited, Draft"},
+                {"Recommended", "Recommended, Factory"},
+                {"Flat", "Flat, Reference"}};
+    for (const auto& [name, spoken] : rows)
+        EXPECT_EQ(accessible(rowPath(name)).text(QAccessible::Name), spoken);
+    EXPECT_EQ(accessible(rowPath("Flat")).text(QAccessible::Description), "No change");
+    EXPECT_TRUE(accessible(rowPath("Recommended, edited")).state().selected);
+    EXPECT_FALSE(accessible(rowPath("Recommended")).state().selected);
+
+    accessible(rowPath("Flat")).actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    advance();
+    EXPECT_EQ(audio().selectedPresetID(), BuiltInPresets::flatPresetID);
+}
+
+TEST_F(PresetColumn, TheRowBeingNamedIsScrolledIntoSight) {
+    for (int number = 1; number <= 14; ++number)
+        audio().savePreset("Preset number " + std::to_string(number));
+    screenArea = {0, 0, 1031, 720};
+    open();
+    clickNewPreset();
+    QQuickItem& field = item("presetNameField");
+    const QQuickItem& scroller = item("presetScroller");
+    const QRectF shown = field.mapRectToItem(&scroller, {0, 0, field.width(), field.height()});
+    EXPECT_GE(shown.top(), 0);
+    EXPECT_LE(shown.bottom(), scroller.height());
+    EXPECT_GT(scroller.property("contentY").toDouble(), 0);
+    screenshot("preset-column-scrolled-small");
+}
+
+TEST_F(PresetColumn, ARowDraggedPastHalfAPlaceMovesThereAndTheOrderOutlivesTheWindow) {
+    for (const char* name : {"Alpha", "Beta", "Gamma"})
+        audio().savePreset(name);
+    open();
+    ASSERT_EQ(names()[0], "Alpha");
+
+    // 24 pt is less than half of a 49 pt place; 25 pt is more.
+    const QPointF alpha = rowAt("Alpha");
+    drag(alpha, alpha + QPointF{0, 24});
+    EXPECT_EQ(names()[0], "Alpha");
+    drag(alpha, alpha + QPointF{0, 25});
+    EXPECT_EQ(names(), (std::vector<std::string>{"Beta", "Alpha", "Gamma"}));
+
+    // While it is held the dragged row follows the pointer, and the one it passes makes room.
+    const auto top = [&](const std::string& name) { return item(rowPath(name)).mapToScene({0, 0}).y(); };
+    const double alphaTop = top("Alpha"), betaTop = top("Beta"), gammaTop = top("Gamma");
+    press(rowAt("Beta"));
+    moveTo(rowAt("Beta") + QPointF{0, 2});
+    moveTo(rowAt("Beta") + QPointF{0, 30});
+    EXPECT_NEAR(top("Beta"), betaTop + 30, 0.5);
+    EXPECT_NEAR(top("Alpha"), alphaTop - 49, 0.5);
+    EXPECT_NEAR(top("Gamma"), gammaTop, 0.5);
+    screenshot("preset-column-dragging");
+    moveTo(rowAt("Beta") - QPointF{0, 30});
+    release();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Beta", "Alpha", "Gamma"}));
+    EXPECT_NEAR(top("Alpha"), alphaTop, 0.5);
+
+    // Far past the end, it stops at the last place of its own section.
+    const QPointF beta = rowAt("Beta");
+    drag(beta, beta + QPointF{0, 400});
+    EXPECT_EQ(names(), (std::vector<std::string>{"Alpha", "Gamma", "Beta"}));
+    EXPECT_EQ(storedOrder(), [&] {
+        std::vector<std::string> ids;
+        for (const EqualizerPreset& preset : audio().presets())
+            ids.push_back(preset.id);
+        return ids;
+    }());
+
+    // While the list is searched nothing moves, by pointer or by key.
+    click("presetSearch");
+    type("a");
+    const QPointF gamma = rowAt("Gamma");
+    drag(gamma, gamma + QPointF{0, 60});
+    key(Qt::Key_Tab);
+    key(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Alpha", "Gamma", "Beta"}));
+    click("clearSearch");
+
+    // The keyboard moves the row that has the focus, and keeps it there.
+    click("presetSearch");
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(item(rowPath("Alpha")).hasActiveFocus());
+    key(Qt::Key_Down, Qt::AltModifier);
+    key(Qt::Key_Down, Qt::AltModifier);
+    key(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Gamma", "Beta", "Alpha"}));
+    EXPECT_TRUE(item(rowPath("Alpha")).hasActiveFocus());
+    key(Qt::Key_Space);
+    advance();
+    EXPECT_EQ(audio().selectedPreset().name, "Alpha");
+}
+
+TEST_F(PresetColumn, WithMotionTheRowsGlideAsideAndTheDropLandsInPlace) {
+    host.setAccessibility({.reducesMotion = false});
+    for (const char* name : {"Alpha", "Beta"})
+        audio().savePreset(name);
+    open();
+    const double betaTop = item(rowPath("Beta")).mapToScene({0, 0}).y();
+    press(rowAt("Alpha"));
+    moveTo(rowAt("Alpha") + QPointF{0, 10});
+    moveTo(rowAt("Alpha") + QPointF{0, 60});
+    EXPECT_TRUE(waitUntil([&] { return item(rowPath("Beta")).mapToScene({0, 0}).y() < betaTop - 48; }));
+    release();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Beta", "Alpha"}));
+    EXPECT_NEAR(item(rowPath("Beta")).mapToScene({0, 0}).y(), betaTop - 49, 0.5);
+
+    click("presetSearch");
+    type("BET");
+    EXPECT_TRUE(find(rowPath("Beta")));
+    EXPECT_FALSE(find(rowPath("Alpha")));
+    EXPECT_FALSE(find(rowPath("Flat")));
+}
+
+TEST_F(PresetColumn, UndoUnderTheDraftBringsBackTheEditsThatAnotherEditReplaced) {
+    player.play(tone);
+    open();
+    const int kilohertz = 5;
+    click(rowAt("Recommended"));
+    advance();
+    audio().setBandGain(kilohertz, 6);
+    const double recommendedEdit = heardDB(speakers);
+    EXPECT_FALSE(find("draftNotice"));
+
+    click(rowAt("Flat"));
+    advance();
+    audio().setBandGain(kilohertz, -6);
+    EXPECT_LT(heardDB(speakers), -5);
+    EXPECT_EQ(item("draftNoticeText").property("text"), "Your Recommended edits were replaced.");
+    screenshot("preset-column-draft-notice");
+
+    // One step back: Flat as it was chosen, and beside it the earlier draft, which plays as it did.
+    click("undoDraftReplacement");
+    EXPECT_FALSE(find("draftNotice"));
+    EXPECT_NEAR(heardDB(speakers), 0, 0.01);
+    EXPECT_EQ(audio().draftEditedFromName(), "Recommended");
+    click(rowAt("Recommended, edited"));
+    advance();
+    EXPECT_NEAR(heardDB(speakers), recommendedEdit, 0.01);
+
+    // Again, with the keyboard; then the notice is over, and so is its Undo.
+    click(rowAt("Flat"));
+    advance();
+    audio().setBandGain(kilohertz, -6);
+    click("presetSearch");
+    tabTo("undoDraftReplacement");
+    key(Qt::Key_Space);
+    EXPECT_FALSE(find("draftNotice"));
+    EXPECT_NEAR(heardDB(speakers), 0, 0.01);
+    ASSERT_TRUE(findPreset(audio().presets(), BuiltInPresets::draftPresetID));
+    EXPECT_EQ(findPreset(audio().presets(), BuiltInPresets::draftPresetID)->bandGains()[kilohertz], 6);
+}
+
+TEST_F(PresetColumn, APresetIsExportedThroughTheFileDialogUnderANameThatAFileCanHave) {
+    const std::string id = audio().savePreset("Rock/Pop: Live");
+    int exports = 0;
+    const Subscription counting = audio().onFeatureUsed.connect(
+        [&](UsageFeature feature) { exports += feature == UsageFeature::exportPreset ? 1 : 0; });
+    createFolders(home / "exports");
+    open();
+
+    // By pointer: the row's menu, then the dialog's own button.
+    click(rowAt("Rock/Pop: Live"), Qt::RightButton);
+    click(atText("Export…"));
+    QFileDialog* dialog = awaitFileDialog();
+    ASSERT_TRUE(dialog);
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), "Rock-Pop- Live");
+    name->setText(QString::fromStdString((home / "exports").string() + "/" + name->text().toStdString()));
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !fileDialog(); }));
+    settle();
+    EXPECT_EQ(readFile(home / "exports" / "Rock-Pop- Live.json", 1 << 20), audio().exportPreset(id));
+    EXPECT_EQ(exports, 1);
+
+    // By keyboard: the menu key on the row, then Return in the dialog. A name typed with its extension keeps it.
+    std::filesystem::remove(home / "exports" / "Rock-Pop- Live.json");
+    click("presetSearch");
+    tabTo(rowPath("Rock/Pop: Live"));
+    key(Qt::Key_Menu);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    dialog = awaitFileDialog();
+    ASSERT_TRUE(dialog);
+    name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    name->selectAll();
+    QTest::keyClicks(name, QString::fromStdString((home / "exports" / "live.JSON").string()));
+    QTest::keyClick(name, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !fileDialog(); }));
+    settle();
+    EXPECT_EQ(readFile(home / "exports" / "live.JSON", 1 << 20), audio().exportPreset(id));
+    EXPECT_EQ(exports, 2);
+
+    // Cancelling writes nothing and counts nothing; a built-in preset cannot be exported at all.
+    click(rowAt("Rock/Pop: Live"), Qt::RightButton);
+    click(atText("Export…"));
+    dialog = awaitFileDialog();
+    ASSERT_TRUE(dialog);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !fileDialog(); }));
+    EXPECT_EQ(exports, 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home / "exports"), {}), 1);
+
+    click(rowAt("Recommended"), Qt::RightButton);
+    click(atText("Export…"));
+    settle();
+    EXPECT_FALSE(fileDialog());
+}
+
+TEST_F(PresetColumn, TheMenuOffersWhatEachKindOfPresetAllowsAndDeletingAsksFirst) {
+    open();
+    const auto isEnabled = [&](const char* text) {
+        QQuickItem* label = findText(text);
+        return label && label->parentItem()->parentItem()->isEnabled();
+    };
+    click(rowAt("Flat"), Qt::RightButton);
+    EXPECT_TRUE(findText("Flat is the reference curve. It can't be changed or removed"));
+    for (const char* action : {"Rename…", "Duplicate", "Export…", "Delete…"})
+        EXPECT_FALSE(isEnabled(action)) << action;
+    screenshot("preset-menu-flat");
+    key(Qt::Key_Escape);
+
+    click(rowAt("Recommended"), Qt::RightButton);
+    EXPECT_FALSE(findText("Flat is the reference curve. It can't be changed or removed"));
+    EXPECT_FALSE(isEnabled("Rename…") || isEnabled("Export…"));
+    EXPECT_TRUE(isEnabled("Duplicate") && isEnabled("Delete…"));
+    click(atText("Duplicate"));
+    EXPECT_EQ(names(), std::vector<std::string>{"Recommended Copy"});
+
+    click(rowAt("Recommended Copy"), Qt::RightButton);
+    click(atText("Rename…"));
+    EXPECT_EQ(item("presetName").property("text"), "Recommended Copy");
+    type("Lo");
+    audio().setBandGain(2, 1);  // Any change to the presets, while the sheet is open, leaves the typing alone.
+    settle();
+    type("ud");
+    key(Qt::Key_Return);
+    EXPECT_EQ(names(), std::vector<std::string>{"Loud"});
+    EXPECT_FALSE(find("renamePresetSheet"));
+
+    click(rowAt("Loud"), Qt::RightButton);
+    click(atText("Delete…"));
+    EXPECT_TRUE(findText("Any output assigned to Loud will use Flat instead."));
+    click("cancelDelete");
+    EXPECT_EQ(names(), std::vector<std::string>{"Loud"});
+    click(rowAt("Loud"), Qt::RightButton);
+    click(atText("Delete…"));
+    EXPECT_EQ(item("confirmDelete").property("text"), "Delete Loud");
+    click("confirmDelete");
+    EXPECT_TRUE(names().empty());
+    EXPECT_TRUE(std::ranges::none_of(storedState().presets, &EqualizerPreset::isSaved));
+}
+
+}  // namespace
+}  // namespace lq
