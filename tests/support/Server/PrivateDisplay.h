@@ -4,7 +4,9 @@
 #include "support/Server/ChildProcess.h"
 #include "support/TemporaryFolder.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace lq {
 
@@ -59,6 +61,8 @@ public:
     /// Any other command, and what it printed.
     std::string xdotool(std::vector<std::string> arguments);
 
+    /// The colours of a part of the screen, row by row, as 0xRRGGBB. It needs ImageMagick.
+    [[nodiscard]] std::vector<std::uint32_t> pixels(Point origin, int width, int height);
     /// Saves the screen as `name`.png in the folder that LUMAQUINTREL_SCREENSHOTS names, if it is set. It needs
     /// ImageMagick.
     void screenshot(const std::string& name);
