@@ -1,5 +1,6 @@
 #include "AppState/Equalizer/BuiltInPresets.h"
 #include "CaptureCore/Pipeline/CapturePipeline.h"
+#include "Lumaquintrel/Audio/Mixer/AppRoutes.h"
 #include "Lumaquintrel/Studio/Mixer/MixerPagePresenter.h"
 #include "support/Studio/StudioTest.h"
 
@@ -276,6 +277,45 @@ TEST_F(Mixer, AVolumeThatIsNotInEffectIsToldInTheOtherAppsPanel) {
     ASSERT_TRUE(isShown("mixerMessages"));
     EXPECT_TRUE(findText(QString::fromStdString(*audio().appVolumeNoticeMessage())));
     EXPECT_TRUE(audio().appVolumeNoticeMessage()->starts_with("Per-app volumes could not be applied: "));
+}
+
+TEST_F(Mixer, TheOutputMenuOffersTheOtherOutputsAndOnlyDefaultOutputEndsARoute) {
+    play(0, "Radio");
+    openMixer();
+    audio().routes().begin(appKey(0).toStdString(), {headphones.uid(), headphones.name()});
+    advance(1s);
+    QQuickItem& button = layOver(QStringLiteral(R"(
+        StudioMixerOutputButton {
+            property int chosenCount: 0
+            objectName: "output"; key: "%1"; name: "Radio"; onChosen: chosenCount++
+        })")
+                                     .arg(appKey(0)));
+    EXPECT_EQ(accessible("output").text(QAccessible::Name), "Output for Radio");
+    EXPECT_EQ(button.property("help").toString(),
+              "Output: " + QString::fromStdString(headphones.name()) +
+                  ". Plays without EQ. The route resets when Lumaquintrel restarts.");
+    EXPECT_NEAR(heardDB(headphones, toneOf(0)), 0, toleranceDB);
+
+    click("output");
+    ASSERT_TRUE(waitUntil([&] { return find("defaultOutput") != nullptr; }));
+    EXPECT_FALSE(find("output:" + QString::fromStdString(speakers.uid()))) << "the default output is no choice";
+    QQuickItem& routed = item("output:" + QString::fromStdString(headphones.uid()));
+    EXPECT_TRUE(routed.property("isChecked").toBool());
+    EXPECT_FALSE(item("defaultOutput").property("isChecked").toBool());
+    click(at("output:" + QString::fromStdString(headphones.uid())));
+    advance(1s);
+    EXPECT_EQ(audio().appRoutes().size(), 1) << "choosing an output changes nothing";
+    EXPECT_EQ(button.property("chosenCount").toInt(), 1);
+
+    click("output");
+    ASSERT_TRUE(waitUntil([&] { return find("defaultOutput") != nullptr; }));
+    click("defaultOutput");
+    advance(1s);
+    EXPECT_TRUE(audio().appRoutes().empty());
+    EXPECT_EQ(button.property("help").toString(), "Output: Default output");
+    EXPECT_EQ(button.property("chosenCount").toInt(), 2);
+    EXPECT_NEAR(heardDB(speakers, toneOf(0)), 0, toleranceDB);
+    EXPECT_LT(heardDB(headphones, toneOf(0)), -80);
 }
 
 TEST_F(Mixer, LooksFinishedWithNoAppThreeAndFifteenAtBothSizes) {
