@@ -143,13 +143,15 @@ Item {
             width: module.width - 2 * module.inset
             spacing: 2
 
-            Row {
+            // The playing sign follows the name on its last line.
+            Item {
                 Layout.fillWidth: true
-                spacing: 6
+                implicitHeight: title.implicitHeight
 
                 StudioLabel {
                     id: title
-                    width: Math.min(implicitWidth, texts.width - (sign.visible ? sign.width + 6 : 0))
+                    property real lastLineEnd: 0
+                    width: parent.width - (sign.visible ? sign.width + 6 : 0)
                     text: module.name
                     size: 13
                     weight: Font.DemiBold
@@ -157,9 +159,11 @@ Item {
                     maximumLineCount: module.isCompact ? 1 : 2
                     color: module.isInert ? StudioPalette.textTertiary : StudioPalette.textPrimary
                     Accessible.ignored: true
+                    onLineLaidOut: line => lastLineEnd = line.x + line.implicitWidth
                 }
                 StudioMixerBars {
                     id: sign
+                    x: Math.min(title.lastLineEnd, title.width) + 6
                     anchors.bottom: title.bottom
                     anchors.bottomMargin: 3
                     visible: module.isLive
@@ -188,6 +192,9 @@ Item {
         x: module.inset
         anchors { bottom: parent.bottom; bottomMargin: module.isCompact ? 10 : 12 }
         text: module.percent + "%"
+        // A box no taller than the figures, so that a low module's status line keeps clear of them.
+        lineHeightMode: Text.FixedHeight
+        lineHeight: size
         size: module.isCompact ? 20 : 22
         weight: Font.DemiBold
         monospacedDigits: true

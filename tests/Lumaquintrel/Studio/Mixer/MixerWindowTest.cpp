@@ -324,9 +324,10 @@ TEST_F(Mixer, LooksFinishedWithNoAppThreeAndFifteenAtBothSizes) {
                                          "Radio",   "Notes",      "Terminal", "Mail",     "A Very Long Name Indeed",
                                          "Photos",  "Maps",       "Clock",    "Books",    "Recorder",
                                          "Weather", "Calendar"};
+    player.quit();
     openMixer();
     for (const int count : {0, 3, 15}) {
-        for (int number = static_cast<int>(installedApps.size()); number < count + 2; ++number)
+        for (int number = static_cast<int>(installedApps.size()); count > 0 && number < count + 2; ++number)
             play(number, names[static_cast<std::size_t>(number)], number % 3 != 2);
         for (int number = 0; number < count; ++number)
             if (!audio().appVolumes().apps.contains(appKey(number).toStdString()))
