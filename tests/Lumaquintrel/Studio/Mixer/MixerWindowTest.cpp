@@ -129,6 +129,9 @@ TEST_F(Mixer, ResetAllAsksFirstAndThenPlaysEveryAppAtTheSharedFullVolume) {
     EXPECT_NEAR(heardDB(speakers, toneOf(1)), decibels(0.75), toleranceDB);
     EXPECT_NEAR(heardDB(speakers, toneOf(0)), 0, toleranceDB);
     EXPECT_EQ(textOf("mixerCount"), "2 of 15 with own volume");
+    audio().routes().begin(appKey(0).toStdString(), {headphones.uid(), headphones.name()});
+    advance(1s);
+    EXPECT_EQ(textOf("module:" + appKey(0) + "/status"), QString::fromStdString(headphones.name()) + " · No EQ");
 
     click("resetAll");
     ASSERT_TRUE(isShown("cancelReset"));
@@ -141,12 +144,14 @@ TEST_F(Mixer, ResetAllAsksFirstAndThenPlaysEveryAppAtTheSharedFullVolume) {
     click("confirmReset");
     advance(1s);
     EXPECT_TRUE(audio().appVolumes().isDefault());
+    EXPECT_TRUE(audio().appRoutes().empty());
     EXPECT_FALSE(isShown("resetAll"));
     EXPECT_FALSE(isShown("confirmReset"));
     EXPECT_FALSE(find("module:" + appKey(1)));
     EXPECT_TRUE(find("pool:" + appKey(1)));
     EXPECT_EQ(textOf("ghostTitle"), "No app has its own volume yet");
     EXPECT_NEAR(heardDB(speakers, toneOf(1)), 0, toleranceDB);
+    EXPECT_NEAR(heardDB(speakers, toneOf(0)), 0, toleranceDB);
 }
 
 TEST_F(Mixer, TheConfirmationClosesWhenThePageGoesOrTheVolumesReturnToTheirDefault) {
