@@ -131,60 +131,54 @@ Item {
         size: 36
     }
     // While the keys show, the text stops short of them.
-    Item {
+    ColumnLayout {
+        id: texts
         x: module.inset
         y: module.isCompact ? 52 : 56
-        width: module.isHovered ? Math.max(0, module.width - 60 - module.inset) : module.width - 2 * module.inset
-        height: texts.implicitHeight
-        clip: true
+        width: Math.max(0, module.width - (module.isHovered ? 72 : 2 * module.inset))
+        spacing: 2
 
-        ColumnLayout {
-            id: texts
-            width: module.width - 2 * module.inset
-            spacing: 2
+        // The playing sign follows the name on its last line.
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: title.implicitHeight
 
-            // The playing sign follows the name on its last line.
-            Item {
-                Layout.fillWidth: true
-                implicitHeight: title.implicitHeight
-
-                StudioLabel {
-                    id: title
-                    property real lastLineEnd: 0
-                    width: parent.width - (sign.visible ? sign.width + 6 : 0)
-                    text: module.name
-                    size: 13
-                    weight: Font.DemiBold
-                    wrapMode: Text.Wrap
-                    maximumLineCount: module.isCompact ? 1 : 2
-                    color: module.isInert ? StudioPalette.textTertiary : StudioPalette.textPrimary
-                    Accessible.ignored: true
-                    onLineLaidOut: line => lastLineEnd = line.x + line.implicitWidth
-                }
-                StudioMixerBars {
-                    id: sign
-                    x: Math.min(title.lastLineEnd, title.width) + 6
-                    anchors.bottom: title.bottom
-                    anchors.bottomMargin: 3
-                    visible: module.isLive
-                    meters: module.isBlocked ? null : module.page.meters
-                    key: module.key
-                    color: module.isMuted && !module.isBlocked ? StudioPalette.textTertiary
-                           : module.page.isEqualizerInactive ? StudioPalette.inactive : StudioPalette.accent
-                    Accessible.ignored: true
-                }
-            }
             StudioLabel {
-                objectName: "status"
-                Layout.fillWidth: true
-                visible: text !== ""
-                text: module.status
-                size: 11
-                color: StudioPalette.textTertiary
+                id: title
+                property real lastLineEnd: 0
+                width: parent.width - (sign.visible ? sign.width + 6 : 0)
+                text: module.name
+                size: 13
+                weight: Font.DemiBold
                 wrapMode: Text.Wrap
                 maximumLineCount: module.isCompact ? 1 : 2
+                color: module.isInert ? StudioPalette.textTertiary : StudioPalette.textPrimary
+                Accessible.ignored: true
+                onLineLaidOut: line => lastLineEnd = line.x + line.implicitWidth
+            }
+            StudioMixerBars {
+                id: sign
+                x: Math.min(title.lastLineEnd, title.width) + 6
+                anchors.bottom: title.bottom
+                anchors.bottomMargin: 3
+                visible: module.isLive
+                meters: module.isBlocked ? null : module.page.meters
+                key: module.key
+                color: module.isMuted && !module.isBlocked ? StudioPalette.textTertiary
+                       : module.page.isEqualizerInactive ? StudioPalette.inactive : StudioPalette.accent
                 Accessible.ignored: true
             }
+        }
+        StudioLabel {
+            objectName: "status"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: module.status
+            size: 11
+            color: StudioPalette.textTertiary
+            wrapMode: Text.Wrap
+            maximumLineCount: module.isCompact ? 1 : 2
+            Accessible.ignored: true
         }
     }
     StudioLabel {

@@ -349,6 +349,20 @@ TEST_F(Mixer, LooksFinishedWithNoAppThreeAndFifteenAtBothSizes) {
             screenshot(QStringLiteral("mixer-%1-%2").arg(count).arg(size.width()));
         }
     }
+    moveTo(at("module:" + appKey(9)));
+    ASSERT_TRUE(waitUntil([&] {
+        const QQuickItem* key = find("module:" + appKey(9) + "/move");
+        return key && key->opacity() == 1;
+    }));
+    screenshot("mixer-hover-1031");
+    // Seventeen apps under Other apps, one of them hidden, scroll in the panel.
+    audio().appVolumes() = {};
+    audio().syncMixer(true);
+    MixerHiddenApps hidden;
+    hidden.hide({appKey(4).toStdString()});
+    audio().setMixerHiddenApps(hidden);
+    advance(2s);
+    screenshot("mixer-pool-1031");
 }
 
 }  // namespace
