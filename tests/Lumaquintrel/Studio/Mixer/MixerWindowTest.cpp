@@ -323,6 +323,56 @@ TEST_F(Mixer, TheOutputMenuOffersTheOtherOutputsAndOnlyDefaultOutputEndsARoute) 
     EXPECT_LT(heardDB(headphones, toneOf(0)), -80);
 }
 
+TEST_F(Mixer, TheSharedVolumeMovesEveryAppWithoutOneOfItsOwn) {
+    play(0, "Music");
+    play(1, "Radio");
+    openMixer();
+    click("pool:" + appKey(0));
+    advance(1s);
+    const QQuickItem& slider = item("otherAppsVolume");
+    const double knob = slider.property("knob").toDouble();
+    const auto knobAt = [&](double fraction) {
+        return slider.mapToScene({knob / 2 + fraction * (slider.width() - knob), slider.height() / 2});
+    };
+    drag(knobAt(1), knobAt(0.5));
+    advance();
+    EXPECT_EQ(textOf("otherAppsPercent"), "50%");
+    EXPECT_NEAR(heardDB(speakers, toneOf(1)), decibels(0.5), toleranceDB);
+    EXPECT_NEAR(heardDB(speakers, toneOf(0)), 0, toleranceDB) << "an app with its own volume stays";
+
+    click("otherAppsMute");
+    advance();
+    EXPECT_EQ(textOf("otherAppsCaption"), "Muted. These apps share one volume.");
+    EXPECT_LT(heardDB(speakers, toneOf(1)), -80);
+    EXPECT_NEAR(heardDB(speakers, toneOf(0)), 0, toleranceDB);
+    chooseFromMenu("otherAppsPercent", "Set to 100%");
+    EXPECT_EQ(textOf("otherAppsPercent"), "100%");
+    EXPECT_TRUE(audio().appVolumes().everythingElse.isMuted) << "100% leaves the mute alone";
+    chooseFromMenu("otherAppsPercent", "Unmute");
+    EXPECT_NEAR(heardDB(speakers, toneOf(1)), 0, toleranceDB);
+}
+
+TEST_F(Mixer, AnAppThatIsNotRunningKeepsItsModuleButOnlyTheWayBack) {
+    SimulatedApp& music = play(0, "Music");
+    openMixer();
+    click("pool:" + appKey(0));
+    advance(1s);
+    music.quit();
+    advance(2s);
+    const QString module = "module:" + appKey(0);
+    ASSERT_EQ(textOf(module + "/status"), "Not running");
+    drag(at(module, 0.5, 0.5), at(module, 0.5, 0.9));
+    click(module);
+    key(Qt::Key_Down);
+    advance();
+    EXPECT_EQ(audio().appVolumes().apps.at(appKey(0).toStdString()).gain, 1) << "nothing changes its volume";
+
+    chooseFromMenu(module, "Move to Other apps");
+    advance(1s);
+    EXPECT_FALSE(find(module));
+    EXPECT_TRUE(audio().appVolumes().isDefault());
+}
+
 TEST_F(Mixer, LooksFinishedWithNoAppThreeAndFifteenAtBothSizes) {
     host.setAccessibility({});
     const std::vector<std::string> names{"Music",   "Video Call", "Browser",  "Podcasts", "Game Launcher",
