@@ -86,6 +86,7 @@ TEST_F(ProgramMixer, AnAppsOwnVolumeChangesThatPlayerAloneAndOutlivesBothRestart
         display.click(studio.at(148, 105));
         EXPECT_TRUE(hears(speakers, 20 * std::log10(0.75), radioFrequency));
 
+        EXPECT_THAT(program.log(), testing::Not(testing::HasSubstr(".qml"))) << "the page ran without a warning";
         EXPECT_EQ(program.quit(), 0);
     }
     radio.reset();
