@@ -1,6 +1,8 @@
 #include "Lumaquintrel/App/ProgramTest.h"
 #include "support/Server/PrivateDisplay.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace lq {
@@ -16,6 +18,10 @@ protected:
     ProgramMixer() {
         storeState(stateAt1kHz(0));
         display.addTo(environment);
+        for (const char* name : {"Radio", "Music"}) {
+            home.write(fmt::format(".local/share/applications/org.example.{}.desktop", name),
+                       fmt::format("[Desktop Entry]\nType=Application\nName={}\nExec=true\n", name));
+        }
     }
 
     static PlayerOptions radioOptions() {
