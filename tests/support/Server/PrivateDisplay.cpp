@@ -164,6 +164,17 @@ PrivateDisplay::Patch PrivateDisplay::waitForPatch(const Window& window, std::ui
     return *patch;
 }
 
+std::vector<std::uint32_t> PrivateDisplay::pixels(Point origin, int width, int height) {
+    // After a heading, each line of the text form reads "x,y: (r,g,b)  #RRGGBB  …".
+    const std::string text =
+        run({"import", "-window", "root", "-crop", fmt::format("{}x{}+{}+{}", width, height, origin.x, origin.y),
+             "-depth", "8", "txt:-"});
+    std::vector<std::uint32_t> colors;
+    for (std::size_t mark = text.find('#', text.find('\n')); mark != std::string::npos; mark = text.find('#', mark + 1))
+        colors.push_back(static_cast<std::uint32_t>(std::stoul(text.substr(mark + 1, 6), nullptr, 16)));
+    return colors;
+}
+
 void PrivateDisplay::waitFor(const std::string& what, const std::function<bool()>& isDone) {
     if (!loop_.runUntil(isDone, PrivateSoundServer::patience))
         throw std::runtime_error(fmt::format("Waited in vain for {}:\n{}", what, contentsOf(folder_ / "log")));

@@ -4,7 +4,9 @@
 #include "support/Server/ChildProcess.h"
 #include "support/TemporaryFolder.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace lq {
 
@@ -76,6 +78,8 @@ public:
     /// Until there is such a patch of at least this area, as where a button of that colour is drawn.
     Patch waitForPatch(const Window& window, std::uint32_t rgb, int minimumArea, int tolerance = 12);
 
+    /// The colours of a part of the screen, row by row, as 0xRRGGBB. It needs ImageMagick.
+    [[nodiscard]] std::vector<std::uint32_t> pixels(Point origin, int width, int height);
     /// Saves the screen as `name`.png in the folder that LUMAQUINTREL_SCREENSHOTS names, if it is set. It needs
     /// ImageMagick.
     void screenshot(const std::string& name);

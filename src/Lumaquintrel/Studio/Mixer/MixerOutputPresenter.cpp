@@ -1,0 +1,52 @@
+#include "Lumaquintrel/Studio/Mixer/MixerOutputPresenter.h"
+
+#include "Lumaquintrel/Audio/AudioController.h"
+
+namespace lq {
+
+void MixerOutputPresenter::appear() {
+    follow(audio().mixerChanged, audio().devicesChanged, audio().statusChanged);
+}
+
+const AppRouteDestination* MixerOutputPresenter::route() const {
+    const auto& routes = audio().appRoutes();
+    const auto found = routes.find(key_.toStdString());
+    return found == routes.end() ? nullptr : &found->second;
+}
+
+QString MixerOutputPresenter::routeUID() const {
+    return hasRoute() ? toQt(route()->deviceUID) : QString{};
+}
+
+QString MixerOutputPresenter::help() const {
+    if (!hasRoute())
+        return "Output: Default output";
+    return "Output: " + toQt(route()->deviceName) + ". Plays without EQ. The route resets when Lumaquintrel restarts.";
+}
+
+QString MixerOutputPresenter::spokenValue() const {
+    return hasRoute() ? toQt(route()->deviceName) : "Default output";
+}
+
+QVariantList MixerOutputPresenter::choices() const {
+    QVariantList choices;
+    const auto& defaultUID = audio().systemDefaultOutputUID();
+    for (const auto& device : audio().outputDevices()) {
+        if (device.uid != defaultUID)
+            choices.append(QVariantMap{{"uid", toQt(device.uid)}, {"name", toQt(device.name)}});
+    }
+    return choices;
+}
+
+bool MixerOutputPresenter::areChoicesEnabled() const {
+    return audio().systemAudioPermissionState() != SystemAudioPermissionState::required;
+}
+
+void MixerOutputPresenter::choose(const QString& uid) {
+    // Another output is offered by name only: sending an app there on purpose is not part of this system.
+    if (uid.isEmpty())
+        audio().setAppRoute(key_.toStdString(), std::nullopt);
+    Q_EMIT chosen();
+}
+
+}  // namespace lq

@@ -1,0 +1,308 @@
+#include "Lumaquintrel/Studio/Mixer/MixerPagePresenter.h"
+
+#include "AppState/Rules/Mixer/MixerRows.h"
+#include "CaptureCore/Pipeline/CapturePipeline.h"
+#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Studio/Mixer/MixerWords.h"
+#include "Lumaquintrel/Studio/Shell/Navigation/StudioNavigationModel.h"
+#include "Platform/Runtime/Scheduler.h"
+
+#include <algorithm>
+
+namespace lq {
+
+namespace {
+
+MixerPoolItem poolItemOf(const MixerRow& row, bool isFull) {
+    return {.key = toQt(row.key),
+            .name = toQt(row.displayName),
+            .isPlaying = row.isPlaying,
+            .help = toQt(MixerWords::poolHelp(row.displayName, isFull))};
+}
+
+std::vector<MixerPoolItem> poolItemsOf(const std::vector<MixerRow>& rows, bool isFull) {
+    std::vector<MixerPoolItem> items;
+    for (const MixerRow& row : rows)
+        items.push_back(poolItemOf(row, isFull));
+    return items;
+}
+
+}  // namespace
+
+MixerPagePresenter::~MixerPagePresenter() {
+    audio().pipeline().setMixerEnergyConsumer(false, MixerEnergyConsumer::meters);
+    navigation().setConfirmingMixerReset(false);
+}
+
+void MixerPagePresenter::appear() {
+    follow(audio().mixerChanged, audio().statusChanged, navigation().changed);
+    observe(audio().displayChanged, [this] {
+        const bool isVisible = audio().isStudioVisible();
+        if (isVisible && !wasVisible_) {
+            refresh();
+            if (!nextMeterTick_.isPending())
+                tickMeters();
+        }
+        wasVisible_ = isVisible;
+    });
+    wasVisible_ = audio().isStudioVisible();
+    refresh();
+    refreshLater();
+    tickMeters();
+}
+
+void MixerPagePresenter::refreshLater() {
+    nextRefresh_ = scheduler().after(refreshInterval, [this] {
+        if (audio().isStudioVisible())
+            refresh();
+        refreshLater();
+    });
+}
+
+void MixerPagePresenter::tickMeters() {
+    CapturePipeline& pipeline = audio().pipeline();
+    MixerMeterFeed& feed = meters_.feed();
+    if (audio().isStudioVisible()) {
+        pipeline.setMixerEnergyConsumer(true, MixerEnergyConsumer::meters);
+        feed.ingest(pipeline.mixerEnergySnapshot(), visibleRate);
+        nextMeterTick_ = scheduler().after(fromSeconds(1 / visibleRate), [this] { tickMeters(); });
+        return;
+    }
+    pipeline.setMixerEnergyConsumer(false, MixerEnergyConsumer::meters);
+    feed.decay(hiddenRate);
+    // Silent and covered, the meters wait for the Studio to show again.
+    if (feed.isSilent())
+        nextMeterTick_.cancel();
+    else
+        nextMeterTick_ = scheduler().after(fromSeconds(1 / hiddenRate), [this] { tickMeters(); });
+}
+
+void MixerPagePresenter::refresh() {
+    rows_ = audio().mixerModel();
+    bus_ = MixerRow::otherApps(audio().appVolumes().everythingElse);
+    if (audio().appVolumes().isDefault() && navigation().isConfirmingMixerReset())
+        navigation().setConfirmingMixerReset(false);
+    publish();
+}
+
+void MixerPagePresenter::refreshSettings() {
+    rows_ = audio().appVolumeRows(rows_);
+    bus_ = MixerRow::otherApps(audio().appVolumes().everythingElse);
+    publish();
+}
+
+void MixerPagePresenter::publish() {
+    auto [controlled, pool] = MixerRows::split(rows_);
+    controlled_ = std::move(controlled);
+    hasOpenApps_ =
+        std::ranges::any_of(rows_, [](const MixerRow& row) { return row.state != MixerRow::State::notRunning; });
+    const bool full = isFull();
+    const auto& routes = audio().appRoutes();
+    const AppVolumeSetting& otherApps = bus_.setting;
+
+    std::vector<MixerModuleItem> modules;
+    for (const MixerRow& row : controlled_) {
+        const auto route = routes.find(row.key);
+        modules.push_back({.key = toQt(row.key),
+                           .name = toQt(row.displayName),
+                           .gain = std::clamp(static_cast<double>(row.setting.gain), 0.0, 1.0),
+                           .percent = MixerWords::percent(row.setting.gain),
+                           .isMuted = row.setting.isMuted,
+                           .isInert = row.state == MixerRow::State::notRunning,
+                           .isPlaying = row.isPlaying,
+                           .isBlocked = row.isBlockedByCeiling,
+                           .status = toQt(MixerWords::statusLine(
+                               row, route == routes.end() ? std::nullopt : std::optional(route->second))),
+                           .moveHelp = toQt(MixerWords::moveHelp(row.displayName, otherApps))});
+    }
+    const auto partition = audio().mixerHiddenApps().partitionRows(pool);
+    modules_.setRows(modules);
+    pool_.setRows(poolItemsOf(partition.visible, full));
+    hidden_.setRows(poolItemsOf(partition.hidden, full));
+    setArea(area_);
+    Q_EMIT changed();
+}
+
+void MixerPagePresenter::setArea(QSizeF area) {
+    const int count = std::max(static_cast<int>(controlled_.size()), MixerModuleGrid::minimumSlots);
+    const auto grid = MixerModuleGrid::fitting(count, area.width(), area.height() - barHeight - barSpacing);
+    if (area == area_ && grid == grid_)
+        return;
+    area_ = area;
+    grid_ = grid;
+    Q_EMIT gridChanged();
+}
+
+QString MixerPagePresenter::ghostTitle() const {
+    return rows_.empty() ? "No apps are using audio" : "No app has its own volume yet";
+}
+
+QString MixerPagePresenter::ghostSubtitle() const {
+    return rows_.empty() ? "Apps show up in Other apps when they open the audio system. Adjust one there to give it "
+                           "its own volume."
+                         : "Click an app in Other apps to adjust it on its own. It starts at the level it plays now.";
+}
+
+QString MixerPagePresenter::countText() const {
+    return controlled_.empty() ? QString{} : toQt(MixerWords::countText(controlled_, audio().adjustedAppCount()));
+}
+
+bool MixerPagePresenter::isFull() const {
+    return audio().adjustedAppCount() >= MixerWords::ceiling;
+}
+
+bool MixerPagePresenter::showsReset() const {
+    return !audio().appVolumes().isDefault();
+}
+
+bool MixerPagePresenter::isConfirmingReset() const {
+    return navigation().isConfirmingMixerReset();
+}
+
+int MixerPagePresenter::otherAppsPercent() const {
+    return MixerWords::percent(bus_.setting.gain);
+}
+
+QString MixerPagePresenter::caption() const {
+    return toQt(MixerWords::otherAppsCaption(bus_.setting.isMuted, isPanelEmpty(), hasOpenApps_));
+}
+
+bool MixerPagePresenter::isOtherAppsPlaying() const {
+    return std::ranges::any_of(rows_, [](const MixerRow& row) { return !row.isAdjusted && row.isPlaying; });
+}
+
+QStringList MixerPagePresenter::folderKeys() const {
+    QStringList keys;
+    for (int place = 0; place < std::min(poolCount(), 4); ++place)
+        keys.append(pool_.rows()[static_cast<std::size_t>(place)].key);
+    return keys;
+}
+
+QStringList MixerPagePresenter::notices() const {
+    QStringList notices;
+    // The volume notice tells that the page shows a volume that is not in effect.
+    for (const auto* notice :
+         {&audio().routeNoticeMessage(), &audio().mixerNoticeMessage(), &audio().appVolumeNoticeMessage()}) {
+        if (*notice)
+            notices.append(toQt(**notice));
+    }
+    return notices;
+}
+
+QString MixerPagePresenter::limitLine() const {
+    return toQt(MixerWords::limitLine(rows_, audio().adjustedAppCount()));
+}
+
+bool MixerPagePresenter::isEqualizerInactive() const {
+    return audio().isEqualizerInactive() || audio().isAuditioningBypass();
+}
+
+const MixerRow* MixerPagePresenter::controlledRow(const QString& key) const {
+    const auto found = std::ranges::find(controlled_, key.toStdString(), &MixerRow::key);
+    return found == controlled_.end() ? nullptr : &*found;
+}
+
+bool MixerPagePresenter::isActive(const QString& key) const {
+    const MixerRow* row = controlledRow(key);
+    return row && row->state != MixerRow::State::notRunning;
+}
+
+void MixerPagePresenter::setGain(const std::string& key, double gain) {
+    audio().appVolumes().setGain(key, static_cast<float>(std::clamp(gain, 0.0, 1.0)));
+    audio().applyAppVolume(key);
+}
+
+void MixerPagePresenter::setFull(const QString& key) {
+    if (!isActive(key))
+        return;
+    setGain(key.toStdString(), 1);
+    refreshSettings();
+}
+
+void MixerPagePresenter::step(const QString& key, int direction) {
+    if (!isActive(key))
+        return;
+    setGain(key.toStdString(), static_cast<double>(controlledRow(key)->setting.gain) + 0.01 * direction);
+    refreshSettings();
+}
+
+void MixerPagePresenter::toggleMute(const QString& key) {
+    if (!isActive(key))
+        return;
+    const std::string app = key.toStdString();
+    audio().appVolumes().setMuted(app, !controlledRow(key)->setting.isMuted);
+    audio().applyAppVolume(app);
+    refresh();
+}
+
+void MixerPagePresenter::moveToOtherApps(const QString& key) {
+    audio().moveAppToOtherApps(key.toStdString());
+    refresh();
+}
+
+void MixerPagePresenter::dragTo(const QString& key, double startY, double y, double height, bool isFine) {
+    if (!isActive(key))
+        return;
+    const std::string app = key.toStdString();
+    const float stored = controlledRow(key)->setting.gain;
+    if (!drag_ || drag_->first != app)
+        drag_.emplace(app, MixerModuleDrag(stored, startY));
+    const int wanted = MixerModuleDrag::percent(drag_->second.update(y, height, isFine));
+    if (wanted == MixerWords::percent(stored))
+        return;
+    setGain(app, wanted / 100.0);
+    refreshSettings();
+}
+
+void MixerPagePresenter::adjust(const QString& key) {
+    audio().adjustApp(key.toStdString());
+    refresh();
+}
+
+void MixerPagePresenter::hide(const QString& key) {
+    MixerHiddenApps apps = audio().mixerHiddenApps();
+    apps.hide({key.toStdString()});
+    audio().setMixerHiddenApps(apps);
+    publish();
+}
+
+void MixerPagePresenter::show(const QString& key) {
+    MixerHiddenApps apps = audio().mixerHiddenApps();
+    apps.show(key.toStdString());
+    audio().setMixerHiddenApps(apps);
+    publish();
+}
+
+void MixerPagePresenter::setOtherAppsGain(double gain) {
+    audio().appVolumes().everythingElse.gain = static_cast<float>(std::clamp(gain, 0.0, 1.0));
+    audio().applyOtherAppsVolume();
+    refreshSettings();
+}
+
+void MixerPagePresenter::setOtherAppsFull() {
+    setOtherAppsGain(1);
+}
+
+void MixerPagePresenter::toggleOtherAppsMute() {
+    audio().appVolumes().everythingElse.isMuted = !bus_.setting.isMuted;
+    audio().applyOtherAppsVolume();
+    refresh();
+}
+
+void MixerPagePresenter::askReset() {
+    navigation().setConfirmingMixerReset(true);
+}
+
+void MixerPagePresenter::cancelReset() {
+    navigation().setConfirmingMixerReset(false);
+}
+
+void MixerPagePresenter::confirmReset() {
+    navigation().setConfirmingMixerReset(false);
+    audio().appVolumes() = AppVolumeState{};
+    audio().stopRoutePipelines(true);
+    audio().syncMixer(true);
+    refresh();
+}
+
+}  // namespace lq

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Lumaquintrel/DivuduvoControls/Painting/PaintedItem.h"
+
+#include <QColor>
+
+#include <array>
+
+namespace lq {
+
+class MixerMeters;
+
+/// Three little bars that tell that an app plays: fixed at 6, 10 and 8 points, or, with `meters`, moving with the
+/// level of the bus `key`. 12 points high, standing on its bottom edge.
+class StudioMixerBars : public lq::PaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY lookChanged)
+    Q_PROPERTY(lq::MixerMeters* meters READ meters WRITE setMeters NOTIFY lookChanged)
+    Q_PROPERTY(QString key MEMBER key_ NOTIFY lookChanged)
+
+public:
+    explicit StudioMixerBars(QQuickItem* parent = nullptr);
+
+    /// The heights of the bars at `level` 0…1 of the bus.
+    [[nodiscard]] static std::array<double, 3> heightsAt(double level);
+    [[nodiscard]] std::array<double, 3> heights() const;
+
+    [[nodiscard]] MixerMeters* meters() const { return meters_; }
+    void setMeters(MixerMeters* meters);
+
+Q_SIGNALS:
+    void lookChanged();
+
+protected:
+    void paint(QPainter& painter) override;
+
+private:
+    QColor color_;
+    MixerMeters* meters_ = nullptr;
+    QString key_;
+    QMetaObject::Connection levels_;
+};
+
+}  // namespace lq

@@ -1,0 +1,419 @@
+#include "AppState/Equalizer/BuiltInPresets.h"
+#include "CaptureCore/Pipeline/CapturePipeline.h"
+#include "Lumaquintrel/Audio/Mixer/AppRoutes.h"
+#include "Lumaquintrel/Studio/Mixer/MixerPagePresenter.h"
+#include "support/Studio/StudioTest.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+
+namespace lq {
+namespace {
+
+constexpr double toleranceDB = 0.1;
+
+double decibels(double gain) {
+    return 20 * std::log10(gain);
+}
+
+class Mixer : public StudioTest {
+protected:
+    Mixer() { host.setAccessibility({.reducesMotion = true}); }
+
+    /// An installed app that plays its own tone, so that each is heard apart from the others.
+    SimulatedApp& play(int number, const std::string& name, bool hasIcon = false) {
+        const std::string key = "org.example.App" + std::to_string(number);
+        DesktopEntry entry{.id = key, .name = name};
+        if (hasIcon)
+            entry.icon = iconFile(number).string();
+        installedApps.push_back(entry);
+        SimulatedApp& app = system.launch(key);
+        app.play(toneOf(number));
+        return app;
+    }
+
+    static Tone toneOf(int number) { return {.frequency = 300.0 + 110 * number, .amplitude = 0.05}; }
+
+    /// A plain square in a colour of its own, standing for the icon that the app is installed with.
+    std::filesystem::path iconFile(int number) {
+        const auto path = home / ("icon" + std::to_string(number) + ".png");
+        QImage image(64, 64, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor::fromHsv((number * 47) % 360, 150, 220));
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(QRectF(2, 2, 60, 60), 14, 14);
+        painter.end();
+        image.save(QString::fromStdString(path.string()));
+        return path;
+    }
+
+    void openMixer() {
+        open(StudioPage::mixer);
+        audio().selectPreset(BuiltInPresets::flatPresetID);
+        advance(1s);
+    }
+
+    static QString appKey(int number) { return QStringLiteral("org.example.App%1").arg(number); }
+
+    [[nodiscard]] bool isProbeArmed() { return audio().pipeline().mixerEnergySnapshot().isArmed; }
+    [[nodiscard]] QString textOf(const QString& path) { return item(path).property("text").toString(); }
+    [[nodiscard]] bool isShown(const QString& path) {
+        const QQuickItem* found = find(path);
+        return found && found->isVisible();
+    }
+
+    void chooseFromMenu(const QString& path, const QString& choice) {
+        click(at(path), Qt::RightButton);
+        ASSERT_TRUE(waitUntil([&] { return findText(choice) != nullptr; }));
+        click(atText(choice));
+        advance();
+    }
+};
+
+TEST_F(Mixer, TheSixteenthAppIsRefusedWithItsSentenceAndTheCountSaysTheMixerIsFull) {
+    for (int number = 0; number < 16; ++number)
+        play(number, "App " + std::to_string(number));
+    screenArea = {0, 0, 1920, 1200};
+    openMixer();
+    resizeTo({1400, 1200});
+    advance(1s);
+    for (int number = 0; number < 15; ++number) {
+        click("pool:" + appKey(number));
+        advance(1s);
+        ASSERT_TRUE(find("module:" + appKey(number))) << number;
+    }
+    EXPECT_EQ(textOf("mixerCount"), "15 of 15 with own volume");
+    EXPECT_EQ(item("pool:" + appKey(15)).property("help").toString(),
+              "The mixer is full. Move an app to Other apps first.");
+    const QString limitLine = "The mixer is full. Move an app to Other apps to adjust another.";
+    EXPECT_TRUE(findText(limitLine));
+
+    click("pool:" + appKey(15));
+    advance();
+    ASSERT_TRUE(isShown("mixerMessages"));
+    EXPECT_TRUE(findText("Can't adjust App 15 on its own: 15 apps already have their own volume. Move one to Other "
+                         "apps first."));
+    EXPECT_FALSE(findText(limitLine)) << "a notice takes the limit line's place";
+    EXPECT_FALSE(find("module:" + appKey(15)));
+    EXPECT_EQ(audio().adjustedAppCount(), 15);
+
+    // Its own volume given back, one place is free again.
+    click(at("module:" + appKey(0)), Qt::RightButton);
+    ASSERT_TRUE(waitUntil([&] { return findText("Move to Other apps") != nullptr; }));
+    click(atText("Move to Other apps"));
+    advance(1s);
+    EXPECT_EQ(textOf("mixerCount"), "14 of 15 with own volume");
+    click("pool:" + appKey(15));
+    advance(1s);
+    EXPECT_TRUE(find("module:" + appKey(15)));
+    EXPECT_FALSE(audio().mixerNoticeMessage());
+}
+
+TEST_F(Mixer, ResetAllAsksFirstAndThenPlaysEveryAppAtTheSharedFullVolume) {
+    play(0, "Music");
+    play(1, "Radio");
+    openMixer();
+    EXPECT_FALSE(isShown("resetAll")) << "nothing to reset";
+    click("pool:" + appKey(0));
+    click("pool:" + appKey(1));
+    advance(1s);
+    // Down by a quarter of the module's height: 75%.
+    const QQuickItem& module = item("module:" + appKey(1));
+    drag(at("module:" + appKey(1), 0.5, 0.5), module.mapToScene({module.width() / 2, module.height() * 0.75}));
+    advance(1s);
+    EXPECT_EQ(textOf("module:" + appKey(1) + "/percent"), "75%");
+    EXPECT_NEAR(heardDB(speakers, toneOf(1)), decibels(0.75), toleranceDB);
+    EXPECT_NEAR(heardDB(speakers, toneOf(0)), 0, toleranceDB);
+    EXPECT_EQ(textOf("mixerCount"), "2 of 15 with own volume");
+    audio().routes().begin(appKey(0).toStdString(), {headphones.uid(), headphones.name()});
+    advance(1s);
+    EXPECT_EQ(textOf("module:" + appKey(0) + "/status"), QString::fromStdString(headphones.name()) + " · No EQ");
+
+    click("resetAll");
+    ASSERT_TRUE(isShown("cancelReset"));
+    EXPECT_TRUE(findText("Move every app to Other apps at 100%?"));
+    click("cancelReset");
+    EXPECT_TRUE(isShown("resetAll"));
+    EXPECT_EQ(audio().appVolumes().apps.size(), 2);
+
+    click("resetAll");
+    click("confirmReset");
+    advance(1s);
+    EXPECT_TRUE(audio().appVolumes().isDefault());
+    EXPECT_TRUE(audio().appRoutes().empty());
+    EXPECT_FALSE(isShown("resetAll"));
+    EXPECT_FALSE(isShown("confirmReset"));
+    EXPECT_FALSE(find("module:" + appKey(1)));
+    EXPECT_TRUE(find("pool:" + appKey(1)));
+    EXPECT_EQ(textOf("ghostTitle"), "No app has its own volume yet");
+    EXPECT_NEAR(heardDB(speakers, toneOf(1)), 0, toleranceDB);
+    EXPECT_NEAR(heardDB(speakers, toneOf(0)), 0, toleranceDB);
+}
+
+TEST_F(Mixer, TheConfirmationClosesWhenThePageGoesOrTheVolumesReturnToTheirDefault) {
+    play(0, "Music");
+    openMixer();
+    click("pool:" + appKey(0));
+    advance(1s);
+    click("resetAll");
+    navigation().requestPage(StudioPage::equalizer);
+    advance();
+    navigation().requestPage(StudioPage::mixer);
+    advance(1s);
+    EXPECT_TRUE(isShown("resetAll"));
+
+    click("resetAll");
+    audio().moveAppToOtherApps(appKey(0).toStdString());
+    advance(1s);
+    EXPECT_FALSE(navigation().isConfirmingMixerReset());
+    EXPECT_FALSE(isShown("resetAll"));
+}
+
+TEST_F(Mixer, AHiddenAppFoldsAwayAndComesBackAndStaysHiddenInTheNextRun) {
+    play(0, "Music");
+    play(1, "Radio");
+    openMixer();
+    chooseFromMenu("pool:" + appKey(1), "Hide");
+    EXPECT_FALSE(find("pool:" + appKey(1)));
+    ASSERT_TRUE(isShown("hiddenFold"));
+    EXPECT_EQ(accessible("hiddenFold").text(QAccessible::Name), "1 hidden app");
+    EXPECT_FALSE(find("hidden:" + appKey(1))) << "folded";
+    EXPECT_NEAR(heardDB(speakers, toneOf(1)), 0, toleranceDB) << "a hidden app still plays";
+
+    settle();
+    quit();
+    openMixer();
+    EXPECT_FALSE(find("pool:" + appKey(1)));
+    click("hiddenFold");
+    ASSERT_TRUE(find("hidden:" + appKey(1)));
+    EXPECT_TRUE(findText("They still play at the Other apps volume."));
+    click("hidden:" + appKey(1));
+    advance();
+    EXPECT_TRUE(find("pool:" + appKey(1)));
+    EXPECT_FALSE(isShown("hiddenFold"));
+
+    chooseFromMenu("pool:" + appKey(1), "Hide");
+    EXPECT_FALSE(find("hidden:" + appKey(1))) << "the fold closed when it emptied";
+}
+
+TEST_F(Mixer, ArrowKeysStepByOnePercentSpaceMutesAndADoubleClickSetsFullVolume) {
+    play(0, "Music");
+    openMixer();
+    click("pool:" + appKey(0));
+    advance(1s);
+    const QString module = "module:" + appKey(0);
+    click(module);
+    key(Qt::Key_Up);
+    EXPECT_EQ(textOf(module + "/percent"), "100%") << "no higher than full";
+    for (int step = 0; step < 3; ++step)
+        key(Qt::Key_Down);
+    key(Qt::Key_Left);
+    key(Qt::Key_Right);
+    advance();
+    EXPECT_EQ(textOf(module + "/percent"), "97%");
+    EXPECT_NEAR(heardDB(speakers, toneOf(0)), decibels(0.97), toleranceDB);
+
+    key(Qt::Key_Space);
+    advance();
+    EXPECT_TRUE(audio().appVolumes().apps.at(appKey(0).toStdString()).isMuted);
+    EXPECT_LT(heardDB(speakers, toneOf(0)), -80);
+    EXPECT_EQ(accessible(module + "/mute").text(QAccessible::Name), "Unmute Music");
+    key(Qt::Key_Space);
+    advance();
+    EXPECT_NEAR(heardDB(speakers, toneOf(0)), decibels(0.97), toleranceDB);
+
+    doubleClick(at(module, 0.5, 0.9));
+    advance();
+    EXPECT_EQ(textOf(module + "/percent"), "100%");
+    EXPECT_NEAR(heardDB(speakers, toneOf(0)), 0, toleranceDB);
+}
+
+TEST_F(Mixer, TheEnergyProbeRunsOnlyWhileThePageIsShownAndTheStudioIsOnScreen) {
+    play(0, "Music");
+    open(StudioPage::equalizer);
+    advance(1s);
+    EXPECT_FALSE(isProbeArmed());
+
+    navigation().requestPage(StudioPage::mixer);
+    advance(1s);
+    EXPECT_TRUE(isProbeArmed());
+    click("pool:" + appKey(0));
+    advance(1s);
+    auto* page = item("mixerPage").findChild<MixerPagePresenter*>();
+    ASSERT_NE(page, nullptr);
+    const MixerMeters* meters = page->meters();
+    // The mean square of a sine is half its amplitude squared; −60 dB reads 0 and 0 dB reads 1.
+    const double toneLevel = (10 * std::log10(toneOf(0).amplitude * toneOf(0).amplitude / 2) + 60) / 60;
+    EXPECT_NEAR(meters->level(appKey(0)), toneLevel, 0.02);
+
+    window().setVisible(false);
+    ASSERT_TRUE(waitUntil([&] { return !window().isExposed(); }));
+    advance(1s);
+    EXPECT_FALSE(audio().isStudioVisible());
+    EXPECT_FALSE(isProbeArmed());
+    advance(3s);
+    EXPECT_EQ(meters->level(appKey(0)), 0) << "the meters fall silent while the Studio is covered";
+
+    window().setVisible(true);
+    ASSERT_TRUE(waitUntil([&] { return window().isExposed(); }));
+    advance(200ms);
+    EXPECT_TRUE(isProbeArmed());
+    EXPECT_GT(meters->level(appKey(0)), 0.3);
+
+    navigation().requestPage(StudioPage::devices);
+    advance(1s);
+    EXPECT_FALSE(isProbeArmed());
+}
+
+TEST_F(Mixer, AVolumeThatIsNotInEffectIsToldInTheOtherAppsPanel) {
+    play(0, "Music");
+    openMixer();
+    click("pool:" + appKey(0));
+    advance(1s);
+    EXPECT_FALSE(isShown("mixerMessages"));
+    // Whatever refuses a volume, the page must not go on showing it as if it played.
+    audio().appVolumes().setGain(appKey(0).toStdString(), 2);
+    audio().applyAppVolume(appKey(0).toStdString());
+    advance();
+    ASSERT_TRUE(isShown("mixerMessages"));
+    EXPECT_TRUE(findText(QString::fromStdString(*audio().appVolumeNoticeMessage())));
+    EXPECT_TRUE(audio().appVolumeNoticeMessage()->starts_with("Per-app volumes could not be applied: "));
+}
+
+TEST_F(Mixer, TheOutputMenuOffersTheOtherOutputsAndOnlyDefaultOutputEndsARoute) {
+    play(0, "Radio");
+    openMixer();
+    audio().routes().begin(appKey(0).toStdString(), {headphones.uid(), headphones.name()});
+    advance(1s);
+    QQuickItem& button = layOver(QStringLiteral(R"(
+        StudioMixerOutputButton {
+            property int chosenCount: 0
+            objectName: "output"; key: "%1"; name: "Radio"; onChosen: chosenCount++
+        })")
+                                     .arg(appKey(0)));
+    EXPECT_EQ(accessible("output").text(QAccessible::Name), "Output for Radio");
+    EXPECT_EQ(button.property("help").toString(),
+              "Output: " + QString::fromStdString(headphones.name()) +
+                  ". Plays without EQ. The route resets when Lumaquintrel restarts.");
+    EXPECT_NEAR(heardDB(headphones, toneOf(0)), 0, toleranceDB);
+
+    click("output");
+    ASSERT_TRUE(waitUntil([&] { return find("defaultOutput") != nullptr; }));
+    EXPECT_FALSE(find("output:" + QString::fromStdString(speakers.uid()))) << "the default output is no choice";
+    QQuickItem& routed = item("output:" + QString::fromStdString(headphones.uid()));
+    EXPECT_TRUE(routed.property("isChecked").toBool());
+    EXPECT_FALSE(item("defaultOutput").property("isChecked").toBool());
+    click(at("output:" + QString::fromStdString(headphones.uid())));
+    advance(1s);
+    EXPECT_EQ(audio().appRoutes().size(), 1) << "choosing an output changes nothing";
+    EXPECT_EQ(button.property("chosenCount").toInt(), 1);
+
+    click("output");
+    ASSERT_TRUE(waitUntil([&] { return find("defaultOutput") != nullptr; }));
+    click("defaultOutput");
+    advance(1s);
+    EXPECT_TRUE(audio().appRoutes().empty());
+    EXPECT_EQ(button.property("help").toString(), "Output: Default output");
+    EXPECT_EQ(button.property("chosenCount").toInt(), 2);
+    EXPECT_NEAR(heardDB(speakers, toneOf(0)), 0, toleranceDB);
+    EXPECT_LT(heardDB(headphones, toneOf(0)), -80);
+}
+
+TEST_F(Mixer, TheSharedVolumeMovesEveryAppWithoutOneOfItsOwn) {
+    play(0, "Music");
+    play(1, "Radio");
+    openMixer();
+    click("pool:" + appKey(0));
+    advance(1s);
+    const QQuickItem& slider = item("otherAppsVolume");
+    const double knob = slider.property("knob").toDouble();
+    const auto knobAt = [&](double fraction) {
+        return slider.mapToScene({knob / 2 + fraction * (slider.width() - knob), slider.height() / 2});
+    };
+    drag(knobAt(1), knobAt(0.5));
+    advance();
+    EXPECT_EQ(textOf("otherAppsPercent"), "50%");
+    EXPECT_NEAR(heardDB(speakers, toneOf(1)), decibels(0.5), toleranceDB);
+    EXPECT_NEAR(heardDB(speakers, toneOf(0)), 0, toleranceDB) << "an app with its own volume stays";
+
+    click("otherAppsMute");
+    advance();
+    EXPECT_EQ(textOf("otherAppsCaption"), "Muted. These apps share one volume.");
+    EXPECT_LT(heardDB(speakers, toneOf(1)), -80);
+    EXPECT_NEAR(heardDB(speakers, toneOf(0)), 0, toleranceDB);
+    chooseFromMenu("otherAppsPercent", "Set to 100%");
+    EXPECT_EQ(textOf("otherAppsPercent"), "100%");
+    EXPECT_TRUE(audio().appVolumes().everythingElse.isMuted) << "100% leaves the mute alone";
+    chooseFromMenu("otherAppsPercent", "Unmute");
+    EXPECT_NEAR(heardDB(speakers, toneOf(1)), 0, toleranceDB);
+}
+
+TEST_F(Mixer, AnAppThatIsNotRunningKeepsItsModuleButOnlyTheWayBack) {
+    SimulatedApp& music = play(0, "Music");
+    openMixer();
+    click("pool:" + appKey(0));
+    advance(1s);
+    music.quit();
+    advance(2s);
+    const QString module = "module:" + appKey(0);
+    ASSERT_EQ(textOf(module + "/status"), "Not running");
+    drag(at(module, 0.5, 0.5), at(module, 0.5, 0.9));
+    click(module);
+    key(Qt::Key_Down);
+    advance();
+    EXPECT_EQ(audio().appVolumes().apps.at(appKey(0).toStdString()).gain, 1) << "nothing changes its volume";
+
+    chooseFromMenu(module, "Move to Other apps");
+    advance(1s);
+    EXPECT_FALSE(find(module));
+    EXPECT_TRUE(audio().appVolumes().isDefault());
+}
+
+TEST_F(Mixer, LooksFinishedWithNoAppThreeAndFifteenAtBothSizes) {
+    host.setAccessibility({});
+    const std::vector<std::string> names{"Music",   "Video Call", "Browser",  "Podcasts", "Game Launcher",
+                                         "Radio",   "Notes",      "Terminal", "Mail",     "A Very Long Name Indeed",
+                                         "Photos",  "Maps",       "Clock",    "Books",    "Recorder",
+                                         "Weather", "Calendar"};
+    player.quit();
+    openMixer();
+    for (const int count : {0, 3, 15}) {
+        for (int number = static_cast<int>(installedApps.size()); count > 0 && number < count + 2; ++number)
+            play(number, names[static_cast<std::size_t>(number)], number % 3 != 2);
+        for (int number = 0; number < count; ++number)
+            if (!audio().appVolumes().apps.contains(appKey(number).toStdString()))
+                audio().adjustApp(appKey(number).toStdString());
+        if (count > 0) {
+            audio().appVolumes().setGain(appKey(1).toStdString(), 0.42F);
+            audio().applyAppVolume(appKey(1).toStdString());
+            audio().appVolumes().setMuted(appKey(2).toStdString(), true);
+            audio().applyAppVolume(appKey(2).toStdString());
+        }
+        for (const QSize size : {QSize{1194, 834}, QSize{1031, 720}}) {
+            resizeTo(size);
+            advance(2s);
+            screenshot(QStringLiteral("mixer-%1-%2").arg(count).arg(size.width()));
+        }
+    }
+    moveTo(at("module:" + appKey(9)));
+    ASSERT_TRUE(waitUntil([&] {
+        const QQuickItem* key = find("module:" + appKey(9) + "/move");
+        return key && key->opacity() == 1;
+    }));
+    screenshot("mixer-hover-1031");
+    // Seventeen apps under Other apps, one of them hidden, scroll in the panel.
+    audio().appVolumes() = {};
+    audio().syncMixer(true);
+    MixerHiddenApps hidden;
+    hidden.hide({appKey(4).toStdString()});
+    audio().setMixerHiddenApps(hidden);
+    advance(2s);
+    screenshot("mixer-pool-1031");
+}
+
+}  // namespace
+}  // namespace lq
