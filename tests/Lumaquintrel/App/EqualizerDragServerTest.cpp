@@ -10,6 +10,9 @@ constexpr std::uint32_t knobFill = 0xEEEEEE;
 constexpr int knobTolerance = 8;
 /// A fader is 162 px tall; the centre of its 26 × 17 px knob stops half a knob short of either end, at ±12 dB.
 constexpr double pixelsPerDecibel = (162.0 - 17) / 24;
+/// The response curve where it is brightest, and how far its edges and its bands' handles stray from that.
+constexpr std::uint32_t curveColour = 0x4CFEC4;
+constexpr int curveTolerance = 60;
 /// The bands are 31.5, 63, 125, 250 and 500 Hz, then 1 kHz.
 constexpr std::size_t band1kHz = 5;
 
@@ -24,17 +27,21 @@ constexpr float releaseDB = -4;
 class EqualizerAtTheDisplay : public ProgramTest {
 protected:
     EqualizerAtTheDisplay() {
-        EqualizerPreset preset = BuiltInPresets::flat().copy(testID(1), "Mine");
-        preset.autoGainComp = false;
-        preset.bands.at(band1kHz).gainDb = startDB;
-        EqualizerState state = stateWith({preset});
-        state.activePresetId = preset.id;
-        storeState(state);
+        storeLift(startDB);
         display.addTo(environment);
     }
 
-    /// Opens the first launch's Studio as a second launch does, and gives the centre of the 1 kHz fader's knob.
-    PrivateDisplay::Point openTheStudio(RunningProgram& program) {
+    void storeLift(float gainDB) const {
+        EqualizerPreset preset = BuiltInPresets::flat().copy(testID(1), "Mine");
+        preset.autoGainComp = false;
+        preset.bands.at(band1kHz).gainDb = gainDB;
+        EqualizerState state = stateWith({preset});
+        state.activePresetId = preset.id;
+        storeState(state);
+    }
+
+    /// Opens the first launch's Studio as a second launch does, and gives the knobs of its ten faders, left to right.
+    std::vector<PrivateDisplay::Patch> openTheStudio(RunningProgram& program, float liftDB = startDB) {
         EXPECT_EQ(launch().waitForExit(), 0);
         program.waitForLog("studio: shown");
         studio = display.waitForWindow("Lumaquintrel");
@@ -48,15 +55,22 @@ protected:
             }
             std::ranges::sort(knobs, std::less<>(), [](const PrivateDisplay::Patch& knob) { return knob.origin.x; });
             return knobs.size() == 10 && std::abs(knobs[band1kHz - 1].center().y - knobs[band1kHz].center().y -
-                                                  startDB * pixelsPerDecibel) <= 1.5;
+                                                  liftDB * pixelsPerDecibel) <= 1.5;
         });
-        return knobs[band1kHz].center();
+        return knobs;
     }
 
     /// Where the knob that stands at `start` would stand for a gain.
     static PrivateDisplay::Point knobAt(PrivateDisplay::Point start, float gainDB) {
         const double rise = (gainDB - startDB) * pixelsPerDecibel;
         return {start.x, start.y - static_cast<int>(std::lround(rise))};
+    }
+
+    /// Where the response curve crosses the screen's column at `x`: the middle of the longest run of its colour.
+    [[nodiscard]] std::optional<int> curveY(int x) {
+        const PrivateDisplay::Window column{studio.id, {x, studio.origin.y}, 1, studio.height};
+        const auto run = display.findPatch(column, curveColour, curveTolerance);
+        return run ? std::optional(run->center().y) : std::nullopt;
     }
 
     [[nodiscard]] float storedGainAt1kHz() const { return storedState().activePreset()->bandGains().at(band1kHz); }
@@ -70,7 +84,7 @@ protected:
 TEST_F(EqualizerAtTheDisplay, ADragOnAFaderIsHeardWhileItMovesAndAfterARestart) {
     RunningProgram program = launch();
     ASSERT_TRUE(hears(speakers, startDB));
-    const PrivateDisplay::Point knob = openTheStudio(program);
+    const PrivateDisplay::Point knob = openTheStudio(program).at(band1kHz).center();
 
     display.press(knob);
     display.glide(knob, knobAt(knob, midDragDB));
@@ -91,7 +105,7 @@ TEST_F(EqualizerAtTheDisplay, ADragOnAFaderIsHeardWhileItMovesAndAfterARestart) 
 TEST_F(EqualizerAtTheDisplay, UndoTakesTheWholeDragBackForGood) {
     RunningProgram program = launch();
     ASSERT_TRUE(hears(speakers, startDB));
-    const PrivateDisplay::Point knob = openTheStudio(program);
+    const PrivateDisplay::Point knob = openTheStudio(program).at(band1kHz).center();
 
     // Up and down in one stroke: a pause of more than 0.7 s would split it into two undo steps.
     display.press(knob);
@@ -109,6 +123,44 @@ TEST_F(EqualizerAtTheDisplay, UndoTakesTheWholeDragBackForGood) {
     RunningProgram again = launch();
     EXPECT_TRUE(hears(speakers, startDB));
     EXPECT_EQ(again.quit(), 0);
+}
+
+TEST_F(EqualizerAtTheDisplay, ADragOnTheResponseGraphIsHeardWhileItMoves) {
+    // A lift of the whole range gives the graph's scale on the screen as precisely as its pixels allow.
+    constexpr float liftDB = 12;
+    constexpr float heldDB = 6;
+    constexpr float lastDB = -3;
+    storeLift(liftDB);
+    RunningProgram program = launch();
+    ASSERT_TRUE(hears(speakers, liftDB));
+    const std::vector<PrivateDisplay::Patch> knobs = openTheStudio(program, liftDB);
+
+    // The graph's columns stand above the faders'. Its curve is drawn from left to right as the Studio greets the
+    // user, and it is complete once 16 kHz, as far from 1 kHz as the graph goes, lies at 0 dB.
+    const int x = knobs.at(band1kHz).center().x;
+    std::optional<int> liftY;
+    std::optional<int> zeroY;
+    display.xdotool({"mousemove", "0", "0"});  // No band's readout may cover the curve.
+    program.waitFor("the whole curve", [&] {
+        const auto previous = std::pair(liftY, zeroY);
+        liftY = curveY(x);
+        zeroY = curveY(knobs.back().center().x);
+        return liftY && zeroY && *zeroY - *liftY > 60 && std::pair(liftY, zeroY) == previous;
+    });
+    const double perDecibel = static_cast<double>(*zeroY - *liftY) / liftDB;
+    const auto at = [&](float gainDB) {
+        return PrivateDisplay::Point{x, *zeroY - static_cast<int>(std::lround(gainDB * perDecibel))};
+    };
+
+    display.press(at(liftDB));
+    display.glide(at(liftDB), at(heldDB));
+    EXPECT_TRUE(hears(speakers, heldDB)) << "with the button held";
+    display.screenshot("equalizer-graph-drag");
+    display.glide(at(heldDB), at(lastDB));
+    display.release();
+    EXPECT_TRUE(hears(speakers, lastDB));
+    program.waitFor("the drag's save", [&] { return storedGainAt1kHz() == lastDB; });
+    EXPECT_EQ(program.quit(), 0);
 }
 
 }  // namespace
