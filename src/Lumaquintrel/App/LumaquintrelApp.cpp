@@ -46,17 +46,19 @@ void logNotice(const std::optional<StudioNotice>& notice) {
 LumaquintrelApp::LumaquintrelApp(const SystemServices& system)
     : system_(system), audio_(system.scheduler, system.audio, system.preferences,
                               {.stateStore = settingsFile(), .buildIdentity = buildIdentity()}),
-      launchAtLogin_(system.scheduler, system.loginItem), globalHotkey_(system.hotkeys, system.preferences),
-      autoEqCatalog_(system.scheduler, Bundle::resources()), welcome_(audio_, system.audio, system.preferences),
-      dockIcon_(system.preferences), studio_({.audio = audio_,
-                                              .preferences = system.preferences,
-                                              .host = studioHost_,
-                                              .launchAtLogin = launchAtLogin_,
-                                              .globalHotkey = globalHotkey_,
-                                              .autoEqCatalog = autoEqCatalog_,
-                                              .dockIcon = dockIcon_,
-                                              .appIcons = appIcons_,
-                                              .welcome = welcome_}),
+      usage_(system.scheduler, system.preferences, {}), launchAtLogin_(system.scheduler, system.loginItem),
+      globalHotkey_(system.hotkeys, system.preferences), autoEqCatalog_(system.scheduler, Bundle::resources()),
+      welcome_(audio_, system.audio, system.preferences), dockIcon_(system.preferences),
+      studio_({.audio = audio_,
+               .preferences = system.preferences,
+               .host = studioHost_,
+               .launchAtLogin = launchAtLogin_,
+               .globalHotkey = globalHotkey_,
+               .autoEqCatalog = autoEqCatalog_,
+               .dockIcon = dockIcon_,
+               .appIcons = appIcons_,
+               .welcome = welcome_,
+               .usage = usage_}),
       statusItem_({.scheduler = system.scheduler,
                    .tray = system.tray,
                    .audio = audio_,
@@ -120,6 +122,7 @@ void LumaquintrelApp::connectShortcut() {
 void LumaquintrelApp::connectWelcome() {
     on(welcome_.studioNeeded, [this] { studio_.show(); });
     on(welcome_.quitRequested, [this] { system_.lifecycle.terminate(); });
+    on(welcome_.onUsageAnswer, [this](UsageAnswer answer) { usage_.setUsageAnswer(answer); });
     welcome_.isStudioFreeForSheet = [this] { return studio_.isFreeForSheet(); };
     welcome_.observeWindowKey();
 }
@@ -132,6 +135,7 @@ void LumaquintrelApp::connectStudio() {
 }
 
 void LumaquintrelApp::launch() {
+    usage_.bind(audio_, true);
     welcome_.launch();
     launchAtLogin_.refreshStatus();
 }
@@ -141,6 +145,7 @@ void LumaquintrelApp::reopen() {
 }
 
 void LumaquintrelApp::shutDown() {
+    usage_.applicationWillTerminate();
     if (const auto failure = audio_.shutdown())
         log.error("quit: the audio path was not fully released: {}", *failure);
 }

@@ -10,6 +10,7 @@
 #include "Lumaquintrel/Services/Icons/AppIcons.h"
 #include "Lumaquintrel/Services/Icons/DockIconController.h"
 #include "Lumaquintrel/Services/LaunchAtLoginController.h"
+#include "Lumaquintrel/Services/Usage/UsageController.h"
 #include "Lumaquintrel/Studio/Shell/StudioHost.h"
 #include "Lumaquintrel/Studio/Shell/StudioWindowController.h"
 #include "Platform/Runtime/Timer.h"
@@ -48,6 +49,7 @@ private:
 
     // Each controller may use those above it.
     AudioController audio_;
+    UsageController usage_;
     LaunchAtLoginController launchAtLogin_;
     GlobalHotkeyController globalHotkey_;
     AutoEqCatalogController autoEqCatalog_;

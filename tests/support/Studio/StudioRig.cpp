@@ -25,7 +25,8 @@ StudioWindowController& StudioRig::studio() {
                                       .autoEqCatalog = autoEqCatalog,
                                       .dockIcon = dockIcon(),
                                       .appIcons = appIcons,
-                                      .welcome = welcome()};
+                                      .welcome = welcome(),
+                                      .usage = usage};
         studio_.emplace(services, [this](const QWindow&) { return screenArea; });
     }
     return *studio_;

@@ -7,6 +7,7 @@
 #include "Lumaquintrel/Services/Icons/AppIcons.h"
 #include "Lumaquintrel/Services/Icons/DockIconController.h"
 #include "Lumaquintrel/Services/LaunchAtLoginController.h"
+#include "Lumaquintrel/Services/Usage/UsageController.h"
 #include "Lumaquintrel/Studio/Shell/StudioHost.h"
 #include "Lumaquintrel/Studio/Shell/StudioWindowController.h"
 #include "support/Controller/ControllerRig.h"
@@ -33,6 +34,8 @@ public:
     AppDirectory appDirectory{[this] { return installedApps; }};
     AppIcons appIcons{appDirectory};
     std::function<DockIconController::Artwork()> dockArtwork = DockIconController::builtInArtwork;
+    /// Counts nothing until the test gives it an answer.
+    UsageController usage{scheduler, preferences, {}};
 
     /// Made on first use, from the preferences as they are then. The first run begins only with `welcome().launch()`.
     [[nodiscard]] GlobalHotkeyController& globalHotkey();

@@ -10,6 +10,7 @@ class GlobalHotkeyController;
 class LaunchAtLoginController;
 class Preferences;
 class StudioHost;
+class UsageController;
 class WelcomeCoordinator;
 
 /// Everything outside the window that the Studio reads or acts on. All of it outlives the window controller.
@@ -23,6 +24,7 @@ struct StudioServices {
     DockIconController& dockIcon;
     AppIcons& appIcons;
     WelcomeCoordinator& welcome;
+    UsageController& usage;
 };
 
 }  // namespace lq

@@ -6,6 +6,7 @@
 #include "Lumaquintrel/Services/GlobalHotkeyController.h"
 #include "Lumaquintrel/Services/Icons/DockIconController.h"
 #include "Lumaquintrel/Services/LaunchAtLoginController.h"
+#include "Lumaquintrel/Services/Usage/UsageController.h"
 #include "Lumaquintrel/Studio/Shell/Window/OpenStudio.h"
 #include "Platform/Runtime/Scheduler.h"
 
@@ -22,6 +23,7 @@ constexpr Duration hideDelay = 250ms;
 StudioWindowController::StudioWindowController(const StudioServices& services, VisibleArea visibleArea)
     : services_(services), visibleArea_(std::move(visibleArea)) {
     followShortcut();
+    tallyPages();
 }
 
 StudioWindowController::~StudioWindowController() {
@@ -74,6 +76,19 @@ void StudioWindowController::followShortcut() {
     }));
     shortcutEvents_.push_back(navigation_.shortcutRecordingEnded.connect(
         [&hotkey](const auto& chosen) { chosen ? hotkey.apply(*chosen) : hotkey.resume(); }));
+}
+
+void StudioWindowController::tallyPages() {
+    pageTally_ = navigation_.pageShown.connect([&usage = services_.usage](StudioPage page) {
+        using enum StudioPage;
+        switch (page) {
+        case equalizer: return usage.countPage(UsagePage::equalizer);
+        case mixer: return usage.countPage(UsagePage::mixer);
+        case presets: return usage.countPage(UsagePage::presets);
+        case devices: return usage.countPage(UsagePage::devices);
+        case settings: return usage.countPage(UsagePage::settings);
+        }
+    });
 }
 
 void StudioWindowController::open() {

@@ -39,6 +39,8 @@ public:
 
 private:
     void followShortcut();
+    /// Counts the pages that the user has seen, for those who share their usage.
+    void tallyPages();
     void open();
     void followScreen();
     void setStudioVisible(bool isVisible);
@@ -55,6 +57,7 @@ private:
     QMetaObject::Connection screenParametersObserver_;
     Timer occlusionDebounce_;
     std::vector<Subscription> shortcutEvents_;
+    Subscription pageTally_;
 };
 
 }  // namespace lq

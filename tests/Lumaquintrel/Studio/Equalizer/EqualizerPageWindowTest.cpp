@@ -12,6 +12,13 @@ protected:
     bool isShown(const QString& path) { return find(path) != nullptr; }
     QString mark() { return isShown("editMark") ? accessible("editMark").text(QAccessible::Name) : QString{}; }
     QString help(const QString& path) { return item(path).property("help").toString(); }
+    QRectF sceneRect(const QString& path) { return item(path).mapRectToScene(item(path).boundingRect()); }
+
+    /// No control's: the gap between the graph panel and the bands card.
+    QPointF betweenTheGraphAndTheBands() {
+        const QRectF panel = sceneRect("graphPanel");
+        return {panel.center().x(), (panel.bottom() + sceneRect("bandsCard").top()) / 2};
+    }
 
     void clickRow(const std::string& id) {
         click(at(QString::fromStdString("preset:" + id + "/presetRow")));
@@ -78,7 +85,7 @@ TEST_F(EqualizerPage, TheHeaderTellsWhatKindOfEditIsShownAndWhatRevertWouldDo) {
     EXPECT_EQ(mark(), "");
 
     navigation().setSelectedBand(4);
-    click(at("graphPanel", 0.5, 0.5));
+    click(betweenTheGraphAndTheBands());
     EXPECT_EQ(navigation().selectedBand(), std::nullopt);
     navigation().setSelectedBand(4);
     click("resetCurve");

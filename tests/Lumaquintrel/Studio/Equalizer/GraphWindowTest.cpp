@@ -1,13 +1,18 @@
 #include "EQCore/Curve/GraphicEQConfiguration.h"
+#include "Lumaquintrel/Studio/Equalizer/Graph/StudioEQGraph.h"
 #include "support/Studio/StudioTest.h"
 
 #include <QAccessibleInterface>
 
+#include <algorithm>
+#include <cmath>
+
 namespace lq {
 namespace {
 
-/// The graph panel laid over the open Studio, its graph 703 × 238: columns 64 wide, so band i's centre lies 71 i + 32
-/// from the graph's left; a plot 200 high from 14 below its top, where +12 dB lies, to 214, where −12 dB lies.
+using namespace StudioEQGraph;
+
+/// The Equalizer page's own response graph, wherever the window's size puts it.
 class ResponseGraph : public StudioTest {
 protected:
     ResponseGraph() {
@@ -16,18 +21,28 @@ protected:
         audio().setAutoGain(false);
         audio().curveUndo().clear();
         advance(2s);
-        layOver(R"(Item {
-            anchors.fill: parent
-            StudioHeaderPopoverSlot { id: popover }
-            StudioGraphPanel { x: 39.5; y: 120; width: 723; height: 295; headerPopover: popover }
-        })");
-        graph_ = item("responseGraph").mapToScene({0, 0});
+        // The page's graph greets in real time: its curve draws itself and its light fades in.
+        EXPECT_TRUE(waitUntil([&] {
+            return item("graphCurve").property("trim").toDouble() == 1 && item("graphLight").opacity() == 1;
+        })) << "the greeting has drawn the curve";
+        const QQuickItem& graph = item("responseGraph");
+        graph_ = graph.mapToScene({0, 0});
+        size_ = graph.size();
     }
 
-    /// The point of the graph at band `band`'s centre and the height of `gainDB`.
+    /// The point of the graph at band `band`'s centre and the height of `gainDB`. Between two centres it lies in
+    /// proportion, and beyond ±12 dB the gain axis goes on past the plot at the same scale.
     [[nodiscard]] QPointF atBand(double band, double gainDB) const {
-        return graph_ + QPointF{71 * band + 32, 114 - gainDB / 12 * 100};
+        const int left = std::clamp(static_cast<int>(std::floor(band)), 0, bandCount - 2);
+        const double leftX = bandCentreX(left, size_.width());
+        const double x = leftX + (band - left) * (bandCentreX(left + 1, size_.width()) - leftX);
+        const double zeroY = yForGain(0, size_.height());
+        const double y = zeroY + gainDB / 12 * (yForGain(12, size_.height()) - zeroY);
+        return graph_ + QPointF{x, y};
     }
+
+    /// Off the graph, in the panel's margin below it.
+    [[nodiscard]] QPointF belowTheGraph() const { return graph_ + QPointF{size_.width() / 2, size_.height() + 4}; }
 
     [[nodiscard]] float gainOf(int band) { return audio().bandGains().at(static_cast<std::size_t>(band)); }
 
@@ -39,6 +54,7 @@ protected:
     }
 
     QPointF graph_;
+    QSizeF size_;
 };
 
 TEST_F(ResponseGraph, ADragIsHeardWhileItMovesAndUndoneAsOneStep) {
@@ -79,6 +95,7 @@ TEST_F(ResponseGraph, ADoubleClickResetsABandAsAStepOfItsOwn) {
     EXPECT_EQ(undoSteps(), 2) << "the drag, then the reset";
 
     audio().setBandGain(6, 3);
+    ASSERT_LT(31, columnWidth(size_.width()) / 2) << "still within band 6's column";
     doubleClick(atBand(6, 3) + QPointF{31, 0});
     EXPECT_EQ(gainOf(6), 3) << "31 pt beside its point the band is still pressed, but not reset";
 }
@@ -94,7 +111,7 @@ TEST_F(ResponseGraph, ThePointerLightsTheHandleItComesNear) {
     })) << "its glow grows";
     moveTo(atBand(3, 6) + QPointF{22, 22});
     EXPECT_EQ(hovered(), -1) << "31 pt away";
-    moveTo(QPointF{900, 700});
+    moveTo(belowTheGraph());
     EXPECT_EQ(hovered(), -1);
 }
 
@@ -108,7 +125,9 @@ TEST_F(ResponseGraph, TheSelectedBandReadsItsFrequencyAndGain) {
     EXPECT_TRUE(accessible("responseGraph")
                     .text(QAccessible::Description)
                     .startsWith("31 point 5 hertz \u22123.5 dB, 63 hertz 0.0 dB, 125 hertz 0.0 dB"));
-    EXPECT_EQ(item("graphReadout").mapToScene({0, 0}), graph_ + QPointF(0, 114 + 3.5 / 12 * 100 - 34));
+    // 34 pt above the band's point, and 48 pt left of its centre but never beyond the left edge.
+    EXPECT_EQ(item("graphReadout").mapToScene({0, 0}),
+              graph_ + QPointF(std::max(bandCentreX(0, size_.width()) - 48, 0.0), yForGain(-3.5, size_.height()) - 34));
 
     audio().setEnabled(false);
     settle();
@@ -118,7 +137,8 @@ TEST_F(ResponseGraph, TheSelectedBandReadsItsFrequencyAndGain) {
     audio().setBandGain(9, 0);
     settle();
     EXPECT_EQ(item("graphReadoutGain").property("text"), "0.0 dB");
-    EXPECT_EQ(item("graphReadout").mapToScene({0, 0}).x(), graph_.x() + 703 - 120) << "never past the right edge";
+    EXPECT_EQ(item("graphReadout").mapToScene({0, 0}).x(), graph_.x() + size_.width() - 120)
+        << "never past the right edge";
     screenshot("graph-readout");
 }
 

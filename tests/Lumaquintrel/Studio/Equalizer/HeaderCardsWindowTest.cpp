@@ -3,10 +3,12 @@
 
 #include <QAccessibleInterface>
 
+#include <stdexcept>
+
 namespace lq {
 namespace {
 
-/// The graph panel with the display settings in its header, as the Equalizer page builds it.
+/// The Equalizer page's graph panel, with the display settings in its header.
 class HeaderCards : public StudioTest {
 protected:
     HeaderCards() {
@@ -14,20 +16,21 @@ protected:
         audio().setSpectrumEnabled(true);
         audio().setSpectrumVisible(true);
         advance(2s);
-        popover_ = layOver(R"(Item {
-            anchors.fill: parent
-            StudioHeaderPopoverSlot { id: popover; objectName: "popover" }
-            StudioGraphPanel {
-                x: 40; y: 120; width: 723; height: 295; headerPopover: popover
-                displaySettings: StudioDisplaySettingsMenu { headerPopover: popover }
-            }
-        })")
-                       .findChild<QObject*>("popover");
+        popover_ = item("equalizerPage").findChild<StudioHeaderPopoverSlot*>();
+        if (!popover_)
+            throw std::runtime_error{"The Equalizer page holds no header card slot"};
+    }
+
+    /// Off both cards and their buttons: the gap between the graph panel and the bands card.
+    [[nodiscard]] QPointF away() const {
+        const QRectF panel = item("graphPanel").mapRectToScene(item("graphPanel").boundingRect());
+        const QRectF bands = item("bandsCard").mapRectToScene(item("bandsCard").boundingRect());
+        return {panel.center().x(), (panel.bottom() + bands.top()) / 2};
     }
 
     [[nodiscard]] bool popoverSays(const QString& card) {
         settle();
-        return popover_->property(card == "graphKeyCard" ? "isGraphKeyOpen" : "isDisplaySettingsOpen").toBool();
+        return card == "graphKeyCard" ? popover_->isGraphKeyOpen() : popover_->isDisplaySettingsOpen();
     }
 
     /// Open, and on screen once it has faded in.
@@ -37,8 +40,7 @@ protected:
 
     [[nodiscard]] bool isClosed(const QString& card) { return !popoverSays(card); }
 
-    const QPointF away{900, 700};
-    QObject* popover_ = nullptr;
+    StudioHeaderPopoverSlot* popover_ = nullptr;
 };
 
 TEST_F(HeaderCards, ACardOpensOnHoverStaysWhileThePointerCrossesToItAndClosesAFifthOfASecondAfter) {
@@ -52,7 +54,7 @@ TEST_F(HeaderCards, ACardOpensOnHoverStaysWhileThePointerCrossesToItAndClosesAFi
         moveTo(at(card, 0.5, 0) + QPointF{0, 20});
         advance(300ms);
         EXPECT_TRUE(isOpen(card)) << "the pointer reached the card in time";
-        moveTo(away);
+        moveTo(away());
         advance(190ms);
         EXPECT_FALSE(isClosed(card));
         advance(20ms);
@@ -68,7 +70,7 @@ TEST_F(HeaderCards, AClickThatClosesACardKeepsHoverFromReopeningItUntilThePointe
     moveTo(at("displaySettingsButton", 0.3, 0.5));
     advance(1s);
     EXPECT_TRUE(isClosed("displaySettingsCard"));
-    moveTo(away);
+    moveTo(away());
     moveTo(at("displaySettingsButton"));
     EXPECT_TRUE(isOpen("displaySettingsCard"));
 }
@@ -94,7 +96,7 @@ TEST_F(HeaderCards, OneCardAtMostIsOpenAndOnesTimeoutNeverClosesTheOther) {
 TEST_F(HeaderCards, WithReducedMotionACardComesAndGoesAtOnce) {
     audio().setAnimationsLevel(AnimationsLevel::fewer);
     advance(1s);
-    auto& slot = dynamic_cast<StudioHeaderPopoverSlot&>(*popover_);
+    StudioHeaderPopoverSlot& slot = *popover_;
     slot.setValue(StudioHeaderPopover::graphKey);
     settle();
     EXPECT_EQ(item("graphKeyCard").opacity(), 1);

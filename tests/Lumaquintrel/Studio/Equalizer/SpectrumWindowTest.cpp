@@ -1,3 +1,4 @@
+#include "Lumaquintrel/Studio/Equalizer/Graph/StudioEQGraph.h"
 #include "support/Studio/StudioTest.h"
 
 #include <QImage>
@@ -9,8 +10,9 @@
 namespace lq {
 namespace {
 
-/// The graph panel over the open Studio, its graph 703 × 238 with the plot 200 high from 14 below its top: the
-/// spectrum's 62 dB from −78 to −16 dBFS span the plot, so 1 dB is 200 / 62 pt.
+using namespace StudioEQGraph;
+
+/// The Equalizer page's own response graph: the spectrum's 62 dB from −78 to −16 dBFS span its plot.
 class GraphSpectrum : public StudioTest {
 protected:
     GraphSpectrum() {
@@ -19,12 +21,13 @@ protected:
         audio().setSpectrumEnabled(true);
         audio().setSpectrumVisible(true);
         advance(2s);
-        layOver(R"(Item {
-            anchors.fill: parent
-            StudioHeaderPopoverSlot { id: popover }
-            StudioGraphPanel { x: 40; y: 120; width: 723; height: 295; headerPopover: popover }
-        })");
-        graph_ = item("responseGraph").mapToScene({0, 0}).toPoint();
+        // The page's graph greets in real time: its curve draws itself and its light fades in.
+        EXPECT_TRUE(waitUntil([&] {
+            return item("graphCurve").property("trim").toDouble() == 1 && item("graphLight").opacity() == 1;
+        })) << "the greeting has drawn the curve";
+        const QQuickItem& graph = item("responseGraph");
+        graph_ = graph.mapToScene({0, 0}).toPoint();
+        size_ = graph.size();
     }
 
     /// The window as it is drawn, a pixel to a point, whatever the screen's scale.
@@ -39,19 +42,22 @@ protected:
 
     /// Where, from the plot's top down, a column is first lit by what one picture has and the other has not.
     [[nodiscard]] double topOfDifference(const QImage& lit, const QImage& unlit, double x) const {
-        for (double y = 15; y < 214; ++y) {
+        for (double y = plotTop + 1; y < plotBottom(size_.height()); ++y) {
             if (greyAt(lit, x, y) - greyAt(unlit, x, y) > 2)
                 return y;
         }
-        return 214;
+        return plotBottom(size_.height());
     }
 
     /// The height of a level, as the display spans the plot.
-    [[nodiscard]] static double yOfLevel(double levelDB) { return 14 + (1 - (levelDB + 78) / 62) * 200; }
+    [[nodiscard]] double yOfLevel(double levelDB) const {
+        return plotTop + (1 - (levelDB + 78) / 62) * plotHeight(size_.height());
+    }
 
-    [[nodiscard]] static double xOf(double hertz) { return 32 + 639 * std::log(hertz / 31.5) / std::log(16000 / 31.5); }
+    [[nodiscard]] double xOf(double hertz) const { return xForFrequency(hertz, size_.width()); }
 
     QPoint graph_;
+    QSizeF size_;
 };
 
 TEST_F(GraphSpectrum, AToneShowsAtItsFrequencyBeforeTheCurveAndRaisedAfterIt) {
@@ -76,7 +82,7 @@ TEST_F(GraphSpectrum, AToneShowsAtItsFrequencyBeforeTheCurveAndRaisedAfterIt) {
     settle();
     const QImage withoutSpectrum = grabInPoints();
     double peakX = 0;
-    double peakY = 214;
+    double peakY = plotBottom(size_.height());
     for (double x = xOf(40); x < xOf(12000); ++x) {
         if (const double y = topOfDifference(withSpectrum, withoutSpectrum, x); y < peakY) {
             peakX = x;
@@ -89,7 +95,7 @@ TEST_F(GraphSpectrum, AToneShowsAtItsFrequencyBeforeTheCurveAndRaisedAfterIt) {
     EXPECT_GT(topOfDifference(withSpectrum, withoutSpectrum, xOf(100)), peakY + 40) << "away from the tone it lies low";
 }
 
-/// The panel where the Equalizer page puts it: right of the preset column, above the bands card.
+/// The Equalizer page's own panel: right of the preset column, above the bands card.
 using GraphPanelLook = StudioTest;
 
 TEST_F(GraphPanelLook, TheHeaderAndTheAxisFitTheEditingPaneAtBothWindowSizes) {
@@ -102,15 +108,6 @@ TEST_F(GraphPanelLook, TheHeaderAndTheAxisFitTheEditingPaneAtBothWindowSizes) {
     audio().setSpectrumEnabled(true);
     audio().setSpectrumVisible(true);
     navigation().setSelectedBand(3);
-    layOver(R"(Item {
-        anchors { fill: parent; leftMargin: 290; rightMargin: 18; topMargin: 130; bottomMargin: 330 }
-        StudioHeaderPopoverSlot { id: popover }
-        StudioGraphPanel {
-            anchors.fill: parent
-            headerPopover: popover
-            displaySettings: StudioDisplaySettingsMenu { headerPopover: popover }
-        }
-    })");
     for (const QSize size : {QSize{1194, 834}, QSize{1031, 720}}) {
         resizeTo(size);
         advance(3s);

@@ -105,6 +105,8 @@ Item {
                 StudioLabel {
                     Layout.preferredWidth: 26
                     horizontalAlignment: Text.AlignRight
+                    // "100%" is a little wider than the frame in this font: it reaches into the gap on its left.
+                    elide: Text.ElideNone
                     text: row.output.volumeText
                     size: 10
                     weight: Font.DemiBold
