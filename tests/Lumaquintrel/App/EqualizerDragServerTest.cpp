@@ -94,7 +94,7 @@ TEST_F(EqualizerAtTheDisplay, ADragOnAFaderIsHeardWhileItMovesAndAfterARestart) 
     display.release();
     EXPECT_TRUE(hears(speakers, releaseDB));
 
-    // Quitting saves what the last half second changed.
+    // As a logout ends it, whether or not its save is due yet.
     EXPECT_EQ(program.quit(), 0);
     EXPECT_EQ(storedGainAt1kHz(), releaseDB);
     RunningProgram again = launch();
