@@ -31,6 +31,7 @@ protected:
         display.addTo(environment);
     }
 
+    /// Makes the user's preset, in use, lift 1 kHz by `gainDB` and leave the other bands at 0 dB.
     void storeLift(float gainDB) const {
         EqualizerPreset preset = BuiltInPresets::flat().copy(testID(1), "Mine");
         preset.autoGainComp = false;
