@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sstream>
 
@@ -74,12 +75,24 @@ void PrivateDisplay::click(Point point, Button button) {
 }
 
 void PrivateDisplay::drag(Point from, Point to) {
+    press(from);
+    glide(from, to);
+    release();
+}
+
+void PrivateDisplay::press(Point point) {
+    xdotool({"mousemove", to_string(point.x), to_string(point.y), "mousedown", "1"});
+}
+
+void PrivateDisplay::glide(Point from, Point to) {
     constexpr int steps = 8;
-    xdotool({"mousemove", to_string(from.x), to_string(from.y), "mousedown", "1"});
     for (int step = 1; step <= steps; ++step) {
         xdotool({"mousemove", to_string(from.x + (to.x - from.x) * step / steps),
                  to_string(from.y + (to.y - from.y) * step / steps)});
     }
+}
+
+void PrivateDisplay::release() {
     xdotool({"mouseup", "1"});
 }
 
@@ -98,6 +111,15 @@ void PrivateDisplay::screenshot(const std::string& name) {
 }
 
 std::optional<PrivateDisplay::Patch> PrivateDisplay::findPatch(const Window& window, std::uint32_t rgb, int tolerance) {
+    const std::vector<Patch> patches = findPatches(window, rgb, tolerance);
+    const auto largest =
+        std::ranges::max_element(patches, std::less<>(), [](const Patch& patch) { return patch.pixels; });
+    if (largest == patches.end())
+        return std::nullopt;
+    return *largest;
+}
+
+std::vector<PrivateDisplay::Patch> PrivateDisplay::findPatches(const Window& window, std::uint32_t rgb, int tolerance) {
     const std::filesystem::path file = folder_ / "screen.rgb";
     run({"import", "-window", "root", "-depth", "8", "rgb:" + file.native()});
     const std::string pixels = contentsOf(file);
@@ -119,8 +141,7 @@ std::optional<PrivateDisplay::Patch> PrivateDisplay::findPatch(const Window& win
     const int right = std::min(window.origin.x + window.width, width_);
     const int bottom = std::min(window.origin.y + window.height, height_);
     std::vector<bool> seen(static_cast<std::size_t>(width_) * height_);
-    std::optional<Patch> largest;
-    int largestCount = 0;
+    std::vector<Patch> patches;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
             if (seen[y * width_ + x] || !matches(x, y))
@@ -145,13 +166,10 @@ std::optional<PrivateDisplay::Patch> PrivateDisplay::findPatch(const Window& win
                     }
                 }
             }
-            if (count > largestCount) {
-                largestCount = count;
-                largest = Patch{low, high.x - low.x + 1, high.y - low.y + 1, count};
-            }
+            patches.push_back({low, high.x - low.x + 1, high.y - low.y + 1, count});
         }
     }
-    return largest;
+    return patches;
 }
 
 PrivateDisplay::Patch PrivateDisplay::waitForPatch(const Window& window, std::uint32_t rgb, int minimumArea,

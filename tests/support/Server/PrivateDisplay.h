@@ -67,6 +67,11 @@ public:
 
     void click(Point point, Button button = Button::left);
     void drag(Point from, Point to);
+    /// A drag in parts, to be heard or seen between them: a press, glides with the button held, and the release. A
+    /// glide moves in small steps, as a hand does.
+    void press(Point point);
+    void glide(Point from, Point to);
+    void release();
     /// Such as "ctrl+alt+e" or "Return".
     void key(const std::string& keys);
     /// Any other command, and what it printed.
@@ -75,6 +80,8 @@ public:
     /// The bounds of the largest patch within the window that is painted in about that colour, 0xRRGGBB; none where
     /// no pixel is. It needs ImageMagick.
     [[nodiscard]] std::optional<Patch> findPatch(const Window& window, std::uint32_t rgb, int tolerance = 12);
+    /// Every such patch, in the order of their first pixels, row by row.
+    [[nodiscard]] std::vector<Patch> findPatches(const Window& window, std::uint32_t rgb, int tolerance = 12);
     /// Until there is such a patch of at least this area, as where a button of that colour is drawn.
     Patch waitForPatch(const Window& window, std::uint32_t rgb, int minimumArea, int tolerance = 12);
 
