@@ -1,14 +1,12 @@
-// What one frame of the Equalizer page's response graph costs on the software renderer, with the spectrum live: the
-// Studio at 1194 × 834 over the real controller on the simulated audio system, playing noise, so that both spectrum
-// traces, the room's light and the handles move on every frame.
+// What one frame of the Equalizer page costs on the software renderer, with the spectrum live: the whole Studio window
+// at 1194 × 834 over the real controller on the simulated audio system, playing noise, so that both spectrum traces,
+// the room's light, the handles and the chassis's meters move on every frame.
 
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "support/Studio/StudioRig.h"
 #include "support/Window/WindowDriver.h"
 
 #include <QApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <benchmark/benchmark.h>
@@ -43,29 +41,6 @@ void startApplication() {
     new QApplication(count, arguments);
 }
 
-/// The graph panel over the whole of the Equalizer page, which is more than the page will ever give it.
-QQuickItem& layPanelOver(WindowDriver& window) {
-    QQuickItem& page = window.item("equalizerPage");
-    QQmlComponent component{qmlEngine(&page)};
-    component.setData(R"(import QtQuick; import Lumaquintrel.Studio
-        Item {
-            anchors.fill: parent
-            StudioHeaderPopoverSlot { id: popover }
-            StudioGraphPanel {
-                anchors { fill: parent; margins: 18 }
-                headerPopover: popover
-                displaySettings: StudioDisplaySettingsMenu { headerPopover: popover }
-            }
-        })",
-                      {});
-    auto* panel = qobject_cast<QQuickItem*>(component.create());
-    if (!panel)
-        throw std::runtime_error{component.errorString().toStdString()};
-    panel->setParent(&page);
-    panel->setParentItem(&page);
-    return *panel;
-}
-
 void GraphFrame(benchmark::State& state) {
     startApplication();
     StudioRig rig;
@@ -81,7 +56,6 @@ void GraphFrame(benchmark::State& state) {
     window.drive(*rig.studio().window());
     if (window.window().size() != QSize{1194, 834})
         state.SkipWithError("the Studio did not open at 1194 × 834");
-    layPanelOver(window);
     rig.scheduler.advance(3s);
     window.settle();
     // The first frames fill the caches of shadows and glyphs.
