@@ -18,10 +18,21 @@ Flickable {
         contentY = Math.max(0, Math.min(y, contentHeight - height));
     }
 
-    // Scrolls as little as will show `item`, which lies somewhere in the content.
-    function reveal(item) {
+    // Scrolls as little as will show `item`, which lies somewhere in the content; `glides` eases it there. While a
+    // glide runs, a later reveal aims it anew rather than cutting it short.
+    function reveal(item, glides) {
         const top = item.mapToItem(contentItem, 0, 0).y;
-        scrollTo(Math.min(top, Math.max(contentY, top + item.height - height)));
+        const wanted = Math.max(0, Math.min(Math.min(top, Math.max(contentY, top + item.height - height)),
+                                            contentHeight - height));
+        if (!glides && !revealGlide.running) {
+            scrollTo(wanted);
+            return;
+        }
+        revealGlide.stop();
+        if (Math.abs(wanted - contentY) >= 0.5) {
+            revealGlide.to = wanted;
+            revealGlide.start();
+        }
     }
 
     // Keeps what Tab reaches in sight. A list that takes the focus as a whole stays where it is.
@@ -59,6 +70,7 @@ Flickable {
         Binding { target: view.content; property: "width"; value: view.contentWidth },
         Binding { target: view.link; property: "scrollView"; value: view },
         Timer { id: lastFlash; interval: 500 },
+        StudioEaseInOut { id: revealGlide; target: view; property: "contentY"; duration: 180 },
         HoverHandler {
             // Hover is also delivered once a frame to a pointer at rest; only movement counts.
             readonly property point place: hovered ? point.scenePosition : Qt.point(-1, -1)

@@ -82,7 +82,7 @@ Item {
                         actions: presetActions
                         query: page.presetQuery
                         renamingID: page.renamingPresetID
-                        onRevealRequested: row => scroller.reveal(row)
+                        onRevealRequested: (row, glides) => scroller.reveal(row, glides)
                         onRenamingEnded: page.renamingPresetID = ""
                     }
                 }

@@ -66,6 +66,22 @@ protected:
         click("newPreset");
         advance();
     }
+
+    /// On a short screen, with more presets than the column shows, so that the new preset's row is out of sight.
+    void startNamingBelowTheFold() {
+        for (int number = 1; number <= 14; ++number)
+            audio().savePreset("Preset number " + std::to_string(number));
+        screenArea = {0, 0, 1031, 720};
+        open();
+        clickNewPreset();
+    }
+
+    bool namingRowIsShown() {
+        QQuickItem& field = item("presetNameField");
+        const QQuickItem& scroller = item("presetScroller");
+        const QRectF shown = field.mapRectToItem(&scroller, {0, 0, field.width(), field.height()});
+        return shown.top() >= 0 && shown.bottom() <= scroller.height() + 0.5;
+    }
 };
 
 TEST_F(PresetColumn, ANewPresetIsNamedInItsRowAndOnlyAChangedNameIsKept) {
@@ -157,19 +173,21 @@ TEST_F(PresetColumn, AScreenReaderHearsEachRowsNameKindAndCurve) {
     EXPECT_EQ(audio().selectedPresetID(), BuiltInPresets::flatPresetID);
 }
 
-TEST_F(PresetColumn, TheRowBeingNamedIsScrolledIntoSight) {
-    for (int number = 1; number <= 14; ++number)
-        audio().savePreset("Preset number " + std::to_string(number));
-    screenArea = {0, 0, 1031, 720};
-    open();
-    clickNewPreset();
-    QQuickItem& field = item("presetNameField");
-    const QQuickItem& scroller = item("presetScroller");
-    const QRectF shown = field.mapRectToItem(&scroller, {0, 0, field.width(), field.height()});
-    EXPECT_GE(shown.top(), 0);
-    EXPECT_LE(shown.bottom(), scroller.height());
-    EXPECT_GT(scroller.property("contentY").toDouble(), 0);
+TEST_F(PresetColumn, TheRowBeingNamedIsScrolledIntoSightAtOnce) {
+    startNamingBelowTheFold();
+    EXPECT_TRUE(namingRowIsShown());
+    EXPECT_GT(item("presetScroller").property("contentY").toDouble(), 0);
     screenshot("preset-column-scrolled-small");
+}
+
+TEST_F(PresetColumn, WithMotionTheRowBeingNamedGlidesIntoSight) {
+    host.setAccessibility({.reducesMotion = false});
+    startNamingBelowTheFold();
+    const QQuickItem& scroller = item("presetScroller");
+    const double onItsWay = scroller.property("contentY").toDouble();
+    EXPECT_FALSE(namingRowIsShown());
+    EXPECT_TRUE(waitUntil([&] { return namingRowIsShown(); }));
+    EXPECT_LT(onItsWay, scroller.property("contentY").toDouble() - 0.5);
 }
 
 TEST_F(PresetColumn, ARowDraggedPastHalfAPlaceMovesThereAndTheOrderOutlivesTheWindow) {

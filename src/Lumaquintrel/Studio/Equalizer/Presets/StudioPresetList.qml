@@ -13,8 +13,8 @@ Column {
     required property string query
     required property string renamingID
 
-    // The row whose name editor opened, for the scroll view to bring into sight.
-    signal revealRequested(Item row)
+    // The row whose name editor opened, for the scroll view to bring into sight; `glides` eases the scroll.
+    signal revealRequested(Item row, bool glides)
     signal renamingEnded
 
     // True from the moment a drag passes its threshold until it is dropped, so that the drop lands without a glide.
@@ -25,7 +25,7 @@ Column {
 
     function revealRenamingRow() {
         if (renamingRow)
-            revealRequested(renamingRow);
+            revealRequested(renamingRow, !reducesMotion);
     }
 
     onRenamingRowChanged: revealRenamingRow()
