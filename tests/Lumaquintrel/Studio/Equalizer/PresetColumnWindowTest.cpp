@@ -18,6 +18,15 @@ protected:
 
     QString rowPath(const std::string& name) { return QString::fromStdString("preset:" + idOf(name) + "/presetRow"); }
     QPointF rowAt(const std::string& name, double down = 0.5) { return at(rowPath(name), 0.5, down); }
+    /// Where the row is drawn, gliding and dragging included.
+    double top(const std::string& name) { return item(rowPath(name)).mapToScene({0, 0}).y(); }
+    /// Right after a move: the row has left `from` without jumping, and is not yet at `to`; then it gets there.
+    void expectGlide(const std::string& name, double from, double to) {
+        const double now = top(name);
+        EXPECT_GT(std::abs(now - to), 0.5) << name << " jumped to its new place";
+        EXPECT_LE(std::abs(now - from), std::abs(to - from) + 0.5) << name << " moved away from its new place";
+        EXPECT_TRUE(waitUntil([&] { return std::abs(top(name) - to) < 0.5; })) << name << " is at " << top(name);
+    }
 
     /// Of the user's own presets, in their order.
     std::vector<std::string> names() {
@@ -196,15 +205,18 @@ TEST_F(PresetColumn, ARowDraggedPastHalfAPlaceMovesThereAndTheOrderOutlivesTheWi
     open();
     ASSERT_EQ(names()[0], "Alpha");
 
-    // 24 pt is less than half of a 49 pt place; 25 pt is more.
+    // 24 pt is less than half of a 49 pt place; 25 pt is more. With reduced motion the rows are in place at once.
+    const double firstTop = top("Alpha"), secondTop = top("Beta");
     const QPointF alpha = rowAt("Alpha");
     drag(alpha, alpha + QPointF{0, 24});
     EXPECT_EQ(names()[0], "Alpha");
+    EXPECT_NEAR(top("Alpha"), firstTop, 0.5);
     drag(alpha, alpha + QPointF{0, 25});
     EXPECT_EQ(names(), (std::vector<std::string>{"Beta", "Alpha", "Gamma"}));
+    EXPECT_NEAR(top("Alpha"), secondTop, 0.5);
+    EXPECT_NEAR(top("Beta"), firstTop, 0.5);
 
     // While it is held the dragged row follows the pointer, and the one it passes makes room.
-    const auto top = [&](const std::string& name) { return item(rowPath(name)).mapToScene({0, 0}).y(); };
     const double alphaTop = top("Alpha"), betaTop = top("Beta"), gammaTop = top("Gamma");
     press(rowAt("Beta"));
     moveTo(rowAt("Beta") + QPointF{0, 2});
@@ -247,6 +259,7 @@ TEST_F(PresetColumn, ARowDraggedPastHalfAPlaceMovesThereAndTheOrderOutlivesTheWi
     key(Qt::Key_Down, Qt::AltModifier);
     key(Qt::Key_Down, Qt::AltModifier);
     EXPECT_EQ(names(), (std::vector<std::string>{"Gamma", "Beta", "Alpha"}));
+    EXPECT_NEAR(top("Alpha"), gammaTop, 0.5);
     EXPECT_TRUE(item(rowPath("Alpha")).hasActiveFocus());
     key(Qt::Key_Space);
     advance();
@@ -258,14 +271,27 @@ TEST_F(PresetColumn, WithMotionTheRowsGlideAsideAndTheDropLandsInPlace) {
     for (const char* name : {"Alpha", "Beta"})
         audio().savePreset(name);
     open();
-    const double betaTop = item(rowPath("Beta")).mapToScene({0, 0}).y();
+    const double alphaTop = top("Alpha"), betaTop = top("Beta");
     press(rowAt("Alpha"));
     moveTo(rowAt("Alpha") + QPointF{0, 10});
     moveTo(rowAt("Alpha") + QPointF{0, 60});
-    EXPECT_TRUE(waitUntil([&] { return item(rowPath("Beta")).mapToScene({0, 0}).y() < betaTop - 48; }));
+    // Until the row that makes room has arrived, so that the drop has only the dropped row left to glide.
+    EXPECT_TRUE(waitUntil([&] { return std::abs(top("Beta") - (betaTop - 49)) < 0.01; }));
+    const double held = top("Alpha");
+    EXPECT_GT(held, betaTop + 10);
     release();
     EXPECT_EQ(names(), (std::vector<std::string>{"Beta", "Alpha"}));
-    EXPECT_NEAR(item(rowPath("Beta")).mapToScene({0, 0}).y(), betaTop - 49, 0.5);
+    // The row that made room is already where it belongs; the dropped one glides the rest of the way from the pointer.
+    EXPECT_NEAR(top("Beta"), betaTop - 49, 0.5);
+    expectGlide("Alpha", held, betaTop);
+    EXPECT_NEAR(top("Beta"), alphaTop, 0.5);
+
+    // A move by key glides both rows across.
+    ASSERT_NO_FATAL_FAILURE(tabTo(rowPath("Alpha")));
+    key(Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Alpha", "Beta"}));
+    expectGlide("Alpha", betaTop, alphaTop);
+    EXPECT_TRUE(waitUntil([&] { return std::abs(top("Beta") - betaTop) < 0.5; }));
 
     click("presetSearch");
     type("BET");

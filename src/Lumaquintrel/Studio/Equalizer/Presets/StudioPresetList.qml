@@ -17,7 +17,7 @@ Column {
     signal revealRequested(Item row, bool glides)
     signal renamingEnded
 
-    // True from the moment a drag passes its threshold until it is dropped, so that the drop lands without a glide.
+    // True from the moment a drag passes its threshold until it is dropped: only then do rows ease aside for it.
     property bool isDragLive: false
     // The row whose name is being edited. It is revealed again whenever the rows are laid out anew, because the new
     // preset's row has no place yet when its renaming begins.
@@ -26,6 +26,29 @@ Column {
     function revealRenamingRow() {
         if (renamingRow)
             revealRequested(renamingRow, !reducesMotion);
+    }
+
+    // Runs a change that reorders the rows, and lets each row glide from where it was drawn to its new place. The
+    // positions are taken before the change and the layout is done at once after it, so that no row is drawn in
+    // between at its new place or back at its old one.
+    function reorderGliding(change) {
+        if (reducesMotion) {
+            change();
+            return;
+        }
+        const drawn = {};
+        for (let index = 0; index < entries.count; ++index) {
+            const entry = entries.itemAt(index);
+            if (entry)
+                drawn[entry.key] = entry.drawnY();
+        }
+        change();
+        forceLayout();
+        for (let index = 0; index < entries.count; ++index) {
+            const entry = entries.itemAt(index);
+            if (entry && drawn[entry.key] !== undefined)
+                entry.glideFrom(drawn[entry.key]);
+        }
     }
 
     onRenamingRowChanged: revealRenamingRow()
@@ -40,6 +63,7 @@ Column {
     }
 
     Repeater {
+        id: entries
         model: presets.rows
 
         delegate: ColumnLayout {
@@ -60,10 +84,27 @@ Column {
             readonly property bool isMovable: presets.canReorder && sectionCount > 1
             readonly property real offset: presets.offsetOf(key, presets.draggingID, presets.translation)
 
+            // How far from its place the entry is drawn while it glides there.
+            property real glideOffset: 0
+
+            function drawnY() {
+                return y + glideOffset + shift.y;
+            }
+
+            function glideFrom(drawn) {
+                landing.stop();
+                glideOffset = drawn - y - shift.y;
+                if (Math.abs(glideOffset) < 0.5)
+                    glideOffset = 0;
+                else
+                    landing.start();
+            }
+
             objectName: "preset:" + key
             width: list.width
             spacing: 3
-            z: isDragged ? 1 : 0
+            z: isDragged || landing.running ? 1 : 0
+            transform: Translate { y: entry.glideOffset }
 
             function followRenaming() {
                 if (isRenaming)
@@ -90,6 +131,7 @@ Column {
                 implicitHeight: Math.max(46, texts.implicitHeight + 12)
                 activeFocusOnTab: true
                 transform: Translate {
+                    id: shift
                     y: entry.offset
 
                     Behavior on y {
@@ -110,7 +152,7 @@ Column {
                         return;
                     const alt = event.modifiers & Qt.AltModifier;
                     if (alt && (event.key === Qt.Key_Up || event.key === Qt.Key_Down)) {
-                        presets.move(entry.key, event.key === Qt.Key_Up ? -1 : 1);
+                        list.reorderGliding(() => presets.move(entry.key, event.key === Qt.Key_Up ? -1 : 1));
                         row.forceActiveFocus();
                     } else if (event.key === Qt.Key_Space || event.key === Qt.Key_Return
                                || event.key === Qt.Key_Enter) {
@@ -172,17 +214,20 @@ Column {
                         if (isDragging)
                             presets.drag(entry.key, translation);
                     }
-                    onReleased: {
-                        if (!isDragging)
-                            return;
-                        list.isDragLive = false;
-                        presets.drop(entry.key);
-                    }
-                    onCanceled: {
-                        if (isDragging) {
+                    function drop() {
+                        list.reorderGliding(() => {
                             list.isDragLive = false;
                             presets.drop(entry.key);
-                        }
+                        });
+                    }
+
+                    onReleased: {
+                        if (isDragging)
+                            drop();
+                    }
+                    onCanceled: {
+                        if (isDragging)
+                            drop();
                         isDragging = false;
                     }
                     onClicked: {
@@ -247,6 +292,13 @@ Column {
                         color: entry.isSelected ? presets.activeColor : StudioPalette.textTertiary
                     }
                 }
+            }
+            StudioEaseInOut {
+                id: landing
+                target: entry
+                property: "glideOffset"
+                to: 0
+                duration: 180
             }
             StudioDraftNotice {
                 objectName: "draftNotice"
