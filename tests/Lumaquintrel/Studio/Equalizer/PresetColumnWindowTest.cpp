@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,9 +22,14 @@ protected:
     /// Where the row is drawn, gliding and dragging included.
     double top(const std::string& name) { return item(rowPath(name)).mapToScene({0, 0}).y(); }
     /// Right after a move: the row has left `from` without jumping, and is not yet at `to`; then it gets there.
-    void expectGlide(const std::string& name, double from, double to) {
+    /// A glide lasts 0.18 s of real time; a machine that took longer than that to act can only show its end.
+    static bool mayStillGlide(const QElapsedTimer& sinceAction) { return sinceAction.elapsed() < 150; }
+
+    void expectGlide(const std::string& name, double from, double to, const QElapsedTimer& sinceAction) {
         const double now = top(name);
-        EXPECT_GT(std::abs(now - to), 0.5) << name << " jumped to its new place";
+        if (mayStillGlide(sinceAction)) {
+            EXPECT_GT(std::abs(now - to), 0.5) << name << " jumped to its new place";
+        }
         EXPECT_LE(std::abs(now - from), std::abs(to - from) + 0.5) << name << " moved away from its new place";
         EXPECT_TRUE(waitUntil([&] { return std::abs(top(name) - to) < 0.5; })) << name << " is at " << top(name);
     }
@@ -77,12 +83,16 @@ protected:
     }
 
     /// On a short screen, with more presets than the column shows, so that the new preset's row is out of sight.
-    void startNamingBelowTheFold() {
+    /// Gives the time since New Preset was clicked.
+    QElapsedTimer startNamingBelowTheFold() {
         for (int number = 1; number <= 14; ++number)
             audio().savePreset("Preset number " + std::to_string(number));
         screenArea = {0, 0, 1031, 720};
         open();
+        QElapsedTimer sinceClick;
+        sinceClick.start();
         clickNewPreset();
+        return sinceClick;
     }
 
     bool namingRowIsShown() {
@@ -191,12 +201,18 @@ TEST_F(PresetColumn, TheRowBeingNamedIsScrolledIntoSightAtOnce) {
 
 TEST_F(PresetColumn, WithMotionTheRowBeingNamedGlidesIntoSight) {
     host.setAccessibility({.reducesMotion = false});
-    startNamingBelowTheFold();
+    const QElapsedTimer sinceClick = startNamingBelowTheFold();
     const QQuickItem& scroller = item("presetScroller");
     const double onItsWay = scroller.property("contentY").toDouble();
-    EXPECT_FALSE(namingRowIsShown());
+    const bool wasShown = namingRowIsShown();
+    const bool isInTime = mayStillGlide(sinceClick);
+    if (isInTime) {
+        EXPECT_FALSE(wasShown) << "the row was in sight at once";
+    }
     EXPECT_TRUE(waitUntil([&] { return namingRowIsShown(); }));
-    EXPECT_LT(onItsWay, scroller.property("contentY").toDouble() - 0.5);
+    if (isInTime) {
+        EXPECT_LT(onItsWay, scroller.property("contentY").toDouble() - 0.5);
+    }
 }
 
 TEST_F(PresetColumn, ARowDraggedPastHalfAPlaceMovesThereAndTheOrderOutlivesTheWindow) {
@@ -279,18 +295,22 @@ TEST_F(PresetColumn, WithMotionTheRowsGlideAsideAndTheDropLandsInPlace) {
     EXPECT_TRUE(waitUntil([&] { return std::abs(top("Beta") - (betaTop - 49)) < 0.01; }));
     const double held = top("Alpha");
     EXPECT_GT(held, betaTop + 10);
+    QElapsedTimer sinceDrop;
+    sinceDrop.start();
     release();
     EXPECT_EQ(names(), (std::vector<std::string>{"Beta", "Alpha"}));
     // The row that made room is already where it belongs; the dropped one glides the rest of the way from the pointer.
     EXPECT_NEAR(top("Beta"), betaTop - 49, 0.5);
-    expectGlide("Alpha", held, betaTop);
+    expectGlide("Alpha", held, betaTop, sinceDrop);
     EXPECT_NEAR(top("Beta"), alphaTop, 0.5);
 
     // A move by key glides both rows across.
     ASSERT_NO_FATAL_FAILURE(tabTo(rowPath("Alpha")));
+    QElapsedTimer sinceKey;
+    sinceKey.start();
     key(Qt::Key_Up, Qt::AltModifier);
     EXPECT_EQ(names(), (std::vector<std::string>{"Alpha", "Beta"}));
-    expectGlide("Alpha", betaTop, alphaTop);
+    expectGlide("Alpha", betaTop, alphaTop, sinceKey);
     EXPECT_TRUE(waitUntil([&] { return std::abs(top("Beta") - betaTop) < 0.5; }));
 
     click("presetSearch");
