@@ -2,11 +2,11 @@
 // at 1194 × 834 over the real controller on the simulated audio system, playing noise, so that both spectrum traces,
 // the room's light, the handles and the chassis's meters move on every frame.
 
+#include "BenchmarkApplication.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "support/Studio/StudioRig.h"
 #include "support/Window/WindowDriver.h"
 
-#include <QApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <benchmark/benchmark.h>
@@ -28,21 +28,10 @@ double threadMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-void startApplication() {
-    if (QCoreApplication::instance())
-        return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("QT_QUICK_BACKEND", "software", 0);
-    setenv("QML_DISABLE_DISK_CACHE", "1", 0);
-    static char name[] = "lumaquintrel";
-    static char* arguments[] = {name, nullptr};
-    static int count = 1;
-    // Never deleted: Qt must outlive the statics that the benchmark library ends with.
-    new QApplication(count, arguments);
-}
-
 void GraphFrame(benchmark::State& state) {
-    startApplication();
+    // As in the tests, no compiled QML is left on disk.
+    setenv("QML_DISABLE_DISK_CACHE", "1", 0);
+    startBenchmarkApplication();
     StudioRig rig;
     std::minstd_rand random;
     rig.player.play(Sound([&](double, int) { return std::uniform_real_distribution(-0.2F, 0.2F)(random); }));

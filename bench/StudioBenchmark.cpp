@@ -1,16 +1,14 @@
 // What the Studio costs: how soon it first appears, and what it draws and spends while nothing moves. It runs the real
 // window over the real controller on the simulated audio system, offscreen and on the software renderer.
 
+#include "BenchmarkApplication.h"
 #include "support/Studio/StudioRig.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-
-#include <cstdlib>
 
 namespace lq {
 namespace {
@@ -65,6 +63,7 @@ void live(StudioRig& rig, Duration duration, const std::function<void()>& onStep
 /// From the request to show the Studio to its first frame on screen. The first run in a process loads the QML
 /// modules, as the program's first opening does; later ones find them loaded, as a reopening does.
 void FirstAppearance(benchmark::State& state) {
+    startBenchmarkApplication();
     for (auto _ : state) {
         StudioRig rig;
         rig.start();
@@ -85,6 +84,7 @@ void FirstAppearance(benchmark::State& state) {
 /// across, for as long as the silence lasts; the bars view has none. The time includes that of the simulated audio
 /// system, which mixes on the main thread.
 void Resting(benchmark::State& state) {
+    startBenchmarkApplication();
     enum class Scene { silence, silenceWithBars, hidden, music };
     const auto scene = static_cast<Scene>(state.range(0));
     StudioRig rig;
@@ -132,14 +132,3 @@ BENCHMARK(Resting)->Name("Resting/a beat, for comparison")->Arg(3)->Iterations(1
 
 }  // namespace
 }  // namespace lq
-
-int main(int argc, char** argv) {
-    constexpr int unlessSet = 0;
-    setenv("QT_QPA_PLATFORM", "offscreen", unlessSet);
-    setenv("QT_QUICK_BACKEND", "software", unlessSet);
-    QApplication application{argc, argv};
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
