@@ -1,0 +1,54 @@
+#include "Lumaquintrel/Studio/Presets/Page/PresetsPageFacts.h"
+
+#include "AppState/Catalog/AutoEqCatalog.h"
+#include "Lumaquintrel/Audio/AudioController.h"
+
+#include <algorithm>
+
+namespace lq::PresetsPageFacts {
+
+const EqualizerPreset* activePreset(const AudioController& audio) {
+    return findPreset(audio.state().presets, audio.selectedPresetID());
+}
+
+std::optional<std::string> currentOutputName(const AudioController& audio) {
+    if (audio.deviceUID().empty())
+        return std::nullopt;
+    return audio.deviceName();
+}
+
+std::string correctionKey(const AutoEqCatalogProfile& profile) {
+    return std::string(correctionPrefix) + profile.id;
+}
+
+const AutoEqCatalogProfile* selectedCorrection(const std::optional<std::string>& selectedID,
+                                               const AutoEqProfileList& headphones, const AutoEqCatalog* catalog) {
+    if (!selectedID || !selectedID->starts_with(correctionPrefix) || !catalog)
+        return nullptr;
+    const std::string_view id = std::string_view(*selectedID).substr(correctionPrefix.size());
+    const auto listed = std::ranges::find_if(headphones, [&](const auto* profile) { return profile->id == id; });
+    if (listed != headphones.end())
+        return *listed;
+    const auto any = std::ranges::find(catalog->profiles, id, &AutoEqCatalogProfile::id);
+    return any == catalog->profiles.end() ? nullptr : &*any;
+}
+
+std::optional<AuditionSubject> selectedSubject(const AudioController& audio,
+                                               const std::optional<std::string>& selectedID,
+                                               const AutoEqProfileList& headphones, const AutoEqCatalog* catalog) {
+    if (const AutoEqCatalogProfile* profile = selectedCorrection(selectedID, headphones, catalog)) {
+        try {
+            return AuditionSubject{correctionKey(*profile), profile->parametricPreset(), *profile};
+        } catch (const AutoEqCatalogError&) {
+            // A profile that cannot be played is never previewed; the choice falls back as if it were a preset's.
+        }
+    }
+    if (selectedID)
+        if (const EqualizerPreset* chosen = findPreset(audio.state().presets, *selectedID))
+            return AuditionSubject{chosen->id, *chosen, std::nullopt};
+    if (const EqualizerPreset* playing = activePreset(audio))
+        return AuditionSubject{playing->id, *playing, std::nullopt};
+    return std::nullopt;
+}
+
+}  // namespace lq::PresetsPageFacts
