@@ -21,6 +21,12 @@ std::string correctionKey(const AutoEqCatalogProfile& profile) {
     return std::string(correctionPrefix) + profile.id;
 }
 
+std::string correctionSubtitle(const AutoEqCatalogProfile& profile) {
+    std::string formFactor = profile.formFactor;
+    std::ranges::replace(formFactor, '-', ' ');
+    return profile.source + " · " + formFactor;
+}
+
 const AutoEqCatalogProfile* selectedCorrection(const std::optional<std::string>& selectedID,
                                                const AutoEqProfileList& headphones, const AutoEqCatalog* catalog) {
     if (!selectedID || !selectedID->starts_with(correctionPrefix) || !catalog)

@@ -27,6 +27,9 @@ inline constexpr std::string_view correctionPrefix = "autoeq:";
 /// The key under which a correction is chosen.
 [[nodiscard]] std::string correctionKey(const AutoEqCatalogProfile& profile);
 
+/// The second line of a correction: where it was measured, and its kind of headphone.
+[[nodiscard]] std::string correctionSubtitle(const AutoEqCatalogProfile& profile);
+
 /// The profile that the choice names, found first among the listed corrections, then in the whole catalog.
 [[nodiscard]] const AutoEqCatalogProfile* selectedCorrection(const std::optional<std::string>& selectedID,
                                                              const AutoEqProfileList& headphones,
