@@ -1,0 +1,111 @@
+#pragma once
+
+#include "AppState/Equalizer/Display/PresetCurve.h"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+namespace lq {
+
+/// One output row of the Devices page: an output that is there now, or one that a device profile remembers.
+struct DevicesOutputItem {
+    Q_GADGET
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QString status MEMBER status)
+    Q_PROPERTY(QColor statusColor MEMBER statusColor)
+    Q_PROPERTY(QString kindName MEMBER kindName)
+    /// The status, a middle dot and the kind.
+    Q_PROPERTY(QString joinedStatus MEMBER joinedStatus)
+    Q_PROPERTY(QString hint MEMBER hint)
+    Q_PROPERTY(bool isPlaying MEMBER isPlaying)
+    Q_PROPERTY(bool isSwitching MEMBER isSwitching)
+    Q_PROPERTY(bool isConnected MEMBER isConnected)
+    Q_PROPERTY(bool isAway MEMBER isAway)
+    Q_PROPERTY(bool isSelected MEMBER isSelected)
+    Q_PROPERTY(bool isHovered MEMBER isHovered)
+    Q_PROPERTY(bool isHidden MEMBER isHidden)
+    Q_PROPERTY(bool canForget MEMBER canForget)
+    /// "Forget this output?" stands in place of the preset and the volume.
+    Q_PROPERTY(bool isConfirmingForget MEMBER isConfirmingForget)
+
+    Q_PROPERTY(QString presetID MEMBER presetID)
+    Q_PROPERTY(QString presetTitle MEMBER presetTitle)
+    /// Only a preset that exists has a curve.
+    Q_PROPERTY(bool hasCurve MEMBER hasCurve)
+    Q_PROPERTY(QVariant curve READ curveValue)
+    Q_PROPERTY(QColor curveColor MEMBER curveColor)
+
+    /// Whether a volume is shown at all: never for an output that is away.
+    Q_PROPERTY(bool showsVolume MEMBER showsVolume)
+    Q_PROPERTY(bool hasVolume MEMBER hasVolume)
+    Q_PROPERTY(double volume MEMBER volume)
+    Q_PROPERTY(QString volumeText MEMBER volumeText)
+
+public:
+    QString key;
+    QString name;
+    QString symbol;
+    QString status;
+    QColor statusColor;
+    QString kindName;
+    QString joinedStatus;
+    QString hint;
+    bool isPlaying = false;
+    bool isSwitching = false;
+    bool isConnected = false;
+    bool isAway = false;
+    bool isSelected = false;
+    bool isHovered = false;
+    bool isHidden = false;
+    bool canForget = false;
+    bool isConfirmingForget = false;
+
+    QString presetID;
+    QString presetTitle;
+    bool hasCurve = false;
+    PresetCurve curve;
+    QColor curveColor;
+
+    bool showsVolume = false;
+    bool hasVolume = false;
+    double volume = 0;
+    QString volumeText;
+
+    [[nodiscard]] QVariant curveValue() const { return QVariant::fromValue(curve); }
+
+    bool operator==(const DevicesOutputItem&) const = default;
+};
+
+/// An output in the fold of hidden outputs.
+struct DevicesHiddenItem {
+    Q_GADGET
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+
+public:
+    QString key;
+    QString name;
+    QString symbol;
+
+    bool operator==(const DevicesHiddenItem&) const = default;
+};
+
+/// A preset that an output can be given.
+struct DevicesPresetItem {
+    Q_GADGET
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString name MEMBER name)
+
+public:
+    QString key;
+    QString name;
+
+    bool operator==(const DevicesPresetItem&) const = default;
+};
+
+}  // namespace lq

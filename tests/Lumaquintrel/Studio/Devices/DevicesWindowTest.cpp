@@ -1,0 +1,330 @@
+#include "AppState/Equalizer/BuiltInPresets.h"
+#include "AppState/Preferences/HiddenStores.h"
+#include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
+#include "Platform/Audio/AudioProperty.h"
+#include "support/EqualizerFixtures.h"
+#include "support/Studio/StudioTest.h"
+
+namespace lq {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A moment on a Monday, 2 June 2025, in the afternoon.
+const WallTime monday = WallTime{std::chrono::sys_days{std::chrono::year{2025} / 6 / 2}.time_since_epoch() + 14h};
+
+/// Speakers play, Headphones are connected; a user's preset of their own, "Mine".
+class Devices : public StudioTest {
+protected:
+    Devices() {
+        host.setAccessibility({.reducesMotion = true});
+        scheduler.setWallTime(monday);
+    }
+
+    /// Gives outputs presets of their own, also outputs that are not there now.
+    void rememberOutputs(const std::vector<DeviceProfile>& profiles) {
+        EqualizerState state = stateWith({graphicPreset(1, "Mine")});
+        state.deviceProfiles = profiles;
+        storeState(state);
+    }
+
+    void openDevices() {
+        open(StudioPage::devices);
+        advance();
+    }
+
+    static QString row(const std::string& uid) { return "output:" + QString::fromStdString(uid); }
+    [[nodiscard]] QString textOf(const QString& path) { return item(path).property("text").toString(); }
+    [[nodiscard]] bool isShown(const QString& path) {
+        const QQuickItem* found = find(path);
+        return found && found->isVisible();
+    }
+    [[nodiscard]] bool isSelected(const std::string& uid) { return item(row(uid)).property("isSelected").toBool(); }
+    /// The output rows, top to bottom.
+    [[nodiscard]] QStringList shownRows() {
+        std::vector<std::pair<double, QString>> rows;
+        for (const char* uid : {"headphones", "monitors", "speakers", "receiver"}) {
+            if (const QQuickItem* found = find(row(uid)))
+                rows.emplace_back(found->mapToScene({0, 0}).y(), QString::fromUtf8(uid));
+        }
+        std::ranges::sort(rows);
+        QStringList uids;
+        for (const auto& [y, uid] : rows)
+            uids.append(uid);
+        return uids;
+    }
+
+    void chooseFromMenu(const QString& path, const QString& choice) {
+        click(at(path), Qt::RightButton);
+        ASSERT_TRUE(waitUntil([&] { return findText(choice) != nullptr; }));
+        click(atText(choice));
+        advance();
+    }
+
+    /// The list has the keyboard without a row chosen, as after Tab.
+    void focusList() {
+        item("devicesList").forceActiveFocus(Qt::TabFocusReason);
+        settle();
+    }
+
+    /// A write of the default output that the system takes and never carries out.
+    void ignoreSwitches() {
+        system.fail({.call = AudioCall::set, .property = property::defaultOutputDevice, .status = AudioStatus::ok});
+    }
+};
+
+TEST_F(Devices, ASwitchThatNeverLandsFailsAfterEightSecondsAndTryAgainMakesIt) {
+    openDevices();
+    EXPECT_EQ(item(row("speakers") + "/status").property("text"), "Playing now");
+    EXPECT_FALSE(isShown(row("speakers") + "/switch")) << "the output that plays";
+    ignoreSwitches();
+    click(row("headphones") + "/switch");
+    advance();
+    EXPECT_EQ(textOf(row("headphones") + "/status"), "Switching…");
+    EXPECT_EQ(textOf(row("headphones") + "/switch"), "Switching…");
+    EXPECT_FALSE(item(row("headphones") + "/switch").isEnabled());
+
+    advance(7900ms);
+    EXPECT_FALSE(isShown("failureStrip"));
+    advance(200ms);
+    ASSERT_TRUE(isShown("failureStrip"));
+    EXPECT_EQ(item("failureStrip").property("title"), "Couldn’t switch to Headphones");
+    EXPECT_EQ(item("failureStrip").property("detail"), "macOS didn’t finish the switch.");
+    EXPECT_EQ(textOf("failureStrip/stripAction"), "Try Again");
+    EXPECT_EQ(textOf(row("headphones") + "/status"), "Connected");
+
+    system.clearFaults();
+    click("failureStrip/stripAction");
+    advance(1s);
+    EXPECT_EQ(audio().systemDefaultOutputUID(), "headphones");
+    EXPECT_FALSE(isShown("failureStrip"));
+    EXPECT_EQ(textOf(row("headphones") + "/status"), "Playing now");
+    EXPECT_EQ(textOf(row("speakers") + "/status"), "Connected");
+}
+
+TEST_F(Devices, AnOutputThatHasGoneIsNotTriedAgain) {
+    openDevices();
+    ignoreSwitches();
+    click(row("headphones") + "/switch");
+    advance(8s);
+    ASSERT_TRUE(isShown("failureStrip/stripAction"));
+    headphones.unplug();
+    advance();
+    EXPECT_EQ(item("failureStrip").property("title"), "Couldn’t switch to Headphones");
+    EXPECT_FALSE(isShown("failureStrip/stripAction"));
+}
+
+TEST_F(Devices, TheArrowsChooseARowAndReturnSwitchesToItOnceAfterEachChoice) {
+    system.plugIn(sampleDevices::receiver);
+    openDevices();
+    ASSERT_EQ(shownRows(), (QStringList{"receiver", "headphones", "speakers"})) << "AV Receiver first, by name";
+
+    focusList();
+    key(Qt::Key_Up);
+    EXPECT_TRUE(isSelected("speakers")) << "Up with nothing chosen takes the last";
+    key(Qt::Key_Down);
+    EXPECT_TRUE(isSelected("speakers")) << "the end holds";
+    for (int step = 0; step < 3; ++step)
+        key(Qt::Key_Up);
+    EXPECT_TRUE(isSelected("receiver"));
+    key(Qt::Key_Down);
+    EXPECT_TRUE(isSelected("headphones"));
+    EXPECT_FALSE(isSelected("receiver"));
+    key(Qt::Key_Up);
+
+    key(Qt::Key_Return);
+    advance(1s);
+    EXPECT_EQ(audio().systemDefaultOutputUID(), "receiver");
+    audio().switchDefaultDevice(SystemDeviceRole::output, "speakers");
+    advance(1s);
+    key(Qt::Key_Return);
+    advance(1s);
+    EXPECT_EQ(audio().systemDefaultOutputUID(), "speakers") << "a second Return does nothing";
+
+    click(at(row("headphones"), 0.25));
+    EXPECT_TRUE(isSelected("headphones"));
+    EXPECT_FALSE(isSelected("receiver"));
+    key(Qt::Key_Return);
+    advance(1s);
+    EXPECT_EQ(audio().systemDefaultOutputUID(), "headphones") << "Return after a click";
+
+    // Chosen, and then the keyboard goes elsewhere, as with Tab: Return is not the list's.
+    click(at(row("receiver"), 0.25));
+    item("outputName").forceActiveFocus(Qt::TabFocusReason);
+    key(Qt::Key_Return);
+    advance(1s);
+    EXPECT_EQ(audio().systemDefaultOutputUID(), "headphones");
+}
+
+TEST_F(Devices, ADoubleClickSwitchesOnlyToAConnectedOutput) {
+    rememberOutputs({{"monitors", "Monitors", testID(1), monday}});
+    player.play(tone);
+    openDevices();
+    doubleClick(at(row("monitors"), 0.25));
+    advance(1s);
+    EXPECT_EQ(audio().systemDefaultOutputUID(), "speakers") << "a remembered output is not there to switch to";
+    EXPECT_FALSE(audio().outputSwitchFailure());
+
+    doubleClick(at(row("headphones"), 0.25));
+    advance(1s);
+    EXPECT_EQ(audio().systemDefaultOutputUID(), "headphones");
+    EXPECT_NEAR(heardDB(headphones), 0, 0.1) << "the sound went with it";
+}
+
+TEST_F(Devices, ARememberedOutputIsDimmedAndForgettingAsksInPlace) {
+    const WallTime lastWeek = monday - 24h * 9;
+    rememberOutputs({{"monitors", "Monitors", testID(1), lastWeek}, {"headphones", "Headphones", testID(1), monday}});
+    openDevices();
+    ASSERT_EQ(shownRows(), (QStringList{"headphones", "speakers", "monitors"}));
+    EXPECT_EQ(textOf(row("monitors") + "/status"), "Last seen 24 May");
+    EXPECT_EQ(item(row("monitors") + "/name").property("color").value<QColor>(), StudioPalette::textSecondary);
+    EXPECT_FALSE(isShown(row("monitors") + "/switch"));
+    EXPECT_FALSE(isShown(row("monitors") + "/volume"));
+    EXPECT_FALSE(isShown(row("monitors") + "/noLevel"));
+    EXPECT_EQ(accessible(row("monitors") + "/preset").text(QAccessible::Name), "Preset for Monitors");
+    EXPECT_EQ(item(row("monitors") + "/preset").property("spokenValue"), "Mine");
+
+    chooseFromMenu(row("headphones"), "Forget This Output…");
+    EXPECT_TRUE(isShown(row("headphones") + "/forgetConfirm"));
+    EXPECT_TRUE(findText("Forget this output?"));
+    EXPECT_FALSE(isShown(row("headphones") + "/preset"));
+    click(at(row("speakers"), 0.25));
+    EXPECT_FALSE(isShown(row("headphones") + "/forgetConfirm")) << "another row closes it";
+
+    chooseFromMenu(row("monitors"), "Forget This Output…");
+    click(row("monitors") + "/forgetConfirm/confirm");
+    advance();
+    EXPECT_EQ(shownRows(), (QStringList{"headphones", "speakers"}));
+    EXPECT_EQ(audio().deviceProfiles().size(), 1);
+}
+
+TEST_F(Devices, AHiddenOutputFoldsAwayAndComesBack) {
+    openDevices();
+    click(at(row("speakers"), 0.25), Qt::RightButton);
+    ASSERT_TRUE(waitUntil([&] { return findText("Hide from Lists") != nullptr; }));
+    EXPECT_FALSE(findText("Hide from Lists")->isEnabled()) << "the output that plays";
+    key(Qt::Key_Escape);
+
+    chooseFromMenu(row("headphones"), "Hide from Lists");
+    EXPECT_EQ(shownRows(), QStringList{"speakers"});
+    ASSERT_TRUE(isShown("hiddenFold"));
+    EXPECT_EQ(textOf("hiddenFold/hiddenCount"), "1 hidden");
+    EXPECT_EQ(accessible("hiddenFold").text(QAccessible::Name), "1 hidden output");
+    EXPECT_FALSE(find("hidden:headphones")) << "folded";
+    EXPECT_TRUE(HiddenOutputsStore{preferences}.load().contains("headphones")) << "kept for the next run";
+
+    click("hiddenFold");
+    EXPECT_TRUE(findText("Hidden outputs still play if macOS or an app picks them."));
+    ASSERT_TRUE(isShown("hidden:headphones"));
+
+    // Playing, it is back in the list, and its menu offers to show it.
+    audio().switchDefaultDevice(SystemDeviceRole::output, "headphones");
+    advance(1s);
+    EXPECT_EQ(shownRows(), (QStringList{"headphones", "speakers"}));
+    EXPECT_FALSE(isShown("hiddenFold"));
+    chooseFromMenu(row("headphones"), "Show in Lists");
+    EXPECT_FALSE(audio().hiddenOutputs().contains("headphones"));
+}
+
+TEST_F(Devices, ShowingTheLastHiddenOutputTakesTheFoldAway) {
+    HiddenOutputsStore{preferences}.save({KeyList{{"headphones", "speakers"}}});
+    openDevices();
+    EXPECT_EQ(shownRows(), QStringList{"speakers"}) << "the output that plays stays";
+    click("hiddenFold");
+    click("hidden:headphones");
+    advance();
+    EXPECT_EQ(shownRows(), (QStringList{"headphones", "speakers"}));
+    EXPECT_FALSE(isShown("hiddenFold"));
+}
+
+TEST_F(Devices, WithoutOutputsTheCardSaysSoAndTheInputCardStays) {
+    speakers.unplug();
+    headphones.unplug();
+    openDevices();
+    EXPECT_TRUE(findText("No output devices found."));
+    EXPECT_TRUE(isShown("inputCard"));
+    EXPECT_TRUE(findText("No input devices found."));
+}
+
+TEST_F(Devices, AVolumeThatAnIdleOutputRefusesSpringsBack) {
+    openDevices();
+    const QString volume = row("headphones") + "/volume";
+    EXPECT_EQ(textOf(volume + "/percent"), "50%");
+    system.fail(
+        {.call = AudioCall::set, .property = property::volumeScalar(PropertyScope::output), .object = headphones.id()});
+    click(at(volume + "/slider", 0.9));
+    advance();
+    EXPECT_EQ(textOf(volume + "/percent"), "50%");
+    EXPECT_EQ(headphones.description().outputVolume, 0.5F);
+
+    system.clearFaults();
+    click(at(volume + "/slider", 0.9));
+    advance();
+    EXPECT_NE(textOf(volume + "/percent"), "50%");
+    EXPECT_GT(headphones.description().outputVolume.value(), 0.8F);
+}
+
+TEST_F(Devices, SoundEffectsPlayOnTheOutputAndAnotherDeviceIsRefused) {
+    openDevices();
+    const QString sounds = "soundEffectsRow";
+    EXPECT_EQ(item(sounds + "/picker").property("spokenValue"), "Speakers");
+    EXPECT_EQ(accessible(sounds + "/noLevel").text(QAccessible::Name),
+              "These sound effects have no volume macOS can set.");
+    EXPECT_FALSE(isShown(sounds + "/level"));
+
+    click(sounds + "/picker");
+    ASSERT_TRUE(waitUntil([&] { return findText("Headphones") != nullptr; }));
+    click(atText("Headphones"));
+    advance(1s);
+    ASSERT_TRUE(isShown("failureStrip"));
+    EXPECT_EQ(item("failureStrip").property("title"), "Couldn’t move alerts to Headphones");
+    EXPECT_FALSE(isShown("failureStrip/stripAction")) << "never tried again";
+    EXPECT_EQ(audio().systemDefaultOutputUID(), "speakers");
+}
+
+TEST_F(Devices, LooksFinishedWithManyOutputsAtBothSizes) {
+    DeviceDescription longName = sampleDevices::headphones;
+    longName.uid = "lounge";
+    longName.name = "Wohnzimmer-Lautsprecher am Fenster mit einem Namen, der nicht in seine Spalte passt";
+    longName.transportType = transport::usb;
+    DeviceDescription japanese = sampleDevices::headphones;
+    japanese.uid = "japanese";
+    japanese.name = "ワイヤレスヘッドホン 森";
+    system.plugIn(longName);
+    system.plugIn(japanese);
+    system.plugIn(sampleDevices::receiver);
+    system.plugIn(sampleDevices::microphone);
+    player.play(tone);
+    rememberOutputs({{"monitors", "Studio Monitors", testID(1), monday - 24h * 3},
+                     {"headphones", "Headphones", testID(1), monday}});
+    HiddenOutputsStore{preferences}.save({KeyList{{"receiver"}}});
+    openDevices();
+
+    for (const QSize size : {QSize{1194, 834}, QSize{1031, 720}}) {
+        resizeTo(size);
+        advance();
+        const QString suffix = QStringLiteral("-%1").arg(size.width());
+        screenshot("devices" + suffix);
+        click("hiddenFold");
+        moveTo(at(row("japanese"), 0.25));
+        advance();
+        screenshot("devices-fold-open" + suffix);
+        click("hiddenFold");
+
+        chooseFromMenu(row("headphones"), "Forget This Output…");
+        ignoreSwitches();
+        click(row("lounge") + "/switch");
+        advance(8s);
+        system.clearFaults();
+        ASSERT_TRUE(isShown("failureStrip"));
+        screenshot("devices-failure-forget" + suffix);
+        click(row("headphones") + "/forgetConfirm/cancel");
+        click("failureStrip/stripAction");
+        advance(1s);
+        audio().switchDefaultDevice(SystemDeviceRole::output, "speakers");
+        advance(1s);
+    }
+}
+
+}  // namespace
+}  // namespace lq

@@ -1,0 +1,50 @@
+#include "Lumaquintrel/Studio/Devices/DevicesWords.h"
+
+#include <gtest/gtest.h>
+
+namespace lq {
+namespace {
+
+using namespace std::chrono_literals;
+using State = OutputList::State;
+using Tone = DevicesWords::Tone;
+
+const WallTime monday = WallTime{std::chrono::sys_days{std::chrono::year{2025} / 6 / 2}.time_since_epoch() + 14h};
+
+TEST(DevicesWords, AnOutputsStatusSaysWhereItStandsAndHowTheEqualizerIsHeard) {
+    const Calendar utc{"UTC"};
+    struct Case {
+        const char* why;
+        State state;
+        std::optional<WallTime> lastSeen;
+        bool isOutside;
+        bool isUnheard;
+        DevicesWords::Status expected;
+    };
+    for (const auto& [why, state, lastSeen, isOutside, isUnheard, expected] : {
+             Case{"equalized", State::playing, {}, false, false, {"Playing now", Tone::playing}},
+             Case{"bypassed", State::playing, {}, false, true, {"Playing now", Tone::playingUnheard}},
+             Case{"the path stopped", State::playing, {}, true, false, {"Not in the audio path", Tone::quiet}},
+             Case{"on its way", State::switching, {}, true, false, {"Switching…", Tone::quiet}},
+             Case{"there", State::connected, {}, false, false, {"Connected", Tone::quiet}},
+             Case{"never seen", State::away, {}, false, false, {"Not connected", Tone::quiet}},
+             Case{"earlier today", State::away, monday - 6h, false, false, {"Last seen today, 08:00", Tone::quiet}},
+             Case{"a fortnight ago", State::away, monday - 24h * 14, false, false, {"Last seen 19 May", Tone::quiet}},
+         }) {
+        SCOPED_TRACE(why);
+        const OutputList::Row row{.uid = "a", .name = "A", .state = state, .lastSeen = lastSeen};
+        EXPECT_EQ(
+            DevicesWords::outputStatus(
+                row,
+                {.isOutsideAudioPath = isOutside, .isEqualizerUnheard = isUnheard, .now = monday, .calendar = utc}),
+            expected);
+    }
+}
+
+TEST(DevicesWords, TheFoldCountsOneOutputAndMany) {
+    EXPECT_EQ(DevicesWords::hiddenSpoken(1), "1 hidden output");
+    EXPECT_EQ(DevicesWords::hiddenSpoken(3), "3 hidden outputs");
+}
+
+}  // namespace
+}  // namespace lq
