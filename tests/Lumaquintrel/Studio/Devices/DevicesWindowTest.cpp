@@ -287,11 +287,11 @@ TEST_F(Devices, LooksFinishedWithManyOutputsAtBothSizes) {
     longName.uid = "lounge";
     longName.name = "Wohnzimmer-Lautsprecher am Fenster mit einem Namen, der nicht in seine Spalte passt";
     longName.transportType = transport::usb;
-    DeviceDescription japanese = sampleDevices::headphones;
-    japanese.uid = "japanese";
-    japanese.name = "ワイヤレスヘッドホン 森";
+    DeviceDescription cyrillic = sampleDevices::headphones;
+    cyrillic.uid = "cyrillic";
+    cyrillic.name = "Беспроводные наушники Σοφίας";
     system.plugIn(longName);
-    system.plugIn(japanese);
+    system.plugIn(cyrillic);
     system.plugIn(sampleDevices::receiver);
     system.plugIn(sampleDevices::microphone);
     player.play(tone);
@@ -306,7 +306,7 @@ TEST_F(Devices, LooksFinishedWithManyOutputsAtBothSizes) {
         const QString suffix = QStringLiteral("-%1").arg(size.width());
         screenshot("devices" + suffix);
         click("hiddenFold");
-        moveTo(at(row("japanese"), 0.25));
+        moveTo(at("hidden:receiver"));
         advance();
         screenshot("devices-fold-open" + suffix);
         click("hiddenFold");
