@@ -34,8 +34,7 @@ TEST_F(ProgramDevices, SwitchOnAnOutputsRowTakesTheEqualizedSoundThere) {
     // Headphones come first by name. Their Switch is the button before the row's trailing menu.
     const PrivateDisplay::Point headphonesSwitch = studio.at(studio.width - 99, 107);
     program.waitFor("the Switch button", [&] {
-        return display.findPatch({studio.id, {headphonesSwitch.x - 20, headphonesSwitch.y - 8}, 40, 16}, 0xF0F0F0,
-                                 40)
+        return display.findPatch({studio.id, {headphonesSwitch.x - 20, headphonesSwitch.y - 8}, 40, 16}, 0xF0F0F0, 40)
             .has_value();
     });
     display.screenshot("devices-program-before");

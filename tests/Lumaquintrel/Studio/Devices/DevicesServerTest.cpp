@@ -98,6 +98,15 @@ TEST_F(DevicesOnServer, ItSwitchesTheRealDefaultsSetsRealVolumesAndFollowsTheDes
     server.waitFor("the input's default", [&] { return audio->systemDefaultInputUID() == "line-in"; });
     page->setInputLevel(0.25F);
     server.waitFor("the input level", [&] { return std::abs(server.volume("line-in") - 0.25) < volumeTolerance; });
+
+    // Sound effects play where the default output does, without a volume of their own, and go nowhere else.
+    EXPECT_EQ(audio->systemDefaultSoundEffectsUID(), PrivateSoundServer::speakers);
+    EXPECT_FALSE(audio->hasAlertVolumeControl());
+    page->chooseSoundEffects(PrivateSoundServer::headphones);
+    ASSERT_TRUE(page->switchFailure());
+    EXPECT_EQ(page->switchFailure()->title, "Couldn’t move alerts to Headphones");
+    EXPECT_FALSE(page->offersRetry());
+    EXPECT_EQ(server.defaultOutput(), PrivateSoundServer::speakers);
 }
 
 TEST_F(DevicesOnServer, AnUnpluggedOutputIsRememberedWithItsPresetAndCanBeHiddenShownAndForgotten) {

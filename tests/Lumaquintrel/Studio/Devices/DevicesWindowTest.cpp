@@ -264,6 +264,28 @@ TEST_F(Devices, AVolumeThatAnIdleOutputRefusesSpringsBack) {
     EXPECT_GT(headphones.description().outputVolume.value(), 0.8F);
 }
 
+TEST_F(Devices, AnInputSwitchShowsUnderItsTitleUntilTheSystemHasMadeIt) {
+    DeviceDescription lineIn = sampleDevices::microphone;
+    lineIn.uid = "line-in";
+    lineIn.name = "Line In";
+    system.plugIn(sampleDevices::microphone);
+    system.plugIn(lineIn);
+    openDevices();
+    EXPECT_EQ(item("inputRow/picker").property("spokenValue"), "Microphone");
+    EXPECT_FALSE(findText("Switching…"));
+
+    system.setWriteDelay(1s);
+    click("inputRow/picker");
+    ASSERT_TRUE(waitUntil([&] { return findText("Line In") != nullptr; }));
+    click(atText("Line In"));
+    advance();
+    EXPECT_TRUE(findText("Switching…"));
+    advance(1s);
+    EXPECT_FALSE(findText("Switching…"));
+    EXPECT_EQ(item("inputRow/picker").property("spokenValue"), "Line In");
+    EXPECT_EQ(audio().systemDefaultInputUID(), "line-in");
+}
+
 TEST_F(Devices, SoundEffectsPlayOnTheOutputAndAnotherDeviceIsRefused) {
     openDevices();
     const QString sounds = "soundEffectsRow";
