@@ -77,6 +77,10 @@ TEST_F(Devices, ASwitchThatNeverLandsFailsAfterEightSecondsAndTryAgainMakesIt) {
     openDevices();
     EXPECT_EQ(item(row("speakers") + "/status").property("text"), "Playing now");
     EXPECT_FALSE(isShown(row("speakers") + "/switch")) << "the output that plays";
+    QAccessibleInterface& spoken = accessible(row("headphones"));
+    EXPECT_EQ(spoken.text(QAccessible::Name), "Headphones");
+    EXPECT_EQ(spoken.text(QAccessible::Description),
+              "Connected · Bluetooth. Selects this output. Double-click to switch to it.");
     ignoreSwitches();
     click(row("headphones") + "/switch");
     advance();
@@ -154,6 +158,31 @@ TEST_F(Devices, TheArrowsChooseARowAndReturnSwitchesToItOnceAfterEachChoice) {
     key(Qt::Key_Return);
     advance(1s);
     EXPECT_EQ(audio().systemDefaultOutputUID(), "headphones");
+}
+
+TEST_F(Devices, TheListScrollsOnlyAsFarAsTheChosenRowNeeds) {
+    for (int number = 1; number <= 8; ++number) {
+        DeviceDescription output = sampleDevices::headphones;
+        output.uid = "output" + std::to_string(number);
+        output.name = "Output " + std::to_string(number);
+        system.plugIn(output);
+    }
+    openDevices();
+    resizeTo({1031, 720});
+    advance();
+    const QQuickItem& list = item("devicesList");
+    ASSERT_EQ(list.property("contentY").toDouble(), 0);
+
+    focusList();
+    key(Qt::Key_Up);
+    ASSERT_TRUE(isSelected("speakers")) << "the last by name";
+    const QQuickItem& last = item(row("speakers"));
+    const double bottom = last.mapToItem(&list, {0, last.height()}).y();
+    EXPECT_NEAR(bottom, list.height(), 1) << "just in sight at the bottom";
+
+    const double scrolled = list.property("contentY").toDouble();
+    key(Qt::Key_Up);
+    EXPECT_EQ(list.property("contentY").toDouble(), scrolled) << "a row that is in sight moves nothing";
 }
 
 TEST_F(Devices, ADoubleClickSwitchesOnlyToAConnectedOutput) {

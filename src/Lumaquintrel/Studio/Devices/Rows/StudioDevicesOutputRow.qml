@@ -49,6 +49,7 @@ Item {
     Accessible.description: joinedStatus + ". " + hint
     Accessible.selectable: true
     Accessible.selected: isSelected
+    Accessible.onPressAction: page.selectRow(key)
 
     HoverHandler { onHoveredChanged: row.page.hover(row.key, hovered) }
 
