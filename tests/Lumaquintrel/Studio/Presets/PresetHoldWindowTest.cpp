@@ -33,13 +33,18 @@ TEST_F(HoldToHear, ItIsHeardForAsLongAsTheButtonIsHeld) {
     EXPECT_EQ(text("previewStatusText"), "Saved");
 }
 
-TEST_F(HoldToHear, SpaceHoldsTheFocusedButtonThroughItsRepeats) {
+TEST_F(HoldToHear, SpaceHoldsTheFocusedButtonThroughItsRepeatsUntilItOrTheKeyboardGoes) {
     item("presetPreview/holdToHear").forceActiveFocus();
     keyDown(Qt::Key_Space);
     keyRepeat(Qt::Key_Space);
     keyRepeat(Qt::Key_Space);
     EXPECT_NEAR(heard(), 6, 0.1);
     keyUp(Qt::Key_Space);
+    expectFlatAgain();
+
+    keyDown(Qt::Key_Space);
+    EXPECT_NEAR(heard(), 6, 0.1);
+    activateAnotherWindow();
     expectFlatAgain();
 }
 

@@ -30,6 +30,10 @@ TEST_F(PresetPreview, WithNothingChosenItShowsWhatPlaysWithCompare) {
         EXPECT_FALSE(shows(absent)) << absent;
     EXPECT_FALSE(item("auditionGraph").property("ghost").isValid());
     EXPECT_TRUE(item("auditionGraph").property("isPlaying").toBool());
+
+    click("presetPreview/presetActions");
+    EXPECT_TRUE(findText("Rename…"));
+    EXPECT_TRUE(findText("Delete…"));
 }
 
 TEST_F(PresetPreview, AChosenPresetIsOnlyShownUntilItIsPlayed) {

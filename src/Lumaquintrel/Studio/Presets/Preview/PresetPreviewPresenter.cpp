@@ -5,10 +5,8 @@
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
 #include "Lumaquintrel/Studio/Presets/Hold/PresetHold.h"
 #include "Lumaquintrel/Studio/Presets/Page/PresetsPagePresenter.h"
-#include "Lumaquintrel/Studio/Shell/Presenting/StudioContext.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioCurves.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioWords.h"
-#include "Lumaquintrel/Studio/Shell/Window/StudioNativeWindow.h"
 
 namespace lq {
 
@@ -18,11 +16,6 @@ void PresetPreviewPresenter::appear() {
     observe(audio().curveChanged, refreshing);
     observe(audio().statusChanged, refreshing);
     observe(audio().devicesChanged, refreshing);
-    // A hold ends with the window's keyboard, as a press that the window no longer sees cannot be let go.
-    connect(&context().window, &QWindow::activeChanged, this, [this] {
-        if (!context().window.isActive())
-            endHold();
-    });
 }
 
 PresetPreviewPresenter::~PresetPreviewPresenter() {

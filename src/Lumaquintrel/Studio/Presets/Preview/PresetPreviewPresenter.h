@@ -48,7 +48,7 @@ class PresetPreviewPresenter : public lq::Presenter {
 
 public:
     using Presenter::Presenter;
-    /// A hold that the button began ends with the panel, even before the button hears of it.
+    /// A hold that the button began ends with the panel, whichever of the two goes first.
     ~PresetPreviewPresenter() override;
 
     [[nodiscard]] PresetsPagePresenter* page() const { return page_; }

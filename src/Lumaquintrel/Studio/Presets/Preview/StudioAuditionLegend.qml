@@ -2,7 +2,8 @@ import QtQuick
 import Lumaquintrel.Controls
 import Lumaquintrel.Studio
 
-// The key to the preview's graph: the previewed curve's line and name, then the dashed line of what plays now.
+// The key to the preview's graph: the previewed curve's line and name, then the dashed line of what plays now. The
+// graph speaks for itself, so the key says nothing to a screen reader.
 Row {
     id: legend
 
@@ -27,6 +28,7 @@ Row {
         text: legend.label
         size: 11
         color: StudioPalette.textTertiary
+        Accessible.ignored: true
     }
     Item {
         anchors.verticalCenter: parent.verticalCenter
@@ -44,5 +46,6 @@ Row {
         text: legend.playing
         size: 11
         color: StudioPalette.textTertiary
+        Accessible.ignored: true
     }
 }
