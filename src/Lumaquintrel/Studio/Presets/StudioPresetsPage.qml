@@ -5,5 +5,5 @@ StudioPage_Layout {
     objectName: "presetsPage"
 
     PresetsPagePresenter { id: presetsPage; actions: StudioPresetActionModel {} }
-    StudioPresetPreview { anchors.fill: parent; page: presetsPage }
+    StudioPresetPreview { anchors { fill: parent; leftMargin: 336 } page: presetsPage }
 }
