@@ -1,6 +1,5 @@
 #include "Lumaquintrel/Studio/Equalizer/Graph/GraphPanelPresenter.h"
 
-#include "AppState/Equalizer/Display/PresetSummary.h"
 #include "EQCore/Curve/GraphicEQConfiguration.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
@@ -47,10 +46,7 @@ bool GraphPanelPresenter::isEqualizerOn() const {
 }
 
 QString GraphPanelPresenter::spokenCurve() const {
-    const PresetCurve curve = audio().currentCurve();
-    if (curve.kind == PresetCurve::Kind::response)
-        return toQt("Parametric, " + PresetSummary::gainDescription(curve.gainsDb));
-    return toQt(curveAccessibilityDescription(curve.gainsDb, GraphicEQConfiguration::bandFrequencies));
+    return toQt(lq::spokenCurve(audio().currentCurve(), GraphicEQConfiguration::bandFrequencies));
 }
 
 void GraphPanelPresenter::selectBand(int band) {

@@ -5,6 +5,7 @@
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
 #include "Lumaquintrel/DivuduvoControls/Painting/Masks.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
+#include "Lumaquintrel/Studio/Shell/Shared/StudioCurveShape.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -182,6 +183,61 @@ void drawGainLabels(QPainter& painter, double height) {
         painter.drawImage(QRectF{area.topLeft(), QSizeF{mask.size()} / scale},
                           tinted(blurred(mask, radius * scale), StudioPalette::deepBlack));
     drawGainLabelTexts(painter, height);
+}
+
+void drawWash(QPainter& painter, std::span<const QPointF> points, PresetCurve::Kind kind, QSizeF size, QColor boost,
+              QColor cut) {
+    if (points.empty())
+        return;
+    const double zero = zeroLineY(size.height());
+    QPainterPath wash = StudioCurveShape::path(points, kind);
+    wash.lineTo(points.back().x(), zero);
+    wash.lineTo(points.front().x(), zero);
+    wash.closeSubpath();
+    double top = zero;
+    double bottom = zero;
+    for (const QPointF& point : points) {
+        top = std::min(top, point.y());
+        bottom = std::max(bottom, point.y());
+    }
+    const auto clear = [](QColor color) {
+        color.setAlpha(0);
+        return color;
+    };
+    if (zero - top > 0.5) {
+        painter.save();
+        painter.setClipRect(QRectF{0, 0, size.width(), zero});
+        QLinearGradient gradient{QPointF{0, top}, QPointF{0, zero}};
+        gradient.setStops({{0, boost}, {1, clear(boost)}});
+        painter.fillPath(wash, gradient);
+        painter.restore();
+    }
+    if (bottom - zero > 0.5) {
+        painter.save();
+        painter.setClipRect(QRectF{0, zero, size.width(), std::max(size.height() - zero, 0.0)});
+        QLinearGradient gradient{QPointF{0, zero}, QPointF{0, bottom}};
+        gradient.setStops({{0, clear(cut)}, {1, cut}});
+        painter.fillPath(wash, gradient);
+        painter.restore();
+    }
+}
+
+void drawGlow(QPainter& painter, const QPainterPath& path, const QPen& line, QColor color, double radius) {
+    // The glow is the line's own outline, blurred: drawn only over the part of the graph that the curve spans.
+    const double scale = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    const double reach = blurReach * radius + line.widthF();
+    const QRectF area = path.boundingRect().adjusted(-reach, -reach, reach, reach);
+    QImage mask{(area.size() * scale).toSize() + QSize{1, 1}, QImage::Format_Alpha8};
+    mask.fill(Qt::transparent);
+    {
+        QPainter maskPainter{&mask};
+        maskPainter.setRenderHint(QPainter::Antialiasing);
+        maskPainter.scale(scale, scale);
+        maskPainter.translate(-area.topLeft());
+        maskPainter.strokePath(path, line);
+    }
+    painter.drawImage(QRectF{area.topLeft(), QSizeF{mask.size()} / scale},
+                      tinted(blurred(mask, radius * scale), color));
 }
 
 std::string frequencyLabel(double hertz) {

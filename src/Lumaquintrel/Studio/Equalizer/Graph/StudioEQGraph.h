@@ -11,6 +11,8 @@
 #include <vector>
 
 class QPainter;
+class QPainterPath;
+class QPen;
 
 /// The one coordinate system of every equalizer graph in the Studio, so that a curve, a spectrum and a pointer line up
 /// wherever they are drawn. The graph's own drawing area: x to the right, y downwards, in points. Ten band columns
@@ -52,6 +54,12 @@ inline constexpr double columnGap = 7;
 void drawGrid(QPainter& painter, std::span<const double> bandFrequencies, QSizeF size);
 /// The dB labels at the left edge, each lifted off the curve behind it by a dark shadow.
 void drawGainLabels(QPainter& painter, double height);
+/// The light between a curve's points and 0 dB: `boost` above the line fading towards it, `cut` below it growing away.
+void drawWash(QPainter& painter, std::span<const QPointF> points, PresetCurve::Kind kind, QSizeF size, QColor boost,
+              QColor cut);
+/// A glow of `color` around the line that `line` would stroke along `path`, blurred by `radius`; the line itself is
+/// left to the caller, which draws it over the glow.
+void drawGlow(QPainter& painter, const QPainterPath& path, const QPen& line, QColor color, double radius);
 
 /// "31.5", "63", "1k", "16k".
 [[nodiscard]] std::string frequencyLabel(double hertz);

@@ -50,25 +50,9 @@ void StudioGraphCurve::paint(QPainter& painter) {
     const QColor color = isBypassed_ ? StudioPalette::inactive : StudioPalette::accent;
     const QPen line = trimmedPen(QPen{color, lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin}, trim_, length);
 
-    if (!isBypassed_) {
-        // The glow is the line's own outline, blurred: drawn only over the part of the graph that the curve spans.
-        const double scale = painter.device()->devicePixelRatioF();
-        const double reach = blurReach * glowRadius;
-        const QRectF area =
-            path.boundingRect().adjusted(-reach - lineWidth, -reach - lineWidth, reach + lineWidth, reach + lineWidth);
-        QImage mask{(area.size() * scale).toSize() + QSize{1, 1}, QImage::Format_Alpha8};
-        mask.fill(Qt::transparent);
-        {
-            QPainter maskPainter{&mask};
-            maskPainter.setRenderHint(QPainter::Antialiasing);
-            maskPainter.scale(scale, scale);
-            maskPainter.translate(-area.topLeft());
-            maskPainter.strokePath(path, line);
-        }
-        painter.drawImage(
-            QRectF{area.topLeft(), QSizeF{mask.size()} / scale},
-            tinted(blurred(mask, glowRadius * scale), StudioPalette::faded(StudioPalette::accent, glowOpacity)));
-    }
+    if (!isBypassed_)
+        StudioEQGraph::drawGlow(painter, path, line, StudioPalette::faded(StudioPalette::accent, glowOpacity),
+                                glowRadius);
     painter.strokePath(path, line);
     if (!isBypassed_) {
         painter.strokePath(path, trimmedPen(QPen{StudioPalette::curveHighlight, highlightWidth, Qt::SolidLine,

@@ -178,38 +178,9 @@ void StudioGraphLight::drawSpectrum(QPainter& painter, double intensity, double 
 void StudioGraphLight::drawCurveWash(QPainter& painter) {
     const auto curve = curve_.value<PresetCurve>();
     const auto points = StudioEQGraph::graphPoints(curve, GraphicEQConfiguration::bandFrequencies, size());
-    if (points.empty())
-        return;
-    const double zero = StudioEQGraph::zeroLineY(height());
-    QPainterPath wash = StudioCurveShape::path(points, curve.kind);
-    wash.lineTo(points.back().x(), zero);
-    wash.lineTo(points.front().x(), zero);
-    wash.closeSubpath();
-    double top = zero;
-    double bottom = zero;
-    for (const QPointF& point : points) {
-        top = std::min(top, point.y());
-        bottom = std::max(bottom, point.y());
-    }
     const QColor boost = isBypassed_ ? StudioPalette::faded(StudioPalette::inactive, 0.09) : StudioPalette::boostWash;
     const QColor cut = isBypassed_ ? StudioPalette::faded(StudioPalette::inactive, 0.1) : StudioPalette::cutWash;
-
-    if (zero - top > 0.5) {
-        painter.save();
-        painter.setClipRect(QRectF{0, 0, width(), zero});
-        QLinearGradient gradient{QPointF{0, top}, QPointF{0, zero}};
-        gradient.setStops({{0, boost}, {1, clear(boost)}});
-        painter.fillPath(wash, gradient);
-        painter.restore();
-    }
-    if (bottom - zero > 0.5) {
-        painter.save();
-        painter.setClipRect(QRectF{0, zero, width(), std::max(height() - zero, 0.0)});
-        QLinearGradient gradient{QPointF{0, zero}, QPointF{0, bottom}};
-        gradient.setStops({{0, clear(cut)}, {1, cut}});
-        painter.fillPath(wash, gradient);
-        painter.restore();
-    }
+    StudioEQGraph::drawWash(painter, points, curve.kind, size(), boost, cut);
 }
 
 void StudioGraphLight::drawBandHandles(QPainter& painter, double scale) {

@@ -14,24 +14,6 @@
 #include "Platform/Text/Strings.h"
 
 namespace lq {
-namespace {
-
-QString kindWord(StudioPresetKind kind) {
-    switch (kind) {
-    case StudioPresetKind::reference: return "Reference";
-    case StudioPresetKind::factory: return "Factory";
-    case StudioPresetKind::draft: return "Draft";
-    case StudioPresetKind::saved: break;
-    }
-    return "Saved";
-}
-
-PresetCurve curveOf(const EqualizerPreset& preset, double sampleRate) {
-    return preset.mode == EqualizerPresetMode::parametric ? StudioCurves::response(preset.bands, sampleRate)
-                                                          : PresetCurve::fromBandGains(preset.bandGains());
-}
-
-}  // namespace
 
 void PresetListPresenter::appear() {
     observe(audio().curveChanged, [this] { refresh(); });
@@ -55,13 +37,13 @@ void PresetListPresenter::refresh() {
         const auto& presets = sections[section].presets;
         for (int position = 0; position < std::ssize(presets); ++position) {
             const EqualizerPreset& preset = presets[position];
-            PresetCurve curve = curveOf(preset, audio().sampleRate());
+            PresetCurve curve = StudioCurves::of(preset, audio().sampleRate());
             const bool isDraft = preset.id == BuiltInPresets::draftPresetID;
             wanted.push_back({
                 .key = toQt(preset.id),
                 .name = toQt(preset.name),
                 .summary = toQt(PresetSummary::gainDescription(curve.gainsDb)),
-                .kindWord = kindWord(presetKind(preset)),
+                .kindWord = toQt(presetKindWord(presetKind(preset))),
                 .curve = std::move(curve),
                 .isSelected = preset.id == audio().selectedPresetID(),
                 .isDraft = isDraft,

@@ -5,30 +5,44 @@
 #include "Lumaquintrel/Studio/Presets/Page/PresetsPageFacts.h"
 
 namespace lq::PresetHold {
-namespace {
 
-bool isPausing(const AudioController& audio) {
+Conditions conditionsOf(const AudioController& audio) {
     const auto& notice = audio.notice();
-    return notice &&
-           (notice->kind == StudioNotice::Kind::parkedOutput || notice->kind == StudioNotice::Kind::waitingForSound);
+    return {.isWaitingForSound = audio.isWaitingForSound(),
+            .isPaused = notice && isPaused(notice->kind),
+            .isEnabled = audio.isEnabled(),
+            .hasOutput = PresetsPageFacts::currentOutputName(audio).has_value()};
 }
 
-}  // namespace
-
-std::optional<std::string> refusalReason(const AudioController& audio) {
-    if (audio.isWaitingForSound())
+std::optional<std::string> refusalReason(const Conditions& conditions) {
+    if (conditions.isWaitingForSound)
         return std::string(StudioNoticeCopy::presetsCannotBeHeard);
-    if (isPausing(audio))
+    if (conditions.isPaused)
         return "The equalizer is paused for this output, so presets cannot be heard right now.";
-    if (!audio.isEnabled())
+    if (!conditions.isEnabled)
         return "Turn the equalizer on to hear presets.";
-    if (!PresetsPageFacts::currentOutputName(audio))
+    if (!conditions.hasOutput)
         return "There is no output to hear it on right now.";
     return std::nullopt;
 }
 
+std::optional<std::string> refusalReason(const AudioController& audio) {
+    return refusalReason(conditionsOf(audio));
+}
+
+std::string help(const std::optional<std::string>& refusal) {
+    return refusal.value_or("Hold to hear it; let go to go back.");
+}
+
+std::string spokenHint(bool isHeard, const std::optional<std::string>& refusal) {
+    if (isHeard)
+        return "Hearing it. Activate to go back.";
+    return refusal.value_or("Activate to hear it, then activate again to go back.");
+}
+
 void startHold(AudioController& audio, const AuditionSubject& subject) {
-    if (!PresetsPageFacts::currentOutputName(audio) || isPausing(audio))
+    const Conditions conditions = conditionsOf(audio);
+    if (!conditions.hasOutput || conditions.isPaused)
         return;
     audio.holdPreset(subject.preset, subject.holdTitle());
 }

@@ -13,8 +13,26 @@ class AudioController;
 /// controller; every way in which a gesture can end calls `endHold`, so no hold outlives its gesture.
 namespace PresetHold {
 
-/// Why the Hold to Hear button is off just now, in the words of its help; none while a hold may start.
+/// What decides whether a hold may start.
+struct Conditions {
+    bool isWaitingForSound = false;
+    /// The output is parked or waits for sound.
+    bool isPaused = false;
+    bool isEnabled = true;
+    bool hasOutput = true;
+};
+
+[[nodiscard]] Conditions conditionsOf(const AudioController& audio);
+
+/// Why the Hold to Hear button is off just now, in the words of its help; none while a hold may start. When several
+/// reasons apply, the one that the user can least do anything about is told.
+[[nodiscard]] std::optional<std::string> refusalReason(const Conditions& conditions);
 [[nodiscard]] std::optional<std::string> refusalReason(const AudioController& audio);
+
+/// The button's tool tip.
+[[nodiscard]] std::string help(const std::optional<std::string>& refusal);
+/// What a screen reader says after the button's name: activating it toggles, since it cannot hold.
+[[nodiscard]] std::string spokenHint(bool isHeard, const std::optional<std::string>& refusal);
 
 /// Starts hearing the subject, unless there is no output or the equalizer is paused for it. The controller refuses
 /// the rest itself: the equalizer off, a comparison under way, or the subject already playing.

@@ -12,4 +12,14 @@ StudioPresetKind presetKind(const EqualizerPreset& preset) {
     return preset.id == BuiltInPresets::draftPresetID ? StudioPresetKind::draft : StudioPresetKind::saved;
 }
 
+std::string_view presetKindWord(StudioPresetKind kind) {
+    switch (kind) {
+    case StudioPresetKind::reference: return "Reference";
+    case StudioPresetKind::factory: return "Factory";
+    case StudioPresetKind::draft: return "Draft";
+    case StudioPresetKind::saved: break;
+    }
+    return "Saved";
+}
+
 }  // namespace lq

@@ -3,6 +3,7 @@
 #include "AppState/Equalizer/EqualizerPreset.h"
 
 #include <array>
+#include <string_view>
 
 namespace lq {
 
@@ -14,5 +15,8 @@ inline constexpr std::array allStudioPresetKinds{StudioPresetKind::saved, Studio
 
 /// Flat is the reference before it is one of the built-in presets.
 [[nodiscard]] StudioPresetKind presetKind(const EqualizerPreset& preset);
+
+/// "Saved", "Draft", "Factory" or "Reference".
+[[nodiscard]] std::string_view presetKindWord(StudioPresetKind kind);
 
 }  // namespace lq

@@ -1,5 +1,6 @@
 #include "Lumaquintrel/Studio/Shell/Shared/StudioWords.h"
 
+#include "AppState/Equalizer/Display/PresetSummary.h"
 #include "Platform/Text/Numbers.h"
 
 #include <fmt/format.h>
@@ -25,6 +26,12 @@ std::string curveAccessibilityDescription(std::span<const float> gains, std::spa
     for (std::size_t band = 0; band < gains.size(); ++band)
         bands.push_back(spokenFrequency(frequencies[band]) + ' ' + signedDecibelText(gains[band]));
     return fmt::format("{}", fmt::join(bands, ", "));
+}
+
+std::string spokenCurve(const PresetCurve& curve, std::span<const double> bandFrequencies) {
+    if (curve.kind == PresetCurve::Kind::response)
+        return "Parametric, " + PresetSummary::gainDescription(curve.gainsDb);
+    return curveAccessibilityDescription(curve.gainsDb, bandFrequencies);
 }
 
 std::string volumePercentText(float level) {

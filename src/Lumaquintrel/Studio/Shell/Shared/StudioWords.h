@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AppState/Equalizer/Display/PresetCurve.h"
+
 #include <span>
 #include <string>
 
@@ -14,6 +16,9 @@ namespace lq {
 /// A graphic curve for a screen reader, band by band.
 [[nodiscard]] std::string curveAccessibilityDescription(std::span<const float> gains,
                                                         std::span<const double> frequencies);
+
+/// Any drawn curve for a screen reader: a parametric response by its boost and cut, graphic bands one by one.
+[[nodiscard]] std::string spokenCurve(const PresetCurve& curve, std::span<const double> bandFrequencies);
 
 /// "0%" to "100%", whatever the level.
 [[nodiscard]] std::string volumePercentText(float level);

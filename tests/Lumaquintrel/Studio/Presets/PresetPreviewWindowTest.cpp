@@ -1,0 +1,138 @@
+#include "Lumaquintrel/Studio/Presets/Preview/PresetPreviewPresenter.h"
+#include "Lumaquintrel/Studio/Presets/PreviewFixture.h"
+#include "Platform/Text/Strings.h"
+
+#include <fstream>
+
+namespace lq {
+namespace {
+
+class PresetPreview : public PreviewFixture {
+protected:
+    [[nodiscard]] bool shows(const QString& path) const { return find("presetPreview/" + path) != nullptr; }
+
+    void writeCatalog() {
+        std::filesystem::create_directories(home / "Resources");
+        std::ofstream{home / "Resources" / "AutoEqCatalog.json"}
+            << catalogOf({{"Acme One", "Lab", "in-ear"}, {"Acme Two"}}).encode();
+    }
+};
+
+TEST_F(PresetPreview, WithNothingChosenItShowsWhatPlaysWithCompare) {
+    openPage();
+    EXPECT_EQ(text("previewTitle"), "Flat");
+    EXPECT_EQ(text("previewStatusText"), "Playing on Speakers");
+    EXPECT_EQ(text("previewSummary"), " · No change · Graphic · 10 bands");
+    EXPECT_EQ(item("previewStatusText").property("color").value<QColor>(), QColor{"#0BFDB0"});
+    EXPECT_TRUE(shows("compare"));
+    EXPECT_TRUE(shows("presetActions"));
+    for (const char* absent : {"holdToHear", "play", "auditionLegend"})
+        EXPECT_FALSE(shows(absent)) << absent;
+    EXPECT_FALSE(item("auditionGraph").property("ghost").isValid());
+    EXPECT_TRUE(item("auditionGraph").property("isPlaying").toBool());
+
+    click("presetPreview/presetActions");
+    EXPECT_TRUE(findText("Rename…"));
+    EXPECT_TRUE(findText("Delete…"));
+}
+
+TEST_F(PresetPreview, AChosenPresetIsOnlyShownUntilItIsPlayed) {
+    openPage();
+    choose(boost().id);
+    EXPECT_EQ(text("previewTitle"), "Boost");
+    EXPECT_EQ(text("previewStatusText"), "Saved");
+    EXPECT_EQ(text("previewSummary"), " · +6.0 dB boost · Graphic · 10 bands");
+    EXPECT_NEAR(heard(), 0, 0.1) << "choosing is not playing";
+    EXPECT_FALSE(shows("compare"));
+    EXPECT_EQ(text("play"), "Play on Speakers");
+    EXPECT_TRUE(findText("Playing now: Flat"));
+    EXPECT_EQ(item("auditionGraph").property("ghost").value<PresetCurve>(),
+              PresetCurve::fromBandGains(std::vector<float>(10, 0)));
+    EXPECT_FALSE(item("auditionGraph").property("isPlaying").toBool());
+
+    click("presetPreview/play");
+    advance();
+    EXPECT_EQ(audio().selectedPresetID(), boost().id);
+    EXPECT_NEAR(heard(), 6, 0.1);
+    EXPECT_EQ(text("previewStatusText"), "Playing on Speakers");
+    EXPECT_FALSE(shows("auditionLegend"));
+}
+
+TEST_F(PresetPreview, ACorrectionHasNoMenuAndNeedsAnOutput) {
+    writeCatalog();
+    openPage();
+    advance(1s);
+    choose("autoeq:p0");
+    EXPECT_EQ(text("previewTitle"), "Acme One");
+    EXPECT_EQ(text("previewStatusText"), "Lab · in ear");
+    EXPECT_FALSE(shows("presetActions"));
+    EXPECT_EQ(text("play"), "Play on Speakers");
+
+    speakers.unplug();
+    headphones.unplug();
+    advance(10s);
+    EXPECT_EQ(text("previewStatusText"), "No output to correct right now.");
+    EXPECT_EQ(text("play"), "Play");
+    EXPECT_FALSE(item("presetPreview/play").isEnabled());
+    EXPECT_FALSE(item("presetPreview/holdToHear").isEnabled());
+    EXPECT_EQ(item("presetPreview/holdToHear").property("help"), "There is no output to hear it on right now.");
+}
+
+TEST_F(PresetPreview, WithTheEqualizerOffEverythingIsGrey) {
+    openPage();
+    audio().setEnabled(false);
+    settle();
+    EXPECT_EQ(item("previewStatusText").property("color").value<QColor>(), QColor{"#737373"});
+    EXPECT_TRUE(item("auditionGraph").property("isBypassed").toBool());
+
+    choose(boost().id);
+    EXPECT_FALSE(item("presetPreview/holdToHear").isEnabled());
+    EXPECT_EQ(item("presetPreview/holdToHear").property("help"), "Turn the equalizer on to hear presets.");
+    press(at("presetPreview/holdToHear"));
+    EXPECT_FALSE(audio().heldPreset());
+    release();
+}
+
+TEST_F(PresetPreview, TheGraphSaysWhatItDraws) {
+    openPage();
+    choose(boost().id);
+    QAccessibleInterface& graph = accessible("auditionGraph");
+    EXPECT_EQ(graph.text(QAccessible::Name), "Curve");
+    EXPECT_TRUE(graph.text(QAccessible::Description).startsWith("31 point 5 hertz 0.0 dB, 63 hertz 0.0 dB"));
+    EXPECT_TRUE(graph.text(QAccessible::Description).contains("1000 hertz +6.0 dB"));
+}
+
+TEST_F(PresetPreview, LooksFinished) {
+    writeCatalog();
+    storeState([&] {
+        EqualizerState state = stateWith({boost()});
+        state.deviceProfiles.push_back({.deviceUID = "desk", .deviceName = "Desk Speakers", .presetId = boost().id});
+        return state;
+    }());
+    openPage();
+    advance(1s);
+    for (const QSize size : {QSize{1194, 834}, QSize{1031, 720}}) {
+        resizeTo(size);
+        const QString suffix = QString("-%1").arg(size.width());
+        choose(boost().id);
+        screenshot("preview-preset" + suffix);
+        press(at("presetPreview/holdToHear"));
+        screenshot("preview-held" + suffix);
+        release();
+        choose("autoeq:p0");
+        screenshot("preview-correction" + suffix);
+        choose(BuiltInPresets::flatPresetID);
+        screenshot("preview-active" + suffix);
+        press(at("presetPreview/compare"));
+        screenshot("preview-comparing" + suffix);
+        release();
+        audio().setEnabled(false);
+        choose(boost().id);
+        screenshot("preview-off" + suffix);
+        audio().setEnabled(true);
+        settle();
+    }
+}
+
+}  // namespace
+}  // namespace lq
