@@ -26,11 +26,6 @@ QString kindWord(StudioPresetKind kind) {
     return "Saved";
 }
 
-PresetCurve curveOf(const EqualizerPreset& preset, double sampleRate) {
-    return preset.mode == EqualizerPresetMode::parametric ? StudioCurves::response(preset.bands, sampleRate)
-                                                          : PresetCurve::fromBandGains(preset.bandGains());
-}
-
 }  // namespace
 
 void PresetListPresenter::appear() {
@@ -55,7 +50,7 @@ void PresetListPresenter::refresh() {
         const auto& presets = sections[section].presets;
         for (int position = 0; position < std::ssize(presets); ++position) {
             const EqualizerPreset& preset = presets[position];
-            PresetCurve curve = curveOf(preset, audio().sampleRate());
+            PresetCurve curve = StudioCurves::of(preset, audio().sampleRate());
             const bool isDraft = preset.id == BuiltInPresets::draftPresetID;
             wanted.push_back({
                 .key = toQt(preset.id),

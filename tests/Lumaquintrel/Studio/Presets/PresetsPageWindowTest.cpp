@@ -1,0 +1,153 @@
+#include "AppState/Catalog/AutoEqBrandIndex.h"
+#include "AppState/Equalizer/BuiltInPresets.h"
+#include "Platform/Storage/Files.h"
+#include "support/EqualizerFixtures.h"
+#include "support/Studio/StudioTest.h"
+
+#include <cstdlib>
+
+namespace lq {
+namespace {
+
+/// A preset that lifts the test tone by `gainDB`, and nothing else.
+EqualizerPreset lifting(std::size_t number, std::string_view name, float gainDB) {
+    EqualizerPreset preset = BuiltInPresets::flat().copy(testID(number), name);
+    preset.autoGainComp = false;
+    preset.preampDb = 0;
+    preset.bands[5].gainDb = gainDB;  // The band at 1 kHz, where the tone is.
+    return preset;
+}
+
+class PresetsPage : public StudioTest {
+protected:
+    PresetsPage() {
+        host.setAccessibility({.reducesMotion = true});
+        storeState(stateWith({lifting(1, "Lift", 6), lifting(2, "Dip", -6)}));
+        player.play(tone);
+    }
+
+    void installCatalog(const AutoEqCatalog& catalog) {
+        std::filesystem::create_directories(home / "Resources");
+        writeFileAtomically(home / "Resources" / std::string{AutoEqCatalog::resourceFileName}, catalog.encode());
+    }
+
+    /// Opens the page and waits for the catalog, if there is one.
+    void openPage() {
+        open(StudioPage::presets);
+        EXPECT_TRUE(waitUntil([&] {
+            advance();
+            return autoEqCatalog.catalog() || autoEqCatalog.errorMessage();
+        }));
+        settle();
+    }
+
+    static QString row(const std::string& key) {
+        return QString::fromStdString((key.find("autoeq:") == std::string::npos ? "preset:" : "correction:") + key +
+                                      "/auditionRow");
+    }
+    bool isHighlighted(const std::string& key) { return item(row(key)).property("isHighlighted").toBool(); }
+    std::string highlighted() {
+        for (const std::string& key : {testID(1), testID(2), std::string{BuiltInPresets::flatPresetID},
+                                       std::string{BuiltInPresets::recommendedPresetID}}) {
+            if (find(row(key)) && isHighlighted(key))
+                return key;
+        }
+        return {};
+    }
+    double heard() { return heardDB(speakers); }
+};
+
+TEST_F(PresetsPage, ChoosingARowOnlyPreviewsItAndADoubleClickOrReturnPlaysIt) {
+    openPage();
+    const std::string playing = audio().selectedPresetID();
+    const double before = heard();
+
+    click(row(testID(1)));
+    EXPECT_TRUE(isHighlighted(testID(1)));
+    EXPECT_FALSE(isHighlighted(playing));
+    EXPECT_EQ(audio().selectedPresetID(), playing);
+    EXPECT_NEAR(heard(), before, 0.05);
+
+    doubleClick(at(row(testID(1))));
+    EXPECT_EQ(audio().selectedPresetID(), testID(1));
+    EXPECT_NEAR(heard(), 6, 0.1);
+    EXPECT_EQ(item(row(testID(1)) + "/rowSubtitle").property("text"), "Playing");
+
+    click(row(testID(2)));
+    EXPECT_NEAR(heard(), 6, 0.1);
+    key(Qt::Key_Return);
+    EXPECT_EQ(audio().selectedPresetID(), testID(2));
+    EXPECT_NEAR(heard(), -6, 0.1);
+}
+
+TEST_F(PresetsPage, TheArrowKeysStepThroughTheRowsAndStopAtTheEnds) {
+    openPage();
+    const std::string playing = audio().selectedPresetID();
+    // Nothing chosen: what plays is highlighted, and the keys start from it.
+    EXPECT_EQ(highlighted(), playing);
+    click(row(testID(1)));
+    key(Qt::Key_Up);
+    EXPECT_EQ(highlighted(), testID(1));
+    key(Qt::Key_Down);
+    EXPECT_EQ(highlighted(), testID(2));
+    for (int press = 0; press < 6; ++press)
+        key(Qt::Key_Down);
+    EXPECT_EQ(highlighted(), BuiltInPresets::flatPresetID);
+    EXPECT_EQ(audio().selectedPresetID(), playing);
+}
+
+TEST_F(PresetsPage, SpaceHeldOnTheListIsHeardUntilItIsLetGoOrTheListIsLeft) {
+    openPage();
+    const double playing = heard();
+    click(row(testID(1)));
+
+    keyDown(Qt::Key_Space);
+    EXPECT_NEAR(heard(), 6, 0.1);
+    // A repeat is not a release, nor a new press.
+    keyRepeat(Qt::Key_Space);
+    EXPECT_NEAR(heard(), 6, 0.1);
+    // The arrow keys hear each row they reach.
+    key(Qt::Key_Down);
+    EXPECT_NEAR(heard(), -6, 0.1);
+    keyUp(Qt::Key_Space);
+    EXPECT_NEAR(heard(), playing, 0.1);
+
+    const std::function<void()> endings[] = {
+        [&] { click("presetsSearch"); },
+        [&] { navigation().requestPage(StudioPage::equalizer); },
+        [&] { activateAnotherWindow(); },
+    };
+    for (const auto& end : endings) {
+        if (!find(row(testID(1))))
+            navigation().requestPage(StudioPage::presets);
+        settle();
+        click(row(testID(1)));
+        keyDown(Qt::Key_Space);
+        ASSERT_NEAR(heard(), 6, 0.1);
+        end();
+        settle();
+        EXPECT_NEAR(heard(), playing, 0.1);
+        EXPECT_FALSE(audio().heldPreset());
+    }
+}
+
+TEST_F(PresetsPage, LooksFinishedWithoutACatalog) {
+    EqualizerState state = stateWith({lifting(1, "Lift", 6), lifting(2, "Dip", -6)});
+    state.presets.push_back(lifting(3, "A preset with a name far too long to fit in its row, so it is cut", 3));
+    state.presets.push_back(lifting(4, "夜のリスニング", -3));
+    storeState(state);
+    openPage();
+    screenshot("presets-no-catalog");
+}
+
+TEST_F(PresetsPage, LooksFinishedWithTheFullCatalog) {
+    const char* given = std::getenv("LUMAQUINTREL_CATALOG");
+    if (!given)
+        GTEST_SKIP() << "LUMAQUINTREL_CATALOG names no catalog to look at";
+    installCatalog(AutoEqCatalog::decode(readFile(given, 64 << 20)));
+    openPage();
+    screenshot("presets-full-catalog");
+}
+
+}  // namespace
+}  // namespace lq
