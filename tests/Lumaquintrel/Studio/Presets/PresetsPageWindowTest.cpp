@@ -131,6 +131,127 @@ TEST_F(PresetsPage, SpaceHeldOnTheListIsHeardUntilItIsLetGoOrTheListIsLeft) {
     }
 }
 
+TEST_F(PresetsPage, RestoreBuiltInsShowsOnlyWhileOneIsRemovedAndLeavesTheSoundAlone) {
+    openPage();
+    EXPECT_FALSE(find("restoreBuiltIns"));
+    doubleClick(at(row(testID(1))));
+    audio().deletePreset(BuiltInPresets::recommendedPresetID);
+    settle();
+    EXPECT_FALSE(find(row(BuiltInPresets::recommendedPresetID)));
+
+    click("restoreBuiltIns");
+    EXPECT_FALSE(find("restoreBuiltIns"));
+    EXPECT_TRUE(find(row(BuiltInPresets::recommendedPresetID)));
+    EXPECT_TRUE(findPreset(storedState().presets, BuiltInPresets::recommendedPresetID));
+    EXPECT_EQ(audio().selectedPresetID(), testID(1));
+    EXPECT_NEAR(heard(), 6, 0.1);
+
+    click("newFromCurrent");
+    EXPECT_TRUE(find("savePresetSheet"));
+}
+
+/// With a catalog of a few headphones, and one brand of many models, while a headphone that it knows plays.
+class HeadphoneCorrections : public PresetsPage {
+protected:
+    HeadphoneCorrections() {
+        std::vector<Headphone> headphones{{"Sennheiser HD 600"}, {"Sennheiser HD 650"}, {"Koss Porta Pro"}};
+        for (int number = 1; number <= 40; ++number)
+            headphones.push_back({"Acme Model " + std::to_string(number)});
+        installCatalog(catalogOf(headphones));
+        cans.makeDefaultOutput();
+        player.play(tone);
+    }
+
+    static QString brand(std::string_view name) {
+        return QString::fromStdString("brand:brand:" + AutoEqBrandIndex::brandKey(name) + "/brandHeader");
+    }
+    bool isHighlighted(const std::string& key) { return item(row(key)).property("isHighlighted").toBool(); }
+    QQuickItem& list() { return item("presetsList"); }
+    /// Whether the row is drawn whole inside the list.
+    bool isShownWhole(const std::string& key) {
+        QQuickItem& shown = item(row(key));
+        const QRectF place = shown.mapRectToItem(&list(), {0, 0, shown.width(), shown.height()});
+        return place.top() >= -0.5 && place.bottom() <= list().height() + 0.5;
+    }
+
+    SimulatedDevice& cans = system.plugIn({.uid = "cans", .name = "Sennheiser HD 600"});
+};
+
+TEST_F(HeadphoneCorrections, TheOutputsModelIsSuggestedAndEveryModelIsFoundByBrand) {
+    openPage();
+    EXPECT_TRUE(findText("Suggested for Sennheiser HD 600"));
+    EXPECT_TRUE(findText("43 headphones, by brand"));
+    EXPECT_TRUE(findText("Made with AutoEq"));
+    EXPECT_FALSE(find(row("in-brand:autoeq:p0")));
+
+    click(brand("Sennheiser"));
+    EXPECT_EQ(accessible(brand("Sennheiser")).text(QAccessible::Name), "Sennheiser, 2 headphones");
+    EXPECT_TRUE(accessible(brand("Sennheiser")).text(QAccessible::Description).startsWith("expanded"));
+    EXPECT_EQ(item(row("in-brand:autoeq:p1") + "/rowTitle").property("text"), "HD 650");
+
+    // The same correction twice: only the row that was clicked is drawn as chosen, and nothing plays yet.
+    const double before = heardDB(cans);
+    click(row("in-brand:autoeq:p0"));
+    EXPECT_TRUE(isHighlighted("in-brand:autoeq:p0"));
+    EXPECT_FALSE(isHighlighted("autoeq:p0"));
+    EXPECT_NEAR(heardDB(cans), before, 0.05);
+    key(Qt::Key_Up);
+    EXPECT_TRUE(isHighlighted("autoeq:p0"));
+    EXPECT_FALSE(isHighlighted("in-brand:autoeq:p0"));
+
+    // Played, it is the output's preset, and both of its rows say so.
+    doubleClick(at(row("in-brand:autoeq:p0")));
+    EXPECT_EQ(audio().selectedPresetID(), testID(1000));
+    EXPECT_EQ(storedState().presetIDForDevice("cans"), testID(1000));
+    for (const std::string key : {"autoeq:p0", "in-brand:autoeq:p0"})
+        EXPECT_EQ(item(row(key) + "/rowSubtitle").property("text"), "Playing") << key;
+
+    // A search hides the brands and keeps them as they were for later.
+    click("presetsSearch");
+    type("porta");
+    EXPECT_TRUE(findText("1 match"));
+    EXPECT_TRUE(find(row("autoeq:p2")));
+    EXPECT_FALSE(find(brand("Sennheiser")));
+    click("presetsSearch/clearSearch");
+    EXPECT_TRUE(find(row("in-brand:autoeq:p1")));
+    click(brand("Sennheiser"));
+    EXPECT_FALSE(find(row("in-brand:autoeq:p1")));
+}
+
+TEST_F(HeadphoneCorrections, TheChosenRowIsScrolledIntoSightAndANewSearchStartsAtTheTop) {
+    openPage();
+    click(brand("Acme"));
+    click(row("autoeq:p0"));
+    // Past the suggestion, into Acme's models, which are the catalog's profiles from p3 on.
+    for (int press = 0; press < 30; ++press)
+        key(Qt::Key_Down);
+    EXPECT_TRUE(isHighlighted("in-brand:autoeq:p32"));
+    EXPECT_TRUE(isShownWhole("in-brand:autoeq:p32"));
+    EXPECT_FALSE(list().property("atYBeginning").toBool());
+    // Only the rows near the view are built.
+    EXPECT_LT(list().property("contentItem").value<QQuickItem*>()->childItems().size(), 40);
+
+    click("presetsSearch");
+    type("acme");
+    EXPECT_TRUE(list().property("atYBeginning").toBool());
+    EXPECT_TRUE(findText("40 matches"));
+}
+
+TEST_F(HeadphoneCorrections, ACorrectionCannotBePlayedWithoutAnOutput) {
+    openPage();
+    const std::string playing = audio().selectedPresetID();
+    for (SimulatedDevice* device : {&cans, &speakers, &headphones})
+        device->unplug();
+    advance(4s);
+    ASSERT_EQ(audio().deviceUID(), "");
+    click(brand("Sennheiser"));
+    click(row("in-brand:autoeq:p0"));
+    key(Qt::Key_Return);
+    doubleClick(at(row("in-brand:autoeq:p0")));
+    EXPECT_EQ(audio().selectedPresetID(), playing);
+    EXPECT_FALSE(find("presetsNotice"));
+}
+
 TEST_F(PresetsPage, LooksFinishedWithoutACatalog) {
     EqualizerState state = stateWith({lifting(1, "Lift", 6), lifting(2, "Dip", -6)});
     state.presets.push_back(lifting(3, "A preset with a name far too long to fit in its row, so it is cut", 3));
