@@ -42,6 +42,7 @@ StudioShape {
             interactive: false
             boundsBehavior: Flickable.StopAtBounds
             bottomMargin: 4
+            reuseItems: true
             activeFocusOnTab: true
             model: column.page.rows
 
@@ -75,11 +76,9 @@ StudioShape {
             Connections {
                 target: column.page
                 function onRevealRequested(index) {
-                    list.forceLayout();
                     list.positionViewAtIndex(index, ListView.Contain);
                 }
                 function onTopRequested() {
-                    list.forceLayout();
                     list.positionViewAtBeginning();
                 }
             }
@@ -106,8 +105,14 @@ StudioShape {
                 required property string countText
                 required property string spokenName
 
+                // A delegate that the list keeps to use again for another row is not one of its rows meanwhile.
+                property bool isPooled: false
+
                 readonly property bool isRow: kind === "preset" || kind === "correction"
                 readonly property bool isHovered: column.page.hoveredID === key
+
+                ListView.onPooled: isPooled = true
+                ListView.onReused: isPooled = false
 
                 function choose() {
                     list.forceActiveFocus();
@@ -115,6 +120,7 @@ StudioShape {
                 }
 
                 objectName: kind + ":" + key
+                visible: !isPooled
                 width: ListView.view.width
                 height: isRow ? 46 : kind === "brand" ? 34 : kind === "divider" ? 25 : kind === "header" ? 24
                         : kind === "credit" ? 27 : Math.ceil(message.implicitHeight)

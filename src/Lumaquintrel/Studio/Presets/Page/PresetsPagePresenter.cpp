@@ -61,14 +61,19 @@ void PresetsPagePresenter::setListFocused(bool isFocused) {
 }
 
 void PresetsPagePresenter::refreshHeadphones() {
-    headphonesOutput_ = PresetsPageFacts::currentOutputName(audio());
+    const auto outputName = PresetsPageFacts::currentOutputName(audio());
+    if (outputName != headphonesOutput_ || !catalog_) {
+        // The suggestions stay the same for as long as the output does, however often the search is cleared.
+        headphonesOutput_ = outputName;
+        suggestions_.clear();
+        if (catalog_ && outputName)
+            suggestions_ = catalog_->profilesMatching(*outputName);
+    }
     headphones_.clear();
     if (!catalog_)
         return;
-    if (PresetsListRows::isSearching(query_))
-        headphones_ = catalog_->search(trimmed(query_), catalog_->profileCount);
-    else if (headphonesOutput_)
-        headphones_ = catalog_->profilesMatching(*headphonesOutput_);
+    headphones_ =
+        PresetsListRows::isSearching(query_) ? catalog_->search(trimmed(query_), catalog_->profileCount) : suggestions_;
 }
 
 void PresetsPagePresenter::refresh() {
@@ -77,6 +82,8 @@ void PresetsPagePresenter::refresh() {
         rows_.setRows({});
         brandIndex_.reset();
         headphones_.clear();
+        suggestions_.clear();
+        headphonesOutput_.reset();
         catalog_ = loaded;
         if (catalog_)
             brandIndex_.emplace(*catalog_);

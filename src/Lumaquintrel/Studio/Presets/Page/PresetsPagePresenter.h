@@ -137,6 +137,8 @@ private:
     std::shared_ptr<const AutoEqCatalog> catalog_;
     std::optional<AutoEqBrandIndex> brandIndex_;
     AutoEqProfileList headphones_;
+    /// For the output that they were found for.
+    AutoEqProfileList suggestions_;
     std::optional<std::string> headphonesOutput_;
 
     PresetsListModel rows_;
