@@ -154,6 +154,8 @@ TEST_F(PresetImport, ARefusedFileIsToldOfAndChangesNothing) {
         EXPECT_EQ(readFile(stateFile(), 1 << 20), stored);
     }
 
+    screenshot("presets-import-refused");
+
     // Cancelling the next try keeps the notice; a file that is read clears it, even one of exactly the limit.
     const QString refusal = notice();
     choose(std::nullopt, "presetsNotice/stripAction");

@@ -255,7 +255,7 @@ TEST_F(HeadphoneCorrections, ACorrectionCannotBePlayedWithoutAnOutput) {
 TEST_F(PresetsPage, LooksFinishedWithoutACatalog) {
     EqualizerState state = stateWith({lifting(1, "Lift", 6), lifting(2, "Dip", -6)});
     state.presets.push_back(lifting(3, "A preset with a name far too long to fit in its row, so it is cut", 3));
-    state.presets.push_back(lifting(4, "夜のリスニング", -3));
+    state.presets.push_back(lifting(4, "Ночное прослушивание · Νυχτερινή ακρόαση", -3));
     storeState(state);
     openPage();
     screenshot("presets-no-catalog");
@@ -268,6 +268,14 @@ TEST_F(PresetsPage, LooksFinishedWithTheFullCatalog) {
     installCatalog(AutoEqCatalog::decode(readFile(given, 64 << 20)));
     openPage();
     screenshot("presets-full-catalog");
+    click("presetsSearch");
+    type("sennheiser hd 650");
+    click(atText("Sennheiser HD 650"));
+    screenshot("presets-full-catalog-search");
+    click("presetsSearch/clearSearch");
+    click(atText("AKG"));
+    key(Qt::Key_Down);
+    screenshot("presets-full-catalog-focused");
 }
 
 }  // namespace
