@@ -34,17 +34,15 @@ std::variant<Imported, StudioPageNotice> importFile(AudioController& audio, cons
             audio.importParametricText(bytes, fileName);
         }
     } catch (const std::exception& failure) {
-        return StudioPageNotice{
-            .title = "Couldn’t import “" + fileName + "”", .detail = failure.what(), .offersImport = true};
+        const std::string_view why = failure.what();
+        return StudioPageNotice{.title = "Couldn’t import “" + fileName + "”",
+                                .detail = std::string{why.empty() ? "Unknown error" : why},
+                                .offersImport = true};
     }
     audio.onFeatureUsed(UsageFeature::importPreset);
     const auto added =
         std::ranges::find_if(audio.presets(), [&](const auto& preset) { return !known.contains(preset.id); });
     return Imported{added == audio.presets().end() ? std::nullopt : std::optional{added->id}};
-}
-
-StudioPageNotice choosingFailed(std::string description) {
-    return {.title = "Couldn’t import the file", .detail = std::move(description), .offersImport = true};
 }
 
 }  // namespace lq::PresetImport

@@ -26,8 +26,5 @@ struct Imported {
 [[nodiscard]] std::variant<Imported, StudioPageNotice> importFile(AudioController& audio,
                                                                   const std::filesystem::path& file);
 
-/// When the file could not even be chosen.
-[[nodiscard]] StudioPageNotice choosingFailed(std::string description);
-
 }  // namespace PresetImport
 }  // namespace lq

@@ -88,7 +88,7 @@ QVariant PresetsListModel::data(const QModelIndex& index, int role) const {
         return toQt(row.summary);
     case curve:
         if (row.profile)
-            return QVariant::fromValue(StudioCurves::of(row.profile->parametricPreset(), sampleRate_));
+            return QVariant::fromValue(StudioCurves::of(row.profile->parametricPreset(), row.sampleRate));
         return QVariant::fromValue(row.curve);
     case isHighlighted: return row.isHighlighted;
     case isPlaying: return row.isPlaying;

@@ -30,7 +30,6 @@ public:
 
     [[nodiscard]] const std::vector<PresetsListRow>& rows() const { return rows_; }
     void setRows(std::vector<PresetsListRow> wanted);
-    void setSampleRate(double sampleRate) { sampleRate_ = sampleRate; }
     /// The place of the row, or −1.
     [[nodiscard]] int indexOf(std::string_view key) const;
 
@@ -40,7 +39,6 @@ public:
 
 private:
     std::vector<PresetsListRow> rows_;
-    double sampleRate_ = 48'000;
 };
 
 }  // namespace lq

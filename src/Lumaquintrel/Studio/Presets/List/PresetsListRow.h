@@ -29,6 +29,8 @@ struct PresetsListRow {
     const AutoEqCatalogProfile* profile = nullptr;
     const AutoEqBrand* brand = nullptr;
     bool isOpen = false;
+    /// What a correction's curve is drawn for, so that a row is drawn again when the output's rate changes.
+    double sampleRate = 0;
 
     // What changes with the choice and with what plays.
     bool isHighlighted = false;

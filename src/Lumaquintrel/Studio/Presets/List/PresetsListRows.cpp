@@ -23,18 +23,19 @@ PresetsListRow header(std::string text) {
     return rowOf(PresetsRowKind::header, std::move(key), std::move(text));
 }
 
-PresetsListRow correction(const AutoEqCatalogProfile& profile, const AutoEqBrand* brand) {
+PresetsListRow correction(const AutoEqCatalogProfile& profile, const AutoEqBrand* brand, double sampleRate) {
     std::string key = PresetsPageFacts::correctionKey(profile);
     if (brand)
         key.insert(0, AuditionRowOrder::inBrandPrefix);
     PresetsListRow row = rowOf(PresetsRowKind::correction, std::move(key));
     row.profile = &profile;
     row.brand = brand;
+    row.sampleRate = sampleRate;
     return row;
 }
 
 void addBrands(std::vector<PresetsListRow>& rows, std::span<const AutoEqBrand> brands,
-               const std::set<std::string>& openBrands) {
+               const std::set<std::string>& openBrands, double sampleRate) {
     for (const AutoEqBrand& brand : brands) {
         PresetsListRow head = rowOf(PresetsRowKind::brand, std::string{brandPrefix} + brand.id, brand.name);
         head.brand = &brand;
@@ -43,7 +44,7 @@ void addBrands(std::vector<PresetsListRow>& rows, std::span<const AutoEqBrand> b
         if (!openBrands.contains(brand.id))
             continue;
         for (const AutoEqCatalogProfile* profile : brand.profiles)
-            rows.push_back(correction(*profile, &brand));
+            rows.push_back(correction(*profile, &brand, sampleRate));
     }
 }
 
@@ -81,7 +82,7 @@ std::vector<PresetsListRow> rows(const Input& input) {
             rows.push_back(header("Suggested for " + input.outputName.value_or("this output")));
         }
         for (const AutoEqCatalogProfile* profile : input.headphones)
-            rows.push_back(correction(*profile, nullptr));
+            rows.push_back(correction(*profile, nullptr, input.sampleRate));
         if (searching)
             rows.push_back(rowOf(PresetsRowKind::credit, std::string{creditKey}, std::string{creditText}));
     } else if (!input.isCatalogLoaded && input.catalogError && searching) {
@@ -91,10 +92,10 @@ std::vector<PresetsListRow> rows(const Input& input) {
     if (!searching && input.brandIndex) {
         rows.push_back(divider("brands"));
         rows.push_back(header(groupedText(input.brandIndex->modelCount) + " headphones, by brand"));
-        addBrands(rows, input.brandIndex->knownBrands(), input.openBrands);
+        addBrands(rows, input.brandIndex->knownBrands(), input.openBrands, input.sampleRate);
         rows.push_back(divider(otherBrandsKey));
         rows.push_back(header(std::string{otherBrandsKey}));
-        addBrands(rows, input.brandIndex->otherBrands(), input.openBrands);
+        addBrands(rows, input.brandIndex->otherBrands(), input.openBrands, input.sampleRate);
         rows.push_back(rowOf(PresetsRowKind::credit, std::string{creditKey}, std::string{creditText}));
     }
     return rows;

@@ -111,7 +111,6 @@ void PresetsPagePresenter::refresh() {
         AuditionRowOrder::rowID(subject_ ? std::optional{subject_->key} : std::nullopt, selectedRowID_, rowIDs_);
     auto rows = PresetsListRows::rows(input);
     PresetsListRows::mark(rows, highlightedRow_, audio().selectedPresetID());
-    rows_.setSampleRate(audio().sampleRate());
     rows_.setRows(std::move(rows));
     Q_EMIT changed();
 
@@ -207,8 +206,9 @@ void PresetsPagePresenter::play(const AuditionSubject& subject) {
     try {
         audio().playCatalogPreset(*subject.correction);
     } catch (const std::exception& error) {
+        const std::string_view why = error.what();
         notice_ = StudioPageNotice{.title = "Couldn’t play “" + subject.correction->model + "”",
-                                   .detail = error.what(),
+                                   .detail = std::string{why.empty() ? "Unknown error" : why},
                                    .offersImport = false};
         refresh();
         return;
