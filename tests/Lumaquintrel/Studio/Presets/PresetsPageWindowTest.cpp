@@ -228,6 +228,26 @@ TEST_F(HeadphoneCorrections, TheChosenRowIsScrolledIntoSightAndANewSearchStartsA
     EXPECT_TRUE(isHighlighted("in-brand:autoeq:p32"));
     EXPECT_TRUE(isShownWhole("in-brand:autoeq:p32"));
     EXPECT_FALSE(list().property("atYBeginning").toBool());
+    // A row in full sight is chosen where it stands; one cut off by the edge comes up just enough.
+    const double scrolled = list().property("contentY").toDouble();
+    click(row("in-brand:autoeq:p31"));
+    EXPECT_EQ(list().property("contentY").toDouble(), scrolled);
+    // A notch of the wheel is more than a row, so that afterwards one is cut off by the bottom edge.
+    scroll(at("presetsList"), 1);
+    bool isAnyCutOff = false;
+    for (int number = 3; number <= 42 && !isAnyCutOff; ++number) {
+        const std::string key = "in-brand:autoeq:p" + std::to_string(number);
+        QQuickItem* cut = find(row(key));
+        const double top = cut ? cut->mapToItem(&list(), {0, 0}).y() : 0;
+        if (!cut || top >= list().height() - 4 || top + cut->height() <= list().height() + 0.5)
+            continue;
+        const double before = list().property("contentY").toDouble();
+        click(list().mapToScene({list().width() / 2, (top + list().height()) / 2}));
+        EXPECT_TRUE(isShownWhole(key));
+        EXPECT_NEAR(list().property("contentY").toDouble(), before + top + cut->height() - list().height(), 1);
+        isAnyCutOff = true;
+    }
+    EXPECT_TRUE(isAnyCutOff);
     // Only the rows near the view are built.
     EXPECT_LT(list().property("contentItem").value<QQuickItem*>()->childItems().size(), 40);
 
