@@ -56,6 +56,8 @@ bool isSearching(std::string_view query) {
 
 std::vector<PresetsListRow> rows(const Input& input) {
     std::vector<PresetsListRow> rows;
+    // Thousands of rows are moved otherwise, each time the list grows.
+    rows.reserve(input.headphones.size() + (input.brandIndex ? input.brandIndex->brands.size() : 0) + 16);
     const bool searching = isSearching(input.query);
     const bool hasPresets = !input.sections.empty();
     if (!hasPresets && input.headphones.empty() && searching)
