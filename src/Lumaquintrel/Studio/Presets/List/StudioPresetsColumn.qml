@@ -85,11 +85,6 @@ StudioShape {
 
             T.ScrollBar.vertical: StudioScrollBar {}
             StudioWheelScroller { view: list }
-            StudioFocusRing {
-                anchors.margins: -2
-                radius: 8
-                visible: list.activeFocus && list.count === 0
-            }
 
             delegate: Item {
                 id: entry
