@@ -2,6 +2,7 @@
 
 #include "AppState/Catalog/CatalogDocument.h"
 #include "Platform/Storage/Files.h"
+#include "Platform/Text/Folding.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -38,6 +39,7 @@ void makeNamesDistinct(std::vector<AutoEqCatalogProfile>& profiles) {
     std::unordered_set<std::string> names;
     for (AutoEqCatalogProfile& profile : profiles) {
         profile.needsFormFactorInName = uses[profile.baseName()] > 1;
+        profile.searchTexts = {folded(profile.model), folded(profile.source), folded(profile.formFactor)};
         if (!names.insert(profile.presetName()).second)
             throw AutoEqCatalogError::invalidProfile(profile.id);
     }

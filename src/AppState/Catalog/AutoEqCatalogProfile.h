@@ -8,6 +8,16 @@ namespace lq {
 /// The same four values as a preset's filter, under the same limits. Only the document calls one "frequencyHz".
 using AutoEqCatalogFilter = EqualizerBand;
 
+/// A profile's texts folded for the catalog's search, made once when the catalog is decoded rather than on every
+/// keystroke. They are derived, so they take no part in a profile's equality.
+struct AutoEqSearchTexts {
+    std::string model;
+    std::string source;
+    std::string formFactor;
+
+    bool operator==(const AutoEqSearchTexts&) const { return true; }
+};
+
 /// The correction for one headphone, from one source's measurement, in a fixed-band and a parametric form.
 struct AutoEqCatalogProfile {
     std::string id;
@@ -21,6 +31,8 @@ struct AutoEqCatalogProfile {
     std::vector<AutoEqCatalogFilter> parametricFilters;
     /// Set by the catalog when another profile has the same model and source; not part of the document.
     bool needsFormFactorInName = false;
+    /// Set by the catalog when it is decoded; empty in a profile made otherwise, which the search folds as it goes.
+    AutoEqSearchTexts searchTexts;
 
     [[nodiscard]] bool isValid() const;
 

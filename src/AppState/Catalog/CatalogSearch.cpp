@@ -30,14 +30,20 @@ bool contains(std::string_view text, std::string_view word) {
 
 std::optional<int> score(const AutoEqCatalogProfile& profile, std::string_view query,
                          const std::vector<std::string_view>& words) {
-    const std::string model = folded(profile.model);
+    // The decoder folds a profile's texts once; a profile made otherwise is folded here.
+    const bool isFolded = !profile.searchTexts.model.empty();
+    const AutoEqSearchTexts made =
+        isFolded ? AutoEqSearchTexts{}
+                 : AutoEqSearchTexts{folded(profile.model), folded(profile.source), folded(profile.formFactor)};
+    const AutoEqSearchTexts& texts = isFolded ? profile.searchTexts : made;
+    const std::string& model = texts.model;
     int wordsOutsideModel = 0;
     for (const std::string_view word : words) {
         if (isShortNumber(word)) {
             if (!containsWholeNumber(model, word))
                 return std::nullopt;
         } else if (!contains(model, word)) {
-            if (!contains(folded(profile.source), word) && !contains(folded(profile.formFactor), word))
+            if (!contains(texts.source, word) && !contains(texts.formFactor, word))
                 return std::nullopt;
             ++wordsOutsideModel;
         }

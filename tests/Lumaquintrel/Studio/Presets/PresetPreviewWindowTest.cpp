@@ -62,7 +62,7 @@ TEST_F(PresetPreview, ACorrectionHasNoMenuAndNeedsAnOutput) {
     writeCatalog();
     openPage();
     advance(1s);
-    choose("autoeq:p0");
+    choose("autoeq:p0", "One");
     EXPECT_EQ(text("previewTitle"), "Acme One");
     EXPECT_EQ(text("previewStatusText"), "Lab · in ear");
     EXPECT_FALSE(shows("presetActions"));
@@ -119,7 +119,7 @@ TEST_F(PresetPreview, LooksFinished) {
         press(at("presetPreview/holdToHear"));
         screenshot("preview-held" + suffix);
         release();
-        choose("autoeq:p0");
+        choose("autoeq:p0", "One");
         screenshot("preview-correction" + suffix);
         choose(BuiltInPresets::flatPresetID);
         screenshot("preview-active" + suffix);

@@ -24,12 +24,12 @@ protected:
         settle();
     }
 
-    /// The page's choice, as a click on its row makes it.
-    void choose(const std::string& id) {
-        struct Choosing : PresetsPagePresenter {
-            static auto method() { return &Choosing::choose; }
-        };
-        (page().*Choosing::method())(id, id);
+    /// Clicks the row of a preset, or of a correction found by searching for the one word of its model.
+    void choose(const std::string& key, const QString& search = {}) {
+        page().setQuery(search);
+        settle();
+        const bool isCorrection = key.starts_with("autoeq:");
+        click(QString::fromStdString((isCorrection ? "correction:" : "preset:") + key + "/auditionRow"));
         settle();
     }
 

@@ -2,11 +2,25 @@
 
 #include "AppState/Catalog/AutoEqCatalog.h"
 #include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
 #include "Lumaquintrel/Services/AutoEqCatalogController.h"
 #include "Lumaquintrel/Studio/Presets/Hold/PresetHold.h"
+#include "Lumaquintrel/Studio/Presets/Import/PresetImport.h"
+#include "Lumaquintrel/Studio/Presets/List/PresetsListRows.h"
 #include "Lumaquintrel/Studio/Presets/Page/PresetsPageFacts.h"
+#include "Lumaquintrel/Studio/Shell/Presenting/StudioContext.h"
+#include "Lumaquintrel/Studio/Shell/Shared/StudioPresetSections.h"
+#include "Lumaquintrel/Studio/Shell/Window/StudioNativeWindow.h"
+#include "Platform/Text/Strings.h"
+
+#include <QGuiApplication>
 
 namespace lq {
+
+PresetsPagePresenter::~PresetsPagePresenter() {
+    // A hold never outlives the page that started it.
+    stopSpaceHold();
+}
 
 void PresetsPagePresenter::appear() {
     const auto refreshing = [this] { refresh(); };
@@ -14,23 +28,170 @@ void PresetsPagePresenter::appear() {
     observe(audio().devicesChanged, refreshing);
     observe(audio().statusChanged, refreshing);
     observe(services().autoEqCatalog.changed, refreshing);
+    // Space may be let go of where the list cannot hear it: in another window, or in another application.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] { stopSpaceHold(); });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            stopSpaceHold();
+    });
     services().autoEqCatalog.loadIfNeeded();
     refresh();
 }
 
 const AutoEqCatalog* PresetsPagePresenter::catalog() const {
-    return services().autoEqCatalog.catalog().get();
+    return catalog_.get();
 }
 
-void PresetsPagePresenter::refresh() {
-    subject_ = PresetsPageFacts::selectedSubject(audio(), selectedID_, {}, catalog());
+void PresetsPagePresenter::setQuery(const QString& query) {
+    if (query.toStdString() == query_)
+        return;
+    query_ = query.toStdString();
+    refreshHeadphones();
+    refresh();
+    Q_EMIT topRequested();
+}
+
+void PresetsPagePresenter::setListFocused(bool isFocused) {
+    if (isFocused == isListFocused_)
+        return;
+    isListFocused_ = isFocused;
+    if (!isFocused && isHoldingSpace_)
+        stopSpaceHold();
     Q_EMIT changed();
 }
 
+void PresetsPagePresenter::refreshHeadphones() {
+    const auto outputName = PresetsPageFacts::currentOutputName(audio());
+    if (outputName != headphonesOutput_ || !catalog_) {
+        // The suggestions stay the same for as long as the output does, however often the search is cleared.
+        headphonesOutput_ = outputName;
+        suggestions_.clear();
+        if (catalog_ && outputName)
+            suggestions_ = catalog_->profilesMatching(*outputName);
+    }
+    headphones_.clear();
+    if (!catalog_)
+        return;
+    headphones_ =
+        PresetsListRows::isSearching(query_) ? catalog_->search(trimmed(query_), catalog_->profileCount) : suggestions_;
+}
+
+void PresetsPagePresenter::refresh() {
+    if (const auto& loaded = services().autoEqCatalog.catalog(); loaded != catalog_) {
+        // The rows point into the catalog that goes, so they go first.
+        rows_.setRows({});
+        brandIndex_.reset();
+        headphones_.clear();
+        suggestions_.clear();
+        headphonesOutput_.reset();
+        catalog_ = loaded;
+        if (catalog_)
+            brandIndex_.emplace(*catalog_);
+        refreshHeadphones();
+    } else if (PresetsPageFacts::currentOutputName(audio()) != headphonesOutput_) {
+        refreshHeadphones();
+    }
+    subject_ = PresetsPageFacts::selectedSubject(audio(), selectedID_, headphones_, catalog_.get());
+
+    const auto sections = presetSections(audio(), query_);
+    const auto outputName = PresetsPageFacts::currentOutputName(audio());
+    const PresetsListRows::Input input{
+        .sections = sections,
+        .headphones = headphones_,
+        .brandIndex = brandIndex_ ? &*brandIndex_ : nullptr,
+        .openBrands = openBrands_,
+        .query = query_,
+        .isCatalogLoaded = catalog_ != nullptr,
+        .catalogError = services().autoEqCatalog.errorMessage(),
+        .outputName = outputName,
+        .sampleRate = audio().sampleRate(),
+    };
+    rowIDs_ = PresetsListRows::rowIDs(input);
+    highlightedRow_ =
+        AuditionRowOrder::rowID(subject_ ? std::optional{subject_->key} : std::nullopt, selectedRowID_, rowIDs_);
+    auto rows = PresetsListRows::rows(input);
+    PresetsListRows::mark(rows, highlightedRow_, audio().selectedPresetID());
+    rows_.setRows(std::move(rows));
+    Q_EMIT changed();
+
+    if (const std::pair choice{selectedID_, selectedRowID_}; choice != revealed_) {
+        revealed_ = choice;
+        if (highlightedRow_)
+            if (const int index = rows_.indexOf(*highlightedRow_); index >= 0)
+                Q_EMIT revealRequested(index);
+    }
+}
+
 void PresetsPagePresenter::choose(std::optional<std::string> selectedID, std::optional<std::string> rowID) {
+    const bool isNewSubject = selectedID != selectedID_;
     selectedID_ = std::move(selectedID);
     selectedRowID_ = std::move(rowID);
     refresh();
+    // With Space held, each row that the arrow keys reach is heard in turn.
+    if (isNewSubject && isHoldingSpace_)
+        startHold();
+}
+
+const PresetsListRow* PresetsPagePresenter::rowOf(const QString& rowID) const {
+    const int index = rows_.indexOf(rowID.toStdString());
+    return index < 0 ? nullptr : &rows_.rows()[static_cast<std::size_t>(index)];
+}
+
+void PresetsPagePresenter::chooseRow(const QString& rowID) {
+    const PresetsListRow* row = rowOf(rowID);
+    if (!row || (row->kind != PresetsRowKind::preset && row->kind != PresetsRowKind::correction))
+        return;
+    choose(AuditionRowOrder::presetID(row->key), row->key);
+}
+
+void PresetsPagePresenter::playRow(const QString& rowID) {
+    const PresetsListRow* row = rowOf(rowID);
+    if (!row)
+        return;
+    if (row->kind == PresetsRowKind::preset) {
+        if (const EqualizerPreset* preset = findPreset(audio().presets(), row->presetID))
+            play(AuditionSubject{preset->id, *preset, std::nullopt});
+    } else if (row->kind == PresetsRowKind::correction) {
+        const AutoEqCatalogProfile profile = *row->profile;
+        try {
+            play(AuditionSubject{PresetsPageFacts::correctionKey(profile), profile.parametricPreset(), profile});
+        } catch (const AutoEqCatalogError&) {
+            // Such a profile is never listed; a catalog holds only profiles that make presets.
+        }
+    }
+}
+
+void PresetsPagePresenter::step(int offset) {
+    if (const auto row = AuditionRowOrder::step(offset, highlightedRow_, rowIDs_))
+        choose(AuditionRowOrder::presetID(*row), *row);
+}
+
+void PresetsPagePresenter::toggleBrand(const QString& brandID) {
+    const std::string id = brandID.toStdString();
+    if (!openBrands_.erase(id))
+        openBrands_.insert(id);
+    refresh();
+}
+
+void PresetsPagePresenter::setHovered(bool isInside, const QString& rowID) {
+    auto next = PresetsListRows::hovered(hoveredID_, isInside, rowID.toStdString());
+    if (next == hoveredID_)
+        return;
+    hoveredID_ = std::move(next);
+    Q_EMIT hoverChanged();
+}
+
+QColor PresetsPagePresenter::tint() const {
+    return audio().isEqualizerInactive() || audio().isAuditioningBypass() ? StudioPalette::inactive
+                                                                          : StudioPalette::accent;
+}
+
+bool PresetsPagePresenter::canRestoreBuiltIns() const {
+    return audio().state().hasRemovedBuiltInPresets();
+}
+
+bool PresetsPagePresenter::canCreateFromCurrent() const {
+    return audio().hasSelectedPreset();
 }
 
 void PresetsPagePresenter::play(const AuditionSubject& subject) {
@@ -45,8 +206,9 @@ void PresetsPagePresenter::play(const AuditionSubject& subject) {
     try {
         audio().playCatalogPreset(*subject.correction);
     } catch (const std::exception& error) {
+        const std::string_view why = error.what();
         notice_ = StudioPageNotice{.title = "Couldn’t play “" + subject.correction->model + "”",
-                                   .detail = error.what(),
+                                   .detail = std::string{why.empty() ? "Unknown error" : why},
                                    .offersImport = false};
         refresh();
         return;
@@ -70,9 +232,47 @@ void PresetsPagePresenter::endHold() {
     PresetHold::endHold(audio());
 }
 
+void PresetsPagePresenter::startSpaceHold() {
+    isHoldingSpace_ = true;
+    startHold();
+}
+
 void PresetsPagePresenter::stopSpaceHold() {
     isHoldingSpace_ = false;
     PresetHold::endHold(audio());
+}
+
+void PresetsPagePresenter::chooseFileToImport() {
+    importer_.ask(context().window, [this](std::optional<std::filesystem::path> file) {
+        if (file)
+            importFile(*file);
+        else
+            Q_EMIT changed();
+    });
+    Q_EMIT changed();
+}
+
+void PresetsPagePresenter::importFile(const std::filesystem::path& file) {
+    auto outcome = PresetImport::importFile(audio(), file);
+    if (auto* refusal = std::get_if<StudioPageNotice>(&outcome)) {
+        notice_ = std::move(*refusal);
+    } else {
+        notice_.reset();
+        if (auto& added = std::get<PresetImport::Imported>(outcome).presetID)
+            selectedID_ = std::move(added);
+    }
+    refresh();
+}
+
+void PresetsPagePresenter::restoreBuiltIns() {
+    try {
+        EqualizerState restored = audio().state();
+        restored.restoreBuiltInPresets();
+        audio().commitState(restored, audio().selectedPresetID(), false);
+    } catch (const std::exception& failure) {
+        if (actions_)
+            actions_->showError(toQt(failure.what()));
+    }
 }
 
 }  // namespace lq

@@ -1,21 +1,29 @@
 #pragma once
 
+#include "AppState/Catalog/AuditionRowOrder.h"
+#include "AppState/Catalog/AutoEqBrandIndex.h"
+#include "Lumaquintrel/Studio/Presets/Import/PresetImporter.h"
+#include "Lumaquintrel/Studio/Presets/List/PresetsListModel.h"
 #include "Lumaquintrel/Studio/Presets/Page/AuditionSubject.h"
 #include "Lumaquintrel/Studio/Presets/Page/StudioPageNotice.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/Presenter.h"
 #include "Lumaquintrel/Studio/Shell/PresetActions/StudioPresetActionModel.h"
 
+#include <QColor>
 #include <QPointer>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace lq {
 
 struct AutoEqCatalog;
 
-/// The Presets page's frame: what is chosen, what that previews, playing it, and the hold that Space starts. Choosing
+/// The Presets page's frame: the list of presets and headphone corrections with its search, what is chosen, what
+/// that previews, playing it, the hold that Space starts, importing a file and the buttons below the list. Choosing
 /// a row only previews it; a preset or correction plays only when asked to.
 ///
 /// The preview panel reads `subject` and the page's facts from here; the list sets the choice.
@@ -33,7 +41,22 @@ class PresetsPagePresenter : public lq::Presenter {
     Q_PROPERTY(QString noticeDetail READ noticeDetail NOTIFY changed)
     Q_PROPERTY(bool noticeOffersImport READ noticeOffersImport NOTIFY changed)
 
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY changed)
+    /// Every row of the list: presets, headers, corrections, brands, messages; each has a `kind`.
+    Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
+    /// The list has the keyboard: the chosen row's border is brighter, and losing it ends a hold of Space.
+    Q_PROPERTY(bool isListFocused READ isListFocused WRITE setListFocused NOTIFY changed)
+    /// Of the row under the pointer; empty for none.
+    Q_PROPERTY(QString hoveredID READ hoveredID NOTIFY hoverChanged)
+    /// Of what plays: grey while the equalizer is not heard.
+    Q_PROPERTY(QColor tint READ tint NOTIFY changed)
+    Q_PROPERTY(bool canRestoreBuiltIns READ canRestoreBuiltIns NOTIFY changed)
+    Q_PROPERTY(bool canCreateFromCurrent READ canCreateFromCurrent NOTIFY changed)
+    Q_PROPERTY(bool isImporting READ isImporting NOTIFY changed)
+
 public:
+    ~PresetsPagePresenter() override;
+
     [[nodiscard]] QString selectedID() const { return toQt(selectedID_.value_or("")); }
     [[nodiscard]] QString selectedRowID() const { return toQt(selectedRowID_.value_or("")); }
     [[nodiscard]] bool hasSubject() const { return subject_.has_value(); }
@@ -42,9 +65,22 @@ public:
     [[nodiscard]] QString noticeDetail() const { return notice_ ? toQt(notice_->detail) : QString{}; }
     [[nodiscard]] bool noticeOffersImport() const { return notice_ && notice_->offersImport; }
 
+    [[nodiscard]] QString query() const { return toQt(query_); }
+    void setQuery(const QString& query);
+    [[nodiscard]] QAbstractItemModel* rows() { return &rows_; }
+    [[nodiscard]] bool isListFocused() const { return isListFocused_; }
+    void setListFocused(bool isFocused);
+    [[nodiscard]] QString hoveredID() const { return toQt(hoveredID_.value_or("")); }
+    [[nodiscard]] QColor tint() const;
+    [[nodiscard]] bool canRestoreBuiltIns() const;
+    [[nodiscard]] bool canCreateFromCurrent() const;
+    [[nodiscard]] bool isImporting() const { return importer_.isAsking(); }
+
     /// What the preview shows and what playing and holding act on.
     [[nodiscard]] const std::optional<AuditionSubject>& subject() const { return subject_; }
     [[nodiscard]] const AutoEqCatalog* catalog() const;
+    /// The row drawn as chosen: the one that was chosen while it still shows the subject, else the first that does.
+    [[nodiscard]] const std::optional<std::string>& highlightedRow() const { return highlightedRow_; }
 
     /// Makes it the active preset; a correction is installed for the output in use first.
     void play(const AuditionSubject& subject);
@@ -56,20 +92,61 @@ public:
     /// Space is up, the list lost the keyboard, or the window or the page went away.
     Q_INVOKABLE void stopSpaceHold();
 
-protected:
-    /// Chooses a row for the preview.
-    void choose(std::optional<std::string> selectedID, std::optional<std::string> rowID);
+    /// A click on a row: the preview shows it, and nothing plays.
+    Q_INVOKABLE void chooseRow(const QString& rowID);
+    /// A double-click on a row: it plays.
+    Q_INVOKABLE void playRow(const QString& rowID);
+    /// The arrow keys: the row above or below the chosen one, stopping at the ends. Nothing plays.
+    Q_INVOKABLE void step(int offset);
+    /// Space went down on the list; its automatic repeats are not told.
+    Q_INVOKABLE void startSpaceHold();
+    Q_INVOKABLE void toggleBrand(const QString& brandID);
+    Q_INVOKABLE void setHovered(bool isInside, const QString& rowID);
+
+    /// Opens the desktop's file dialog; the file chosen goes to `importFile`.
+    Q_INVOKABLE void chooseFileToImport();
+    void importFile(const std::filesystem::path& file);
+    Q_INVOKABLE void restoreBuiltIns();
+
+Q_SIGNALS:
+    void hoverChanged();
+    /// The list should show the row at `index` whole, scrolling as little as it can.
+    void revealRequested(int index);
+    /// The search changed: the list goes back to its top.
+    void topRequested();
 
 private:
     void appear() override;
     void refresh();
+    void refreshHeadphones();
+    void choose(std::optional<std::string> selectedID, std::optional<std::string> rowID);
+    [[nodiscard]] const PresetsListRow* rowOf(const QString& rowID) const;
 
     QPointer<StudioPresetActionModel> actions_;
+    std::string query_;
     std::optional<std::string> selectedID_;
     std::optional<std::string> selectedRowID_;
     std::optional<AuditionSubject> subject_;
     std::optional<StudioPageNotice> notice_;
+    std::optional<std::string> hoveredID_;
+    std::set<std::string> openBrands_;
     bool isHoldingSpace_ = false;
+    bool isListFocused_ = false;
+
+    /// Held for as long as its rows are listed, which point into it.
+    std::shared_ptr<const AutoEqCatalog> catalog_;
+    std::optional<AutoEqBrandIndex> brandIndex_;
+    AutoEqProfileList headphones_;
+    /// For the output that they were found for.
+    AutoEqProfileList suggestions_;
+    std::optional<std::string> headphonesOutput_;
+
+    PresetsListModel rows_;
+    AuditionRowOrder::IDs rowIDs_;
+    std::optional<std::string> highlightedRow_;
+    /// The choice that the list last revealed.
+    std::pair<std::optional<std::string>, std::optional<std::string>> revealed_;
+    PresetImporter importer_;
 };
 
 }  // namespace lq

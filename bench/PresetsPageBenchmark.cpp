@@ -1,0 +1,175 @@
+// What the Presets page costs with a catalog of thousands of headphones: from a key typed into its search to the list
+// drawn anew, and one frame of scrolling through a brand of many models. It runs the whole Studio window at
+// 1194 × 834 over the real controller on the simulated audio system, offscreen and on the software renderer.
+//
+// The catalog is the one that LUMAQUINTREL_CATALOG names, else the one in the build's bundle; without either it
+// skips.
+
+#include "AppState/Catalog/AutoEqBrandIndex.h"
+#include "BenchmarkApplication.h"
+#include "Lumaquintrel/Studio/Presets/Page/PresetsPagePresenter.h"
+#include "Platform/Storage/Files.h"
+#include "support/Studio/StudioRig.h"
+#include "support/Window/WindowDriver.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+
+namespace lq {
+namespace {
+
+std::optional<std::filesystem::path> catalogFile() {
+    if (const char* given = std::getenv("LUMAQUINTREL_CATALOG"))
+        return given;
+    const std::filesystem::path built = std::filesystem::path{BUNDLE_RESOURCES} / AutoEqCatalog::resourceFileName;
+    if (std::filesystem::exists(built))
+        return built;
+    return std::nullopt;
+}
+
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// The Studio on its Presets page, with the catalog loaded.
+class PresetsPageBench {
+public:
+    explicit PresetsPageBench(const std::filesystem::path& catalog) {
+        setenv("QML_DISABLE_DISK_CACHE", "1", 0);
+        startBenchmarkApplication();
+        std::filesystem::create_directories(rig.home / "Resources");
+        std::filesystem::copy_file(catalog, rig.home / "Resources" / AutoEqCatalog::resourceFileName);
+        rig.start();
+        rig.studio().show(StudioPage::presets);
+        window.drive(*rig.studio().window());
+        isReady = window.waitUntil([&] {
+            rig.scheduler.advance(100ms);
+            return rig.autoEqCatalog.catalog() != nullptr;
+        });
+        window.settle();
+        presenter = window.item("presetsPage").findChild<PresetsPagePresenter*>();
+    }
+
+    [[nodiscard]] QQuickItem& list() const { return window.item("presetsList"); }
+    /// The rows that exist and are drawn; the list keeps a few more hidden, to use again.
+    [[nodiscard]] int delegateCount() const {
+        const auto rows = list().property("contentItem").value<QQuickItem*>()->childItems();
+        return static_cast<int>(std::ranges::count_if(rows, &QQuickItem::isVisible));
+    }
+
+    /// From the action to the window drawn: milliseconds of the clock, and of this thread's processor time, which
+    /// does not count the time that others took the processor away.
+    std::pair<double, double> drawnAfter(const std::function<void()>& action) {
+        const auto began = std::chrono::steady_clock::now();
+        const double beganWorking = threadMilliseconds();
+        action();
+        benchmark::DoNotOptimize(window.window().grabWindow());
+        return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count(),
+                threadMilliseconds() - beganWorking};
+    }
+
+    StudioRig rig;
+    WindowDriver window;
+    bool isReady = false;
+    PresetsPagePresenter* presenter = nullptr;
+};
+
+struct Figures {
+    double total = 0;
+    double slowest = 0;
+    double working = 0;
+    int count = 0;
+
+    void add(std::pair<double, double> milliseconds) {
+        total += milliseconds.first;
+        slowest = std::max(slowest, milliseconds.first);
+        working += milliseconds.second;
+        ++count;
+    }
+    void report(benchmark::State& state, const std::string& name) const {
+        state.counters[name + "_mean_ms"] = count ? total / count : 0;
+        state.counters[name + "_slowest_ms"] = slowest;
+        state.counters[name + "_cpu_mean_ms"] = count ? working / count : 0;
+    }
+};
+
+/// A letter typed into the empty search, which lists every model that holds it in place of the brands, and its
+/// erasure, which brings the brands back.
+void SearchKeystroke(benchmark::State& state) {
+    const auto catalog = catalogFile();
+    if (!catalog) {
+        state.SkipWithError("no catalog: set LUMAQUINTREL_CATALOG");
+        return;
+    }
+    PresetsPageBench bench{*catalog};
+    if (!bench.isReady) {
+        state.SkipWithError("the catalog did not load");
+        return;
+    }
+    bench.window.click(bench.window.at("presetsSearch"));
+    Figures typing;
+    Figures erasing;
+    Figures still;
+    int largestDelegateCount = 0;
+    for (auto _ : state) {
+        typing.add(bench.drawnAfter([&] { bench.window.type("s"); }));
+        largestDelegateCount = std::max(largestDelegateCount, bench.delegateCount());
+        erasing.add(bench.drawnAfter([&] { bench.window.key(Qt::Key_Backspace); }));
+        still.add(bench.drawnAfter([] {}));
+    }
+    still.report(state, "unchanged");
+    typing.report(state, "type");
+    erasing.report(state, "erase");
+    state.counters["rows"] = bench.presenter ? bench.presenter->rows()->rowCount() : 0;
+    state.counters["delegates"] = largestDelegateCount;
+}
+
+/// One notch of the wheel at a time through the brand with the most models, opened.
+void ScrollOpenBrand(benchmark::State& state) {
+    const auto catalog = catalogFile();
+    if (!catalog) {
+        state.SkipWithError("no catalog: set LUMAQUINTREL_CATALOG");
+        return;
+    }
+    PresetsPageBench bench{*catalog};
+    if (!bench.isReady || !bench.presenter) {
+        state.SkipWithError("the catalog did not load");
+        return;
+    }
+    const AutoEqBrandIndex index{*bench.rig.autoEqCatalog.catalog()};
+    const auto largest = std::ranges::max_element(index.brands, {}, &AutoEqBrand::modelCount);
+    bench.presenter->toggleBrand(QString::fromStdString(largest->id));
+    bench.presenter->chooseRow(QString::fromStdString("in-brand:autoeq:" + largest->profiles.front()->id));
+    bench.window.settle();
+
+    const QPointF middle = bench.window.at("presetsList");
+    Figures frames;
+    int largestDelegateCount = 0;
+    int notches = 0;
+    for (auto _ : state) {
+        // Down through the brand and back up again, so that every frame scrolls.
+        const int direction = (notches++ / 40) % 2 == 0 ? 1 : -1;
+        frames.add(bench.drawnAfter([&] { bench.window.scroll(middle, direction); }));
+        largestDelegateCount = std::max(largestDelegateCount, bench.delegateCount());
+    }
+    frames.report(state, "frame");
+    state.counters["models"] = largest->modelCount;
+    state.counters["rows"] = bench.presenter->rows()->rowCount();
+    state.counters["delegates"] = largestDelegateCount;
+}
+
+BENCHMARK(SearchKeystroke)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(ScrollOpenBrand)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+}  // namespace
+}  // namespace lq

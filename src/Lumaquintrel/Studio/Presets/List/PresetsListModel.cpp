@@ -1,0 +1,118 @@
+#include "Lumaquintrel/Studio/Presets/List/PresetsListModel.h"
+
+#include "AppState/Equalizer/Display/PresetCurve.h"
+#include "Lumaquintrel/Studio/Presets/List/PresetsListRows.h"
+#include "Lumaquintrel/Studio/Presets/Page/PresetsPageFacts.h"
+#include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
+#include "Lumaquintrel/Studio/Shell/Shared/StudioCurves.h"
+#include "Platform/Text/Numbers.h"
+
+#include <algorithm>
+
+namespace lq {
+namespace {
+
+QString kindName(PresetsRowKind kind) {
+    switch (kind) {
+    case PresetsRowKind::preset: return "preset";
+    case PresetsRowKind::divider: return "divider";
+    case PresetsRowKind::header: return "header";
+    case PresetsRowKind::correction: return "correction";
+    case PresetsRowKind::brand: return "brand";
+    case PresetsRowKind::credit: return "credit";
+    case PresetsRowKind::message: break;
+    }
+    return "message";
+}
+
+}  // namespace
+
+void PresetsListModel::setRows(std::vector<PresetsListRow> wanted) {
+    // The stretch that differs lies between the rows that both lists begin with and those that both end with.
+    const auto sameKey = [](const PresetsListRow& one, const PresetsListRow& other) { return one.key == other.key; };
+    const std::size_t shorter = std::min(rows_.size(), wanted.size());
+    std::size_t head = 0;
+    while (head < shorter && sameKey(rows_[head], wanted[head]))
+        ++head;
+    std::size_t tail = 0;
+    while (tail < shorter - head && sameKey(rows_[rows_.size() - 1 - tail], wanted[wanted.size() - 1 - tail]))
+        ++tail;
+
+    const auto tellChanged = [this, &wanted](std::size_t from, std::size_t to, std::size_t offset) {
+        for (std::size_t place = from; place < to; ++place) {
+            if (rows_[place] == wanted[place + offset])
+                continue;
+            rows_[place] = std::move(wanted[place + offset]);
+            Q_EMIT dataChanged(index(static_cast<int>(place)), index(static_cast<int>(place)));
+        }
+    };
+    tellChanged(0, head, 0);
+    const std::size_t oldMiddle = rows_.size() - head - tail;
+    const std::size_t newMiddle = wanted.size() - head - tail;
+    if (oldMiddle > 0) {
+        beginRemoveRows({}, static_cast<int>(head), static_cast<int>(head + oldMiddle - 1));
+        rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(head),
+                    rows_.begin() + static_cast<std::ptrdiff_t>(head + oldMiddle));
+        endRemoveRows();
+    }
+    if (newMiddle > 0) {
+        beginInsertRows({}, static_cast<int>(head), static_cast<int>(head + newMiddle - 1));
+        rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(head),
+                     std::make_move_iterator(wanted.begin() + static_cast<std::ptrdiff_t>(head)),
+                     std::make_move_iterator(wanted.begin() + static_cast<std::ptrdiff_t>(head + newMiddle)));
+        endInsertRows();
+    }
+    tellChanged(head + newMiddle, rows_.size(), 0);
+}
+
+int PresetsListModel::indexOf(std::string_view key) const {
+    const auto found = std::ranges::find(rows_, key, &PresetsListRow::key);
+    return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
+}
+
+int PresetsListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+QVariant PresetsListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const PresetsListRow& row = rows_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case key: return toQt(row.key);
+    case kind: return kindName(row.kind);
+    case title: return toQt(PresetsListRows::correctionTitle(row));
+    case subtitle:
+        if (row.profile)
+            return toQt(PresetsPageFacts::correctionSubtitle(*row.profile));
+        return toQt(row.summary);
+    case curve:
+        if (row.profile)
+            return QVariant::fromValue(StudioCurves::of(row.profile->parametricPreset(), row.sampleRate));
+        return QVariant::fromValue(row.curve);
+    case isHighlighted: return row.isHighlighted;
+    case isPlaying: return row.isPlaying;
+    case isOpen: return row.isOpen;
+    case countText: return row.brand ? toQt(groupedText(row.brand->modelCount)) : QString{};
+    case spokenName:
+        if (row.kind == PresetsRowKind::brand)
+            return toQt(PresetsListRows::brandSpokenName(*row.brand));
+        return toQt(PresetsListRows::correctionTitle(row));
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> PresetsListModel::roleNames() const {
+    return {{key, "key"},
+            {kind, "kind"},
+            {title, "title"},
+            {subtitle, "subtitle"},
+            {curve, "curve"},
+            {isHighlighted, "isHighlighted"},
+            {isPlaying, "isPlaying"},
+            {isOpen, "isOpen"},
+            {countText, "countText"},
+            {spokenName, "spokenName"}};
+}
+
+}  // namespace lq

@@ -1,0 +1,161 @@
+#include "Lumaquintrel/Studio/Presets/List/PresetsListRows.h"
+
+#include "AppState/Equalizer/Display/PresetSummary.h"
+#include "Lumaquintrel/Studio/Presets/Page/PresetsPageFacts.h"
+#include "Lumaquintrel/Studio/Shell/Shared/StudioCurves.h"
+#include "Platform/Text/Numbers.h"
+#include "Platform/Text/Strings.h"
+
+namespace lq::PresetsListRows {
+namespace {
+
+PresetsListRow rowOf(PresetsRowKind kind, std::string key, std::string text = {}) {
+    return PresetsListRow{.kind = kind, .key = std::move(key), .text = std::move(text)};
+}
+
+/// Dividers and headers appear more than once, so each is named after the row it stands above.
+PresetsListRow divider(std::string_view above) {
+    return rowOf(PresetsRowKind::divider, "divider:" + std::string{above});
+}
+
+PresetsListRow header(std::string text) {
+    std::string key = "header:" + text;
+    return rowOf(PresetsRowKind::header, std::move(key), std::move(text));
+}
+
+PresetsListRow correction(const AutoEqCatalogProfile& profile, const AutoEqBrand* brand, double sampleRate) {
+    std::string key = PresetsPageFacts::correctionKey(profile);
+    if (brand)
+        key.insert(0, AuditionRowOrder::inBrandPrefix);
+    PresetsListRow row = rowOf(PresetsRowKind::correction, std::move(key));
+    row.profile = &profile;
+    row.brand = brand;
+    row.sampleRate = sampleRate;
+    return row;
+}
+
+void addBrands(std::vector<PresetsListRow>& rows, std::span<const AutoEqBrand> brands,
+               const std::set<std::string>& openBrands, double sampleRate) {
+    for (const AutoEqBrand& brand : brands) {
+        PresetsListRow head = rowOf(PresetsRowKind::brand, std::string{brandPrefix} + brand.id, brand.name);
+        head.brand = &brand;
+        head.isOpen = openBrands.contains(brand.id);
+        rows.push_back(std::move(head));
+        if (!openBrands.contains(brand.id))
+            continue;
+        for (const AutoEqCatalogProfile* profile : brand.profiles)
+            rows.push_back(correction(*profile, &brand, sampleRate));
+    }
+}
+
+}  // namespace
+
+bool isSearching(std::string_view query) {
+    return !isBlank(query);
+}
+
+std::vector<PresetsListRow> rows(const Input& input) {
+    std::vector<PresetsListRow> rows;
+    // Thousands of rows are moved otherwise, each time the list grows.
+    rows.reserve(input.headphones.size() + (input.brandIndex ? input.brandIndex->brands.size() : 0) + 16);
+    const bool searching = isSearching(input.query);
+    const bool hasPresets = !input.sections.empty();
+    if (!hasPresets && input.headphones.empty() && searching)
+        rows.push_back(rowOf(PresetsRowKind::message, "no-match",
+                             "No presets or headphones match “" + trimmed(input.query) + "”."));
+
+    for (const StudioPresetSection& section : input.sections) {
+        for (const EqualizerPreset& preset : section.presets) {
+            PresetsListRow row = rowOf(PresetsRowKind::preset, preset.id, preset.name);
+            row.presetID = preset.id;
+            row.curve = StudioCurves::of(preset, input.sampleRate);
+            row.summary = PresetSummary::gainDescription(row.curve.gainsDb);
+            rows.push_back(std::move(row));
+        }
+    }
+
+    if (input.isCatalogLoaded && !input.headphones.empty()) {
+        if (searching) {
+            if (hasPresets)
+                rows.push_back(divider("matches"));
+            rows.push_back(header(matchCountText(input.headphones.size())));
+        } else {
+            rows.push_back(divider("suggested"));
+            rows.push_back(header("Suggested for " + input.outputName.value_or("this output")));
+        }
+        for (const AutoEqCatalogProfile* profile : input.headphones)
+            rows.push_back(correction(*profile, nullptr, input.sampleRate));
+        if (searching)
+            rows.push_back(rowOf(PresetsRowKind::credit, std::string{creditKey}, std::string{creditText}));
+    } else if (!input.isCatalogLoaded && input.catalogError && searching) {
+        rows.push_back(rowOf(PresetsRowKind::message, "catalog-error", *input.catalogError));
+    }
+
+    if (!searching && input.brandIndex) {
+        rows.push_back(divider("brands"));
+        rows.push_back(header(groupedText(input.brandIndex->modelCount) + " headphones, by brand"));
+        addBrands(rows, input.brandIndex->knownBrands(), input.openBrands, input.sampleRate);
+        rows.push_back(divider(otherBrandsKey));
+        rows.push_back(header(std::string{otherBrandsKey}));
+        addBrands(rows, input.brandIndex->otherBrands(), input.openBrands, input.sampleRate);
+        rows.push_back(rowOf(PresetsRowKind::credit, std::string{creditKey}, std::string{creditText}));
+    }
+    return rows;
+}
+
+AuditionRowOrder::IDs rowIDs(const Input& input) {
+    AuditionRowOrder::IDs presets;
+    for (const StudioPresetSection& section : input.sections) {
+        for (const EqualizerPreset& preset : section.presets)
+            presets.push_back(preset.id);
+    }
+    AuditionRowOrder::IDs corrections;
+    corrections.reserve(input.headphones.size());
+    for (const AutoEqCatalogProfile* profile : input.headphones)
+        corrections.push_back(PresetsPageFacts::correctionKey(*profile));
+    std::vector<AuditionRowOrder::IDs> groups;
+    if (!isSearching(input.query) && input.brandIndex) {
+        for (const AutoEqBrand& brand : input.brandIndex->brands) {
+            if (!input.openBrands.contains(brand.id))
+                continue;
+            AuditionRowOrder::IDs& group = groups.emplace_back();
+            for (const AutoEqCatalogProfile* profile : brand.profiles)
+                group.push_back(PresetsPageFacts::correctionKey(*profile));
+        }
+    }
+    return AuditionRowOrder::rowIDs(presets, corrections, groups);
+}
+
+void mark(std::vector<PresetsListRow>& rows, const std::optional<std::string>& highlightedRow,
+          const std::string& playingPresetID) {
+    for (PresetsListRow& row : rows) {
+        row.isHighlighted = highlightedRow && row.key == *highlightedRow;
+        if (row.kind == PresetsRowKind::preset)
+            row.isPlaying = row.presetID == playingPresetID;
+        else if (row.kind == PresetsRowKind::correction)
+            row.isPlaying = row.profile->presetId == playingPresetID;
+    }
+}
+
+std::string matchCountText(std::size_t count) {
+    return count == 1 ? "1 match" : groupedText(static_cast<std::int64_t>(count)) + " matches";
+}
+
+std::string brandSpokenName(const AutoEqBrand& brand) {
+    return brand.name + ", " +
+           (brand.modelCount == 1 ? std::string{"1 headphone"} : groupedText(brand.modelCount) + " headphones");
+}
+
+std::string correctionTitle(const PresetsListRow& row) {
+    if (!row.profile)
+        return row.text;
+    return row.brand ? row.brand->modelName(*row.profile) : row.profile->model;
+}
+
+std::optional<std::string> hovered(const std::optional<std::string>& current, bool isInside, const std::string& rowID) {
+    if (isInside)
+        return rowID;
+    return current == rowID ? std::nullopt : current;
+}
+
+}  // namespace lq::PresetsListRows

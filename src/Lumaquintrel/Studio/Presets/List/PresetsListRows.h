@@ -1,0 +1,66 @@
+#pragma once
+
+#include "AppState/Catalog/AuditionRowOrder.h"
+#include "Lumaquintrel/Studio/Presets/List/PresetsListRow.h"
+#include "Lumaquintrel/Studio/Shell/Shared/StudioPresetSections.h"
+
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace lq {
+
+/// The rules of the Presets page's list: which rows it has, in which order, with which words, and which of them the
+/// arrow keys stop at. Pure functions of what they are given.
+namespace PresetsListRows {
+
+/// Row identifiers of the rows that are not chosen: a brand's header, and the rows that only tell or part.
+inline constexpr std::string_view brandPrefix = "brand:";
+inline constexpr std::string_view otherBrandsKey = "Other brands";
+inline constexpr std::string_view creditKey = "credit";
+inline constexpr std::string_view creditText = "Made with AutoEq";
+
+struct Input {
+    std::span<const StudioPresetSection> sections;
+    const AutoEqProfileList& headphones;
+    /// Null while no catalog is loaded.
+    const AutoEqBrandIndex* brandIndex = nullptr;
+    const std::set<std::string>& openBrands;
+    std::string_view query;
+    bool isCatalogLoaded = false;
+    /// Why the catalog could not be loaded.
+    const std::optional<std::string>& catalogError;
+    /// None while there is no output to play on.
+    const std::optional<std::string>& outputName;
+    double sampleRate = 48'000;
+};
+
+/// Every row, top to bottom; none is highlighted or playing yet (see `mark`).
+[[nodiscard]] std::vector<PresetsListRow> rows(const Input& input);
+
+/// The rows that can be chosen, in list order: the ones the arrow keys walk.
+[[nodiscard]] AuditionRowOrder::IDs rowIDs(const Input& input);
+
+/// Marks the row drawn as chosen, and the rows of what plays.
+void mark(std::vector<PresetsListRow>& rows, const std::optional<std::string>& highlightedRow,
+          const std::string& playingPresetID);
+
+/// The searching: a query that is not only white space.
+[[nodiscard]] bool isSearching(std::string_view query);
+
+/// "1 match", "1,234 matches", in the same grouping whatever the user's locale.
+[[nodiscard]] std::string matchCountText(std::size_t count);
+/// "Sennheiser, 1 headphone", "Sony, 1,234 headphones".
+[[nodiscard]] std::string brandSpokenName(const AutoEqBrand& brand);
+/// A correction's title: inside its brand's group, without the brand's name.
+[[nodiscard]] std::string correctionTitle(const PresetsListRow& row);
+
+/// The row under the pointer after it entered or left `rowID`: leaving the row that is already no longer the
+/// hovered one changes nothing, so that moving from one row to the next never loses the new one.
+[[nodiscard]] std::optional<std::string> hovered(const std::optional<std::string>& current, bool isInside,
+                                                 const std::string& rowID);
+
+}  // namespace PresetsListRows
+}  // namespace lq

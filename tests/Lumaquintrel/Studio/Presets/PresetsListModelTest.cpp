@@ -1,0 +1,68 @@
+#include "Lumaquintrel/Studio/Presets/List/PresetsListModel.h"
+
+#include <gmock/gmock.h>
+
+namespace lq {
+namespace {
+
+std::vector<PresetsListRow> rowsOf(const std::string& keys) {
+    std::vector<PresetsListRow> rows;
+    for (const char key : keys)
+        rows.push_back({.kind = PresetsRowKind::header, .key = std::string{key}, .text = std::string{key}});
+    return rows;
+}
+
+/// What the view hears of one change: rows removed and inserted as ranges, and rows changed in place.
+struct Heard {
+    std::vector<std::string> events;
+
+    explicit Heard(PresetsListModel& model) {
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex&, int first, int last) {
+            events.push_back("removed " + std::to_string(first) + "-" + std::to_string(last));
+        });
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, [this](const QModelIndex&, int first, int last) {
+            events.push_back("inserted " + std::to_string(first) + "-" + std::to_string(last));
+        });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                         [this](const QModelIndex& row) { events.push_back("changed " + std::to_string(row.row())); });
+    }
+};
+
+TEST(PresetsListModel, TheViewHearsOnlyOfTheStretchThatDiffers) {
+    const struct {
+        std::string from;
+        std::string to;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"abcf", "abcdef", {"inserted 3-4"}},  // A brand unfolds: the rows around it stay.
+        {"abcdef", "abcf", {"removed 3-4"}},   // and folds.
+        {"abxyz", "abpq", {"removed 2-4", "inserted 2-3"}},
+        {"", "abc", {"inserted 0-2"}},
+        {"abc", "", {"removed 0-2"}},
+        {"abc", "abc", {}},
+    };
+    for (const auto& [from, to, heard] : cases) {
+        SCOPED_TRACE(from + " to " + to);
+        PresetsListModel model;
+        model.setRows(rowsOf(from));
+        const Heard listening{model};
+        model.setRows(rowsOf(to));
+        EXPECT_EQ(listening.events, heard);
+        EXPECT_EQ(model.rows(), rowsOf(to));
+    }
+
+    // A row that stays but reads otherwise is changed in place, before and after the stretch.
+    PresetsListModel model;
+    model.setRows(rowsOf("abcd"));
+    auto next = rowsOf("abXcd");
+    next[0].isHighlighted = true;
+    next[4].isPlaying = true;
+    const Heard listening{model};
+    model.setRows(next);
+    EXPECT_THAT(listening.events, testing::ElementsAre("changed 0", "inserted 2-2", "changed 4"));
+    EXPECT_EQ(model.indexOf("X"), 2);
+    EXPECT_EQ(model.indexOf("nowhere"), -1);
+}
+
+}  // namespace
+}  // namespace lq

@@ -1,0 +1,161 @@
+#include "AppState/Catalog/AutoEqCatalog.h"
+#include "Lumaquintrel/Studio/Presets/List/PresetsListRows.h"
+#include "support/EqualizerFixtures.h"
+
+#include <gmock/gmock.h>
+
+namespace lq {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+/// A catalog that went through the decoder, with its brand index, and what the rules are given of both.
+struct Listing {
+    AutoEqCatalog catalog;
+    AutoEqBrandIndex brands{catalog};
+    std::vector<StudioPresetSection> sections;
+    std::set<std::string> openBrands;
+    std::optional<std::string> catalogError;
+    std::optional<std::string> outputName = "HD 600";
+
+    explicit Listing(const std::vector<Headphone>& headphones)
+        : catalog(AutoEqCatalog::decode(catalogOf(headphones).encode())) {}
+
+    void withPresets(const std::vector<std::string>& names) {
+        StudioPresetSection& section = sections.emplace_back(StudioPresetSection{StudioPresetKind::saved, {}});
+        for (const std::string& name : names)
+            section.presets.push_back(graphicPreset(section.presets.size() + 1, name));
+    }
+
+    [[nodiscard]] PresetsListRows::Input input(const AutoEqProfileList& headphones, std::string_view query,
+                                               bool isLoaded = true) const {
+        return {.sections = sections,
+                .headphones = headphones,
+                .brandIndex = isLoaded ? &brands : nullptr,
+                .openBrands = openBrands,
+                .query = query,
+                .isCatalogLoaded = isLoaded,
+                .catalogError = catalogError,
+                .outputName = outputName};
+    }
+
+    /// Each row as its kind and its words, the way a user reads the list.
+    [[nodiscard]] std::vector<std::string> read(const AutoEqProfileList& headphones, std::string_view query,
+                                                bool isLoaded = true) const {
+        std::vector<std::string> lines;
+        for (const PresetsListRow& row : PresetsListRows::rows(input(headphones, query, isLoaded))) {
+            switch (row.kind) {
+            case PresetsRowKind::divider: lines.emplace_back("—"); break;
+            case PresetsRowKind::correction: lines.push_back("  " + PresetsListRows::correctionTitle(row)); break;
+            case PresetsRowKind::brand: lines.push_back((row.isOpen ? "v " : "> ") + row.text); break;
+            default: lines.push_back(row.text);
+            }
+        }
+        return lines;
+    }
+};
+
+const std::vector<Headphone> someHeadphones{{"Sennheiser HD 600"}, {"Sennheiser HD 650"}, {"Koss Porta Pro"}};
+
+TEST(PresetsListRules, TheHeadphonesSectionSaysWhyItsCorrectionsAreListed) {
+    Listing listing{someHeadphones};
+    const AutoEqCatalog& catalog = listing.catalog;
+    const AutoEqProfileList suggested{&catalog.profiles[0]};
+
+    // Suggestions for the output stand above the brands, and only the brands end with the credit.
+    EXPECT_THAT(listing.read(suggested, ""),
+                ElementsAre("—", "Suggested for HD 600", "  Sennheiser HD 600", "—", "3 headphones, by brand", "—",
+                            "Other brands", "> Koss", "> Sennheiser", "Made with AutoEq"));
+    listing.outputName.reset();
+    EXPECT_EQ(listing.read(suggested, "")[1], "Suggested for this output");
+
+    // A search hides the brands. Its count heads the results, after a divider only below presets.
+    const AutoEqProfileList found = catalog.search("sennheiser", catalog.profileCount);
+    EXPECT_THAT(listing.read(found, " sennheiser "),
+                ElementsAre("2 matches", "  Sennheiser HD 600", "  Sennheiser HD 650", "Made with AutoEq"));
+    listing.withPresets({"Sennheiser night"});
+    EXPECT_THAT(listing.read({&catalog.profiles[0]}, "sennheiser"),
+                ElementsAre("Sennheiser night", "—", "1 match", "  Sennheiser HD 600", "Made with AutoEq"));
+
+    // A query of spaces is no search: the brands show, with no match count.
+    EXPECT_EQ(listing.read({}, "   ")[2], "3 headphones, by brand");
+}
+
+TEST(PresetsListRules, AListWithNothingToShowSaysSo) {
+    Listing listing{someHeadphones};
+    EXPECT_THAT(listing.read({}, "  zzz "), ElementsAre("No presets or headphones match “zzz”."));
+
+    // Without a catalog, its loader's reason stands in for the corrections while searching, and only then.
+    listing.catalogError = "The offline headphone catalog is missing.";
+    listing.withPresets({"Zzz"});
+    EXPECT_THAT(listing.read({}, "zzz", false), ElementsAre("Zzz", "The offline headphone catalog is missing."));
+    EXPECT_THAT(listing.read({}, "", false), ElementsAre("Zzz"));
+}
+
+TEST(PresetsListRules, CountsAreGroupedAsInEnglish) {
+    std::vector<Headphone> many;
+    for (int number = 0; number < 1234; ++number)
+        many.push_back({"Acme Model " + std::to_string(number)});
+    Listing listing{many};
+    const AutoEqProfileList found = listing.catalog.search("acme", listing.catalog.profileCount);
+    EXPECT_EQ(listing.read(found, "acme").front(), "1,234 matches");
+    EXPECT_EQ(listing.read({}, "")[1], "1,234 headphones, by brand");
+    EXPECT_EQ(PresetsListRows::brandSpokenName(listing.brands.brands.front()), "Acme, 1,234 headphones");
+
+    Listing one{{{"Koss Porta Pro"}}};
+    EXPECT_EQ(PresetsListRows::brandSpokenName(one.brands.brands.front()), "Koss, 1 headphone");
+    EXPECT_EQ(PresetsListRows::matchCountText(1), "1 match");
+}
+
+TEST(PresetsListRules, AnOpenBrandListsItsModelsWithoutItsNameAndTheArrowKeysWalkThemToo) {
+    Listing listing{someHeadphones};
+    const AutoEqCatalog& catalog = listing.catalog;
+    listing.openBrands = {listing.brands.brands[1].id};
+    listing.withPresets({"Mine"});
+    const AutoEqProfileList suggested{&catalog.profiles[0]};
+
+    EXPECT_THAT(listing.read(suggested, ""),
+                ElementsAre("Mine", "—", "Suggested for HD 600", "  Sennheiser HD 600", "—", "3 headphones, by brand",
+                            "—", "Other brands", "> Koss", "v Sennheiser", "  HD 600", "  HD 650", "Made with AutoEq"));
+    const auto ids = PresetsListRows::rowIDs(listing.input(suggested, ""));
+    EXPECT_THAT(
+        ids, ElementsAre(listing.sections[0].presets[0].id, "autoeq:p0", "in-brand:autoeq:p0", "in-brand:autoeq:p1"));
+
+    // The rows that can be chosen are the ones the keys walk, in the same order.
+    std::vector<std::string> chosen;
+    for (const PresetsListRow& row : PresetsListRows::rows(listing.input(suggested, ""))) {
+        if (row.kind == PresetsRowKind::preset || row.kind == PresetsRowKind::correction)
+            chosen.push_back(row.key);
+    }
+    EXPECT_THAT(chosen, ElementsAreArray(ids));
+    // A search leaves the brands open, but out of the list.
+    EXPECT_EQ(PresetsListRows::rowIDs(listing.input(suggested, "hd")).size(), 2);
+}
+
+TEST(PresetsListRules, OnlyTheChosenOfTwoRowsOfOneCorrectionIsHighlightedButBothPlay) {
+    Listing listing{someHeadphones};
+    listing.openBrands = {listing.brands.brands[1].id};
+    auto rows = PresetsListRows::rows(listing.input({&listing.catalog.profiles[0]}, ""));
+    PresetsListRows::mark(rows, "in-brand:autoeq:p0", listing.catalog.profiles[0].presetId);
+    std::vector<std::string> highlighted;
+    std::vector<std::string> playing;
+    for (const PresetsListRow& row : rows) {
+        if (row.isHighlighted)
+            highlighted.push_back(row.key);
+        if (row.isPlaying)
+            playing.push_back(row.key);
+    }
+    EXPECT_THAT(highlighted, ElementsAre("in-brand:autoeq:p0"));
+    EXPECT_THAT(playing, ElementsAre("autoeq:p0", "in-brand:autoeq:p0"));
+}
+
+TEST(PresetsListRules, LeavingARowForgetsTheHoverOnlyWhileItIsStillThatRows) {
+    EXPECT_EQ(PresetsListRows::hovered(std::nullopt, true, "a"), "a");
+    // The next row was entered before this one was left.
+    EXPECT_EQ(PresetsListRows::hovered("b", false, "a"), "b");
+    EXPECT_EQ(PresetsListRows::hovered("a", false, "a"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace lq

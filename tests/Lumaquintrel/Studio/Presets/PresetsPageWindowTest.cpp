@@ -1,0 +1,302 @@
+#include "AppState/Catalog/AutoEqBrandIndex.h"
+#include "AppState/Equalizer/BuiltInPresets.h"
+#include "Platform/Storage/Files.h"
+#include "support/EqualizerFixtures.h"
+#include "support/Studio/StudioTest.h"
+
+#include <cstdlib>
+
+namespace lq {
+namespace {
+
+/// A preset that lifts the test tone by `gainDB`, and nothing else.
+EqualizerPreset lifting(std::size_t number, std::string_view name, float gainDB) {
+    EqualizerPreset preset = BuiltInPresets::flat().copy(testID(number), name);
+    preset.autoGainComp = false;
+    preset.preampDb = 0;
+    preset.bands[5].gainDb = gainDB;  // The band at 1 kHz, where the tone is.
+    return preset;
+}
+
+class PresetsPage : public StudioTest {
+protected:
+    PresetsPage() {
+        host.setAccessibility({.reducesMotion = true});
+        storeState(stateWith({lifting(1, "Lift", 6), lifting(2, "Dip", -6)}));
+        player.play(tone);
+    }
+
+    void installCatalog(const AutoEqCatalog& catalog) {
+        std::filesystem::create_directories(home / "Resources");
+        writeFileAtomically(home / "Resources" / std::string{AutoEqCatalog::resourceFileName}, catalog.encode());
+    }
+
+    /// Opens the page and waits for the catalog, if there is one.
+    void openPage() {
+        open(StudioPage::presets);
+        EXPECT_TRUE(waitUntil([&] {
+            advance();
+            return autoEqCatalog.catalog() || autoEqCatalog.errorMessage();
+        }));
+        settle();
+    }
+
+    static QString row(const std::string& key) {
+        return QString::fromStdString((key.find("autoeq:") == std::string::npos ? "preset:" : "correction:") + key +
+                                      "/auditionRow");
+    }
+    bool isHighlighted(const std::string& key) { return item(row(key)).property("isHighlighted").toBool(); }
+    std::string highlighted() {
+        for (const std::string& key : {testID(1), testID(2), std::string{BuiltInPresets::flatPresetID},
+                                       std::string{BuiltInPresets::recommendedPresetID}}) {
+            if (find(row(key)) && isHighlighted(key))
+                return key;
+        }
+        return {};
+    }
+    double heard() { return heardDB(speakers); }
+};
+
+TEST_F(PresetsPage, ChoosingARowOnlyPreviewsItAndADoubleClickOrReturnPlaysIt) {
+    openPage();
+    const std::string playing = audio().selectedPresetID();
+    const double before = heard();
+
+    click(row(testID(1)));
+    EXPECT_TRUE(isHighlighted(testID(1)));
+    EXPECT_FALSE(isHighlighted(playing));
+    EXPECT_EQ(audio().selectedPresetID(), playing);
+    EXPECT_NEAR(heard(), before, 0.05);
+
+    doubleClick(at(row(testID(1))));
+    EXPECT_EQ(audio().selectedPresetID(), testID(1));
+    EXPECT_NEAR(heard(), 6, 0.1);
+    EXPECT_EQ(item(row(testID(1)) + "/rowSubtitle").property("text"), "Playing");
+
+    click(row(testID(2)));
+    EXPECT_NEAR(heard(), 6, 0.1);
+    key(Qt::Key_Return);
+    EXPECT_EQ(audio().selectedPresetID(), testID(2));
+    EXPECT_NEAR(heard(), -6, 0.1);
+}
+
+TEST_F(PresetsPage, TheArrowKeysStepThroughTheRowsAndStopAtTheEnds) {
+    openPage();
+    const std::string playing = audio().selectedPresetID();
+    // Nothing chosen: what plays is highlighted, and the keys start from it.
+    EXPECT_EQ(highlighted(), playing);
+    click(row(testID(1)));
+    key(Qt::Key_Up);
+    EXPECT_EQ(highlighted(), testID(1));
+    key(Qt::Key_Down);
+    EXPECT_EQ(highlighted(), testID(2));
+    for (int press = 0; press < 6; ++press)
+        key(Qt::Key_Down);
+    EXPECT_EQ(highlighted(), BuiltInPresets::flatPresetID);
+    EXPECT_EQ(audio().selectedPresetID(), playing);
+}
+
+TEST_F(PresetsPage, SpaceHeldOnTheListIsHeardUntilItIsLetGoOrTheListIsLeft) {
+    openPage();
+    const double playing = heard();
+    click(row(testID(1)));
+
+    keyDown(Qt::Key_Space);
+    EXPECT_NEAR(heard(), 6, 0.1);
+    // A repeat is not a release, nor a new press.
+    keyRepeat(Qt::Key_Space);
+    EXPECT_NEAR(heard(), 6, 0.1);
+    // The arrow keys hear each row they reach.
+    key(Qt::Key_Down);
+    EXPECT_NEAR(heard(), -6, 0.1);
+    keyUp(Qt::Key_Space);
+    EXPECT_NEAR(heard(), playing, 0.1);
+
+    const std::function<void()> endings[] = {
+        [&] { click("presetsSearch"); },
+        [&] { navigation().requestPage(StudioPage::equalizer); },
+        [&] { activateAnotherWindow(); },
+    };
+    for (const auto& end : endings) {
+        if (!find(row(testID(1))))
+            navigation().requestPage(StudioPage::presets);
+        settle();
+        click(row(testID(1)));
+        keyDown(Qt::Key_Space);
+        ASSERT_NEAR(heard(), 6, 0.1);
+        end();
+        settle();
+        EXPECT_NEAR(heard(), playing, 0.1);
+        EXPECT_FALSE(audio().heldPreset());
+    }
+}
+
+TEST_F(PresetsPage, RestoreBuiltInsShowsOnlyWhileOneIsRemovedAndLeavesTheSoundAlone) {
+    openPage();
+    EXPECT_FALSE(find("restoreBuiltIns"));
+    doubleClick(at(row(testID(1))));
+    audio().deletePreset(BuiltInPresets::recommendedPresetID);
+    settle();
+    EXPECT_FALSE(find(row(BuiltInPresets::recommendedPresetID)));
+
+    click("restoreBuiltIns");
+    EXPECT_FALSE(find("restoreBuiltIns"));
+    EXPECT_TRUE(find(row(BuiltInPresets::recommendedPresetID)));
+    EXPECT_TRUE(findPreset(storedState().presets, BuiltInPresets::recommendedPresetID));
+    EXPECT_EQ(audio().selectedPresetID(), testID(1));
+    EXPECT_NEAR(heard(), 6, 0.1);
+
+    click("newFromCurrent");
+    EXPECT_TRUE(find("savePresetSheet"));
+}
+
+/// With a catalog of a few headphones, and one brand of many models, while a headphone that it knows plays.
+class HeadphoneCorrections : public PresetsPage {
+protected:
+    HeadphoneCorrections() {
+        std::vector<Headphone> headphones{{"Sennheiser HD 600"}, {"Sennheiser HD 650"}, {"Koss Porta Pro"}};
+        for (int number = 1; number <= 40; ++number)
+            headphones.push_back({"Acme Model " + std::to_string(number)});
+        installCatalog(catalogOf(headphones));
+        cans.makeDefaultOutput();
+        player.play(tone);
+    }
+
+    static QString brand(std::string_view name) {
+        return QString::fromStdString("brand:brand:" + AutoEqBrandIndex::brandKey(name) + "/brandHeader");
+    }
+    bool isHighlighted(const std::string& key) { return item(row(key)).property("isHighlighted").toBool(); }
+    QQuickItem& list() { return item("presetsList"); }
+    /// Whether the row is drawn whole inside the list.
+    bool isShownWhole(const std::string& key) {
+        QQuickItem& shown = item(row(key));
+        const QRectF place = shown.mapRectToItem(&list(), {0, 0, shown.width(), shown.height()});
+        return place.top() >= -0.5 && place.bottom() <= list().height() + 0.5;
+    }
+
+    SimulatedDevice& cans = system.plugIn({.uid = "cans", .name = "Sennheiser HD 600"});
+};
+
+TEST_F(HeadphoneCorrections, TheOutputsModelIsSuggestedAndEveryModelIsFoundByBrand) {
+    openPage();
+    EXPECT_TRUE(findText("Suggested for Sennheiser HD 600"));
+    EXPECT_TRUE(findText("43 headphones, by brand"));
+    EXPECT_TRUE(findText("Made with AutoEq"));
+    EXPECT_FALSE(find(row("in-brand:autoeq:p0")));
+
+    click(brand("Sennheiser"));
+    EXPECT_EQ(accessible(brand("Sennheiser")).text(QAccessible::Name), "Sennheiser, 2 headphones");
+    EXPECT_TRUE(accessible(brand("Sennheiser")).text(QAccessible::Description).startsWith("expanded"));
+    EXPECT_EQ(item(row("in-brand:autoeq:p1") + "/rowTitle").property("text"), "HD 650");
+
+    // The same correction twice: only the row that was clicked is drawn as chosen, and nothing plays yet.
+    const double before = heardDB(cans);
+    click(row("in-brand:autoeq:p0"));
+    EXPECT_TRUE(isHighlighted("in-brand:autoeq:p0"));
+    EXPECT_FALSE(isHighlighted("autoeq:p0"));
+    EXPECT_NEAR(heardDB(cans), before, 0.05);
+    key(Qt::Key_Up);
+    EXPECT_TRUE(isHighlighted("autoeq:p0"));
+    EXPECT_FALSE(isHighlighted("in-brand:autoeq:p0"));
+
+    // Played, it is the output's preset, and both of its rows say so.
+    doubleClick(at(row("in-brand:autoeq:p0")));
+    EXPECT_EQ(audio().selectedPresetID(), testID(1000));
+    EXPECT_EQ(storedState().presetIDForDevice("cans"), testID(1000));
+    for (const std::string key : {"autoeq:p0", "in-brand:autoeq:p0"})
+        EXPECT_EQ(item(row(key) + "/rowSubtitle").property("text"), "Playing") << key;
+
+    // A search hides the brands and keeps them as they were for later.
+    click("presetsSearch");
+    type("porta");
+    EXPECT_TRUE(findText("1 match"));
+    EXPECT_TRUE(find(row("autoeq:p2")));
+    EXPECT_FALSE(find(brand("Sennheiser")));
+    click("presetsSearch/clearSearch");
+    EXPECT_TRUE(find(row("in-brand:autoeq:p1")));
+    click(brand("Sennheiser"));
+    EXPECT_FALSE(find(row("in-brand:autoeq:p1")));
+}
+
+TEST_F(HeadphoneCorrections, TheChosenRowIsScrolledIntoSightAndANewSearchStartsAtTheTop) {
+    openPage();
+    click(brand("Acme"));
+    click(row("autoeq:p0"));
+    // Past the suggestion, into Acme's models, which are the catalog's profiles from p3 on.
+    for (int press = 0; press < 30; ++press)
+        key(Qt::Key_Down);
+    EXPECT_TRUE(isHighlighted("in-brand:autoeq:p32"));
+    EXPECT_TRUE(isShownWhole("in-brand:autoeq:p32"));
+    EXPECT_FALSE(list().property("atYBeginning").toBool());
+    // A row in full sight is chosen where it stands; one cut off by the edge comes up just enough.
+    const double scrolled = list().property("contentY").toDouble();
+    click(row("in-brand:autoeq:p31"));
+    EXPECT_EQ(list().property("contentY").toDouble(), scrolled);
+    // A notch of the wheel is more than a row, so that afterwards one is cut off by the bottom edge.
+    scroll(at("presetsList"), 1);
+    bool isAnyCutOff = false;
+    for (int number = 3; number <= 42 && !isAnyCutOff; ++number) {
+        const std::string key = "in-brand:autoeq:p" + std::to_string(number);
+        QQuickItem* cut = find(row(key));
+        const double top = cut ? cut->mapToItem(&list(), {0, 0}).y() : 0;
+        if (!cut || top >= list().height() - 4 || top + cut->height() <= list().height() + 0.5)
+            continue;
+        const double before = list().property("contentY").toDouble();
+        click(list().mapToScene({list().width() / 2, (top + list().height()) / 2}));
+        EXPECT_TRUE(isShownWhole(key));
+        EXPECT_NEAR(list().property("contentY").toDouble(), before + top + cut->height() - list().height(), 1);
+        isAnyCutOff = true;
+    }
+    EXPECT_TRUE(isAnyCutOff);
+    // Only the rows near the view are built.
+    EXPECT_LT(list().property("contentItem").value<QQuickItem*>()->childItems().size(), 40);
+
+    click("presetsSearch");
+    type("acme");
+    EXPECT_TRUE(list().property("atYBeginning").toBool());
+    EXPECT_TRUE(findText("40 matches"));
+}
+
+TEST_F(HeadphoneCorrections, ACorrectionCannotBePlayedWithoutAnOutput) {
+    openPage();
+    const std::string playing = audio().selectedPresetID();
+    for (SimulatedDevice* device : {&cans, &speakers, &headphones})
+        device->unplug();
+    advance(4s);
+    ASSERT_EQ(audio().deviceUID(), "");
+    click(brand("Sennheiser"));
+    click(row("in-brand:autoeq:p0"));
+    key(Qt::Key_Return);
+    doubleClick(at(row("in-brand:autoeq:p0")));
+    EXPECT_EQ(audio().selectedPresetID(), playing);
+    EXPECT_FALSE(find("presetsNotice"));
+}
+
+TEST_F(PresetsPage, LooksFinishedWithoutACatalog) {
+    EqualizerState state = stateWith({lifting(1, "Lift", 6), lifting(2, "Dip", -6)});
+    state.presets.push_back(lifting(3, "A preset with a name far too long to fit in its row, so it is cut", 3));
+    state.presets.push_back(lifting(4, "Ночное прослушивание · Νυχτερινή ακρόαση", -3));
+    storeState(state);
+    openPage();
+    screenshot("presets-no-catalog");
+}
+
+TEST_F(PresetsPage, LooksFinishedWithTheFullCatalog) {
+    const char* given = std::getenv("LUMAQUINTREL_CATALOG");
+    if (!given)
+        GTEST_SKIP() << "LUMAQUINTREL_CATALOG names no catalog to look at";
+    installCatalog(AutoEqCatalog::decode(readFile(given, 64 << 20)));
+    openPage();
+    screenshot("presets-full-catalog");
+    click("presetsSearch");
+    type("sennheiser hd 650");
+    click(atText("Sennheiser HD 650"));
+    screenshot("presets-full-catalog-search");
+    click("presetsSearch/clearSearch");
+    click(atText("AKG"));
+    key(Qt::Key_Down);
+    screenshot("presets-full-catalog-focused");
+}
+
+}  // namespace
+}  // namespace lq
