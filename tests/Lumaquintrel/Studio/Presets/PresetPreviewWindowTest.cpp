@@ -78,6 +78,48 @@ TEST_F(PresetPreview, ACorrectionHasNoMenuAndNeedsAnOutput) {
     EXPECT_EQ(item("presetPreview/holdToHear").property("help"), "There is no output to hear it on right now.");
 }
 
+TEST_F(PresetPreview, AHeldCorrectionIsNamedByItsModel) {
+    writeCatalog();
+    openPage();
+    advance(1s);
+    choose("autoeq:p0", "One");
+    press(at("presetPreview/holdToHear"));
+    EXPECT_EQ(audio().heldPreset()->id, testID(1000));
+    EXPECT_EQ(text("previewTitle"), "Acme One");
+    EXPECT_EQ(text("previewStatusText"), "Hearing it now. Let go to return to Flat.");
+    EXPECT_EQ(item("previewStatusText").property("color").value<QColor>(), QColor{"#0BFDB0"});
+    const double held = heard();
+    ASSERT_LT(held, -3);
+    release();
+    EXPECT_NEAR(heard(), 0, 0.1);
+    EXPECT_EQ(text("previewStatusText"), "Lab · in ear");
+    // What was heard is what playing it makes heard.
+    click("presetPreview/play");
+    advance();
+    EXPECT_NEAR(heard(), held, 0.1);
+}
+
+TEST_F(PresetPreview, TheLegendTakesTheTint) {
+    openPage();
+    choose(boost().id);
+    EXPECT_EQ(item("auditionLegend").property("color").value<QColor>(), QColor{"#0BFDB0"});
+    audio().setEnabled(false);
+    settle();
+    EXPECT_EQ(item("auditionLegend").property("color").value<QColor>(), QColor{"#737373"});
+}
+
+TEST_F(PresetPreview, ThePresetMenuIsAQuietGlyphThatSaysWhatItHolds) {
+    openPage();
+    QQuickItem& menu = item("presetPreview/presetActions");
+    EXPECT_EQ(accessible("presetPreview/presetActions").text(QAccessible::Name), "Preset actions");
+    EXPECT_EQ(menu.size(), QSizeF(24, 24));
+    const QPointF corner = at("presetPreview/presetActions", 0.15, 0.15);
+    const QColor unhovered = colorAt(corner);
+    moveTo(at("presetPreview/presetActions"));
+    EXPECT_EQ(colorAt(corner), unhovered) << "no wash under the pointer";
+    EXPECT_EQ(item("presetActionsGlyph").property("color").value<QColor>(), QColor{"#929292"});
+}
+
 TEST_F(PresetPreview, WithTheEqualizerOffEverythingIsGrey) {
     openPage();
     audio().setEnabled(false);

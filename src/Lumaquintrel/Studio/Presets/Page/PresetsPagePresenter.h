@@ -69,6 +69,8 @@ public:
     void setQuery(const QString& query);
     [[nodiscard]] QAbstractItemModel* rows() { return &rows_; }
     [[nodiscard]] bool isListFocused() const { return isListFocused_; }
+    /// Space is down on the list; its hold follows the choice and ends when Space comes up.
+    [[nodiscard]] bool isHoldingSpace() const { return isHoldingSpace_; }
     void setListFocused(bool isFocused);
     [[nodiscard]] QString hoveredID() const { return toQt(hoveredID_.value_or("")); }
     [[nodiscard]] QColor tint() const;

@@ -8,6 +8,9 @@
 #include "Lumaquintrel/Studio/Shell/Shared/StudioCurves.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioWords.h"
 
+#include <QGuiApplication>
+#include <QWindow>
+
 namespace lq {
 
 void PresetPreviewPresenter::appear() {
@@ -16,11 +19,16 @@ void PresetPreviewPresenter::appear() {
     observe(audio().curveChanged, refreshing);
     observe(audio().statusChanged, refreshing);
     observe(audio().devicesChanged, refreshing);
+    // A pointer may be let go of where the button cannot see it: in another window, or in another application.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] { endHold(); });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            endHold();
+    });
 }
 
 PresetPreviewPresenter::~PresetPreviewPresenter() {
-    if (isHolding_)
-        PresetHold::endHold(audio());
+    endHold();
 }
 
 void PresetPreviewPresenter::setPage(PresetsPagePresenter* page) {
@@ -35,6 +43,13 @@ void PresetPreviewPresenter::setPage(PresetsPagePresenter* page) {
 }
 
 void PresetPreviewPresenter::refresh() {
+    if (buttonHold_) {
+        if (!audio().hold().heldPresetID)
+            buttonHold_.reset();
+        else if (!page_ || !page_->subject() || page_->subject()->key != *buttonHold_)
+            // What the button was held for is no longer shown, and would play on behind another's name.
+            endHold();
+    }
     facts_.reset();
     if (page_ && page_->subject()) {
         facts_ = PresetPreview::factsOf(audio(), *page_->subject());
@@ -133,14 +148,21 @@ void PresetPreviewPresenter::play() {
 }
 
 void PresetPreviewPresenter::startHold() {
-    if (!page_)
+    if (!page_ || !page_->subject() || buttonHold_)
         return;
-    isHolding_ = true;
+    // A hold that Space began is Space's to end, even while the button is pressed too.
+    const bool wasHeld = audio().hold().heldPresetID.has_value();
     page_->startHold();
+    if (!wasHeld && audio().hold().heldPresetID)
+        buttonHold_ = page_->subject()->key;
 }
 
 void PresetPreviewPresenter::endHold() {
-    isHolding_ = false;
+    if (!std::exchange(buttonHold_, std::nullopt))
+        return;
+    // Space went down on the list while the button was held: it keeps the hold until it is let go.
+    if (page_ && page_->isHoldingSpace())
+        return;
     PresetHold::endHold(audio());
 }
 

@@ -78,7 +78,9 @@ public:
 
     /// Makes the subject the active preset, once any text being typed is in.
     Q_INVOKABLE void play();
-    /// The Hold to Hear button's press and release.
+    /// The Hold to Hear button's press and release. The release ends only a hold that the press began; one that
+    /// the press found running belongs to Space. The button's hold ends as well when the subject changes, or when
+    /// the window or the application is left.
     Q_INVOKABLE void startHold();
     Q_INVOKABLE void endHold();
     /// A screen reader cannot hold: one activation starts hearing, the next ends it.
@@ -98,7 +100,8 @@ private:
     PresetCurve curve_;
     PresetPreview::Status status_;
     bool isActive_ = false;
-    bool isHolding_ = false;
+    /// The key of the subject that the button's hold began for; none while the button holds nothing.
+    std::optional<std::string> buttonHold_;
 };
 
 }  // namespace lq

@@ -14,18 +14,15 @@ StudioMenuButton {
     implicitHeight: 24
     text: "Preset actions"
 
+    // A quiet glyph, borderless, that neither lights up nor washes under the pointer.
     contentItem: Item {
-        StudioShape {
-            anchors.fill: parent
-            radius: 6
-            color: button.hovered || button.isOpen ? StudioPalette.hoverWash : "transparent"
-        }
         StudioSymbol {
+            objectName: "presetActionsGlyph"
             anchors.centerIn: parent
             name: "ellipsis"
             size: 11
             weight: Font.DemiBold
-            color: button.hovered || button.isOpen ? StudioPalette.textSecondary : StudioPalette.textTertiary
+            color: StudioPalette.textTertiary
         }
     }
 
