@@ -76,8 +76,11 @@ std::optional<CaptureOutputDevice> defaultDevice(AudioSystem& audio, SystemDevic
 }
 
 void setDefaultDevice(AudioSystem& audio, const CaptureOutputDevice& device, SystemDeviceRole role) {
-    checkStatus(audio.set(systemAudioObject, defaultDeviceSelector(role), device.id), stage,
-                fmt::format("could not select {} as default {}", device.name, roleText(role)));
+    const AudioStatus status = audio.set(systemAudioObject, defaultDeviceSelector(role), device.id);
+    const std::string detail = fmt::format("could not select {} as default {}", device.name, roleText(role));
+    if (status == AudioStatus::illegalOperation)
+        throw DefaultDeviceRefused{stage, withStatus(detail, status)};
+    checkStatus(status, stage, detail);
 }
 
 }  // namespace lq::SystemDevices

@@ -2,6 +2,7 @@
 
 #include "CaptureCore/Devices/CaptureOutputDevice.h"
 #include "CaptureCore/Devices/SystemDeviceRole.h"
+#include "CaptureCore/Pipeline/CapturePipelineError.h"
 
 #include <optional>
 #include <vector>
@@ -16,10 +17,16 @@ class AudioSystem;
 /// throws: a `CapturePipelineError` with the stage `defaultOutput`.
 namespace SystemDevices {
 
+/// The system keeps the role's default where it is, whatever is asked, as it does with sound effects that can only
+/// follow the output.
+struct DefaultDeviceRefused : CapturePipelineError {
+    using CapturePipelineError::CapturePipelineError;
+};
+
 /// The devices that have a channel for the role, sorted by name.
 [[nodiscard]] std::vector<CaptureOutputDevice> devices(AudioSystem& audio, SystemDeviceRole role);
 [[nodiscard]] std::optional<CaptureOutputDevice> defaultDevice(AudioSystem& audio, SystemDeviceRole role);
-/// A request: the system announces the change when it has landed.
+/// A request: the system announces the change when it has landed. A refusal throws `DefaultDeviceRefused`.
 void setDefaultDevice(AudioSystem& audio, const CaptureOutputDevice& device, SystemDeviceRole role);
 
 [[nodiscard]] inline std::vector<CaptureOutputDevice> outputDevices(AudioSystem& audio) {

@@ -24,6 +24,13 @@ DeviceSwitchFailure DeviceSwitchFailure::failed(DeviceSlot slot, std::string_vie
     return {titlesOf(slot).beforeDeviceName.append(deviceName), std::move(detail), std::move(retryUID)};
 }
 
+DeviceSwitchFailure DeviceSwitchFailure::refused(DeviceSlot slot, std::string_view deviceName, std::string detail,
+                                                 std::optional<std::string> retryUID) {
+    if (slot == DeviceSlot::soundEffects)
+        detail = "Alerts play on the output in use here.";
+    return failed(slot, deviceName, std::move(detail), std::move(retryUID));
+}
+
 DeviceSwitchFailure DeviceSwitchFailure::unfinished(DeviceSlot slot, std::string_view deviceName,
                                                     std::optional<std::string> retryUID) {
     return failed(slot, deviceName, "macOS didn’t finish the switch.", std::move(retryUID));

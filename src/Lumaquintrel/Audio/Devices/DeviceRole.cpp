@@ -46,6 +46,8 @@ void DeviceRole::switchDefault(std::string uid) {
     const std::string name = nameOf(uid);
     try {
         requestSwitch(uid, name);
+    } catch (const SystemDevices::DefaultDeviceRefused& error) {
+        endSwitch(DeviceSwitchFailure::refused(slot(), name, error.what(), uid));
     } catch (const CapturePipelineError& error) {
         endSwitch(DeviceSwitchFailure::failed(slot(), name, error.what(), uid));
     }

@@ -48,16 +48,28 @@ void DevicesPagePresenter::appear() {
 }
 
 void DevicesPagePresenter::publish() {
+    // The zone is read from the host and its formats built once for all rows.
+    const Calendar calendar = Calendar::current();
+    const std::optional<StudioNotice>& notice = audio().notice();
+    const DevicesWords::StatusFacts facts{
+        .isOutsideAudioPath = audio().watchdogStoppedMessage().has_value() ||
+                              audio().systemAudioPermissionState() == SystemAudioPermissionState::required ||
+                              (notice && isAboutAudio(notice->kind)),
+        .isEqualizerUnheard = audio().isEqualizerInactive() || audio().isAuditioningBypass(),
+        .now = scheduler().wallTime(),
+        .calendar = calendar};
     std::vector<DevicesOutputItem> items;
     for (const OutputList::Row& row : page_->shownRows())
-        items.push_back(itemOf(row));
+        items.push_back(itemOf(row, facts));
     outputs_.setRows(items);
 
     std::vector<DevicesHiddenItem> hidden;
     for (const OutputList::Row& row : page_->sections().hidden) {
         hidden.push_back({.key = toQt(row.uid),
                           .name = toQt(row.name),
-                          .symbol = toQt(symbolName(audio().outputKind(row.uid, row.name)))});
+                          .symbol = toQt(symbolName(audio().outputKind(row.uid, row.name))),
+                          .spoken = toQt(DevicesWords::showSpoken(row.name)),
+                          .help = toQt(DevicesWords::showHelp(row.name))});
     }
     hidden_.setRows(hidden);
 
@@ -68,20 +80,15 @@ void DevicesPagePresenter::publish() {
     Q_EMIT changed();
 }
 
-DevicesOutputItem DevicesPagePresenter::itemOf(const OutputList::Row& row) const {
-    const bool isUnheard = audio().isEqualizerInactive() || audio().isAuditioningBypass();
-    const std::optional<StudioNotice>& notice = audio().notice();
-    const Calendar calendar = Calendar::current();
-    const DevicesWords::Status status = DevicesWords::outputStatus(
-        row, {.isOutsideAudioPath = audio().watchdogStoppedMessage().has_value() ||
-                                    audio().systemAudioPermissionState() == SystemAudioPermissionState::required ||
-                                    (notice && isAboutAudio(notice->kind)),
-              .isEqualizerUnheard = isUnheard,
-              .now = scheduler().wallTime(),
-              .calendar = calendar});
+DevicesOutputItem DevicesPagePresenter::itemOf(const OutputList::Row& row,
+                                               const DevicesWords::StatusFacts& facts) const {
+    const bool isUnheard = facts.isEqualizerUnheard;
+    const DevicesWords::Status status = DevicesWords::outputStatus(row, facts);
     const OutputKind kind = audio().outputKind(row.uid, row.name);
     const bool isPlaying = row.state == State::playing;
+    const bool isHidden = audio().hiddenOutputs().contains(row.uid);
     const std::optional<float> volume = page_->volume(row);
+    const std::string joined = DevicesWords::joinedStatus(status.text, displayName(kind));
 
     DevicesOutputItem item{
         .key = toQt(row.uid),
@@ -90,16 +97,20 @@ DevicesOutputItem DevicesPagePresenter::itemOf(const OutputList::Row& row) const
         .status = toQt(status.text),
         .statusColor = colorOf(status.tone),
         .kindName = toQt(displayName(kind)),
-        .joinedStatus = toQt(DevicesWords::joinedStatus(status.text, displayName(kind))),
-        .hint = toQt(DevicesWords::rowHint(row.state)),
+        .joinedStatus = toQt(joined),
+        .description = toQt(DevicesWords::rowDescription(joined, row.state)),
         .isPlaying = isPlaying,
         .isSwitching = row.state == State::switching,
         .isConnected = row.state == State::connected,
         .isAway = row.state == State::away,
         .isSelected = page_->selectedUID() == row.uid,
         .isHovered = page_->hoveredUID() == row.uid,
-        .isHidden = audio().hiddenOutputs().contains(row.uid),
+        .isHidden = isHidden,
         .canForget = row.hasOwnPreset && !isPlaying,
+        .showsSwitch = row.state == State::switching || row.state == State::connected,
+        .switchTitle = toQt(DevicesWords::switchTitle(row.state)),
+        .hideTitle = toQt(DevicesWords::hideTitle(isHidden)),
+        .canHide = isHidden || !isPlaying,
         .isConfirmingForget = page_->isConfirmingForget(row),
         .presetID = toQt(row.presetID),
         .curveColor =
@@ -140,6 +151,22 @@ QString DevicesPagePresenter::failureAction() const {
 
 QString DevicesPagePresenter::hiddenSpoken() const {
     return toQt(DevicesWords::hiddenSpoken(hiddenCount()));
+}
+
+QString DevicesPagePresenter::hiddenHeader() const {
+    return toQt(DevicesWords::hiddenHeader(hiddenCount()));
+}
+
+QString DevicesPagePresenter::foldState() const {
+    return toQt(isFoldOpen() ? DevicesWords::foldShown : DevicesWords::foldFolded);
+}
+
+QString DevicesPagePresenter::noOutputsText() {
+    return toQt(DevicesWords::noOutputs);
+}
+
+QString DevicesPagePresenter::noInputsText() {
+    return toQt(DevicesWords::noInputs);
 }
 
 QStringList DevicesPagePresenter::inputOptions() const {

@@ -2,6 +2,7 @@
 
 #include "Lumaquintrel/Studio/Devices/DevicesPageModel.h"
 #include "Lumaquintrel/Studio/Devices/DevicesRowItems.h"
+#include "Lumaquintrel/Studio/Devices/DevicesWords.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/Presenter.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/RowModel.h"
 
@@ -24,6 +25,11 @@ class DevicesPagePresenter : public lq::Presenter {
 
     Q_PROPERTY(bool isFoldOpen READ isFoldOpen NOTIFY changed)
     Q_PROPERTY(QString hiddenSpoken READ hiddenSpoken NOTIFY changed)
+    Q_PROPERTY(QString hiddenHeader READ hiddenHeader NOTIFY changed)
+    /// "Shown" or "Folded", spoken as the fold header's value.
+    Q_PROPERTY(QString foldState READ foldState NOTIFY changed)
+    Q_PROPERTY(QString noOutputsText READ noOutputsText CONSTANT)
+    Q_PROPERTY(QString noInputsText READ noInputsText CONSTANT)
 
     Q_PROPERTY(bool hasFailure READ hasFailure NOTIFY changed)
     Q_PROPERTY(QString failureTitle READ failureTitle NOTIFY changed)
@@ -59,6 +65,10 @@ public:
 
     [[nodiscard]] bool isFoldOpen() const { return page_->isFoldOpen(); }
     [[nodiscard]] QString hiddenSpoken() const;
+    [[nodiscard]] QString hiddenHeader() const;
+    [[nodiscard]] QString foldState() const;
+    [[nodiscard]] static QString noOutputsText();
+    [[nodiscard]] static QString noInputsText();
 
     [[nodiscard]] bool hasFailure() const { return page_->switchFailure() != nullptr; }
     [[nodiscard]] QString failureTitle() const;
@@ -115,7 +125,7 @@ public:
 private:
     void appear() override;
     void publish();
-    [[nodiscard]] DevicesOutputItem itemOf(const OutputList::Row& row) const;
+    [[nodiscard]] DevicesOutputItem itemOf(const OutputList::Row& row, const DevicesWords::StatusFacts& facts) const;
 
     RowModel<DevicesOutputItem> outputs_;
     RowModel<DevicesHiddenItem> hidden_;

@@ -20,7 +20,8 @@ struct DevicesOutputItem {
     Q_PROPERTY(QString kindName MEMBER kindName)
     /// The status, a middle dot and the kind.
     Q_PROPERTY(QString joinedStatus MEMBER joinedStatus)
-    Q_PROPERTY(QString hint MEMBER hint)
+    /// What a screen reader reads after the name: the status and kind, then what the row does.
+    Q_PROPERTY(QString description MEMBER description)
     Q_PROPERTY(bool isPlaying MEMBER isPlaying)
     Q_PROPERTY(bool isSwitching MEMBER isSwitching)
     Q_PROPERTY(bool isConnected MEMBER isConnected)
@@ -29,6 +30,12 @@ struct DevicesOutputItem {
     Q_PROPERTY(bool isHovered MEMBER isHovered)
     Q_PROPERTY(bool isHidden MEMBER isHidden)
     Q_PROPERTY(bool canForget MEMBER canForget)
+    /// Switch is shown while the output can be switched to, or is being switched to.
+    Q_PROPERTY(bool showsSwitch MEMBER showsSwitch)
+    Q_PROPERTY(QString switchTitle MEMBER switchTitle)
+    /// "Hide from Lists" or "Show in Lists"; the output that plays cannot be hidden.
+    Q_PROPERTY(QString hideTitle MEMBER hideTitle)
+    Q_PROPERTY(bool canHide MEMBER canHide)
     /// "Forget this output?" stands in place of the preset and the volume.
     Q_PROPERTY(bool isConfirmingForget MEMBER isConfirmingForget)
 
@@ -53,7 +60,7 @@ public:
     QColor statusColor;
     QString kindName;
     QString joinedStatus;
-    QString hint;
+    QString description;
     bool isPlaying = false;
     bool isSwitching = false;
     bool isConnected = false;
@@ -62,6 +69,10 @@ public:
     bool isHovered = false;
     bool isHidden = false;
     bool canForget = false;
+    bool showsSwitch = false;
+    QString switchTitle;
+    QString hideTitle;
+    bool canHide = false;
     bool isConfirmingForget = false;
 
     QString presetID;
@@ -86,11 +97,15 @@ struct DevicesHiddenItem {
     Q_PROPERTY(QString key MEMBER key)
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QString spoken MEMBER spoken)
+    Q_PROPERTY(QString help MEMBER help)
 
 public:
     QString key;
     QString name;
     QString symbol;
+    QString spoken;
+    QString help;
 
     bool operator==(const DevicesHiddenItem&) const = default;
 };

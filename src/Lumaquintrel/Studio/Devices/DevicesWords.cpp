@@ -31,6 +31,30 @@ std::string hiddenSpoken(int count) {
     return fmt::format("{} hidden {}", count, count == 1 ? "output" : "outputs");
 }
 
+std::string hiddenHeader(int count) {
+    return fmt::format("{} hidden", count);
+}
+
+std::string rowDescription(std::string_view joinedStatus, OutputList::State state) {
+    return fmt::format("{}. {}", joinedStatus, rowHint(state));
+}
+
+std::string_view switchTitle(OutputList::State state) {
+    return state == State::switching ? switching : "Switch";
+}
+
+std::string_view hideTitle(bool isHidden) {
+    return isHidden ? "Show in Lists" : "Hide from Lists";
+}
+
+std::string showSpoken(std::string_view name) {
+    return fmt::format("Show {}", name);
+}
+
+std::string showHelp(std::string_view name) {
+    return fmt::format("Show {} in the lists again", name);
+}
+
 std::string rowHint(OutputList::State state) {
     return state == State::connected ? "Selects this output. Double-click to switch to it." : "Selects this output.";
 }

@@ -15,6 +15,9 @@ inline constexpr std::string_view switching = "Switching…";
 inline constexpr std::string_view noOutputs = "No output devices found.";
 inline constexpr std::string_view noInputs = "No input devices found.";
 inline constexpr std::string_view tryAgain = "Try Again";
+/// Spoken as the fold header's value.
+inline constexpr std::string_view foldShown = "Shown";
+inline constexpr std::string_view foldFolded = "Folded";
 
 /// How the status of an output is coloured.
 enum class Tone { quiet, playing, playingUnheard };
@@ -42,11 +45,25 @@ struct StatusFacts {
 /// The status, a middle dot and the kind: "Connected · Bluetooth".
 [[nodiscard]] std::string joinedStatus(std::string_view status, std::string_view kindName);
 
-/// "3 hidden outputs", as read aloud; the header itself shows "3 hidden".
+/// "3 hidden outputs", as read aloud; the header itself shows `hiddenHeader`, "3 hidden".
 [[nodiscard]] std::string hiddenSpoken(int count);
+[[nodiscard]] std::string hiddenHeader(int count);
 
 /// What a screen reader offers on an output row.
 [[nodiscard]] std::string rowHint(OutputList::State state);
+
+/// What a screen reader reads after the row's name: its status and kind, then its hint.
+[[nodiscard]] std::string rowDescription(std::string_view joinedStatus, OutputList::State state);
+
+/// The title of an output's Switch, which is only shown while it can switch or is switching.
+[[nodiscard]] std::string_view switchTitle(OutputList::State state);
+
+/// The menu's choice that moves an output into the fold of hidden ones, or out of it.
+[[nodiscard]] std::string_view hideTitle(bool isHidden);
+
+/// What a hidden output's row says aloud and in its help tag.
+[[nodiscard]] std::string showSpoken(std::string_view name);
+[[nodiscard]] std::string showHelp(std::string_view name);
 
 }  // namespace DevicesWords
 

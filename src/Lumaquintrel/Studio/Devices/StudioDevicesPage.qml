@@ -45,13 +45,16 @@ Item {
                 anchors.fill: parent
                 activeFocusOnTab: true
 
+                // Only the list's own keys: a key that a row's control does not take bubbles up here.
                 Keys.onPressed: event => {
+                    if (!list.activeFocus)
+                        return;
                     if (event.key === Qt.Key_Down || event.key === Qt.Key_Up) {
                         devices.moveSelection(event.key === Qt.Key_Down ? 1 : -1);
                         page.revealSelection();
                         event.accepted = true;
                     } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                        event.accepted = list.activeFocus && devices.pressReturn();
+                        event.accepted = devices.pressReturn();
                     }
                 }
 
@@ -68,7 +71,7 @@ Item {
                             height: 64
                             visible: devices.hasNoOutputs
                             horizontalAlignment: Text.AlignHCenter
-                            text: "No output devices found."
+                            text: devices.noOutputsText
                             size: 11
                             color: StudioPalette.textTertiary
                         }
@@ -106,7 +109,7 @@ Item {
                             options: devices.inputOptions
                             selection: devices.inputSelection
                             pickerLabel: "Input device"
-                            emptyText: "No input devices found."
+                            emptyText: devices.noInputsText
                             hasLevel: devices.hasInputLevel
                             level: devices.inputLevel
                             levelText: devices.inputLevelText
@@ -128,7 +131,7 @@ Item {
                             options: devices.soundEffectsOptions
                             selection: devices.soundEffectsSelection
                             pickerLabel: "Sound effects output"
-                            emptyText: "No output devices found."
+                            emptyText: devices.noOutputsText
                             hasLevel: devices.hasAlertLevel
                             level: devices.alertLevel
                             levelText: devices.alertLevelText

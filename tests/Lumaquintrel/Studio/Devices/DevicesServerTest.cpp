@@ -1,3 +1,4 @@
+#include "AppState/Equalizer/BuiltInPresets.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/Studio/Devices/DevicesPageModel.h"
 #include "Platform/Audio/PipeWire/PipeWireAudioSystem.h"
@@ -82,9 +83,11 @@ TEST_F(DevicesOnServer, ItSwitchesTheRealDefaultsSetsRealVolumesAndFollowsTheDes
     // Changes made with the desktop's own tools.
     server.setVolume(PrivateSoundServer::speakers, 0.7);
     server.setVolume(PrivateSoundServer::headphones, 0.6);
-    page->hover(PrivateSoundServer::speakers, true);
-    EXPECT_NEAR(page->volume(*rowOf(PrivateSoundServer::speakers)).value_or(-1), 0.7, volumeTolerance)
-        << "read again under the pointer";
+    // The pointer reads the idle output again; the controller learns of the change from the server on its own time.
+    server.waitFor("the idle volume, read under the pointer", [&] {
+        page->hover(PrivateSoundServer::speakers, true);
+        return std::abs(page->volume(*rowOf(PrivateSoundServer::speakers)).value_or(-1) - 0.7) < volumeTolerance;
+    });
     server.waitFor("the volume that plays", [&] {
         return std::abs(page->volume(*rowOf(PrivateSoundServer::headphones)).value_or(-1) - 0.6) < volumeTolerance;
     });
@@ -105,17 +108,19 @@ TEST_F(DevicesOnServer, ItSwitchesTheRealDefaultsSetsRealVolumesAndFollowsTheDes
     page->chooseSoundEffects(PrivateSoundServer::headphones);
     ASSERT_TRUE(page->switchFailure());
     EXPECT_EQ(page->switchFailure()->title, "Couldn’t move alerts to Headphones");
+    EXPECT_EQ(page->switchFailure()->detail, "Alerts play on the output in use here.");
     EXPECT_FALSE(page->offersRetry());
     EXPECT_EQ(server.defaultOutput(), PrivateSoundServer::speakers);
 }
 
 TEST_F(DevicesOnServer, AnUnpluggedOutputIsRememberedWithItsPresetAndCanBeHiddenShownAndForgotten) {
-    page->choosePreset(PrivateSoundServer::headphones, lift);
+    // Another preset than the one that plays, so that the row cannot show it by falling back on that.
+    page->choosePreset(PrivateSoundServer::headphones, BuiltInPresets::flatPresetID);
     server.removeDevice(PrivateSoundServer::headphones);
     server.waitFor("the output to go", [&] { return isIn(PrivateSoundServer::headphones, State::away); });
     const OutputList::Row remembered = *rowOf(PrivateSoundServer::headphones);
     EXPECT_EQ(remembered.name, "Headphones");
-    EXPECT_EQ(remembered.presetID, lift);
+    EXPECT_EQ(remembered.presetID, BuiltInPresets::flatPresetID);
     EXPECT_TRUE(remembered.hasOwnPreset);
     EXPECT_EQ(page->volume(remembered), std::nullopt);
 

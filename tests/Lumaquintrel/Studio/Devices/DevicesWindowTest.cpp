@@ -1,6 +1,8 @@
 #include "AppState/Equalizer/BuiltInPresets.h"
 #include "AppState/Preferences/HiddenStores.h"
+#include "AppState/Rules/Status/StudioNotice.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
+#include "Lumaquintrel/Studio/Devices/DevicesPageModel.h"
 #include "Platform/Audio/AudioProperty.h"
 #include "support/EqualizerFixtures.h"
 #include "support/Studio/StudioTest.h"
@@ -81,6 +83,8 @@ TEST_F(Devices, ASwitchThatNeverLandsFailsAfterEightSecondsAndTryAgainMakesIt) {
     EXPECT_EQ(spoken.text(QAccessible::Name), "Headphones");
     EXPECT_EQ(spoken.text(QAccessible::Description),
               "Connected · Bluetooth. Selects this output. Double-click to switch to it.");
+    EXPECT_EQ(accessible(row("speakers")).text(QAccessible::Description),
+              "Playing now · Built-in speakers. Selects this output.");
     ignoreSwitches();
     click(row("headphones") + "/switch");
     advance();
@@ -122,6 +126,11 @@ TEST_F(Devices, TheArrowsChooseARowAndReturnSwitchesToItOnceAfterEachChoice) {
     system.plugIn(sampleDevices::receiver);
     openDevices();
     ASSERT_EQ(shownRows(), (QStringList{"receiver", "headphones", "speakers"})) << "AV Receiver first, by name";
+
+    item(row("headphones") + "/switch").forceActiveFocus(Qt::TabFocusReason);
+    key(Qt::Key_Down);
+    EXPECT_FALSE(isSelected("receiver") || isSelected("headphones") || isSelected("speakers"))
+        << "an arrow that a row's button leaves is not the list's";
 
     focusList();
     key(Qt::Key_Up);
@@ -219,6 +228,10 @@ TEST_F(Devices, ARememberedOutputIsDimmedAndForgettingAsksInPlace) {
     EXPECT_FALSE(isShown(row("headphones") + "/preset"));
     click(at(row("speakers"), 0.25));
     EXPECT_FALSE(isShown(row("headphones") + "/forgetConfirm")) << "another row closes it";
+    chooseFromMenu(row("headphones"), "Forget This Output…");
+    audio().switchDefaultDevice(SystemDeviceRole::output, "headphones");
+    advance(1s);
+    EXPECT_FALSE(isShown(row("headphones") + "/forgetConfirm")) << "an output that plays cannot be forgotten";
 
     chooseFromMenu(row("monitors"), "Forget This Output…");
     click(row("monitors") + "/forgetConfirm/confirm");
@@ -239,10 +252,12 @@ TEST_F(Devices, AHiddenOutputFoldsAwayAndComesBack) {
     ASSERT_TRUE(isShown("hiddenFold"));
     EXPECT_EQ(textOf("hiddenFold/hiddenCount"), "1 hidden");
     EXPECT_EQ(accessible("hiddenFold").text(QAccessible::Name), "1 hidden output");
+    EXPECT_EQ(item("hiddenFold").property("spokenValue"), "Folded");
     EXPECT_FALSE(find("hidden:headphones")) << "folded";
     EXPECT_TRUE(HiddenOutputsStore{preferences}.load().contains("headphones")) << "kept for the next run";
 
     click("hiddenFold");
+    EXPECT_EQ(item("hiddenFold").property("spokenValue"), "Shown");
     EXPECT_TRUE(findText("Hidden outputs still play if macOS or an app picks them."));
     ASSERT_TRUE(isShown("hidden:headphones"));
 
@@ -329,8 +344,142 @@ TEST_F(Devices, SoundEffectsPlayOnTheOutputAndAnotherDeviceIsRefused) {
     advance(1s);
     ASSERT_TRUE(isShown("failureStrip"));
     EXPECT_EQ(item("failureStrip").property("title"), "Couldn’t move alerts to Headphones");
+    EXPECT_EQ(item("failureStrip").property("detail"), "Alerts play on the output in use here.");
     EXPECT_FALSE(isShown("failureStrip/stripAction")) << "never tried again";
     EXPECT_EQ(audio().systemDefaultOutputUID(), "speakers");
+}
+
+TEST_F(Devices, TheStripShowsTheOutputsFailureBeforeTheInputsAndRetriesOnlyTheOutput) {
+    DeviceDescription lineIn = sampleDevices::microphone;
+    lineIn.uid = "line-in";
+    lineIn.name = "Line In";
+    system.plugIn(sampleDevices::microphone);
+    system.plugIn(lineIn);
+    openDevices();
+    system.fail({.call = AudioCall::set, .property = property::defaultInputDevice, .status = AudioStatus{-50}});
+    audio().switchDefaultDevice(SystemDeviceRole::input, "line-in");
+    advance(1s);
+    const auto strip = [&] {
+        return std::pair{item("failureStrip").property("title").toString(), isShown("failureStrip/stripAction")};
+    };
+    ASSERT_TRUE(isShown("failureStrip"));
+    EXPECT_EQ(strip(), std::pair(QString("Couldn’t switch the input to Line In"), false));
+
+    ignoreSwitches();
+    click(row("headphones") + "/switch");
+    advance(8s);
+    EXPECT_EQ(strip(), std::pair(QString("Couldn’t switch to Headphones"), true)) << "the output's first";
+
+    system.clearFaults();
+    click("failureStrip/stripAction");
+    advance(1s);
+    EXPECT_EQ(audio().systemDefaultOutputUID(), "headphones");
+    EXPECT_EQ(strip(), std::pair(QString("Couldn’t switch the input to Line In"), false)) << "then the input's";
+
+    click("inputRow/picker");
+    ASSERT_TRUE(waitUntil([&] { return findText("Microphone") != nullptr; }));
+    click(atText("Microphone"));
+    advance(1s);
+    EXPECT_FALSE(isShown("failureStrip")) << "the input in use, chosen again";
+    EXPECT_EQ(audio().systemDefaultInputUID(), "microphone");
+}
+
+TEST_F(Devices, ThePlayingOutputOnlyTakesAPresetAndItsStatusShowsWhetherTheEqualizerIsHeard) {
+    rememberOutputs({{"speakers", "Speakers", testID(1), monday}});
+    DeviceDescription monitors = sampleDevices::headphones;
+    monitors.uid = "monitors";
+    monitors.name = "Monitors";
+    monitors.outputVolume = std::nullopt;
+    system.plugIn(monitors);
+    openDevices();
+
+    click(at(row("speakers"), 0.25), Qt::RightButton);
+    ASSERT_TRUE(waitUntil([&] { return findText("Plays") != nullptr; }));
+    for (const auto& [choice, isEnabled] : {std::pair{"Switch to This Output", false},
+                                            {"Plays", true},
+                                            {"Hide from Lists", false},
+                                            {"Forget This Output…", false}}) {
+        SCOPED_TRACE(choice);
+        ASSERT_TRUE(findText(choice));
+        EXPECT_EQ(findText(choice)->isEnabled(), isEnabled);
+    }
+    key(Qt::Key_Escape);
+
+    const auto statusColor = [&] { return item(row("speakers") + "/status").property("color").value<QColor>(); };
+    EXPECT_EQ(statusColor(), StudioPalette::accent);
+    audio().beginBypassAudition();
+    advance();
+    EXPECT_EQ(textOf(row("speakers") + "/status"), "Playing now");
+    EXPECT_EQ(statusColor(), StudioPalette::inactive) << "while the unequalized sound is heard";
+    audio().endBypassAudition();
+    advance();
+    EXPECT_EQ(statusColor(), StudioPalette::accent);
+
+    // An output without a volume of its own says so, also while it plays.
+    EXPECT_TRUE(isShown(row("monitors") + "/noLevel"));
+    audio().switchDefaultDevice(SystemDeviceRole::output, "monitors");
+    advance(1s);
+    ASSERT_EQ(textOf(row("monitors") + "/status"), "Playing now");
+    EXPECT_TRUE(isShown(row("monitors") + "/noLevel"));
+    EXPECT_FALSE(isShown(row("monitors") + "/volume"));
+}
+
+TEST_F(Devices, OnlyANoticeAboutTheAudioTakesThePlayingOutputOutOfTheAudioPath) {
+    openDevices();
+    std::filesystem::create_directories(stateFile() / "in the way");
+    audio().setPreamp(-6);
+    advance(1s);
+    ASSERT_TRUE(audio().notice());
+    EXPECT_EQ(audio().notice()->kind, StudioNotice::Kind::settingsNotSaved);
+    EXPECT_EQ(textOf(row("speakers") + "/status"), "Playing now") << "a settings notice";
+    std::filesystem::remove_all(stateFile());
+
+    system.plugIn(sampleDevices::receiver);
+    audio().switchDefaultDevice(SystemDeviceRole::output, "receiver");
+    advance(4s);
+    ASSERT_TRUE(audio().notice());
+    EXPECT_EQ(audio().notice()->kind, StudioNotice::Kind::parkedOutput);
+    EXPECT_EQ(textOf(row("receiver") + "/status"), "Not in the audio path");
+}
+
+TEST_F(Devices, TheRowsPickerGivesTheOutputAnotherPreset) {
+    rememberOutputs({{"headphones", "Headphones", testID(1), monday}});
+    openDevices();
+    const QString picker = row("headphones") + "/preset";
+    EXPECT_EQ(item(picker).property("spokenValue"), "Mine");
+
+    const QString flat = QString::fromStdString(audio().presetName(BuiltInPresets::flatPresetID));
+    click(picker);
+    ASSERT_TRUE(waitUntil([&] { return findText(flat) != nullptr; }));
+    click(atText(flat));
+    advance();
+    EXPECT_EQ(item(picker).property("spokenValue"), flat);
+    EXPECT_TRUE(item(row("headphones")).property("hasCurve").toBool());
+    const auto& profiles = audio().deviceProfiles();
+    const auto profile = std::ranges::find(profiles, "headphones", &DeviceProfile::deviceUID);
+    ASSERT_NE(profile, profiles.end());
+    EXPECT_EQ(profile->presetId, BuiltInPresets::flatPresetID);
+}
+
+TEST_F(Devices, SoundEffectsAreOfferedAHiddenOutputOnlyWhileTheyPlayThere) {
+    system.addSoundEffectsRole();
+    open(StudioPage::devices);
+    DevicesPageModel page(audio(), {});
+    page.appear();
+    const auto offered = [&] {
+        std::vector<std::string> uids;
+        for (const auto& device : page.soundEffectsDevices())
+            uids.push_back(device.uid);
+        return uids;
+    };
+    page.chooseSoundEffects("headphones");
+    advance(1s);
+    ASSERT_EQ(audio().systemDefaultSoundEffectsUID(), "headphones");
+    page.setHidden("headphones", true);
+    EXPECT_EQ(offered(), (std::vector<std::string>{"headphones", "speakers"})) << "hidden, but in use";
+    page.chooseSoundEffects("speakers");
+    advance(1s);
+    EXPECT_EQ(offered(), std::vector<std::string>{"speakers"});
 }
 
 TEST_F(Devices, LooksFinishedWithManyOutputsAtBothSizes) {

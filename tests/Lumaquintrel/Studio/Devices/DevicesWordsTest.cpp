@@ -1,3 +1,4 @@
+#include "AppState/Rules/Outputs/DeviceSwitchFailure.h"
 #include "Lumaquintrel/Studio/Devices/DevicesWords.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,14 @@ TEST(DevicesWords, AnOutputsStatusSaysWhereItStandsAndHowTheEqualizerIsHeard) {
 TEST(DevicesWords, TheFoldCountsOneOutputAndMany) {
     EXPECT_EQ(DevicesWords::hiddenSpoken(1), "1 hidden output");
     EXPECT_EQ(DevicesWords::hiddenSpoken(3), "3 hidden outputs");
+    EXPECT_EQ(DevicesWords::hiddenHeader(3), "3 hidden");
+}
+
+TEST(DevicesWords, OnlyTheSoundEffectsSayWhereTheyPlayWhenTheSystemRefusesADevice) {
+    EXPECT_EQ(DeviceSwitchFailure::refused(DeviceSlot::soundEffects, "Desk", "could not select Desk", "desk"),
+              (DeviceSwitchFailure{"Couldn’t move alerts to Desk", "Alerts play on the output in use here.", "desk"}));
+    EXPECT_EQ(DeviceSwitchFailure::refused(DeviceSlot::input, "Desk", "could not select Desk", "desk"),
+              (DeviceSwitchFailure{"Couldn’t switch the input to Desk", "could not select Desk", "desk"}));
 }
 
 }  // namespace

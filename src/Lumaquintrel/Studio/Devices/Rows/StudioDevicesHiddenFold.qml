@@ -17,7 +17,7 @@ Column {
         height: 44
         hoverEnabled: true
         text: fold.page.hiddenSpoken
-        spokenValue: fold.page.isFoldOpen ? "Shown" : "Folded"
+        spokenValue: fold.page.foldState
         onClicked: fold.page.toggleFold()
         contentItem: Item {
             StudioDevicesHover { isShown: header.hovered }
@@ -40,7 +40,7 @@ Column {
                 StudioLabel {
                     objectName: "hiddenCount"
                     Layout.leftMargin: 14
-                    text: fold.page.hiddenCount + " hidden"
+                    text: fold.page.hiddenHeader
                     size: 11
                     weight: Font.DemiBold
                     color: StudioPalette.textTertiary

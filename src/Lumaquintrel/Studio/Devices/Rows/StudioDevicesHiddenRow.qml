@@ -11,15 +11,17 @@ StudioButton {
     required property string key
     required property string name
     required property string symbol
+    required property string spoken
+    required property string help
 
     objectName: "hidden:" + key
     implicitHeight: Math.max(44, content.implicitHeight + 12)
-    text: "Show " + name
+    text: spoken
     hoverEnabled: true
     opacity: hovered ? 1 : 0.6
     onClicked: page.setHidden(key, false)
 
-    StudioHelp { text: "Show " + row.name + " in the lists again" }
+    StudioHelp { text: row.help }
     StudioLinkPointer {}
     StudioContextMenu {
         menu: StudioMenu {

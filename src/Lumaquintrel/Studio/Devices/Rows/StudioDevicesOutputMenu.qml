@@ -10,11 +10,10 @@ StudioMenu {
     required property string uid
     required property string presetID
     required property bool isConnected
-    required property bool isPlaying
     required property bool isHidden
+    required property string hideTitle
+    required property bool canHide
     required property bool canForget
-
-    signal forgetAsked
 
     StudioMenuItem {
         text: "Switch to This Output"
@@ -28,16 +27,13 @@ StudioMenu {
     }
     StudioMenuDivider {}
     StudioMenuItem {
-        text: menu.isHidden ? "Show in Lists" : "Hide from Lists"
-        enabled: menu.isHidden || !menu.isPlaying
+        text: menu.hideTitle
+        enabled: menu.canHide
         onTriggered: menu.page.setHidden(menu.uid, !menu.isHidden)
     }
     StudioMenuItem {
         text: "Forget This Output…"
         enabled: menu.canForget
-        onTriggered: {
-            menu.page.askToForget(menu.uid);
-            menu.forgetAsked();
-        }
+        onTriggered: menu.page.askToForget(menu.uid)
     }
 }

@@ -17,7 +17,7 @@ Item {
     required property color statusColor
     required property string kindName
     required property string joinedStatus
-    required property string hint
+    required property string description
     required property bool isPlaying
     required property bool isSwitching
     required property bool isConnected
@@ -26,6 +26,10 @@ Item {
     required property bool isHovered
     required property bool isHidden
     required property bool canForget
+    required property bool showsSwitch
+    required property string switchTitle
+    required property string hideTitle
+    required property bool canHide
     required property bool isConfirmingForget
     required property string presetID
     required property string presetTitle
@@ -46,7 +50,10 @@ Item {
 
     Accessible.role: Accessible.ListItem
     Accessible.name: name
-    Accessible.description: joinedStatus + ". " + hint
+    // Qt Quick 6.4 gives an item a name and a description only: no hint of its own and no named actions beside the
+    // press, so the hint is read as part of the description, and "Switch to This Output" is offered by the row's
+    // Switch button and its menu rather than as an action of the row.
+    Accessible.description: description
     Accessible.selectable: true
     Accessible.selected: isSelected
     Accessible.onPressAction: page.selectRow(key)
@@ -218,17 +225,18 @@ Item {
                         uid: row.key
                         presetID: row.presetID
                         isConnected: row.isConnected
-                        isPlaying: row.isPlaying
                         isHidden: row.isHidden
+                        hideTitle: row.hideTitle
+                        canHide: row.canHide
                         canForget: row.canForget
                     }
                 }
                 StudioButton {
                     objectName: "switch"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: !row.isPlaying && (row.isSwitching || row.isConnected)
+                    visible: row.showsSwitch
                     enabled: !row.isSwitching
-                    text: row.isSwitching ? "Switching…" : "Switch"
+                    text: row.switchTitle
                     style: DivuduvoSecondaryButtonStyle {}
                     onClicked: row.page.activateRow(row.key)
                 }
@@ -243,8 +251,9 @@ Item {
             uid: row.key
             presetID: row.presetID
             isConnected: row.isConnected
-            isPlaying: row.isPlaying
             isHidden: row.isHidden
+            hideTitle: row.hideTitle
+            canHide: row.canHide
             canForget: row.canForget
         }
     }
