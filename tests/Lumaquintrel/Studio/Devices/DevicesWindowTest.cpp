@@ -30,6 +30,15 @@ protected:
         storeState(state);
     }
 
+    /// The microphone, the default input, and "Line In".
+    void plugInTwoInputs() {
+        DeviceDescription lineIn = sampleDevices::microphone;
+        lineIn.uid = "line-in";
+        lineIn.name = "Line In";
+        system.plugIn(sampleDevices::microphone);
+        system.plugIn(lineIn);
+    }
+
     void openDevices() {
         open(StudioPage::devices);
         advance();
@@ -309,11 +318,7 @@ TEST_F(Devices, AVolumeThatAnIdleOutputRefusesSpringsBack) {
 }
 
 TEST_F(Devices, AnInputSwitchShowsUnderItsTitleUntilTheSystemHasMadeIt) {
-    DeviceDescription lineIn = sampleDevices::microphone;
-    lineIn.uid = "line-in";
-    lineIn.name = "Line In";
-    system.plugIn(sampleDevices::microphone);
-    system.plugIn(lineIn);
+    plugInTwoInputs();
     openDevices();
     EXPECT_EQ(item("inputRow/picker").property("spokenValue"), "Microphone");
     EXPECT_FALSE(findText("Switching…"));
@@ -350,11 +355,7 @@ TEST_F(Devices, SoundEffectsPlayOnTheOutputAndAnotherDeviceIsRefused) {
 }
 
 TEST_F(Devices, TheStripShowsTheOutputsFailureBeforeTheInputsAndRetriesOnlyTheOutput) {
-    DeviceDescription lineIn = sampleDevices::microphone;
-    lineIn.uid = "line-in";
-    lineIn.name = "Line In";
-    system.plugIn(sampleDevices::microphone);
-    system.plugIn(lineIn);
+    plugInTwoInputs();
     openDevices();
     system.fail({.call = AudioCall::set, .property = property::defaultInputDevice, .status = AudioStatus{-50}});
     audio().switchDefaultDevice(SystemDeviceRole::input, "line-in");

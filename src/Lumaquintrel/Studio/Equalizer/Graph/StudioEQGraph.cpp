@@ -240,6 +240,32 @@ void drawGlow(QPainter& painter, const QPainterPath& path, const QPen& line, QCo
                       tinted(blurred(mask, radius * scale), color));
 }
 
+namespace {
+
+constexpr double curveLineWidth = 2;
+constexpr double curveHighlightWidth = 0.7;
+constexpr double curveGlowRadius = 3.5;
+constexpr double curveGlowOpacity = 0.5;
+
+}  // namespace
+
+QPen curvePen(QColor color) {
+    return QPen{color, curveLineWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin};
+}
+
+QPen curveHighlightPen() {
+    return QPen{StudioPalette::curveHighlight, curveHighlightWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin};
+}
+
+void drawCurveGlow(QPainter& painter, const QPainterPath& path, const QPen& line, QColor color) {
+    drawGlow(painter, path, line, StudioPalette::faded(color, curveGlowOpacity), curveGlowRadius);
+}
+
+QMarginsF curveOverhang() {
+    const double reach = blurReach * curveGlowRadius + curveLineWidth;
+    return {reach, reach, reach, reach};
+}
+
 std::string frequencyLabel(double hertz) {
     return hertz >= 1000 ? shortNumber(hertz / 1000) + "k" : shortNumber(hertz);
 }

@@ -3,6 +3,8 @@
 #include "AppState/Equalizer/Display/PresetCurve.h"
 
 #include <QColor>
+#include <QMarginsF>
+#include <QPen>
 #include <QPointF>
 #include <QSizeF>
 
@@ -12,7 +14,6 @@
 
 class QPainter;
 class QPainterPath;
-class QPen;
 
 /// The one coordinate system of every equalizer graph in the Studio, so that a curve, a spectrum and a pointer line up
 /// wherever they are drawn. The graph's own drawing area: x to the right, y downwards, in points. Ten band columns
@@ -60,6 +61,13 @@ void drawWash(QPainter& painter, std::span<const QPointF> points, PresetCurve::K
 /// A glow of `color` around the line that `line` would stroke along `path`, blurred by `radius`; the line itself is
 /// left to the caller, which draws it over the glow.
 void drawGlow(QPainter& painter, const QPainterPath& path, const QPen& line, QColor color, double radius);
+
+/// The curve's line, the glow of its colour around it, and the thin highlight over it while it is heard.
+[[nodiscard]] QPen curvePen(QColor color);
+[[nodiscard]] QPen curveHighlightPen();
+void drawCurveGlow(QPainter& painter, const QPainterPath& path, const QPen& line, QColor color);
+/// How far the glow reaches beyond the curve's points, for an item that draws one.
+[[nodiscard]] QMarginsF curveOverhang();
 
 /// "31.5", "63", "1k", "16k".
 [[nodiscard]] std::string frequencyLabel(double hertz);

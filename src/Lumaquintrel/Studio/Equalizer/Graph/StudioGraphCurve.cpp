@@ -2,7 +2,6 @@
 
 #include "EQCore/Curve/GraphicEQConfiguration.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
-#include "Lumaquintrel/DivuduvoControls/Painting/Masks.h"
 #include "Lumaquintrel/Studio/Equalizer/Graph/StudioEQGraph.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioCurveShape.h"
 
@@ -12,11 +11,6 @@
 
 namespace lq {
 namespace {
-
-constexpr double lineWidth = 2;
-constexpr double highlightWidth = 0.7;
-constexpr double glowRadius = 3.5;
-constexpr double glowOpacity = 0.5;
 
 /// A pen that draws only the first `trim` of a path `length` long: one dash, then a gap longer than the rest.
 QPen trimmedPen(QPen pen, double trim, double length) {
@@ -34,8 +28,7 @@ StudioGraphCurve::StudioGraphCurve(QQuickItem* parent) : PaintedItem(parent) {
 }
 
 QMarginsF StudioGraphCurve::overhang() const {
-    const double reach = blurReach * glowRadius + lineWidth;
-    return {reach, reach, reach, reach};
+    return StudioEQGraph::curveOverhang();
 }
 
 void StudioGraphCurve::paint(QPainter& painter) {
@@ -48,17 +41,13 @@ void StudioGraphCurve::paint(QPainter& painter) {
     const QPainterPath path = StudioCurveShape::path(points, curve_.value<PresetCurve>().kind);
     const double length = path.length();
     const QColor color = isBypassed_ ? StudioPalette::inactive : StudioPalette::accent;
-    const QPen line = trimmedPen(QPen{color, lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin}, trim_, length);
+    const QPen line = trimmedPen(StudioEQGraph::curvePen(color), trim_, length);
 
     if (!isBypassed_)
-        StudioEQGraph::drawGlow(painter, path, line, StudioPalette::faded(StudioPalette::accent, glowOpacity),
-                                glowRadius);
+        StudioEQGraph::drawCurveGlow(painter, path, line, StudioPalette::accent);
     painter.strokePath(path, line);
-    if (!isBypassed_) {
-        painter.strokePath(path, trimmedPen(QPen{StudioPalette::curveHighlight, highlightWidth, Qt::SolidLine,
-                                                 Qt::FlatCap, Qt::RoundJoin},
-                                            trim_, length));
-    }
+    if (!isBypassed_)
+        painter.strokePath(path, trimmedPen(StudioEQGraph::curveHighlightPen(), trim_, length));
 }
 
 }  // namespace lq

@@ -3,7 +3,6 @@
 #include "AppState/Equalizer/Display/PresetCurve.h"
 #include "EQCore/Curve/GraphicEQConfiguration.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
-#include "Lumaquintrel/DivuduvoControls/Painting/Masks.h"
 #include "Lumaquintrel/Studio/Equalizer/Graph/StudioEQGraph.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioCurveShape.h"
 
@@ -12,10 +11,6 @@
 namespace lq {
 namespace {
 
-constexpr double lineWidth = 2;
-constexpr double highlightWidth = 0.7;
-constexpr double glowRadius = 3.5;
-constexpr double glowOpacity = 0.5;
 constexpr double ghostWidth = 1;
 constexpr double ghostOpacity = 0.55;
 /// In points; a pen's dashes are counted in its widths, which for these two lines are a point.
@@ -37,8 +32,7 @@ StudioAuditionGraph::StudioAuditionGraph(QQuickItem* parent)
 }
 
 QMarginsF StudioAuditionGraph::overhang() const {
-    const double reach = blurReach * glowRadius + lineWidth;
-    return {reach, reach, reach, reach};
+    return StudioEQGraph::curveOverhang();
 }
 
 void StudioAuditionGraph::paint(QPainter& painter) {
@@ -62,13 +56,12 @@ void StudioAuditionGraph::paint(QPainter& painter) {
     if (points.empty())
         return;
     const QPainterPath path = StudioCurveShape::path(points, curve.kind);
-    const QPen line{positive, lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin};
+    const QPen line = StudioEQGraph::curvePen(positive);
     if (!isBypassed_)
-        StudioEQGraph::drawGlow(painter, path, line, StudioPalette::faded(positive, glowOpacity), glowRadius);
+        StudioEQGraph::drawCurveGlow(painter, path, line, positive);
     painter.strokePath(path, line);
     if (isPlaying_ && !isBypassed_)
-        painter.strokePath(
-            path, QPen{StudioPalette::curveHighlight, highlightWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin});
+        painter.strokePath(path, StudioEQGraph::curveHighlightPen());
 }
 
 void StudioDashSwatch::paint(QPainter& painter) {
