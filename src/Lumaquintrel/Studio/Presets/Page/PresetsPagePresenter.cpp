@@ -26,7 +26,9 @@ void PresetsPagePresenter::appear() {
     const auto refreshing = [this] { refresh(); };
     observe(audio().curveChanged, refreshing);
     observe(audio().devicesChanged, refreshing);
-    observe(audio().statusChanged, refreshing);
+    // The status follows the music (the limiter engages and lets go), and changes nothing of the rows but their
+    // tint.
+    observe(audio().statusChanged, [this] { refreshTint(); });
     observe(services().autoEqCatalog.changed, refreshing);
     // Space may be let go of where the list cannot hear it: in another window, or in another application.
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] { stopSpaceHold(); });
@@ -76,6 +78,13 @@ void PresetsPagePresenter::refreshHeadphones() {
         PresetsListRows::isSearching(query_) ? catalog_->search(trimmed(query_), catalog_->profileCount) : suggestions_;
 }
 
+void PresetsPagePresenter::refreshTint() {
+    if (const QColor now = tint(); now != shownTint_) {
+        shownTint_ = now;
+        Q_EMIT tintChanged();
+    }
+}
+
 void PresetsPagePresenter::refresh() {
     if (const auto& loaded = services().autoEqCatalog.catalog(); loaded != catalog_) {
         // The rows point into the catalog that goes, so they go first.
@@ -113,6 +122,13 @@ void PresetsPagePresenter::refresh() {
     PresetsListRows::mark(rows, highlightedRow_, audio().selectedPresetID());
     rows_.setRows(std::move(rows));
     Q_EMIT changed();
+    refreshTint();
+
+    // With Space held, each subject that the choice reaches is heard in turn, however it was chosen.
+    if (isHoldingSpace_ && selectedID_ != heldSelectedID_) {
+        heldSelectedID_ = selectedID_;
+        startHold();
+    }
 
     if (const std::pair choice{selectedID_, selectedRowID_}; choice != revealed_) {
         revealed_ = choice;
@@ -123,13 +139,9 @@ void PresetsPagePresenter::refresh() {
 }
 
 void PresetsPagePresenter::choose(std::optional<std::string> selectedID, std::optional<std::string> rowID) {
-    const bool isNewSubject = selectedID != selectedID_;
     selectedID_ = std::move(selectedID);
     selectedRowID_ = std::move(rowID);
     refresh();
-    // With Space held, each row that the arrow keys reach is heard in turn.
-    if (isNewSubject && isHoldingSpace_)
-        startHold();
 }
 
 const PresetsListRow* PresetsPagePresenter::rowOf(const QString& rowID) const {
@@ -234,6 +246,7 @@ void PresetsPagePresenter::endHold() {
 
 void PresetsPagePresenter::startSpaceHold() {
     isHoldingSpace_ = true;
+    heldSelectedID_ = selectedID_;
     startHold();
 }
 
@@ -244,6 +257,8 @@ void PresetsPagePresenter::stopSpaceHold() {
 
 void PresetsPagePresenter::chooseFileToImport() {
     importer_.ask(context().window, [this](std::optional<std::filesystem::path> file) {
+        // The desktop's dialog tells only a file or a cancel, never a failure of its own, so the page has no
+        // "Couldn’t import the file" to show for it; a cancel leaves any notice as it was.
         if (file)
             importFile(*file);
         else
