@@ -116,11 +116,25 @@ void PresetsPagePresenter::refresh() {
         .sampleRate = audio().sampleRate(),
     };
     rowIDs_ = PresetsListRows::rowIDs(input);
+    auto rows = PresetsListRows::rows(input);
+    PresetsListRows::mark(rows, highlight(), audio().selectedPresetID());
+    rows_.setRows(std::move(rows));
+    followChoice();
+}
+
+const std::optional<std::string>& PresetsPagePresenter::highlight() {
     highlightedRow_ =
         AuditionRowOrder::rowID(subject_ ? std::optional{subject_->key} : std::nullopt, selectedRowID_, rowIDs_);
-    auto rows = PresetsListRows::rows(input);
-    PresetsListRows::mark(rows, highlightedRow_, audio().selectedPresetID());
-    rows_.setRows(std::move(rows));
+    return highlightedRow_;
+}
+
+void PresetsPagePresenter::refreshChoice() {
+    subject_ = PresetsPageFacts::selectedSubject(audio(), selectedID_, headphones_, catalog_.get());
+    rows_.mark(highlight(), audio().selectedPresetID());
+    followChoice();
+}
+
+void PresetsPagePresenter::followChoice() {
     Q_EMIT changed();
     refreshTint();
 
@@ -141,7 +155,8 @@ void PresetsPagePresenter::refresh() {
 void PresetsPagePresenter::choose(std::optional<std::string> selectedID, std::optional<std::string> rowID) {
     selectedID_ = std::move(selectedID);
     selectedRowID_ = std::move(rowID);
-    refresh();
+    // A choice changes which rows are marked, and no row else.
+    refreshChoice();
 }
 
 const PresetsListRow* PresetsPagePresenter::rowOf(const QString& rowID) const {

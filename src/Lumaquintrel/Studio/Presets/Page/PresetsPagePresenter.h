@@ -120,6 +120,11 @@ Q_SIGNALS:
 private:
     void appear() override;
     void refresh();
+    /// Of another choice among the rows listed: the subject, and the rows marked as chosen.
+    void refreshChoice();
+    /// What follows a new choice: the page hears of it, a held Space hears it, and the list shows it.
+    void followChoice();
+    const std::optional<std::string>& highlight();
     /// What the status changes: whether what plays is drawn in the accent or in grey. The rows stay as they are.
     void refreshTint();
     void refreshHeadphones();
