@@ -213,9 +213,12 @@ TEST_F(HeadphoneCorrections, TheOutputsModelIsSuggestedAndEveryModelIsFoundByBra
     EXPECT_TRUE(find(row("autoeq:p2")));
     EXPECT_FALSE(find(brand("Sennheiser")));
     click("presetsSearch/clearSearch");
-    EXPECT_TRUE(find(row("in-brand:autoeq:p1")));
+    const auto state = [&] { return accessible(brand("Sennheiser")).text(QAccessible::Description).split('.')[0]; };
+    EXPECT_EQ(state(), "expanded");
+    EXPECT_TRUE(find(row("in-brand:autoeq:p0")));
     click(brand("Sennheiser"));
-    EXPECT_FALSE(find(row("in-brand:autoeq:p1")));
+    EXPECT_EQ(state(), "collapsed");
+    EXPECT_FALSE(find(row("in-brand:autoeq:p0")));
 }
 
 TEST_F(HeadphoneCorrections, TheChosenRowIsScrolledIntoSightAndANewSearchStartsAtTheTop) {

@@ -43,6 +43,7 @@ StudioShape {
             boundsBehavior: Flickable.StopAtBounds
             bottomMargin: 4
             reuseItems: true
+            cacheBuffer: 46
             activeFocusOnTab: true
             model: column.page.rows
 
