@@ -331,7 +331,8 @@ TEST_F(PresetsPage, LooksFinishedWithTheFullCatalog) {
     screenshot("presets-full-catalog");
     click("presetsSearch");
     type("sennheiser hd 650");
-    click(atText("Sennheiser HD 650"));
+    // Several rows share that title, and some lie beyond the edge: the first is told by its second line.
+    click(atText("Auriculares Argentina · over the ear"));
     screenshot("presets-full-catalog-search");
     click("presetsSearch/clearSearch");
     click(atText("AKG"));
