@@ -63,7 +63,11 @@ std::string decimalText(double value, int minimumFractionDigits, int maximumFrac
 
 std::string groupedText(std::int64_t value) {
     UErrorCode status = U_ZERO_ERROR;
-    const auto number = icu::number::NumberFormatter::withLocale(icu::Locale::getUS()).formatInt(value, status);
+    // Made once: a formatter costs far more to make than to use, and a list of thousands of counts uses it per row.
+    // It is immutable, and so safe to share between threads.
+    static const icu::number::LocalizedNumberFormatter formatter =
+        icu::number::NumberFormatter::withLocale(icu::Locale::getUS());
+    const auto number = formatter.formatInt(value, status);
     return textOf(number, status);
 }
 

@@ -15,7 +15,7 @@ namespace lq {
 namespace {
 
 /// A list of filters in the format that correction tools write. At 1 kHz it is heard 2 dB down and 8 dB up; the
-/// shelf lies far below.
+/// shelf lies far below, and the filter that is off is never heard.
 constexpr std::string_view filterList = "Preamp: -2.0 dB\n"
                                         "Filter 1: ON PK Fc 1000 Hz Gain 8.0 dB Q 1.00\n"
                                         "Filter 2: ON LSC Fc 40 Hz Gain -1.5 dB Q 0.70\n"
@@ -121,7 +121,17 @@ TEST_F(PresetImport, AnyOtherFileIsReadAsAListOfFiltersAndSoundsAsItsFiltersSay)
         EXPECT_EQ(audio().presetName(added).substr(0, 15), "Studio monitors");
 
         doubleClick(at(row(added)));
-        EXPECT_NEAR(heardDB(speakers), -2 + 8, 0.15);
+        // From the filters' biquads at 48 kHz (peak and low shelf of the usual cookbook), summed with the preamp: at
+        // 3 kHz a high shelf would give −2.45, a peak of Q 2 −1.70, and the filter that is off 4 more.
+        const struct {
+            Tone tone;
+            double expectedDB;
+        } tones[] = {{tone, -2 + 8}, {{.frequency = 3000, .amplitude = 0.1}, -0.95}, {{25, 0.1}, -3.29}};
+        for (const auto& [played, expectedDB] : tones) {
+            player.play(played);
+            EXPECT_NEAR(heardDB(speakers, played), expectedDB, 0.15) << played.frequency << " Hz";
+        }
+        player.play(tone);
         audio().selectPreset(BuiltInPresets::flatPresetID);
         settle();
     }

@@ -64,5 +64,17 @@ TEST(PresetsListModel, TheViewHearsOnlyOfTheStretchThatDiffers) {
     EXPECT_EQ(model.indexOf("nowhere"), -1);
 }
 
+TEST(PresetsListModel, AnotherChoiceTellsTheViewOfTheTwoRowsThatItMovesBetweenOnly) {
+    PresetsListModel model;
+    model.setRows(rowsOf("abcd"));
+    model.mark("c", "");
+    const Heard listening{model};
+    model.mark("a", "");
+    model.mark("a", "");
+    EXPECT_THAT(listening.events, testing::ElementsAre("changed 0", "changed 2"));
+    EXPECT_TRUE(model.rows()[0].isHighlighted);
+    EXPECT_FALSE(model.rows()[2].isHighlighted);
+}
+
 }  // namespace
 }  // namespace lq

@@ -213,9 +213,12 @@ TEST_F(HeadphoneCorrections, TheOutputsModelIsSuggestedAndEveryModelIsFoundByBra
     EXPECT_TRUE(find(row("autoeq:p2")));
     EXPECT_FALSE(find(brand("Sennheiser")));
     click("presetsSearch/clearSearch");
-    EXPECT_TRUE(find(row("in-brand:autoeq:p1")));
+    const auto state = [&] { return accessible(brand("Sennheiser")).text(QAccessible::Description).split('.')[0]; };
+    EXPECT_EQ(state(), "expanded");
+    EXPECT_TRUE(find(row("in-brand:autoeq:p0")));
     click(brand("Sennheiser"));
-    EXPECT_FALSE(find(row("in-brand:autoeq:p1")));
+    EXPECT_EQ(state(), "collapsed");
+    EXPECT_FALSE(find(row("in-brand:autoeq:p0")));
 }
 
 TEST_F(HeadphoneCorrections, TheChosenRowIsScrolledIntoSightAndANewSearchStartsAtTheTop) {
@@ -257,6 +260,44 @@ TEST_F(HeadphoneCorrections, TheChosenRowIsScrolledIntoSightAndANewSearchStartsA
     EXPECT_TRUE(findText("40 matches"));
 }
 
+TEST_F(HeadphoneCorrections, TheKeyboardStaysWithTheListSoThatSpaceHoldsACorrectionAndNeverFoldsABrand) {
+    openPage();
+    click(row("autoeq:p0"));
+    click(brand("Acme"));
+    EXPECT_TRUE(list().hasActiveFocus());
+    EXPECT_FALSE(audio().heldPreset());
+
+    keyDown(Qt::Key_Space);
+    EXPECT_TRUE(audio().heldPreset());
+    keyRepeat(Qt::Key_Space);
+    keyUp(Qt::Key_Space);
+    EXPECT_FALSE(audio().heldPreset());
+    EXPECT_TRUE(find(row("in-brand:autoeq:p3")));
+
+    // Tab leaves the list for the buttons below it; no header inside it is a stop.
+    key(Qt::Key_Tab);
+    QQuickItem* focused = list().window()->activeFocusItem();
+    ASSERT_TRUE(focused);
+    EXPECT_FALSE(list().isAncestorOf(focused)) << focused->objectName().toStdString();
+}
+
+TEST_F(HeadphoneCorrections, ACorrectionPlayedFromDeepInItsBrandIsFoundAtTheTopAsTheOutputsPreset) {
+    openPage();
+    click(brand("Acme"));
+    click(row("autoeq:p0"));
+    for (int press = 0; press < 30; ++press)
+        key(Qt::Key_Down);
+    ASSERT_TRUE(isHighlighted("in-brand:autoeq:p32"));
+    ASSERT_FALSE(list().property("atYBeginning").toBool());
+
+    key(Qt::Key_Return);
+    EXPECT_EQ(audio().selectedPresetID(), testID(1032));
+    EXPECT_EQ(storedState().presetIDForDevice("cans"), testID(1032));
+    // The choice is now the installed preset, far above: the list goes to it.
+    EXPECT_TRUE(isHighlighted(testID(1032)));
+    EXPECT_TRUE(isShownWhole(testID(1032)));
+}
+
 TEST_F(HeadphoneCorrections, ACorrectionCannotBePlayedWithoutAnOutput) {
     openPage();
     const std::string playing = audio().selectedPresetID();
@@ -290,7 +331,8 @@ TEST_F(PresetsPage, LooksFinishedWithTheFullCatalog) {
     screenshot("presets-full-catalog");
     click("presetsSearch");
     type("sennheiser hd 650");
-    click(atText("Sennheiser HD 650"));
+    // Several rows share that title, and some lie beyond the edge: the first is told by its second line.
+    click(atText("Auriculares Argentina · over the ear"));
     screenshot("presets-full-catalog-search");
     click("presetsSearch/clearSearch");
     click(atText("AKG"));

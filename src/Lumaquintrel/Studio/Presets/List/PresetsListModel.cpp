@@ -1,5 +1,6 @@
 #include "Lumaquintrel/Studio/Presets/List/PresetsListModel.h"
 
+#include "AppState/Catalog/AutoEqCatalogError.h"
 #include "AppState/Equalizer/Display/PresetCurve.h"
 #include "Lumaquintrel/Studio/Presets/List/PresetsListRows.h"
 #include "Lumaquintrel/Studio/Presets/Page/PresetsPageFacts.h"
@@ -40,7 +41,7 @@ void PresetsListModel::setRows(std::vector<PresetsListRow> wanted) {
 
     const auto tellChanged = [this, &wanted](std::size_t from, std::size_t to, std::size_t offset) {
         for (std::size_t place = from; place < to; ++place) {
-            if (rows_[place] == wanted[place + offset])
+            if (rows_[place].drawsAs(wanted[place + offset]))
                 continue;
             rows_[place] = std::move(wanted[place + offset]);
             Q_EMIT dataChanged(index(static_cast<int>(place)), index(static_cast<int>(place)));
@@ -65,6 +66,18 @@ void PresetsListModel::setRows(std::vector<PresetsListRow> wanted) {
     tellChanged(head + newMiddle, rows_.size(), 0);
 }
 
+void PresetsListModel::mark(const std::optional<std::string>& highlightedRow, const std::string& playingPresetID) {
+    for (std::size_t place = 0; place < rows_.size(); ++place) {
+        PresetsListRow& row = rows_[place];
+        const bool wasHighlighted = row.isHighlighted;
+        const bool wasPlaying = row.isPlaying;
+        PresetsListRows::mark(row, highlightedRow, playingPresetID);
+        if (row.isHighlighted != wasHighlighted || row.isPlaying != wasPlaying)
+            Q_EMIT dataChanged(index(static_cast<int>(place)), index(static_cast<int>(place)),
+                               {Role::isHighlighted, Role::isPlaying, Role::spokenValue});
+    }
+}
+
 int PresetsListModel::indexOf(std::string_view key) const {
     const auto found = std::ranges::find(rows_, key, &PresetsListRow::key);
     return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
@@ -87,8 +100,15 @@ QVariant PresetsListModel::data(const QModelIndex& index, int role) const {
             return toQt(PresetsPageFacts::correctionSubtitle(*row.profile));
         return toQt(row.summary);
     case curve:
-        if (row.profile)
-            return QVariant::fromValue(StudioCurves::of(row.profile->parametricPreset(), row.sampleRate));
+        // A catalog is refused whole when any of its profiles makes no preset (AutoEqCatalog::decode), so a listed
+        // profile never throws here; should one, its row draws no curve rather than ending the program.
+        if (row.profile) {
+            try {
+                return QVariant::fromValue(StudioCurves::of(row.profile->parametricPreset(), row.sampleRate));
+            } catch (const AutoEqCatalogError&) {
+                return QVariant::fromValue(PresetCurve{});
+            }
+        }
         return QVariant::fromValue(row.curve);
     case isHighlighted: return row.isHighlighted;
     case isPlaying: return row.isPlaying;
@@ -98,6 +118,11 @@ QVariant PresetsListModel::data(const QModelIndex& index, int role) const {
         if (row.kind == PresetsRowKind::brand)
             return toQt(PresetsListRows::brandSpokenName(*row.brand));
         return toQt(PresetsListRows::correctionTitle(row));
+    case spokenHint: return toQt(PresetsListRows::spokenHint(row));
+    case spokenValue: return toQt(PresetsListRows::spokenValue(row, data(index, subtitle).toString().toStdString()));
+    case leadingInset: return PresetsListRows::leadingInset(row);
+    case brandID: return row.kind == PresetsRowKind::brand ? toQt(row.brand->id) : QString{};
+    case rowHeight: return PresetsListRows::height(row.kind);
     default: return {};
     }
 }
@@ -112,7 +137,12 @@ QHash<int, QByteArray> PresetsListModel::roleNames() const {
             {isPlaying, "isPlaying"},
             {isOpen, "isOpen"},
             {countText, "countText"},
-            {spokenName, "spokenName"}};
+            {spokenName, "spokenName"},
+            {spokenHint, "spokenHint"},
+            {spokenValue, "spokenValue"},
+            {leadingInset, "leadingInset"},
+            {brandID, "brandID"},
+            {rowHeight, "rowHeight"}};
 }
 
 }  // namespace lq

@@ -4,6 +4,8 @@
 
 #include <QAbstractListModel>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace lq {
@@ -26,10 +28,23 @@ public:
         isOpen,
         countText,
         spokenName,
+        /// What a screen reader says after the row's name and value.
+        spokenHint,
+        /// What the row says after its name: "Playing", or its second line.
+        spokenValue,
+        /// From the list's leading edge to the row's words: deeper inside a brand's group.
+        leadingInset,
+        /// Of the brand that a brand's header folds.
+        brandID,
+        /// In points; 0 for a message, which is as tall as its wrapped words.
+        rowHeight,
     };
 
     [[nodiscard]] const std::vector<PresetsListRow>& rows() const { return rows_; }
     void setRows(std::vector<PresetsListRow> wanted);
+    /// Marks the row drawn as chosen and the rows of what plays, telling the view of the rows whose marks changed
+    /// only.
+    void mark(const std::optional<std::string>& highlightedRow, const std::string& playingPresetID);
     /// The place of the row, or −1.
     [[nodiscard]] int indexOf(std::string_view key) const;
 

@@ -36,6 +36,13 @@ struct PresetsListRow {
     bool isHighlighted = false;
     bool isPlaying = false;
 
+    /// Whether the row draws as `other` does, given that both have the same key. A catalog's row is told by what it
+    /// points to, so that thousands of them are compared without comparing their texts.
+    [[nodiscard]] bool drawsAs(const PresetsListRow& other) const {
+        return text == other.text && summary == other.summary && profile == other.profile && brand == other.brand &&
+               isOpen == other.isOpen && sampleRate == other.sampleRate && isHighlighted == other.isHighlighted &&
+               isPlaying == other.isPlaying && curve == other.curve;
+    }
     bool operator==(const PresetsListRow&) const = default;
 };
 

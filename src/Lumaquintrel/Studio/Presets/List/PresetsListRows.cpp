@@ -126,14 +126,49 @@ AuditionRowOrder::IDs rowIDs(const Input& input) {
     return AuditionRowOrder::rowIDs(presets, corrections, groups);
 }
 
+void mark(PresetsListRow& row, const std::optional<std::string>& highlightedRow, const std::string& playingPresetID) {
+    row.isHighlighted = highlightedRow && row.key == *highlightedRow;
+    if (row.kind == PresetsRowKind::preset)
+        row.isPlaying = row.presetID == playingPresetID;
+    else if (row.kind == PresetsRowKind::correction)
+        row.isPlaying = row.profile->presetId == playingPresetID;
+}
+
 void mark(std::vector<PresetsListRow>& rows, const std::optional<std::string>& highlightedRow,
           const std::string& playingPresetID) {
-    for (PresetsListRow& row : rows) {
-        row.isHighlighted = highlightedRow && row.key == *highlightedRow;
-        if (row.kind == PresetsRowKind::preset)
-            row.isPlaying = row.presetID == playingPresetID;
-        else if (row.kind == PresetsRowKind::correction)
-            row.isPlaying = row.profile->presetId == playingPresetID;
+    for (PresetsListRow& row : rows)
+        mark(row, highlightedRow, playingPresetID);
+}
+
+int height(PresetsRowKind kind) {
+    switch (kind) {
+    case PresetsRowKind::preset:
+    case PresetsRowKind::correction: return 46;
+    case PresetsRowKind::brand: return 34;
+    case PresetsRowKind::divider: return 25;
+    case PresetsRowKind::header: return 24;
+    case PresetsRowKind::credit: return 27;
+    case PresetsRowKind::message: break;
+    }
+    return 0;
+}
+
+int leadingInset(const PresetsListRow& row) {
+    return row.kind == PresetsRowKind::correction && row.brand ? 26 : 10;
+}
+
+std::string spokenValue(const PresetsListRow& row, const std::string& subtitle) {
+    if (row.kind == PresetsRowKind::brand)
+        return row.isOpen ? "expanded" : "collapsed";
+    return row.isPlaying ? "Playing" : subtitle;
+}
+
+std::string spokenHint(const PresetsListRow& row) {
+    switch (row.kind) {
+    case PresetsRowKind::preset: return "Shows this preset. Double-click to play it.";
+    case PresetsRowKind::correction: return "Shows this correction. Double-click to play it.";
+    case PresetsRowKind::brand: return row.isOpen ? "Hides its headphones." : "Shows its headphones.";
+    default: return {};
     }
 }
 

@@ -46,6 +46,16 @@ struct Input {
 /// Marks the row drawn as chosen, and the rows of what plays.
 void mark(std::vector<PresetsListRow>& rows, const std::optional<std::string>& highlightedRow,
           const std::string& playingPresetID);
+void mark(PresetsListRow& row, const std::optional<std::string>& highlightedRow, const std::string& playingPresetID);
+
+/// In points; 0 for a message, which is as tall as its words wrapped to the list's width.
+[[nodiscard]] int height(PresetsRowKind kind);
+/// From the list's edge to a row's words: a model inside its brand's group stands further in.
+[[nodiscard]] int leadingInset(const PresetsListRow& row);
+/// What a screen reader says of a row after its name: "Playing" or its second line; a brand's, whether it is open.
+[[nodiscard]] std::string spokenValue(const PresetsListRow& row, const std::string& subtitle);
+/// What a screen reader says a row does.
+[[nodiscard]] std::string spokenHint(const PresetsListRow& row);
 
 /// The searching: a query that is not only white space.
 [[nodiscard]] bool isSearching(std::string_view query);

@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Layouts
 import Lumaquintrel.Controls
 import Lumaquintrel.Studio
 
 // One preset or headphone correction in the Presets page's list: its name, "Playing" or its second line, and its
-// curve. A click shows it in the preview, a double-click plays it; the owner does both.
+// curve. A click shows it in the preview, a double-click plays it; the owner does both. Placed by hand rather than
+// by layouts, as the list builds and fills rows while the user types.
 Item {
     id: row
 
@@ -18,17 +18,21 @@ Item {
     required property bool isListFocused
     required property color tint
     required property real leadingInset
+    required property string spokenValue
     required property string spokenHint
 
     signal chosen
     signal played
     signal hoverMoved(bool isInside)
 
+    // The two lines, one point apart, centred together.
+    readonly property real textTop: (height - rowTitle.implicitHeight - 1 - rowSubtitle.implicitHeight) / 2
+
     implicitHeight: 46
 
     Accessible.role: Accessible.Button
     Accessible.name: title
-    Accessible.description: (isPlaying ? "Playing" : subtitle) + ". " + spokenHint
+    Accessible.description: spokenValue + ". " + spokenHint
     Accessible.selected: isHighlighted
     Accessible.focusable: true
     Accessible.onPressAction: chosen()
@@ -50,39 +54,36 @@ Item {
     }
     StudioHelp { text: row.title + "\n" + row.subtitle }
 
-    RowLayout {
-        anchors { fill: parent; leftMargin: row.leadingInset; rightMargin: 10 }
-        spacing: 0
-
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignVCenter
-            spacing: 1
-
-            StudioLabel {
-                objectName: "rowTitle"
-                Layout.fillWidth: true
-                text: row.title
-                size: 12
-                weight: Font.DemiBold
-                Accessible.ignored: true
-            }
-            StudioLabel {
-                objectName: "rowSubtitle"
-                Layout.fillWidth: true
-                text: row.isPlaying ? "Playing" : row.subtitle
-                size: 11
-                color: row.isPlaying ? row.tint : StudioPalette.textTertiary
-                Accessible.ignored: true
-            }
-        }
-        Item { Layout.minimumWidth: 6; Layout.preferredWidth: 6 }
-        StudioPresetSparkline {
-            objectName: "sparkline"
-            Layout.preferredWidth: 64
-            Layout.preferredHeight: 24
-            curve: row.curve
-            color: row.isHighlighted || row.isPlaying ? row.tint : StudioPalette.textTertiary
-        }
+    StudioLabel {
+        id: rowTitle
+        objectName: "rowTitle"
+        x: row.leadingInset
+        y: row.textTop
+        width: sparkline.x - 6 - x
+        text: row.title
+        size: 12
+        weight: Font.DemiBold
+        Accessible.ignored: true
+    }
+    StudioLabel {
+        id: rowSubtitle
+        objectName: "rowSubtitle"
+        x: rowTitle.x
+        y: row.textTop + rowTitle.implicitHeight + 1
+        width: rowTitle.width
+        text: row.isPlaying ? "Playing" : row.subtitle
+        size: 11
+        color: row.isPlaying ? row.tint : StudioPalette.textTertiary
+        Accessible.ignored: true
+    }
+    StudioPresetSparkline {
+        id: sparkline
+        objectName: "sparkline"
+        x: row.width - 10 - width
+        y: (row.height - height) / 2
+        width: 64
+        height: 24
+        curve: row.curve
+        color: row.isHighlighted || row.isPlaying ? row.tint : StudioPalette.textTertiary
     }
 }

@@ -43,6 +43,7 @@ StudioShape {
             boundsBehavior: Flickable.StopAtBounds
             bottomMargin: 4
             reuseItems: true
+            cacheBuffer: 46
             activeFocusOnTab: true
             model: column.page.rows
 
@@ -86,6 +87,8 @@ StudioShape {
             T.ScrollBar.vertical: StudioScrollBar {}
             StudioWheelScroller { view: list }
 
+            // One kind of delegate for every kind of row, so that the list uses again whichever it has put aside,
+            // and a row that changes its kind only shows other parts of itself: nothing is built while typing.
             delegate: Item {
                 id: entry
 
@@ -99,47 +102,49 @@ StudioShape {
                 required property bool isOpen
                 required property string countText
                 required property string spokenName
+                required property string spokenValue
+                required property string spokenHint
+                required property real leadingInset
+                required property string brandID
+                required property real rowHeight
 
                 // A delegate that the list keeps to use again for another row is not one of its rows meanwhile.
                 property bool isPooled: false
 
                 readonly property bool isRow: kind === "preset" || kind === "correction"
+                readonly property bool isBrand: kind === "brand"
+                readonly property bool isText: kind === "header" || kind === "credit" || kind === "message"
                 readonly property bool isHovered: column.page.hoveredID === key
 
                 ListView.onPooled: isPooled = true
                 ListView.onReused: isPooled = false
 
-                function choose() {
-                    list.forceActiveFocus();
-                    column.page.chooseRow(key);
-                }
-
                 objectName: kind + ":" + key
                 visible: !isPooled
                 width: ListView.view.width
-                height: isRow ? 46 : kind === "brand" ? 34 : kind === "divider" ? 25 : kind === "header" ? 24
-                        : kind === "credit" ? 27 : Math.ceil(message.implicitHeight)
+                height: rowHeight > 0 ? rowHeight : Math.ceil(message.implicitHeight)
 
-                Loader {
+                StudioAuditionRow {
+                    objectName: "auditionRow"
                     anchors.fill: parent
-                    active: entry.isRow
-                    sourceComponent: StudioAuditionRow {
-                        objectName: "auditionRow"
-                        title: entry.title
-                        subtitle: entry.subtitle
-                        curve: entry.curve
-                        isHighlighted: entry.isHighlighted
-                        isPlaying: entry.isPlaying
-                        isHovered: entry.isHovered
-                        isListFocused: column.page.isListFocused
-                        tint: column.page.tint
-                        leadingInset: entry.key.startsWith("in-brand:") ? 26 : 10
-                        spokenHint: entry.kind === "preset" ? "Shows this preset. Double-click to play it."
-                                                            : "Shows this correction. Double-click to play it."
-                        onChosen: entry.choose()
-                        onPlayed: column.page.playRow(entry.key)
-                        onHoverMoved: isInside => column.page.setHovered(isInside, entry.key)
+                    visible: entry.isRow
+                    title: visible ? entry.title : ""
+                    subtitle: visible ? entry.subtitle : ""
+                    curve: entry.curve
+                    isHighlighted: entry.isHighlighted
+                    isPlaying: entry.isPlaying
+                    isHovered: entry.isHovered
+                    isListFocused: column.page.isListFocused
+                    tint: column.page.tint
+                    leadingInset: entry.leadingInset
+                    spokenValue: entry.spokenValue
+                    spokenHint: entry.spokenHint
+                    onChosen: {
+                        list.forceActiveFocus();
+                        column.page.chooseRow(entry.key);
                     }
+                    onPlayed: column.page.playRow(entry.key)
+                    onHoverMoved: isInside => column.page.setHovered(isInside, entry.key)
                 }
                 Loader {
                     anchors.fill: parent
@@ -149,33 +154,36 @@ StudioShape {
                         actions: column.actions
                     }
                 }
-                Loader {
+                StudioBrandHeader {
+                    objectName: "brandHeader"
                     anchors.fill: parent
-                    active: entry.kind === "brand"
-                    sourceComponent: StudioBrandHeader {
-                        objectName: "brandHeader"
-                        text: entry.spokenName
-                        name: entry.title
-                        countText: entry.countText
-                        isOpen: entry.isOpen
-                        isHovered: entry.isHovered
-                        onClicked: {
-                            list.forceActiveFocus();
-                            column.page.toggleBrand(entry.key.slice("brand:".length));
-                        }
-                        onHoverMoved: isInside => column.page.setHovered(isInside, entry.key)
+                    visible: entry.isBrand
+                    name: visible ? entry.title : ""
+                    countText: visible ? entry.countText : ""
+                    isOpen: entry.isOpen
+                    isHovered: entry.isHovered
+                    spokenName: entry.spokenName
+                    spokenValue: entry.spokenValue
+                    spokenHint: entry.spokenHint
+                    onClicked: {
+                        list.forceActiveFocus();
+                        column.page.toggleBrand(entry.brandID);
                     }
+                    onHoverMoved: isInside => column.page.setHovered(isInside, entry.key)
                 }
-                StudioHairline {
-                    anchors { left: parent.left; right: parent.right; leftMargin: 10; rightMargin: 10 }
+                Rectangle {
+                    x: 10
                     y: 12
+                    width: parent.width - 20
+                    height: 1
+                    color: StudioPalette.hairline
                     visible: entry.kind === "divider"
                 }
                 StudioLabel {
                     id: message
                     objectName: "listText"
                     width: parent.width
-                    visible: entry.kind === "header" || entry.kind === "credit" || entry.kind === "message"
+                    visible: entry.isText
                     leftPadding: 10
                     rightPadding: 10
                     topPadding: entry.kind === "header" ? 4 : entry.kind === "credit" ? 10 : 14

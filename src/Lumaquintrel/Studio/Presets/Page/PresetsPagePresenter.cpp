@@ -26,7 +26,9 @@ void PresetsPagePresenter::appear() {
     const auto refreshing = [this] { refresh(); };
     observe(audio().curveChanged, refreshing);
     observe(audio().devicesChanged, refreshing);
-    observe(audio().statusChanged, refreshing);
+    // The status follows the music (the limiter engages and lets go), and changes nothing of the rows but their
+    // tint.
+    observe(audio().statusChanged, [this] { refreshTint(); });
     observe(services().autoEqCatalog.changed, refreshing);
     // Space may be let go of where the list cannot hear it: in another window, or in another application.
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] { stopSpaceHold(); });
@@ -76,6 +78,13 @@ void PresetsPagePresenter::refreshHeadphones() {
         PresetsListRows::isSearching(query_) ? catalog_->search(trimmed(query_), catalog_->profileCount) : suggestions_;
 }
 
+void PresetsPagePresenter::refreshTint() {
+    if (const QColor now = tint(); now != shownTint_) {
+        shownTint_ = now;
+        Q_EMIT tintChanged();
+    }
+}
+
 void PresetsPagePresenter::refresh() {
     if (const auto& loaded = services().autoEqCatalog.catalog(); loaded != catalog_) {
         // The rows point into the catalog that goes, so they go first.
@@ -107,12 +116,33 @@ void PresetsPagePresenter::refresh() {
         .sampleRate = audio().sampleRate(),
     };
     rowIDs_ = PresetsListRows::rowIDs(input);
+    auto rows = PresetsListRows::rows(input);
+    PresetsListRows::mark(rows, highlight(), audio().selectedPresetID());
+    rows_.setRows(std::move(rows));
+    followChoice();
+}
+
+const std::optional<std::string>& PresetsPagePresenter::highlight() {
     highlightedRow_ =
         AuditionRowOrder::rowID(subject_ ? std::optional{subject_->key} : std::nullopt, selectedRowID_, rowIDs_);
-    auto rows = PresetsListRows::rows(input);
-    PresetsListRows::mark(rows, highlightedRow_, audio().selectedPresetID());
-    rows_.setRows(std::move(rows));
+    return highlightedRow_;
+}
+
+void PresetsPagePresenter::refreshChoice() {
+    subject_ = PresetsPageFacts::selectedSubject(audio(), selectedID_, headphones_, catalog_.get());
+    rows_.mark(highlight(), audio().selectedPresetID());
+    followChoice();
+}
+
+void PresetsPagePresenter::followChoice() {
     Q_EMIT changed();
+    refreshTint();
+
+    // With Space held, each subject that the choice reaches is heard in turn, however it was chosen.
+    if (isHoldingSpace_ && selectedID_ != heldSelectedID_) {
+        heldSelectedID_ = selectedID_;
+        startHold();
+    }
 
     if (const std::pair choice{selectedID_, selectedRowID_}; choice != revealed_) {
         revealed_ = choice;
@@ -123,13 +153,10 @@ void PresetsPagePresenter::refresh() {
 }
 
 void PresetsPagePresenter::choose(std::optional<std::string> selectedID, std::optional<std::string> rowID) {
-    const bool isNewSubject = selectedID != selectedID_;
     selectedID_ = std::move(selectedID);
     selectedRowID_ = std::move(rowID);
-    refresh();
-    // With Space held, each row that the arrow keys reach is heard in turn.
-    if (isNewSubject && isHoldingSpace_)
-        startHold();
+    // A choice changes which rows are marked, and no row else.
+    refreshChoice();
 }
 
 const PresetsListRow* PresetsPagePresenter::rowOf(const QString& rowID) const {
@@ -234,6 +261,7 @@ void PresetsPagePresenter::endHold() {
 
 void PresetsPagePresenter::startSpaceHold() {
     isHoldingSpace_ = true;
+    heldSelectedID_ = selectedID_;
     startHold();
 }
 
@@ -244,6 +272,8 @@ void PresetsPagePresenter::stopSpaceHold() {
 
 void PresetsPagePresenter::chooseFileToImport() {
     importer_.ask(context().window, [this](std::optional<std::filesystem::path> file) {
+        // The desktop's dialog tells only a file or a cancel, never a failure of its own, so the page has no
+        // "Couldn’t import the file" to show for it; a cancel leaves any notice as it was.
         if (file)
             importFile(*file);
         else

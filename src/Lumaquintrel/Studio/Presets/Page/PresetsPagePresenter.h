@@ -49,7 +49,7 @@ class PresetsPagePresenter : public lq::Presenter {
     /// Of the row under the pointer; empty for none.
     Q_PROPERTY(QString hoveredID READ hoveredID NOTIFY hoverChanged)
     /// Of what plays: grey while the equalizer is not heard.
-    Q_PROPERTY(QColor tint READ tint NOTIFY changed)
+    Q_PROPERTY(QColor tint READ tint NOTIFY tintChanged)
     Q_PROPERTY(bool canRestoreBuiltIns READ canRestoreBuiltIns NOTIFY changed)
     Q_PROPERTY(bool canCreateFromCurrent READ canCreateFromCurrent NOTIFY changed)
     Q_PROPERTY(bool isImporting READ isImporting NOTIFY changed)
@@ -112,6 +112,8 @@ public:
 
 Q_SIGNALS:
     void hoverChanged();
+    /// The equalizer began or ceased to be heard.
+    void tintChanged();
     /// The list should show the row at `index` whole, scrolling as little as it can.
     void revealRequested(int index);
     /// The search changed: the list goes back to its top.
@@ -120,6 +122,13 @@ Q_SIGNALS:
 private:
     void appear() override;
     void refresh();
+    /// Of another choice among the rows listed: the subject, and the rows marked as chosen.
+    void refreshChoice();
+    /// What follows a new choice: the page hears of it, a held Space hears it, and the list shows it.
+    void followChoice();
+    const std::optional<std::string>& highlight();
+    /// What the status changes: whether what plays is drawn in the accent or in grey. The rows stay as they are.
+    void refreshTint();
     void refreshHeadphones();
     void choose(std::optional<std::string> selectedID, std::optional<std::string> rowID);
     [[nodiscard]] const PresetsListRow* rowOf(const QString& rowID) const;
@@ -133,6 +142,9 @@ private:
     std::optional<std::string> hoveredID_;
     std::set<std::string> openBrands_;
     bool isHoldingSpace_ = false;
+    /// The choice that a held Space last started hearing.
+    std::optional<std::string> heldSelectedID_;
+    std::optional<QColor> shownTint_;
     bool isListFocused_ = false;
 
     /// Held for as long as its rows are listed, which point into it.

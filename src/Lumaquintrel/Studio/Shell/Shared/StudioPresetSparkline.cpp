@@ -13,6 +13,8 @@ namespace {
 
 constexpr float rangeDB = 8;
 constexpr double lineWidth = 1.5;
+/// Across, between the points of a response that are drawn.
+constexpr double minimumStep = 0.5;
 
 bool isDrawable(const PresetCurve& curve) {
     const auto& hertz = curve.frequenciesHz;
@@ -27,7 +29,13 @@ std::vector<QPointF> pointsOf(const PresetCurve& curve, QSizeF size) {
                                   ? std::log(hertz[index] / hertz.front()) / std::log(hertz.back() / hertz.front())
                                   : static_cast<double>(index) / static_cast<double>(hertz.size() - 1);
         const double up = std::clamp(curve.gainsDb[index], -rangeDB, rangeDB) / rangeDB;
-        points.emplace_back(across * size.width(), size.height() / 2 - up * (size.height() / 2 - 1));
+        const QPointF point{across * size.width(), size.height() / 2 - up * (size.height() / 2 - 1)};
+        // A response is sampled far more densely than a sparkline has pixels, and stroking the segments that no
+        // pixel tells apart is most of what a row of the Presets list costs to draw as the user types.
+        if (curve.kind == PresetCurve::Kind::response && points.size() > 1 && index + 1 < hertz.size() &&
+            point.x() - points.back().x() < minimumStep)
+            continue;
+        points.push_back(point);
     }
     return points;
 }
