@@ -255,10 +255,6 @@ void PresetsPagePresenter::startHold() {
         PresetHold::startHold(audio(), *subject_);
 }
 
-void PresetsPagePresenter::endHold() {
-    PresetHold::endHold(audio());
-}
-
 void PresetsPagePresenter::startSpaceHold() {
     isHoldingSpace_ = true;
     heldSelectedID_ = selectedID_;

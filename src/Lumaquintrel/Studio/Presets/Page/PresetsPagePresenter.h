@@ -32,8 +32,6 @@ class PresetsPagePresenter : public lq::Presenter {
     QML_ELEMENT
     /// The page's one model of the preset actions, for every preset menu on it.
     Q_PROPERTY(lq::StudioPresetActionModel* actions MEMBER actions_ NOTIFY changed)
-    Q_PROPERTY(QString selectedID READ selectedID NOTIFY changed)
-    Q_PROPERTY(QString selectedRowID READ selectedRowID NOTIFY changed)
     /// Whether there is anything to preview.
     Q_PROPERTY(bool hasSubject READ hasSubject NOTIFY changed)
     Q_PROPERTY(bool hasNotice READ hasNotice NOTIFY changed)
@@ -52,13 +50,10 @@ class PresetsPagePresenter : public lq::Presenter {
     Q_PROPERTY(QColor tint READ tint NOTIFY tintChanged)
     Q_PROPERTY(bool canRestoreBuiltIns READ canRestoreBuiltIns NOTIFY changed)
     Q_PROPERTY(bool canCreateFromCurrent READ canCreateFromCurrent NOTIFY changed)
-    Q_PROPERTY(bool isImporting READ isImporting NOTIFY changed)
 
 public:
     ~PresetsPagePresenter() override;
 
-    [[nodiscard]] QString selectedID() const { return toQt(selectedID_.value_or("")); }
-    [[nodiscard]] QString selectedRowID() const { return toQt(selectedRowID_.value_or("")); }
     [[nodiscard]] bool hasSubject() const { return subject_.has_value(); }
     [[nodiscard]] bool hasNotice() const { return notice_.has_value(); }
     [[nodiscard]] QString noticeTitle() const { return notice_ ? toQt(notice_->title) : QString{}; }
@@ -76,7 +71,6 @@ public:
     [[nodiscard]] QColor tint() const;
     [[nodiscard]] bool canRestoreBuiltIns() const;
     [[nodiscard]] bool canCreateFromCurrent() const;
-    [[nodiscard]] bool isImporting() const { return importer_.isAsking(); }
 
     /// What the preview shows and what playing and holding act on.
     [[nodiscard]] const std::optional<AuditionSubject>& subject() const { return subject_; }
@@ -88,9 +82,8 @@ public:
     void play(const AuditionSubject& subject);
     /// Of what is previewed, for the Play button and Return.
     Q_INVOKABLE void playSubject();
-    /// While the preview's button is held, or Space on the list.
-    Q_INVOKABLE void startHold();
-    Q_INVOKABLE void endHold();
+    /// Hears what is previewed, for the preview's button and for Space on the list; `PresetHold::endHold` ends it.
+    void startHold();
     /// Space is up, the list lost the keyboard, or the window or the page went away.
     Q_INVOKABLE void stopSpaceHold();
 
