@@ -1,11 +1,6 @@
 #pragma once
 
-#include <QFileDialog>
-#include <QPointer>
-
-#include <filesystem>
-#include <functional>
-#include <optional>
+#include "Lumaquintrel/Studio/Shell/Shared/FileQuestion.h"
 
 class QWindow;
 
@@ -18,21 +13,14 @@ namespace lq {
 class PresetImporter {
 public:
     /// The file chosen; none when the user cancelled.
-    using Finished = std::function<void(std::optional<std::filesystem::path> file)>;
-
-    PresetImporter() = default;
-    PresetImporter(const PresetImporter&) = delete;
-    PresetImporter& operator=(const PresetImporter&) = delete;
-    ~PresetImporter();
+    using Finished = FileQuestion::Answer;
 
     /// Replaces a dialog that is open. `finished` is called once, when the dialog closes.
     void ask(QWindow& over, Finished finished);
-    [[nodiscard]] bool isAsking() const { return dialog_ != nullptr; }
+    [[nodiscard]] bool isAsking() const { return question_.isAsking(); }
 
 private:
-    void close();
-
-    QPointer<QFileDialog> dialog_;
+    FileQuestion question_;
 };
 
 }  // namespace lq

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "Lumaquintrel/Studio/Shell/PresetActions/PresetExportDocument.h"
-
-#include <QFileDialog>
-#include <QPointer>
+#include "Lumaquintrel/Studio/Shell/Shared/FileQuestion.h"
 
 #include <functional>
-#include <memory>
 #include <optional>
+#include <string>
 
 class QWindow;
 
@@ -22,19 +20,12 @@ public:
     /// The error's sentence on failure; nothing when the file was written or the user cancelled.
     using Finished = std::function<void(bool isWritten, std::optional<std::string> failure)>;
 
-    PresetExporter() = default;
-    PresetExporter(const PresetExporter&) = delete;
-    PresetExporter& operator=(const PresetExporter&) = delete;
-    ~PresetExporter();
-
     /// Replaces a dialog that is open. `finished` is called once, when the dialog closes.
     void ask(QWindow& over, PresetExportDocument document, const std::string& suggestedName, Finished finished);
-    [[nodiscard]] bool isAsking() const { return dialog_ != nullptr; }
+    [[nodiscard]] bool isAsking() const { return question_.isAsking(); }
 
 private:
-    void close();
-
-    QPointer<QFileDialog> dialog_;
+    FileQuestion question_;
 };
 
 }  // namespace lq
