@@ -1,6 +1,7 @@
 // What the Presets page costs with a catalog of thousands of headphones: from a key typed into its search to the list
-// drawn anew, and one frame of scrolling through a brand of many models. It runs the whole Studio window at
-// 1194 × 834 over the real controller on the simulated audio system, offscreen and on the software renderer.
+// drawn anew, also the first key after the page opens, and one frame of scrolling through a brand of many models. It
+// runs the whole Studio window at 1194 × 834 over the real controller on the simulated audio system, offscreen and on
+// the software renderer.
 //
 // The catalog is the one that LUMAQUINTREL_CATALOG names, else the one in the build's bundle; without either it
 // skips.
@@ -104,7 +105,7 @@ struct Figures {
 };
 
 /// A letter typed into the empty search, which lists every model that holds it in place of the brands, and its
-/// erasure, which brings the brands back.
+/// erasure, which brings the brands back. The letters take turns, so that each search lists other models.
 void SearchKeystroke(benchmark::State& state) {
     const auto catalog = catalogFile();
     if (!catalog) {
@@ -117,12 +118,14 @@ void SearchKeystroke(benchmark::State& state) {
         return;
     }
     bench.window.click(bench.window.at("presetsSearch"));
+    constexpr std::string_view letters = "sahkbe";
     Figures typing;
     Figures erasing;
     Figures still;
     int largestDelegateCount = 0;
     for (auto _ : state) {
-        typing.add(bench.drawnAfter([&] { bench.window.type("s"); }));
+        const char letter = letters[static_cast<std::size_t>(typing.count) % letters.size()];
+        typing.add(bench.drawnAfter([&] { bench.window.type(QString{QChar{letter}}); }));
         largestDelegateCount = std::max(largestDelegateCount, bench.delegateCount());
         erasing.add(bench.drawnAfter([&] { bench.window.key(Qt::Key_Backspace); }));
         still.add(bench.drawnAfter([] {}));
@@ -132,6 +135,32 @@ void SearchKeystroke(benchmark::State& state) {
     erasing.report(state, "erase");
     state.counters["rows"] = bench.presenter ? bench.presenter->rows()->rowCount() : 0;
     state.counters["delegates"] = largestDelegateCount;
+}
+
+/// The first letter typed after the page opens, each time on a page made anew.
+void FirstKeystroke(benchmark::State& state) {
+    const auto catalog = catalogFile();
+    if (!catalog) {
+        state.SkipWithError("no catalog: set LUMAQUINTREL_CATALOG");
+        return;
+    }
+    PresetsPageBench bench{*catalog};
+    if (!bench.isReady) {
+        state.SkipWithError("the catalog did not load");
+        return;
+    }
+    Figures typing;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.rig.studio().show(StudioPage::equalizer);
+        bench.window.settle();
+        bench.rig.studio().show(StudioPage::presets);
+        bench.window.settle();
+        bench.window.click(bench.window.at("presetsSearch"));
+        state.ResumeTiming();
+        typing.add(bench.drawnAfter([&] { bench.window.type("s"); }));
+    }
+    typing.report(state, "type");
 }
 
 /// One notch of the wheel at a time through the brand with the most models, opened.
@@ -168,7 +197,8 @@ void ScrollOpenBrand(benchmark::State& state) {
     state.counters["delegates"] = largestDelegateCount;
 }
 
-BENCHMARK(SearchKeystroke)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(SearchKeystroke)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(FirstKeystroke)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(ScrollOpenBrand)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace

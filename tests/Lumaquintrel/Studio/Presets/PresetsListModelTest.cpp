@@ -36,7 +36,9 @@ TEST(PresetsListModel, TheViewHearsOnlyOfTheStretchThatDiffers) {
     } cases[] = {
         {"abcf", "abcdef", {"inserted 3-4"}},  // A brand unfolds: the rows around it stay.
         {"abcdef", "abcf", {"removed 3-4"}},   // and folds.
-        {"abxyz", "abpq", {"removed 2-4", "inserted 2-3"}},
+        // Rows that take others' places keep their delegates: a search that lists other rows builds none.
+        {"abxyz", "abpq", {"changed 2", "changed 3", "removed 4-4"}},
+        {"abxy", "abpqr", {"changed 2", "changed 3", "inserted 4-4"}},
         {"", "abc", {"inserted 0-2"}},
         {"abc", "", {"removed 0-2"}},
         {"abc", "abc", {}},

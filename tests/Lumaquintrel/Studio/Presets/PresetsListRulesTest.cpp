@@ -8,7 +8,6 @@ namespace lq {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 /// A catalog that went through the decoder, with its brand index, and what the rules are given of both.
 struct Listing {
@@ -118,19 +117,12 @@ TEST(PresetsListRules, AnOpenBrandListsItsModelsWithoutItsNameAndTheArrowKeysWal
     EXPECT_THAT(listing.read(suggested, ""),
                 ElementsAre("Mine", "—", "Suggested for HD 600", "  Sennheiser HD 600", "—", "3 headphones, by brand",
                             "—", "Other brands", "> Koss", "v Sennheiser", "  HD 600", "  HD 650", "Made with AutoEq"));
-    const auto ids = PresetsListRows::rowIDs(listing.input(suggested, ""));
+    // The keys walk the rows that can be chosen, a correction that is listed twice both times.
     EXPECT_THAT(
-        ids, ElementsAre(listing.sections[0].presets[0].id, "autoeq:p0", "in-brand:autoeq:p0", "in-brand:autoeq:p1"));
-
-    // The rows that can be chosen are the ones the keys walk, in the same order.
-    std::vector<std::string> chosen;
-    for (const PresetsListRow& row : PresetsListRows::rows(listing.input(suggested, ""))) {
-        if (row.kind == PresetsRowKind::preset || row.kind == PresetsRowKind::correction)
-            chosen.push_back(row.key);
-    }
-    EXPECT_THAT(chosen, ElementsAreArray(ids));
+        PresetsListRows::rowIDs(PresetsListRows::rows(listing.input(suggested, ""))),
+        ElementsAre(listing.sections[0].presets[0].id, "autoeq:p0", "in-brand:autoeq:p0", "in-brand:autoeq:p1"));
     // A search leaves the brands open, but out of the list.
-    EXPECT_EQ(PresetsListRows::rowIDs(listing.input(suggested, "hd")).size(), 2);
+    EXPECT_EQ(PresetsListRows::rowIDs(PresetsListRows::rows(listing.input(suggested, "hd"))).size(), 2);
 }
 
 TEST(PresetsListRules, OnlyTheChosenOfTwoRowsOfOneCorrectionIsHighlightedButBothPlay) {

@@ -39,31 +39,38 @@ void PresetsListModel::setRows(std::vector<PresetsListRow> wanted) {
     while (tail < shorter - head && sameKey(rows_[rows_.size() - 1 - tail], wanted[wanted.size() - 1 - tail]))
         ++tail;
 
-    const auto tellChanged = [this, &wanted](std::size_t from, std::size_t to, std::size_t offset) {
+    // Where both lists have a row at the same place.
+    const auto tellChanged = [this, &wanted](std::size_t from, std::size_t to) {
         for (std::size_t place = from; place < to; ++place) {
-            if (rows_[place].drawsAs(wanted[place + offset]))
+            if (rows_[place].key == wanted[place].key && rows_[place].drawsAs(wanted[place]))
                 continue;
-            rows_[place] = std::move(wanted[place + offset]);
+            rows_[place] = std::move(wanted[place]);
             Q_EMIT dataChanged(index(static_cast<int>(place)), index(static_cast<int>(place)));
         }
     };
-    tellChanged(0, head, 0);
+    tellChanged(0, head);
+    // Rows that take the places of others keep their delegates, which only show them: building a delegate costs far
+    // more than filling one in. Only the rest of the stretch comes or goes.
     const std::size_t oldMiddle = rows_.size() - head - tail;
     const std::size_t newMiddle = wanted.size() - head - tail;
-    if (oldMiddle > 0) {
-        beginRemoveRows({}, static_cast<int>(head), static_cast<int>(head + oldMiddle - 1));
-        rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(head),
+    const std::size_t replaced = std::min(oldMiddle, newMiddle);
+    tellChanged(head, head + replaced);
+    if (oldMiddle > replaced) {
+        const std::size_t from = head + replaced;
+        beginRemoveRows({}, static_cast<int>(from), static_cast<int>(head + oldMiddle - 1));
+        rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(from),
                     rows_.begin() + static_cast<std::ptrdiff_t>(head + oldMiddle));
         endRemoveRows();
     }
-    if (newMiddle > 0) {
-        beginInsertRows({}, static_cast<int>(head), static_cast<int>(head + newMiddle - 1));
-        rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(head),
-                     std::make_move_iterator(wanted.begin() + static_cast<std::ptrdiff_t>(head)),
+    if (newMiddle > replaced) {
+        const std::size_t from = head + replaced;
+        beginInsertRows({}, static_cast<int>(from), static_cast<int>(head + newMiddle - 1));
+        rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(from),
+                     std::make_move_iterator(wanted.begin() + static_cast<std::ptrdiff_t>(from)),
                      std::make_move_iterator(wanted.begin() + static_cast<std::ptrdiff_t>(head + newMiddle)));
         endInsertRows();
     }
-    tellChanged(head + newMiddle, rows_.size(), 0);
+    tellChanged(head + newMiddle, rows_.size());
 }
 
 void PresetsListModel::mark(const std::optional<std::string>& highlightedRow, const std::string& playingPresetID) {

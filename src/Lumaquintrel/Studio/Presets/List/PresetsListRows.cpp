@@ -103,27 +103,13 @@ std::vector<PresetsListRow> rows(const Input& input) {
     return rows;
 }
 
-AuditionRowOrder::IDs rowIDs(const Input& input) {
-    AuditionRowOrder::IDs presets;
-    for (const StudioPresetSection& section : input.sections) {
-        for (const EqualizerPreset& preset : section.presets)
-            presets.push_back(preset.id);
+AuditionRowOrder::IDs rowIDs(const std::vector<PresetsListRow>& rows) {
+    AuditionRowOrder::IDs ids;
+    for (const PresetsListRow& row : rows) {
+        if (row.kind == PresetsRowKind::preset || row.kind == PresetsRowKind::correction)
+            ids.push_back(row.key);
     }
-    AuditionRowOrder::IDs corrections;
-    corrections.reserve(input.headphones.size());
-    for (const AutoEqCatalogProfile* profile : input.headphones)
-        corrections.push_back(PresetsPageFacts::correctionKey(*profile));
-    std::vector<AuditionRowOrder::IDs> groups;
-    if (!isSearching(input.query) && input.brandIndex) {
-        for (const AutoEqBrand& brand : input.brandIndex->brands) {
-            if (!input.openBrands.contains(brand.id))
-                continue;
-            AuditionRowOrder::IDs& group = groups.emplace_back();
-            for (const AutoEqCatalogProfile* profile : brand.profiles)
-                group.push_back(PresetsPageFacts::correctionKey(*profile));
-        }
-    }
-    return AuditionRowOrder::rowIDs(presets, corrections, groups);
+    return ids;
 }
 
 void mark(PresetsListRow& row, const std::optional<std::string>& highlightedRow, const std::string& playingPresetID) {

@@ -41,7 +41,7 @@ struct Input {
 [[nodiscard]] std::vector<PresetsListRow> rows(const Input& input);
 
 /// The rows that can be chosen, in list order: the ones the arrow keys walk.
-[[nodiscard]] AuditionRowOrder::IDs rowIDs(const Input& input);
+[[nodiscard]] AuditionRowOrder::IDs rowIDs(const std::vector<PresetsListRow>& rows);
 
 /// Marks the row drawn as chosen, and the rows of what plays.
 void mark(std::vector<PresetsListRow>& rows, const std::optional<std::string>& highlightedRow,

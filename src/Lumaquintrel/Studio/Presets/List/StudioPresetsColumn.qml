@@ -122,7 +122,10 @@ StudioShape {
                 objectName: kind + ":" + key
                 visible: !isPooled
                 width: ListView.view.width
-                height: rowHeight > 0 ? rowHeight : Math.ceil(message.implicitHeight)
+                // A message is as high as its words laid out. Asking for its implicit height instead would lay them out
+                // from within this binding, while the row changes its kind.
+                height: rowHeight > 0 ? rowHeight
+                                      : Math.ceil(message.contentHeight + message.topPadding + message.bottomPadding)
 
                 StudioAuditionRow {
                     objectName: "auditionRow"

@@ -115,8 +115,8 @@ void PresetsPagePresenter::refresh() {
         .outputName = outputName,
         .sampleRate = audio().sampleRate(),
     };
-    rowIDs_ = PresetsListRows::rowIDs(input);
     auto rows = PresetsListRows::rows(input);
+    rowIDs_ = PresetsListRows::rowIDs(rows);
     PresetsListRows::mark(rows, highlight(), audio().selectedPresetID());
     rows_.setRows(std::move(rows));
     followChoice();

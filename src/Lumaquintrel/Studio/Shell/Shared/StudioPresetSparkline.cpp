@@ -13,15 +13,15 @@ namespace {
 
 constexpr float rangeDB = 8;
 constexpr double lineWidth = 1.5;
-/// Across, between the points of a response that are drawn.
-constexpr double minimumStep = 0.5;
+/// Across, in pixels of the screen, between the points of a response that are drawn.
+constexpr double minimumStep = 1;
 
 bool isDrawable(const PresetCurve& curve) {
     const auto& hertz = curve.frequenciesHz;
     return curve.gainsDb.size() > 1 && hertz.size() == curve.gainsDb.size() && hertz.back() > hertz.front();
 }
 
-std::vector<QPointF> pointsOf(const PresetCurve& curve, QSizeF size) {
+std::vector<QPointF> pointsOf(const PresetCurve& curve, QSizeF size, double pixelRatio) {
     const auto& hertz = curve.frequenciesHz;
     std::vector<QPointF> points;
     for (std::size_t index = 0; index < hertz.size(); ++index) {
@@ -33,7 +33,7 @@ std::vector<QPointF> pointsOf(const PresetCurve& curve, QSizeF size) {
         // A response is sampled far more densely than a sparkline has pixels, and stroking the segments that no
         // pixel tells apart is most of what a row of the Presets list costs to draw as the user types.
         if (curve.kind == PresetCurve::Kind::response && points.size() > 1 && index + 1 < hertz.size() &&
-            point.x() - points.back().x() < minimumStep)
+            (point.x() - points.back().x()) * pixelRatio < minimumStep)
             continue;
         points.push_back(point);
     }
@@ -52,10 +52,11 @@ void StudioPresetSparkline::paint(QPainter& painter) {
         return;
     painter.fillRect(QRectF{0, std::round(height() / 2), width(), 1}, StudioPalette::fieldStroke);
 
-    const std::vector<QPointF> points = pointsOf(curve, size());
+    const std::vector<QPointF> points = pointsOf(curve, size(), painter.device()->devicePixelRatioF());
+    // Between points a pixel apart a bevel looks as round as a round join, which takes the stroker far longer.
     painter.strokePath(curve.kind == PresetCurve::Kind::response ? StudioCurveShape::straightPath(points)
                                                                  : StudioCurveShape::smoothPath(points),
-                       QPen{color_, lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin});
+                       QPen{color_, lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin});
 }
 
 }  // namespace lq
