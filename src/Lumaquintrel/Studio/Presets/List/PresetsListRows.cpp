@@ -24,10 +24,8 @@ PresetsListRow header(std::string text) {
 }
 
 PresetsListRow correction(const AutoEqCatalogProfile& profile, const AutoEqBrand* brand, double sampleRate) {
-    std::string key = PresetsPageFacts::correctionKey(profile);
-    if (brand)
-        key.insert(0, AuditionRowOrder::inBrandPrefix);
-    PresetsListRow row = rowOf(PresetsRowKind::correction, std::move(key));
+    PresetsListRow row = rowOf(PresetsRowKind::correction,
+                               PresetsPageFacts::correctionKey(profile, brand ? AuditionRowOrder::inBrandPrefix : ""));
     row.profile = &profile;
     row.brand = brand;
     row.sampleRate = sampleRate;

@@ -17,8 +17,12 @@ std::optional<std::string> currentOutputName(const AudioController& audio) {
     return audio.deviceName();
 }
 
-std::string correctionKey(const AutoEqCatalogProfile& profile) {
-    return std::string(correctionPrefix) + profile.id;
+std::string correctionKey(const AutoEqCatalogProfile& profile, std::string_view prefix) {
+    // Made for every match of every keystroke, so in one allocation.
+    std::string key;
+    key.reserve(prefix.size() + correctionPrefix.size() + profile.id.size());
+    key.append(prefix).append(correctionPrefix).append(profile.id);
+    return key;
 }
 
 std::string correctionSubtitle(const AutoEqCatalogProfile& profile) {

@@ -24,8 +24,8 @@ inline constexpr std::string_view correctionPrefix = "autoeq:";
 /// The name of the output in use; none while there is no output to play on.
 [[nodiscard]] std::optional<std::string> currentOutputName(const AudioController& audio);
 
-/// The key under which a correction is chosen.
-[[nodiscard]] std::string correctionKey(const AutoEqCatalogProfile& profile);
+/// The key under which a correction is chosen, after `prefix`, which tells apart another row of it.
+[[nodiscard]] std::string correctionKey(const AutoEqCatalogProfile& profile, std::string_view prefix = {});
 
 /// The second line of a correction: where it was measured, and its kind of headphone.
 [[nodiscard]] std::string correctionSubtitle(const AutoEqCatalogProfile& profile);
