@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,14 +16,16 @@ inline constexpr std::string_view inBrandPrefix = "in-brand:";
 
 [[nodiscard]] IDs rowIDs(const IDs& presets, const IDs& corrections, const std::vector<IDs>& brandGroups);
 
-[[nodiscard]] std::string presetID(std::string_view rowID);
+[[nodiscard]] std::string_view presetID(std::string_view rowID);
 
 /// The row to show as selected: the current one while it still shows the selection, else the first that does, else
 /// the selection's own identifier.
 [[nodiscard]] std::optional<std::string> rowID(const std::optional<std::string>& selectedID,
-                                               const std::optional<std::string>& current, const IDs& rows);
+                                               const std::optional<std::string>& current,
+                                               std::span<const std::string_view> rows);
 
 /// Stops at the ends. From outside the list it enters at the top going down, and at the bottom otherwise.
-[[nodiscard]] std::optional<std::string> step(int offset, const std::optional<std::string>& current, const IDs& rows);
+[[nodiscard]] std::optional<std::string> step(int offset, const std::optional<std::string>& current,
+                                              std::span<const std::string_view> rows);
 
 }  // namespace lq::AuditionRowOrder

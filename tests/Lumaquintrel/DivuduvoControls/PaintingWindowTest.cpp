@@ -1,6 +1,9 @@
+#include "Lumaquintrel/DivuduvoControls/Painting/ColumnStroke.h"
 #include "support/Window/WindowTest.h"
 
 #include <QFontInfo>
+#include <QPainter>
+#include <QPainterPath>
 
 #include <cmath>
 #include <numbers>
@@ -63,6 +66,44 @@ TEST_F(Painting, AShapeChangedWhileHiddenComesBackCurrent) {
     evaluate("shape.color = 'blue'; shape.width = 100");
     evaluate("page.visible = true");
     EXPECT_EQ(colorAt({75, 25}), QColor{Qt::blue});
+}
+
+TEST(ColumnStroke, InksAsTheStrokerDoes) {
+    // Gentle, steep and sharply turning, partly outside the image.
+    const std::vector<QPointF> points{{-3, 20}, {10, 18.4}, {30, 21}, {34, 4}, {38, 30}, {52, 24.2}, {70, 26}};
+    const auto drawn = [&](bool byColumns) {
+        QImage image{64, 32, QImage::Format_ARGB32_Premultiplied};
+        image.fill(Qt::transparent);
+        if (byColumns) {
+            strokeColumns(image, points, Qt::white, 1.5);
+        } else {
+            QPainter painter{&image};
+            painter.setRenderHint(QPainter::Antialiasing);
+            QPainterPath path{points.front()};
+            for (const QPointF& point : points)
+                path.lineTo(point);
+            painter.strokePath(path, QPen{Qt::white, 1.5, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin});
+        }
+        return image;
+    };
+    const QImage columns = drawn(true);
+    const QImage stroked = drawn(false);
+
+    double inkByColumns = 0;
+    double inkStroked = 0;
+    int differing = 0;
+    for (int y = 0; y < columns.height(); ++y) {
+        for (int x = 0; x < columns.width(); ++x) {
+            const double one = qAlpha(columns.pixel(x, y)) / 255.0;
+            const double other = qAlpha(stroked.pixel(x, y)) / 255.0;
+            inkByColumns += one;
+            inkStroked += other;
+            differing += std::abs(one - other) > 0.35 ? 1 : 0;
+            EXPECT_EQ(qRed(columns.pixel(x, y)), qAlpha(columns.pixel(x, y))) << "premultiplied white";
+        }
+    }
+    EXPECT_NEAR(inkByColumns, inkStroked, inkStroked * 0.06);
+    EXPECT_LE(differing, 6) << "pixels that the two shade visibly apart";
 }
 
 }  // namespace

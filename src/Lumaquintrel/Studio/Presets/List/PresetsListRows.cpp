@@ -101,8 +101,8 @@ std::vector<PresetsListRow> rows(const Input& input) {
     return rows;
 }
 
-AuditionRowOrder::IDs rowIDs(const std::vector<PresetsListRow>& rows) {
-    AuditionRowOrder::IDs ids;
+std::vector<std::string_view> rowIDs(const std::vector<PresetsListRow>& rows) {
+    std::vector<std::string_view> ids;
     for (const PresetsListRow& row : rows) {
         if (row.kind == PresetsRowKind::preset || row.kind == PresetsRowKind::correction)
             ids.push_back(row.key);

@@ -40,8 +40,9 @@ struct Input {
 /// Every row, top to bottom; none is highlighted or playing yet (see `mark`).
 [[nodiscard]] std::vector<PresetsListRow> rows(const Input& input);
 
-/// The rows that can be chosen, in list order: the ones the arrow keys walk.
-[[nodiscard]] AuditionRowOrder::IDs rowIDs(const std::vector<PresetsListRow>& rows);
+/// The rows that can be chosen, in list order: the ones the arrow keys walk. Their keys, for as long as `rows` stays
+/// as it is.
+[[nodiscard]] std::vector<std::string_view> rowIDs(const std::vector<PresetsListRow>& rows);
 
 /// Marks the row drawn as chosen, and the rows of what plays.
 void mark(std::vector<PresetsListRow>& rows, const std::optional<std::string>& highlightedRow,

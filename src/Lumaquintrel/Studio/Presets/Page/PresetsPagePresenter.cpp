@@ -115,10 +115,9 @@ void PresetsPagePresenter::refresh() {
         .outputName = outputName,
         .sampleRate = audio().sampleRate(),
     };
-    auto rows = PresetsListRows::rows(input);
-    rowIDs_ = PresetsListRows::rowIDs(rows);
-    PresetsListRows::mark(rows, highlight(), audio().selectedPresetID());
-    rows_.setRows(std::move(rows));
+    rows_.setRows(PresetsListRows::rows(input));
+    rowIDs_ = PresetsListRows::rowIDs(rows_.rows());
+    rows_.mark(highlight(), audio().selectedPresetID());
     followChoice();
 }
 
@@ -168,7 +167,7 @@ void PresetsPagePresenter::chooseRow(const QString& rowID) {
     const PresetsListRow* row = rowOf(rowID);
     if (!row || (row->kind != PresetsRowKind::preset && row->kind != PresetsRowKind::correction))
         return;
-    choose(AuditionRowOrder::presetID(row->key), row->key);
+    choose(std::string{AuditionRowOrder::presetID(row->key)}, row->key);
 }
 
 void PresetsPagePresenter::playRow(const QString& rowID) {
@@ -190,7 +189,7 @@ void PresetsPagePresenter::playRow(const QString& rowID) {
 
 void PresetsPagePresenter::step(int offset) {
     if (const auto row = AuditionRowOrder::step(offset, highlightedRow_, rowIDs_))
-        choose(AuditionRowOrder::presetID(*row), *row);
+        choose(std::string{AuditionRowOrder::presetID(*row)}, *row);
 }
 
 void PresetsPagePresenter::toggleBrand(const QString& brandID) {

@@ -149,7 +149,8 @@ private:
     std::optional<std::string> headphonesOutput_;
 
     PresetsListModel rows_;
-    AuditionRowOrder::IDs rowIDs_;
+    /// Of the model's rows, which it replaces only in `refresh`.
+    std::vector<std::string_view> rowIDs_;
     std::optional<std::string> highlightedRow_;
     /// The choice that the list last revealed.
     std::pair<std::optional<std::string>, std::optional<std::string>> revealed_;

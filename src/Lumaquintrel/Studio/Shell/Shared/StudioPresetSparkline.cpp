@@ -1,6 +1,7 @@
 #include "Lumaquintrel/Studio/Shell/Shared/StudioPresetSparkline.h"
 
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
+#include "Lumaquintrel/DivuduvoControls/Painting/ColumnStroke.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioCurveShape.h"
 
 #include <QPainter>
@@ -52,11 +53,19 @@ void StudioPresetSparkline::paint(QPainter& painter) {
         return;
     painter.fillRect(QRectF{0, std::round(height() / 2), width(), 1}, StudioPalette::fieldStroke);
 
-    const std::vector<QPointF> points = pointsOf(curve, size(), painter.device()->devicePixelRatioF());
-    // Between points a pixel apart a bevel looks as round as a round join, which takes the stroker far longer.
-    painter.strokePath(curve.kind == PresetCurve::Kind::response ? StudioCurveShape::straightPath(points)
-                                                                 : StudioCurveShape::smoothPath(points),
-                       QPen{color_, lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin});
+    const double pixelRatio = painter.device()->devicePixelRatioF();
+    std::vector<QPointF> points = pointsOf(curve, size(), pixelRatio);
+    auto* image = painter.device()->devType() == QInternal::Image ? static_cast<QImage*>(painter.device()) : nullptr;
+    if (curve.kind != PresetCurve::Kind::response || !image || image->format() != QImage::Format_ARGB32_Premultiplied) {
+        painter.strokePath(StudioCurveShape::path(points, curve.kind),
+                           QPen{color_, lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin});
+        return;
+    }
+    // A response has a point for every pixel across. Lists draw many of them at every keystroke, and the stroker
+    // takes far longer than the columns do.
+    for (QPointF& point : points)
+        point = painter.deviceTransform().map(point);
+    strokeColumns(*image, points, color_, lineWidth * pixelRatio);
 }
 
 }  // namespace lq
