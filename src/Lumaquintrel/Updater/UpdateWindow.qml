@@ -31,8 +31,8 @@ Window {
         anchors.fill: parent
         focus: true
         Keys.onEscapePressed: window.presenter.close()
-        Keys.onReturnPressed: window.presenter.press(window.presenter.buttons.length - 1)
-        Keys.onEnterPressed: window.presenter.press(window.presenter.buttons.length - 1)
+        Keys.onReturnPressed: window.presenter.pressDefault()
+        Keys.onEnterPressed: window.presenter.pressDefault()
 
         RowLayout {
             id: content
@@ -136,7 +136,7 @@ Window {
 
                     Item { Layout.fillWidth: true }
                     Repeater {
-                        model: window.presenter.buttons.slice(0, -1)
+                        model: window.presenter.secondaryButtons
 
                         StudioButton {
                             required property string modelData
@@ -150,13 +150,12 @@ Window {
                         }
                     }
                     StudioButton {
-                        readonly property int index: window.presenter.buttons.length - 1
-
+                        visible: text.length > 0
                         objectName: text
-                        text: index >= 0 ? window.presenter.buttons[index] : ""
+                        text: window.presenter.defaultButton
                         enabled: window.presenter.buttonsEnabled
                         style: DivuduvoPrimaryButtonStyle {}
-                        onClicked: window.presenter.press(index)
+                        onClicked: window.presenter.pressDefault()
                     }
                 }
             }

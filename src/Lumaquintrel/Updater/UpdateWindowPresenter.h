@@ -27,6 +27,8 @@ class UpdateWindowPresenter : public QObject, public UpdateUserDriver {
     Q_PROPERTY(QString progressText READ progressText NOTIFY changed)
     Q_PROPERTY(QStringList buttons READ buttons NOTIFY changed)
     Q_PROPERTY(bool buttonsEnabled READ buttonsEnabled NOTIFY changed)
+    Q_PROPERTY(QStringList secondaryButtons READ secondaryButtons NOTIFY changed)
+    Q_PROPERTY(QString defaultButton READ defaultButton NOTIFY changed)
 
 public:
     explicit UpdateWindowPresenter(std::string installedVersion, QObject* parent = nullptr);
@@ -42,10 +44,23 @@ public:
     /// Left to right; the last is the default one, and the one that the window's close box stands for is given by
     /// `close`.
     [[nodiscard]] QStringList buttons() const;
+    /// Whether the last button is the call to action; a Cancel alone is not.
+    [[nodiscard]] bool hasDefaultButton() const { return stage_ != Stage::downloading && !buttons().empty(); }
+    /// The buttons before the call to action, with the same indexes.
+    [[nodiscard]] QStringList secondaryButtons() const {
+        return hasDefaultButton() ? buttons().mid(0, buttons().size() - 1) : buttons();
+    }
+    /// Empty when there is none.
+    [[nodiscard]] QString defaultButton() const { return hasDefaultButton() ? buttons().back() : QString(); }
     /// False once a button has been answered, until the updater shows what comes next.
     [[nodiscard]] bool buttonsEnabled() const { return !isAnswered_; }
 
     Q_INVOKABLE void press(int index);
+    /// Return: the call to action, if there is one.
+    Q_INVOKABLE void pressDefault() {
+        if (hasDefaultButton())
+            press(static_cast<int>(buttons().size()) - 1);
+    }
     /// The window's close box, or Escape: the choice that changes nothing. While installing, nothing.
     Q_INVOKABLE void close();
 

@@ -88,6 +88,15 @@ std::optional<UpdateError> installBundle(const fs::path& archive, const fs::path
         return updaterError(UpdaterErrorCode::bundleIncomplete, "the archive holds no whole bundle");
     if (::chmod(fresh.c_str(), 0755) != 0)
         return updaterError(UpdaterErrorCode::bundleNotWritten, std::strerror(errno));
+    // All of the new bundle is on the disk before it takes the old one's place, so that a power cut after the
+    // exchange cannot leave half a bundle there.
+    const int folder = ::open(fresh.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool isSynced = folder >= 0 && ::syncfs(folder) == 0;
+    const int failure = errno;
+    if (folder >= 0)
+        ::close(folder);
+    if (!isSynced)
+        return updaterError(UpdaterErrorCode::bundleNotWritten, std::strerror(failure));
     return exchange(fresh, bundle);
 }
 

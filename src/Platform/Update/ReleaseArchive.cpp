@@ -314,7 +314,7 @@ private:
             }
             left -= count;
         }
-        if (::fchmod(descriptor, mode) != 0 || ::fsync(descriptor) != 0)
+        if (::fchmod(descriptor, mode) != 0)
             return notWritten(name, std::strerror(errno));
         if (!skip((blockSize - size % blockSize) % blockSize))
             return unreadable("the archive ends inside an entry");

@@ -39,7 +39,8 @@ std::optional<UpdateError> failureOf(const FetchResult& result, UpdaterErrorCode
     return std::nullopt;
 }
 
-/// Removes the working folder, away from the main thread, however the install ends.
+/// Removes the working folder once neither the install nor any work that it started needs it, away from the main
+/// thread.
 class WorkingFolderCleanup {
 public:
     WorkingFolderCleanup(Scheduler& scheduler, std::filesystem::path folder)
@@ -47,7 +48,10 @@ public:
     WorkingFolderCleanup(const WorkingFolderCleanup&) = delete;
     WorkingFolderCleanup& operator=(const WorkingFolderCleanup&) = delete;
     ~WorkingFolderCleanup() {
-        scheduler_.runOnWorker([folder = folder_] { removeWorkingFolder(folder); });
+        if (scheduler_.isMainThread())
+            scheduler_.runOnWorker([folder = folder_] { removeWorkingFolder(folder); });
+        else
+            removeWorkingFolder(folder_);
     }
 
 private:
@@ -233,7 +237,8 @@ Task<std::optional<UpdateError>> ReleaseUpdater::install(ReleaseOffer offer) {
     if (auto* error = std::get_if<UpdateError>(&folder))
         co_return *error;
     const auto workingFolder = std::get<std::filesystem::path>(folder);
-    const WorkingFolderCleanup cleanup(with_.scheduler, workingFolder);
+    // Shared with the work on the worker, which a cancelled install leaves running.
+    const auto cleanup = std::make_shared<WorkingFolderCleanup>(with_.scheduler, workingFolder);
 
     FetchRequest request;
     request.address = offer.archiveAddress;
@@ -254,7 +259,7 @@ Task<std::optional<UpdateError>> ReleaseUpdater::install(ReleaseOffer offer) {
         });
     };
     with_.windows->showDownloadProgress(0, offer.archiveLength, cancel);
-    auto fetch = [transport = with_.transport, request] { return transport->fetch(request); };
+    auto fetch = [transport = with_.transport, request, cleanup] { return transport->fetch(request); };
     const FetchResult result = co_await inBackground(with_.scheduler, std::move(fetch));
     if (auto failure = failureOf(result, UpdaterErrorCode::archiveRequestFailed))
         co_return failure;
@@ -263,7 +268,7 @@ Task<std::optional<UpdateError>> ReleaseUpdater::install(ReleaseOffer offer) {
                                                                     " bytes of " + std::to_string(offer.archiveLength));
 
     with_.windows->showInstalling();
-    auto verifyAndInstall = [offer, key = settings_.publicKey, bundle = settings_.bundle, workingFolder,
+    auto verifyAndInstall = [offer, key = settings_.publicKey, bundle = settings_.bundle, workingFolder, cleanup,
                              archive = *request.into]() -> std::optional<UpdateError> {
         const auto sha256 = sha256OfFile(archive);
         if (!sha256)

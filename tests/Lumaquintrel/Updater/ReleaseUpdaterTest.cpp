@@ -14,6 +14,7 @@
 #include <sodium.h>
 
 #include <cstdlib>
+#include <future>
 
 namespace lq {
 namespace {
@@ -388,6 +389,33 @@ TEST_F(ReleaseUpdaterTest, ABuildTreeIsNeverReplaced) {
     EXPECT_EQ(delegate.calls.back(), "finished Lumaquintrel.Updater 4004");
     EXPECT_EQ(marker(), "1.0.0");
     EXPECT_THAT(server.requestLines(), ElementsAre(HasSubstr("/feed")));
+}
+
+TEST(QtUpdateTransport, FetchesOnAThreadOfItsOwnAndHearsOfCancelling) {
+    startTestApplication();
+    LoopbackHttpServer server;
+    server.serve("/archive", {200, std::string(300'000, 'a'), std::nullopt});
+    const TemporaryFolder folder;
+    QtUpdateTransport transport;
+
+    FetchRequest request{server.address("/archive"), 300'000, folder / "archive"};
+    std::uint64_t lastProgress = 0;
+    request.progress = [&](std::uint64_t received, std::uint64_t) { lastProgress = received; };
+    auto fetched = std::async(std::launch::async, [&] { return transport.fetch(request); }).get();
+    EXPECT_EQ(fetched.outcome, FetchResult::Outcome::received);
+    EXPECT_EQ(fetched.status, 200);
+    EXPECT_EQ(lastProgress, 300'000u);
+    EXPECT_EQ(contentsOf(folder / "archive"), std::string(300'000, 'a'));
+
+    FetchRequest tooMuch{server.address("/archive"), 1000};
+    EXPECT_EQ(transport.fetch(tooMuch).outcome, FetchResult::Outcome::tooLarge);
+
+    FetchRequest missing{server.address("/elsewhere"), 1000};
+    EXPECT_EQ(transport.fetch(missing).status, 404);
+
+    FetchRequest cancelled{server.address("/archive"), 300'000};
+    *cancelled.isCancelled = true;
+    EXPECT_EQ(transport.fetch(cancelled).outcome, FetchResult::Outcome::cancelled);
 }
 
 }  // namespace
