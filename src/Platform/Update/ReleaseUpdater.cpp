@@ -129,8 +129,10 @@ void ReleaseUpdater::finish(const std::optional<UpdateError>& error) {
 
 Task<std::variant<ReleaseOffer, UpdateError>> ReleaseUpdater::readFeed() {
     const auto now = with_.scheduler.wallTime();
-    const bool sendsProfile = sendsSystemProfile_ && (!state_.lastSystemProfile || now - *state_.lastSystemProfile >=
-                                                                                       settings_.systemProfileInterval);
+    // A last date in the future means that the clock was wrong then, or is now.
+    const auto& last = state_.lastSystemProfile;
+    const bool sendsProfile =
+        sendsSystemProfile_ && (!last || *last > now || now - *last >= settings_.systemProfileInterval);
     FeedParameters parameters = {{"appVersion", settings_.version}, {"appBuild", std::to_string(settings_.build)}};
     if (sendsProfile && with_.systemProfile)
         std::ranges::move(with_.systemProfile(), std::back_inserter(parameters));
