@@ -104,7 +104,7 @@ void LoopbackHttpServer::answer(int connection) {
         head.append(buffer, static_cast<std::size_t>(count));
     }
     const std::string line = head.substr(0, head.find("\r\n"));
-    Response response{404, "not here", std::nullopt};
+    Response response{404, "not here", std::nullopt, {}};
     {
         const std::lock_guard lock(mutex_);
         requestLines_.push_back(line);
@@ -113,7 +113,8 @@ void LoopbackHttpServer::answer(int connection) {
         if (const auto found = responses_.find(target.substr(0, target.find('?'))); found != responses_.end())
             response = found->second;
     }
-    sendAll(connection, "HTTP/1.1 " + std::to_string(response.status) + " Answer\r\nContent-Length: " +
+    const std::string location = response.location.empty() ? "" : "Location: " + response.location + "\r\n";
+    sendAll(connection, "HTTP/1.1 " + std::to_string(response.status) + " Answer\r\n" + location + "Content-Length: " +
                             std::to_string(response.body.size()) + "\r\nConnection: close\r\n\r\n");
     sendAll(connection, std::string_view(response.body).substr(0, response.cutAfter.value_or(response.body.size())));
     ::shutdown(connection, SHUT_WR);

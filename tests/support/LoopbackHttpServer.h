@@ -20,6 +20,7 @@ public:
         std::string body;
         /// Announces the whole body, sends only this many of its bytes, and hangs up.
         std::optional<std::size_t> cutAfter;
+        std::string location;  ///< Sent as "Location", for a redirect.
     };
 
     LoopbackHttpServer();

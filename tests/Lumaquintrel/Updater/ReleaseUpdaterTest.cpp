@@ -184,8 +184,8 @@ protected:
               {"signature", signatureOf(release.signer ? *release.signer : keys, release.version,
                                         release.signedBuild.value_or(release.build), release.archive)},
               {"notes", "Better."}}}};
-        server.serve("/feed", {200, feed.dump(), std::nullopt});
-        server.serve("/archive.tar.gz", {200, release.archive, release.cutAfter});
+        server.serve("/feed", {200, feed.dump(), std::nullopt, {}});
+        server.serve("/archive.tar.gz", {200, release.archive, release.cutAfter, {}});
     }
 
     /// Until the cycle under way has ended, and its working folder is gone.
@@ -394,7 +394,7 @@ TEST_F(ReleaseUpdaterTest, ABuildTreeIsNeverReplaced) {
 TEST(QtUpdateTransport, FetchesOnAThreadOfItsOwnAndHearsOfCancelling) {
     startTestApplication();
     LoopbackHttpServer server;
-    server.serve("/archive", {200, std::string(300'000, 'a'), std::nullopt});
+    server.serve("/archive", {200, std::string(300'000, 'a'), std::nullopt, {}});
     const TemporaryFolder folder;
     QtUpdateTransport transport;
 
@@ -412,6 +412,19 @@ TEST(QtUpdateTransport, FetchesOnAThreadOfItsOwnAndHearsOfCancelling) {
 
     FetchRequest missing{server.address("/elsewhere"), 1000};
     EXPECT_EQ(transport.fetch(missing).status, 404);
+
+    // A redirect is followed only to an address that the updater would have asked itself.
+    server.serve("/moved", {302, {}, std::nullopt, server.address("/archive")});
+    // The same server by a name that resolves to it, which plain HTTP may not use.
+    std::string byName = server.address("/archive");
+    byName.replace(byName.find("127.0.0.1"), 9, "localhost");
+    server.serve("/away", {302, {}, std::nullopt, byName});
+    FetchRequest moved{server.address("/moved"), 300'000};
+    EXPECT_EQ(transport.fetch(moved).body.size(), 300'000u);
+    FetchRequest away{server.address("/away"), 300'000};
+    const auto before = server.requestLines().size();
+    EXPECT_EQ(transport.fetch(away).outcome, FetchResult::Outcome::networkFailed);
+    EXPECT_EQ(server.requestLines().size(), before + 1);
 
     FetchRequest cancelled{server.address("/archive"), 300'000};
     *cancelled.isCancelled = true;
