@@ -1,4 +1,5 @@
 #include "Lumaquintrel/UpdateController/UpdateController.h"
+#include "support/Update/FakeUpdater.h"
 
 #include <gtest/gtest.h>
 
@@ -6,40 +7,6 @@ namespace lq {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// What an updater holds when it is made.
-struct UpdaterState {
-    bool isAutomatic = true;
-    bool canCheck = false;
-    std::optional<WallTime> lastCheck;
-};
-
-/// Does what it is told and remembers what it was asked.
-class FakeUpdater final : public Updater {
-public:
-    explicit FakeUpdater(const UpdaterState& state)
-        : isAutomatic(state.isAutomatic), canCheck(state.canCheck), lastCheck(state.lastCheck) {}
-
-    void start() override { ++starts; }
-    bool automaticChecks() const override { return isAutomatic; }
-    void setAutomaticChecks(bool isOn) override { isAutomatic = isOn; }
-    bool canCheckForUpdates() const override { return canCheck; }
-    std::optional<WallTime> lastCheckDate() const override { return lastCheck; }
-    void setSendsSystemProfile(bool sends) override { sendsProfile = sends; }
-    void checkForUpdates() override { ++userChecks; }
-    void checkForUpdateInformation() override { ++quietChecks; }
-
-    /// As the updater does after one of its properties changed.
-    void tell() { onChange_(); }
-
-    bool isAutomatic;
-    bool canCheck;
-    std::optional<WallTime> lastCheck;
-    std::optional<bool> sendsProfile;
-    int starts = 0;
-    int userChecks = 0;
-    int quietChecks = 0;
-};
 
 const std::string forgottenA = "0123456789abcdef0123456789abcdef";
 const std::string forgottenB = "fedcba9876543210fedcba9876543210";
@@ -71,7 +38,7 @@ protected:
     }
 
     /// What the next updater starts out with.
-    UpdaterState prepared;
+    FakeUpdaterState prepared;
     FakeUpdater* updater = nullptr;
     int updatersMade = 0;
     int startedCount = 0;
