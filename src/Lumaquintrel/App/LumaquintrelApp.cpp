@@ -112,6 +112,7 @@ void LumaquintrelApp::connectDesktop() {
 void LumaquintrelApp::connectShortcut() {
     on(globalHotkey_.onPressed, [this] {
         log.info("shortcut: pressed");
+        usage_.countUse(UsageFeature::shortcut);
         if (!audio_.isAwaitingLicense() && !audio_.isAwaitingFirstAsk())
             audio_.setEnabled(!audio_.isEnabled());
     });
