@@ -232,6 +232,9 @@ TEST_F(Settings, AYesToSharingCanBeTakenBackWithoutAutomaticChecksButANewOneNeed
 }
 
 TEST_F(Settings, LooksFinishedAtBothSizesWhileMusicPlays) {
+    updaterState = {.canCheck = true, .lastCheck = scheduler.wallTime() - 3h};
+    updates.start();
+    usage.setCrashAnswer(UsageAnswer::yes);
     openSettings();
     click("runDiagnostics");
     advance(3s);
@@ -243,6 +246,10 @@ TEST_F(Settings, LooksFinishedAtBothSizesWhileMusicPlays) {
             screenshot(QStringLiteral("settings-%1-%2").arg(QString(section).toLower()).arg(size.width()));
         }
     }
+    key(Qt::Key_Up);
+    moveTo(at("rail:About"));
+    advance();
+    screenshot("settings-rail-focus-1031");
 }
 
 }  // namespace
