@@ -10,7 +10,8 @@ Item {
 
     objectName: "settingsPage"
 
-    readonly property bool showsLicense: settings.showsLicense
+    // Whether the presenter asked for the agreement sheet when last heard from.
+    property bool isLicenseAsked: false
     readonly property var sections: ({
         sound: soundSection,
         updates: updatesSection,
@@ -20,7 +21,18 @@ Item {
 
     SettingsPagePresenter { id: settings }
 
-    onShowsLicenseChanged: if (showsLicense) license.open()
+    // Opening and closing the sheet move the keyboard, which the presenter hears of: so the sheet opens only when the
+    // presenter first asks for it, and not from within a binding.
+    Connections {
+        target: settings
+        function onChanged() {
+            if (settings.showsLicense === page.isLicenseAsked)
+                return;
+            page.isLicenseAsked = settings.showsLicense;
+            if (page.isLicenseAsked)
+                license.open();
+        }
+    }
 
     Component {
         id: soundSection

@@ -1,5 +1,6 @@
 #include "CaptureCore/Pipeline/CapturePipeline.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
+#include "Lumaquintrel/Studio/Settings/Frame/SettingsPagePresenter.h"
 #include "support/Studio/StudioTest.h"
 
 #include <QRegularExpression>
@@ -166,6 +167,24 @@ TEST_F(Settings, TheLinksOpenThroughTheControllerAndSwitchingSectionsEndsAShortc
     navigation().requestPage(StudioPage::equalizer);
     advance();
     EXPECT_FALSE(navigation().shortcutRecording());
+}
+
+TEST_F(Settings, ThePreviewRunRecordsTheLinksAndTheAgreementsDoneAndOpensNothing) {
+    options.recordsSystemDeviceWrites = true;
+    openSettings();
+    click("rail:Support");
+    click("joinChat");
+    click("rail:Privacy");
+    click("privacyNotice");
+    item("settingsPage").findChild<SettingsPagePresenter*>()->showLicense();
+    click("licenseDone");
+    using Kind = RecordedPreviewAction::Kind;
+    EXPECT_THAT(audio().recordedPreviewActions(),
+                testing::ElementsAre(RecordedPreviewAction{Kind::openLink, "https://example.invalid/chat"},
+                                     RecordedPreviewAction{Kind::openLink, "https://example.invalid/privacy"},
+                                     RecordedPreviewAction{Kind::licenseDone}));
+    EXPECT_THAT(openedLinks, testing::IsEmpty());
+    EXPECT_TRUE(waitUntil([&] { return !isShown("licenseSettingsSheet"); }));
 }
 
 TEST_F(Settings, TheUpdatesSectionFollowsTheUpdaterAndAsksItForChecks) {
