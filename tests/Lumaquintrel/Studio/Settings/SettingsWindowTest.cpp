@@ -147,6 +147,35 @@ TEST_F(Settings, RunDiagnosticsChecksTheLivePathAndCopyReportPutsItsLinesOnTheCl
     EXPECT_EQ(textOf("copyReport"), "Copy Report");
 }
 
+TEST_F(Settings, AFailedCheckNeedsALookAndNamesItsStopUnlessTheEqualizerIsBypassed) {
+    openSettings();
+    click("runDiagnostics");
+    advance(500ms);
+    system.dropCycle();
+    advance(3s);
+    ASSERT_TRUE(audio().diagnosticsReport());
+    const auto stages = static_cast<int>(audio().diagnosticsReport()->stages.size());
+    EXPECT_EQ(textOf("verdictRow/title"), "Needs a look");
+    EXPECT_EQ(item("verdictRow/title").property("color").value<QColor>(), StudioPalette::danger);
+    const QRegularExpression failed(QStringLiteral("1 of %1 checks failed today at \\d\\d:\\d\\d\\.").arg(stages));
+    EXPECT_TRUE(failed.match(textOf("verdictRow/detail")).hasMatch()) << textOf("verdictRow/detail").toStdString();
+    EXPECT_EQ(valueOf("stop:engine"), "Audio dropped out");
+    EXPECT_EQ(valueColorOf("stop:engine"), StudioPalette::danger);
+    EXPECT_EQ(valueOf("stop:apps"), "All at one volume");
+    EXPECT_EQ(valueColorOf("stop:apps"), StudioPalette::settingsDetail);
+    const auto bars = item("checkMarks").childItems();
+    const auto red = std::ranges::count_if(
+        bars, [](const QQuickItem* bar) { return bar->property("color").value<QColor>() == StudioPalette::danger; });
+    EXPECT_EQ(red, 1);
+
+    audio().setEnabled(false);
+    advance();
+    EXPECT_EQ(textOf("verdictRow/title"), "Off");
+    EXPECT_EQ(textOf("verdictRow/detail"), "Your Mac plays its own sound. Mixer volumes still apply.");
+    EXPECT_EQ(valueOf("stop:engine"), "Bypassed");
+    EXPECT_EQ(valueOf("stop:protection"), "Bypassed");
+}
+
 TEST_F(Settings, TheLinksOpenThroughTheControllerAndSwitchingSectionsEndsAShortcutRecording) {
     openSettings();
     click("rail:Support");
@@ -269,6 +298,15 @@ TEST_F(Settings, LooksFinishedAtBothSizesWhileMusicPlays) {
     moveTo(at("rail:About"));
     advance();
     screenshot("settings-rail-focus-1031");
+
+    click("rail:Sound");
+    click("copyReport");
+    click("runDiagnostics");
+    advance(500ms);
+    system.dropCycle();
+    screenshot("settings-running-1031");
+    advance(3s);
+    screenshot("settings-failed-1031");
 }
 
 }  // namespace
