@@ -65,6 +65,14 @@ TEST_F(Settings, TheRailMovesByPointerAndArrowsAndOutlinesOnlyWhatTheKeyboardRea
     EXPECT_EQ(title(), "Sound");
     EXPECT_EQ(outlineOf("rail:Sound"), StudioPalette::textTertiary);
 
+    // Another section starts at its top.
+    resizeTo({1031, 720});
+    scroll(at("settingsScroller"), 5);
+    ASSERT_TRUE(waitUntil([&] { return item("settingsScroller").property("contentY").toDouble() > 0; }));
+    click("rail:Updates");
+    click("rail:Sound");
+    EXPECT_EQ(item("settingsScroller").property("contentY").toDouble(), 0);
+
     // Each visit to the page starts afresh, at Sound.
     click("rail:Support");
     navigation().requestPage(StudioPage::mixer);
