@@ -1,5 +1,6 @@
 #include "Lumaquintrel/Uninstall/UninstallCoordinator.h"
 
+#include "AppState/Uninstall/UninstallAvailability.h"
 #include "AppState/Uninstall/UninstallCommandLine.h"
 #include "AppState/Uninstall/UninstallLine.h"
 #include "AppState/Uninstall/UninstallPlan.h"
@@ -13,6 +14,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,6 +42,17 @@ std::vector<LiveHelper>& liveHelpers() {
     static std::vector<LiveHelper> helpers;
     return helpers;
 }
+
+/// Holds the flag up while a start runs; a failure, or a cancelled start whose frame goes, lets it down.
+struct Underway {
+    explicit Underway(bool& flag) : flag(flag) { flag = true; }
+    ~Underway() { flag = isReleased; }
+    Underway(const Underway&) = delete;
+    Underway& operator=(const Underway&) = delete;
+
+    bool& flag;
+    bool isReleased = false;
+};
 
 std::string systemError(int code) {
     return std::strerror(code);
@@ -136,7 +149,16 @@ UninstallCoordinator::UninstallCoordinator(Scheduler& scheduler, LaunchAtLoginCo
                                            Options options)
     : scheduler_(scheduler), launchAtLogin_(launchAtLogin), options_(std::move(options)) {}
 
+bool UninstallCoordinator::canUninstall() const {
+    struct statvfs volume {};
+    const std::optional<bool> isReadOnly = ::statvfs(options_.program.c_str(), &volume) == 0
+                                               ? std::optional((volume.f_flag & ST_RDONLY) != 0)
+                                               : std::nullopt;
+    return UninstallAvailability::canUninstall(options_.isRemovable(), isReadOnly);
+}
+
 Task<std::optional<std::string>> UninstallCoordinator::start(std::vector<std::string> extraArguments) {
+    Underway underway(isUnderway_);
     // The plan is only made to learn that one can be: the helper makes its own.
     if (!co_await inBackground(scheduler_, options_.isRemovable))
         co_return std::string(unconfirmedText);
@@ -174,6 +196,7 @@ Task<std::optional<std::string>> UninstallCoordinator::start(std::vector<std::st
         co_return error;
     }
     log.notice("uninstall: the helper is released; the application quits");
+    underway.isReleased = true;
     co_return std::nullopt;
 }
 

@@ -36,14 +36,21 @@ public:
 
     UninstallCoordinator(Scheduler& scheduler, LaunchAtLoginController& launchAtLogin, Options options = installed());
 
+    /// Whether the Uninstall row may offer it: an installation on a disk that can be written. It reads the disk.
+    [[nodiscard]] bool canUninstall() const;
+
     /// None once the helper is released, else why not (possibly empty). `extraArguments` follow the parent's id.
     /// The task must not outlive the coordinator or the login-item controller.
     Task<std::optional<std::string>> start(std::vector<std::string> extraArguments = {});
+
+    /// From the start of `start` on, unless it failed or was cancelled: the application is on its way out.
+    [[nodiscard]] bool isUnderway() const { return isUnderway_; }
 
 private:
     Scheduler& scheduler_;
     LaunchAtLoginController& launchAtLogin_;
     Options options_;
+    bool isUnderway_ = false;
 };
 
 }  // namespace lq

@@ -14,6 +14,10 @@ WelcomeCoordinator& StudioRig::welcome() {
     return welcome_ ? *welcome_ : welcome_.emplace(controller(), system, preferences);
 }
 
+UninstallCoordinator& StudioRig::uninstall() {
+    return uninstall_ ? *uninstall_ : uninstall_.emplace(scheduler, launchAtLogin, uninstallOptions);
+}
+
 StudioWindowController& StudioRig::studio() {
     if (!studio_) {
         controller().desktop().describeApp = [this](const std::string& key) { return appDirectory.describe(key); };
@@ -26,7 +30,8 @@ StudioWindowController& StudioRig::studio() {
                                       .dockIcon = dockIcon(),
                                       .appIcons = appIcons,
                                       .welcome = welcome(),
-                                      .usage = usage};
+                                      .usage = usage,
+                                      .uninstall = uninstall()};
         studio_.emplace(services, [this](const QWindow&) { return screenArea; });
     }
     return *studio_;

@@ -10,6 +10,7 @@
 #include "Lumaquintrel/Services/Usage/UsageController.h"
 #include "Lumaquintrel/Studio/Shell/StudioHost.h"
 #include "Lumaquintrel/Studio/Shell/StudioWindowController.h"
+#include "Lumaquintrel/Uninstall/UninstallCoordinator.h"
 #include "support/Controller/ControllerRig.h"
 #include "support/Desktop/FakeHotkeyService.h"
 #include "support/Desktop/FakeLoginItem.h"
@@ -36,11 +37,14 @@ public:
     std::function<DockIconController::Artwork()> dockArtwork = DockIconController::builtInArtwork;
     /// Counts nothing until the test gives it an answer.
     UsageController usage{scheduler, preferences, {}};
+    /// A program that cannot be removed, as one run from the build tree, until the test says otherwise.
+    UninstallCoordinator::Options uninstallOptions{.isRemovable = [] { return false; }, .program = {}};
 
     /// Made on first use, from the preferences as they are then. The first run begins only with `welcome().launch()`.
     [[nodiscard]] GlobalHotkeyController& globalHotkey();
     [[nodiscard]] DockIconController& dockIcon();
     [[nodiscard]] WelcomeCoordinator& welcome();
+    [[nodiscard]] UninstallCoordinator& uninstall();
 
     /// Made on first use, with the audio controller, and not shown.
     [[nodiscard]] StudioWindowController& studio();
@@ -49,6 +53,7 @@ private:
     std::optional<GlobalHotkeyController> globalHotkey_;
     std::optional<DockIconController> dockIcon_;
     std::optional<WelcomeCoordinator> welcome_;
+    std::optional<UninstallCoordinator> uninstall_;
     std::optional<StudioWindowController> studio_;
 };
 

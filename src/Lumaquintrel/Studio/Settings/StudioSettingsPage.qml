@@ -14,7 +14,8 @@ Item {
     readonly property var sections: ({
         sound: soundSection,
         privacy: privacySection,
-        support: supportSection
+        support: supportSection,
+        about: aboutSection
     })
 
     SettingsPagePresenter { id: settings }
@@ -32,6 +33,10 @@ Item {
     Component {
         id: supportSection
         StudioSettingsSupportSection { support: settings.support }
+    }
+    Component {
+        id: aboutSection
+        StudioSettingsAboutSection { page: settings }
     }
 
     StudioSettingsRail {
