@@ -64,6 +64,7 @@ LumaquintrelApp::LumaquintrelApp(const SystemServices& system)
                                               .appIcons = appIcons_,
                                               .welcome = welcome_,
                                               .usage = usage_,
+                                              .updates = updates_,
                                               .uninstall = uninstall_}),
       statusItem_({.scheduler = system.scheduler,
                    .tray = system.tray,

@@ -31,6 +31,7 @@ StudioWindowController& StudioRig::studio() {
                                       .appIcons = appIcons,
                                       .welcome = welcome(),
                                       .usage = usage,
+                                      .updates = updates,
                                       .uninstall = uninstall()};
         studio_.emplace(services, [this](const QWindow&) { return screenArea; });
     }

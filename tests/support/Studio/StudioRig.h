@@ -11,9 +11,11 @@
 #include "Lumaquintrel/Studio/Shell/StudioHost.h"
 #include "Lumaquintrel/Studio/Shell/StudioWindowController.h"
 #include "Lumaquintrel/Uninstall/UninstallCoordinator.h"
+#include "Lumaquintrel/UpdateController/UpdateController.h"
 #include "support/Controller/ControllerRig.h"
 #include "support/Desktop/FakeHotkeyService.h"
 #include "support/Desktop/FakeLoginItem.h"
+#include "support/Update/FakeUpdater.h"
 
 namespace lq {
 
@@ -37,6 +39,14 @@ public:
     std::function<DockIconController::Artwork()> dockArtwork = DockIconController::builtInArtwork;
     /// Counts nothing until the test gives it an answer.
     UsageController usage{scheduler, preferences, {}};
+    /// Not started: `updates.start()` makes `updater`, which runs until the test ends.
+    UpdateController updates{true, [this](UpdaterDelegate&) {
+                                 auto made = std::make_unique<FakeUpdater>(updaterState);
+                                 updater = made.get();
+                                 return made;
+                             }};
+    FakeUpdaterState updaterState;
+    FakeUpdater* updater = nullptr;
     /// A program that cannot be removed, as one run from the build tree, until the test says otherwise.
     UninstallCoordinator::Options uninstallOptions{.isRemovable = [] { return false; }, .program = {}};
 

@@ -13,6 +13,7 @@ Item {
     readonly property bool showsLicense: settings.showsLicense
     readonly property var sections: ({
         sound: soundSection,
+        updates: updatesSection,
         privacy: privacySection,
         support: supportSection,
         about: aboutSection
@@ -25,6 +26,10 @@ Item {
     Component {
         id: soundSection
         StudioSettingsSoundSection { page: settings; sound: settings.sound }
+    }
+    Component {
+        id: updatesSection
+        StudioSettingsUpdatesSection { updates: settings.updates }
     }
     Component {
         id: privacySection

@@ -10,6 +10,7 @@ class GlobalHotkeyController;
 class LaunchAtLoginController;
 class Preferences;
 class StudioHost;
+class UpdateController;
 class UninstallCoordinator;
 class UsageController;
 class WelcomeCoordinator;
@@ -26,6 +27,7 @@ struct StudioServices {
     AppIcons& appIcons;
     WelcomeCoordinator& welcome;
     UsageController& usage;
+    UpdateController& updates;
     UninstallCoordinator& uninstall;
 };
 

@@ -168,7 +168,73 @@ TEST_F(Settings, TheLinksOpenThroughTheControllerAndSwitchingSectionsEndsAShortc
     EXPECT_FALSE(navigation().shortcutRecording());
 }
 
+TEST_F(Settings, TheUpdatesSectionFollowsTheUpdaterAndAsksItForChecks) {
+    openSettings();
+    click("rail:Updates");
+    EXPECT_EQ(textOf("automaticRow/detail"), "After the License Agreement");
+    EXPECT_EQ(textOf("versionRow/detail"), "After the License Agreement");
+    EXPECT_FALSE(item("automaticToggle").isEnabled());
+    EXPECT_FALSE(item("automaticToggle").property("isOn").toBool());
+    EXPECT_THAT(textOf("versionRow/title").toStdString(), testing::StartsWith("Version "));
+
+    updates.start();
+    advance();
+    EXPECT_TRUE(item("automaticToggle").property("isOn").toBool());
+    EXPECT_EQ(textOf("automaticRow/detail"), "Checks once a day.");
+    EXPECT_EQ(textOf("versionRow/detail"), "Not asked yet");
+    EXPECT_FALSE(item("checkForUpdates").isEnabled()) << "the updater allows no check yet";
+
+    click("automaticToggle");
+    EXPECT_FALSE(updater->isAutomatic);
+    updater->tell();
+    advance();
+    EXPECT_FALSE(item("automaticToggle").property("isOn").toBool());
+    EXPECT_EQ(textOf("automaticRow/detail"), "You won’t hear about new versions or fixes until you check.");
+    EXPECT_EQ(textOf("versionRow/detail"), "Only when you check");
+
+    updater->canCheck = true;
+    updater->tell();
+    updates.willShowUpdate(false);
+    advance();
+    EXPECT_EQ(textOf("checkForUpdates"), "Update Available…");
+    click("checkForUpdates");
+    EXPECT_EQ(updater->userChecks, 1);
+}
+
+TEST_F(Settings, AYesToSharingCanBeTakenBackWithoutAutomaticChecksButANewOneNeedsThem) {
+    updates.start();
+    usage.setUsageAnswer(UsageAnswer::yes);
+    openSettings();
+    click("rail:Privacy");
+    EXPECT_TRUE(item("usageToggle").property("isOn").toBool());
+    EXPECT_FALSE(item("crashOnlyToggle").property("isOn").toBool()) << "unanswered";
+    EXPECT_TRUE(item("crashOnlyToggle").isEnabled());
+
+    updater->isAutomatic = false;
+    updater->tell();
+    advance();
+    EXPECT_EQ(textOf("usageRow/detail"), "Needs automatic update checks.");
+    EXPECT_TRUE(item("usageToggle").isEnabled()) << "a yes can be taken back";
+    EXPECT_FALSE(item("crashOnlyToggle").isEnabled()) << "a new yes needs automatic checks";
+    click("usageToggle");
+    EXPECT_EQ(usage.answer(), UsageAnswer::no);
+    EXPECT_FALSE(item("usageToggle").isEnabled());
+
+    // The Sound section's crash reports are the same answer as the Privacy section's.
+    updater->isAutomatic = true;
+    updater->tell();
+    click("rail:Sound");
+    EXPECT_EQ(textOf("crashRow/title"), "Send crash reports automatically");
+    click("crashToggle");
+    EXPECT_EQ(usage.crashAnswer(), UsageAnswer::yes);
+    click("rail:Privacy");
+    EXPECT_TRUE(item("crashOnlyToggle").property("isOn").toBool());
+}
+
 TEST_F(Settings, LooksFinishedAtBothSizesWhileMusicPlays) {
+    updaterState = {.canCheck = true, .lastCheck = scheduler.wallTime() - 3h};
+    updates.start();
+    usage.setCrashAnswer(UsageAnswer::yes);
     openSettings();
     click("runDiagnostics");
     advance(3s);
@@ -180,6 +246,10 @@ TEST_F(Settings, LooksFinishedAtBothSizesWhileMusicPlays) {
             screenshot(QStringLiteral("settings-%1-%2").arg(QString(section).toLower()).arg(size.width()));
         }
     }
+    key(Qt::Key_Up);
+    moveTo(at("rail:About"));
+    advance();
+    screenshot("settings-rail-focus-1031");
 }
 
 }  // namespace
