@@ -21,7 +21,8 @@ Item {
 
     SettingsPagePresenter { id: settings }
 
-    onShowsLicenseChanged: if (showsLicense) license.open()
+    // Opening moves the keyboard off the rail, which the presenter tells of: not from inside this binding's change.
+    onShowsLicenseChanged: if (showsLicense) Qt.callLater(() => license.open())
 
     Component {
         id: soundSection

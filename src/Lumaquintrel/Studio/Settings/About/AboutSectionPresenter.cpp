@@ -11,7 +11,6 @@
 #include "Platform/Runtime/Scheduler.h"
 
 #include <QUrl>
-
 #include <fmt/format.h>
 
 namespace lq {

@@ -2,7 +2,6 @@
 #include "support/Studio/StudioTest.h"
 
 #include <fmt/format.h>
-
 #include <unistd.h>
 
 namespace lq {
@@ -21,8 +20,8 @@ protected:
 
     /// The program counts as an installation from the Studio's first opening on; `body` is what the helper does.
     void installAs(const std::string& body) {
-        const fs::path script = home.write("helper", fmt::format("#!/bin/sh\ncd \"{}\"\necho \"$@\" > arguments\n{}\n",
-                                                                 home.path().native(), body));
+        const fs::path script = home.write(
+            "helper", fmt::format("#!/bin/sh\ncd \"{}\"\necho \"$@\" > arguments\n{}\n", home.path().native(), body));
         fs::permissions(script, fs::perms::owner_all);
         uninstallOptions = {.isRemovable = [] { return true; }, .program = script};
     }
