@@ -21,8 +21,14 @@ Item {
 
     SettingsPagePresenter { id: settings }
 
-    // Opening moves the keyboard off the rail, which the presenter tells of: not from inside this binding's change.
-    onShowsLicenseChanged: if (showsLicense) Qt.callLater(() => license.open())
+    // Opening moves the keyboard off the rail, which the presenter tells of: so not from a binding's change.
+    Connections {
+        target: settings
+        function onChanged() {
+            if (settings.showsLicense && !license.visible)
+                license.open();
+        }
+    }
 
     Component {
         id: soundSection

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Lumaquintrel.Controls
 import Lumaquintrel.Studio
 

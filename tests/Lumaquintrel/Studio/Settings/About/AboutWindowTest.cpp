@@ -64,8 +64,13 @@ TEST_F(About, TheBuildTreesProgramOffersNoUninstallAndSaysToMoveItFirst) {
     EXPECT_EQ(item("leaveTip").property("help").toString(), "Opens the tip page in your browser");
     click("leaveTip");
     EXPECT_EQ(openedLinks, std::vector<std::string>{"https://example.invalid/tip"});
-    click("showLicense");
-    EXPECT_TRUE(isShown("licenseSettingsSheet"));
+    for (int reading = 0; reading < 2; ++reading) {
+        click("showLicense");
+        EXPECT_TRUE(isShown("licenseSettingsSheet"));
+        click("licenseDone");
+        advance();
+        EXPECT_FALSE(isShown("licenseSettingsSheet"));
+    }
 }
 
 TEST_F(About, EscapeAndReturnCancelAndOnlyAClickOnUninstallReleasesTheHelperAndQuits) {
