@@ -11,6 +11,7 @@ Item {
     objectName: "settingsPage"
 
     readonly property bool showsLicense: settings.showsLicense
+    property bool isLicenseOpened: false
     readonly property var sections: ({
         sound: soundSection,
         updates: updatesSection,
@@ -21,11 +22,15 @@ Item {
 
     SettingsPagePresenter { id: settings }
 
-    // Opening moves the keyboard off the rail, which the presenter tells of: so not from a binding's change.
+    // Opening moves the keyboard off the rail, which the presenter tells of: so not from a binding's change, and only
+    // when the request is new.
     Connections {
         target: settings
         function onChanged() {
-            if (settings.showsLicense && !license.visible)
+            if (settings.showsLicense === page.isLicenseOpened)
+                return;
+            page.isLicenseOpened = settings.showsLicense;
+            if (page.isLicenseOpened)
                 license.open();
         }
     }
