@@ -1,6 +1,8 @@
+#include "Lumaquintrel/App/ProgramTest.h"
 #include "Platform/Runtime/EventLoop.h"
 #include "Platform/Runtime/FileDescriptor.h"
 #include "support/Server/ChildProcess.h"
+#include "support/Server/PrivateDisplay.h"
 #include "support/TemporaryFolder.h"
 
 #include <fcntl.h>
@@ -221,6 +223,53 @@ TEST_F(UninstallHelperTest, TheBuildTreesProgramRefusesWithoutWritingAWord) {
     EXPECT_EQ(run({"/bin/sh", "-c", R"("$0" --uninstall-helper $$ > "$1")", built, root / "built.out"}, environment),
               2);
     EXPECT_EQ(contentsOf(root / "built.out"), "");
+}
+
+/// The installed program on a private display, uninstalled from its About section with a real pointer.
+class ProgramUninstall : public ProgramTest {
+protected:
+    ProgramUninstall() { display.addTo(environment); }
+
+    int run(const std::vector<std::string>& command) {
+        ChildProcess process(command, {.output = home / "run.log", .errors = home / "run.log"});
+        if (!loop.runUntil([&] { return process.exitStatus().has_value(); }, 120s))
+            throw std::runtime_error(command.front() + " did not end");
+        return *process.exitStatus();
+    }
+
+    PrivateDisplay display{loop};
+};
+
+TEST_F(ProgramUninstall, AboutUninstallAndConfirmQuitAndLeaveTheInstallationInTheTrash) {
+    const fs::path prefix = home / ".local";
+    ASSERT_EQ(run({CMAKE_PROGRAM, "--install", BUILD_TREE, "--prefix", prefix}), 0) << contentsOf(home / "run.log");
+    executable = prefix / "lib/Lumaquintrel.app/bin/lumaquintrel";
+    RunningProgram program = launch();
+    program.waitForLog("launch: finished");
+    EXPECT_EQ(launch().waitForExit(), 0);
+    program.waitForLog("studio: shown");
+    const auto studio = display.waitForWindow("Lumaquintrel");
+    display.activate(studio);
+
+    // Settings is the last of the five tabs in the middle of the header; About the sixth row of the rail.
+    display.click(studio.at(studio.width / 2 + 291, 30));
+    display.click(studio.at(60, 283));
+    // The button ends 16 points inside the card, which is centred in what the rail leaves, 640 points at most.
+    const int column = std::min(640, studio.width - 240 - 48);
+    const int cardRight = 240 + (studio.width - 240 - column) / 2 + column;
+    display.click(studio.at(cardRight - 16 - 40, 312));
+    // The sheet is centred in the window, its Uninstall button right and low in it.
+    display.waitForPatch(studio, 0xFF8A80, 20);
+    display.screenshot("uninstall-program-confirmation");
+    display.click(studio.at(studio.width / 2 + 140, studio.height / 2 + 53));
+
+    EXPECT_EQ(program.waitForExit(), 0);
+    const fs::path trash = home / ".local/share/Trash";
+    program.waitFor("the bundle in the Trash", [&] { return fs::exists(trash / "files/Lumaquintrel.app"); });
+    EXPECT_FALSE(fs::exists(prefix / "lib/Lumaquintrel.app"));
+    EXPECT_FALSE(fs::is_symlink(prefix / "bin/lumaquintrel"));
+    EXPECT_TRUE(fs::exists(trash / "info/com.quelvarin.Lumaquintrel.trashinfo")) << "the preferences went first";
+    EXPECT_TRUE(fs::exists(trash / "files/com.quelvarin.Lumaquintrel/preferences.json"));
 }
 
 }  // namespace
