@@ -135,8 +135,11 @@ UninstallCoordinator::Options UninstallCoordinator::installed() {
         .isRemovable =
             [] {
                 const std::optional<UninstallEnvironment> environment = UninstallEnvironment::current();
+                if (!environment)
+                    return false;
                 try {
-                    return environment && (void(UninstallPlan::make(*environment)), true);
+                    (void)UninstallPlan::make(*environment);
+                    return true;
                 } catch (const UninstallRefusal&) {
                     return false;
                 }

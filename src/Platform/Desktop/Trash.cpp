@@ -89,9 +89,10 @@ std::optional<fs::path> trashFor(const fs::path& item, dev_t device) {
 std::string percentEncoded(const std::string& path) {
     std::string encoded;
     for (const char c : path) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool isPlain = std::isalnum(byte) != 0 || std::string_view("/-._~").find(c) != std::string_view::npos;
-        encoded += isPlain ? std::string(1, c) : fmt::format("%{:02X}", byte);
+        // Not `isalnum`, which follows the process's locale.
+        const bool isPlain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                             std::string_view("/-._~").find(c) != std::string_view::npos;
+        encoded += isPlain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
     }
     return encoded;
 }

@@ -27,13 +27,13 @@ protected:
 };
 
 TEST_F(TrashTest, AFolderMovesWholeWithWhereItCameFromAndWhen) {
-    folder.write("My Things/inside/a.txt", "a");
-    const fs::path place = Trash::moveToTrash(folder / "My Things");
-    EXPECT_EQ(place, trash / "files/My Things");
+    folder.write("My Things é/inside/a.txt", "a");
+    const fs::path place = Trash::moveToTrash(folder / "My Things é");
+    EXPECT_EQ(place, trash / "files/My Things é");
     EXPECT_EQ(contentsOf(place / "inside/a.txt"), "a");
-    EXPECT_FALSE(fs::exists(folder / "My Things"));
-    const std::string encoded = (folder / "My%20Things").native();
-    EXPECT_THAT(infoOf("My Things"),
+    EXPECT_FALSE(fs::exists(folder / "My Things é"));
+    const std::string encoded = (folder / "My%20Things%20%C3%A9").native();
+    EXPECT_THAT(infoOf("My Things é"),
                 MatchesRegex("\\[Trash Info\\]\nPath=" + encoded +
                              "\nDeletionDate=[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}\n"));
     struct stat status {};
