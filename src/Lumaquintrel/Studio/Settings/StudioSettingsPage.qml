@@ -10,8 +10,8 @@ Item {
 
     objectName: "settingsPage"
 
-    readonly property bool showsLicense: settings.showsLicense
-    property bool isLicenseOpened: false
+    // Whether the presenter asked for the agreement sheet when last heard from.
+    property bool isLicenseAsked: false
     readonly property var sections: ({
         sound: soundSection,
         updates: updatesSection,
@@ -22,15 +22,15 @@ Item {
 
     SettingsPagePresenter { id: settings }
 
-    // Opening moves the keyboard off the rail, which the presenter tells of: so not from a binding's change, and only
-    // when the request is new.
+    // Opening and closing the sheet move the keyboard, which the presenter hears of: so the sheet opens only when the
+    // presenter first asks for it, and not from within a binding.
     Connections {
         target: settings
         function onChanged() {
-            if (settings.showsLicense === page.isLicenseOpened)
+            if (settings.showsLicense === page.isLicenseAsked)
                 return;
-            page.isLicenseOpened = settings.showsLicense;
-            if (page.isLicenseOpened)
+            page.isLicenseAsked = settings.showsLicense;
+            if (page.isLicenseAsked)
                 license.open();
         }
     }
