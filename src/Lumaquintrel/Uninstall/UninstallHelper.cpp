@@ -166,7 +166,7 @@ private:
 
 void runUninstallHelper(pid_t parent, const std::optional<std::filesystem::path>& resultFile) {
     setLogSink(writeToSystemLog);
-    // Out of the application's session, so that nothing that ends it ends the helper.
+    // Apart from the application's process group and terminal, so that nothing that ends them ends the helper.
     ::setsid();
     // A parent that stops reading must not end the helper before it has decided.
     std::signal(SIGPIPE, SIG_IGN);
