@@ -2,6 +2,8 @@
 set(LUMAQUINTREL_SUPPORT_ADDRESS "support@example.invalid" CACHE STRING "The e-mail address of support")
 set(LUMAQUINTREL_CHAT_URL "https://example.invalid/chat" CACHE STRING "The invitation to the community chat")
 set(LUMAQUINTREL_PRIVACY_URL "https://example.invalid/privacy" CACHE STRING "The privacy notice")
+set(LUMAQUINTREL_TIP_URL "https://example.invalid/tip" CACHE STRING "The tip page; without a web address, no tip is offered")
+set(LUMAQUINTREL_TIP_SERVICE "the tip page" CACHE STRING "The name of the service that takes the tips")
 
 # Where the updater reads of new releases, and the key that signs them (base64, see docs/releasing.md). Without both a
 # build has no updates, and sends nothing.

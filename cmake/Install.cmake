@@ -42,4 +42,18 @@ StartupWMClass=lumaquintrel
 ")
     file(MAKE_DIRECTORY "${prefix}/bin")
     file(CREATE_LINK "${program}" "${prefix}/bin/lumaquintrel" SYMBOLIC)
+
+    # Only this step writes the manifest, so the application can tell an installation it may remove from a build tree
+    # or a copy. The program finds itself with links resolved, and so the prefix is written.
+    file(REAL_PATH "${prefix}" resolved)
+    set(manifest "${prefix}/lib/Lumaquintrel.app/install-manifest")
+    message(STATUS "Installing: ${manifest}")
+    file(WRITE "${manifest}" "# What the install step put in place, for uninstalling
+identifier com.quelvarin.Lumaquintrel
+prefix ${resolved}
+installed lib/Lumaquintrel.app
+installed bin/lumaquintrel
+installed share/applications/com.quelvarin.Lumaquintrel.desktop
+installed share/icons/hicolor/scalable/apps/com.quelvarin.Lumaquintrel.svg
+")
 ]])

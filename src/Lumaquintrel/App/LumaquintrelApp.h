@@ -13,6 +13,7 @@
 #include "Lumaquintrel/Services/Usage/UsageController.h"
 #include "Lumaquintrel/Studio/Shell/StudioHost.h"
 #include "Lumaquintrel/Studio/Shell/StudioWindowController.h"
+#include "Lumaquintrel/Uninstall/UninstallCoordinator.h"
 #include "Lumaquintrel/UpdateController/UpdateController.h"
 #include "Platform/Runtime/Timer.h"
 
@@ -59,6 +60,7 @@ private:
     UpdateController updates_;
     UsageController usage_;
     DockIconController dockIcon_;
+    UninstallCoordinator uninstall_;
     AppDirectory appDirectory_;
     AppIcons appIcons_{appDirectory_};
     StudioHost studioHost_;

@@ -1,9 +1,11 @@
 // The one place that chooses how the system's services are answered.
 
+#include "AppState/Uninstall/UninstallCommandLine.h"
 #include "Lumaquintrel/App/AppLifecycle.h"
 #include "Lumaquintrel/App/LumaquintrelApp.h"
 #include "Lumaquintrel/App/PerformanceTest.h"
 #include "Lumaquintrel/App/SingleInstance.h"
+#include "Lumaquintrel/Uninstall/UninstallHelper.h"
 #include "Platform/Audio/PipeWire/PipeWireAudioSystem.h"
 #include "Platform/Crash/CrashHandler.h"
 #include "Platform/Crash/CrashReportFile.h"
@@ -113,5 +115,9 @@ int LumaquintrelApp::main(int argumentCount, char** arguments) {
 }  // namespace lq
 
 int main(int argumentCount, char** arguments) {
+    // The uninstall helper is decided before anything of the application exists.
+    const std::vector<std::string> commandLine(arguments, arguments + argumentCount);
+    if (const auto parent = lq::uninstallHelperParentID(commandLine))
+        lq::runUninstallHelper(*parent);
     return lq::LumaquintrelApp::main(argumentCount, arguments);
 }

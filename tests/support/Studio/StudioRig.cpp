@@ -14,6 +14,10 @@ WelcomeCoordinator& StudioRig::welcome() {
     return welcome_ ? *welcome_ : welcome_.emplace(controller(), system, preferences);
 }
 
+UninstallCoordinator& StudioRig::uninstall() {
+    return uninstall_ ? *uninstall_ : uninstall_.emplace(scheduler, launchAtLogin, uninstallOptions);
+}
+
 StudioWindowController& StudioRig::studio() {
     if (!studio_) {
         controller().desktop().describeApp = [this](const std::string& key) { return appDirectory.describe(key); };
@@ -27,7 +31,8 @@ StudioWindowController& StudioRig::studio() {
                                       .appIcons = appIcons,
                                       .welcome = welcome(),
                                       .usage = usage,
-                                      .updates = updates};
+                                      .updates = updates,
+                                      .uninstall = uninstall()};
         studio_.emplace(services, [this](const QWindow&) { return screenArea; });
     }
     return *studio_;

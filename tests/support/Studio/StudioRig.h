@@ -10,6 +10,7 @@
 #include "Lumaquintrel/Services/Usage/UsageController.h"
 #include "Lumaquintrel/Studio/Shell/StudioHost.h"
 #include "Lumaquintrel/Studio/Shell/StudioWindowController.h"
+#include "Lumaquintrel/Uninstall/UninstallCoordinator.h"
 #include "Lumaquintrel/UpdateController/UpdateController.h"
 #include "support/Controller/ControllerRig.h"
 #include "support/Desktop/FakeHotkeyService.h"
@@ -46,11 +47,14 @@ public:
                              }};
     FakeUpdaterState updaterState;
     FakeUpdater* updater = nullptr;
+    /// A program that cannot be removed, as one run from the build tree, until the test says otherwise.
+    UninstallCoordinator::Options uninstallOptions{.isRemovable = [] { return false; }, .program = {}};
 
     /// Made on first use, from the preferences as they are then. The first run begins only with `welcome().launch()`.
     [[nodiscard]] GlobalHotkeyController& globalHotkey();
     [[nodiscard]] DockIconController& dockIcon();
     [[nodiscard]] WelcomeCoordinator& welcome();
+    [[nodiscard]] UninstallCoordinator& uninstall();
 
     /// Made on first use, with the audio controller, and not shown.
     [[nodiscard]] StudioWindowController& studio();
@@ -59,6 +63,7 @@ private:
     std::optional<GlobalHotkeyController> globalHotkey_;
     std::optional<DockIconController> dockIcon_;
     std::optional<WelcomeCoordinator> welcome_;
+    std::optional<UninstallCoordinator> uninstall_;
     std::optional<StudioWindowController> studio_;
 };
 

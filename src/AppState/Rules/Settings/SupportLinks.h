@@ -5,10 +5,12 @@
 
 namespace lq::SupportLinks {
 
-// These three are settings of the build: see cmake/Addresses.cmake.
+// These are settings of the build: see cmake/Addresses.cmake.
 extern const std::string_view supportAddress;
 extern const std::string_view chatURL;
 extern const std::string_view privacyURL;
+extern const std::string_view tipURL;
+extern const std::string_view tipService;  ///< Its name, as the tip button's help names it.
 
 inline constexpr std::string_view emailTitle = "Email Support";
 [[nodiscard]] std::string emailHelp();

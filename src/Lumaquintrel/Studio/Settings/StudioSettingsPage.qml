@@ -16,7 +16,8 @@ Item {
         sound: soundSection,
         updates: updatesSection,
         privacy: privacySection,
-        support: supportSection
+        support: supportSection,
+        about: aboutSection
     })
 
     SettingsPagePresenter { id: settings }
@@ -49,6 +50,10 @@ Item {
     Component {
         id: supportSection
         StudioSettingsSupportSection { support: settings.support }
+    }
+    Component {
+        id: aboutSection
+        StudioSettingsAboutSection { page: settings }
     }
 
     StudioSettingsRail {

@@ -11,6 +11,7 @@ class LaunchAtLoginController;
 class Preferences;
 class StudioHost;
 class UpdateController;
+class UninstallCoordinator;
 class UsageController;
 class WelcomeCoordinator;
 
@@ -27,6 +28,7 @@ struct StudioServices {
     WelcomeCoordinator& welcome;
     UsageController& usage;
     UpdateController& updates;
+    UninstallCoordinator& uninstall;
 };
 
 }  // namespace lq

@@ -1,0 +1,123 @@
+#include "Lumaquintrel/Studio/Settings/About/AboutSectionPresenter.h"
+
+#include "AppState/Rules/Settings/SupportLinks.h"
+#include "AppState/Uninstall/UninstallAvailability.h"
+#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Services/Icons/DockIconController.h"
+#include "Lumaquintrel/Studio/Equalizer/Shared/AppVersionText.h"
+#include "Lumaquintrel/Studio/Shell/StudioHost.h"
+#include "Lumaquintrel/Uninstall/UninstallCoordinator.h"
+#include "Lumaquintrel/Uninstall/UninstallDialog.h"
+#include "Platform/Runtime/Scheduler.h"
+
+#include <QUrl>
+#include <fmt/format.h>
+
+namespace lq {
+
+AboutSectionPresenter::~AboutSectionPresenter() = default;
+
+void AboutSectionPresenter::appear() {
+    follow(services().dockIcon.changed);
+    canUninstall_ = services().uninstall.canUninstall();
+}
+
+bool AboutSectionPresenter::isWebAddress(std::string_view address) {
+    const QUrl url(toQt(address), QUrl::StrictMode);
+    return url.isValid() && (url.scheme() == "https" || url.scheme() == "http") && !url.host().isEmpty();
+}
+
+QString AboutSectionPresenter::versionTitle() {
+    return toQt("Version " + appVersionText());
+}
+
+QString AboutSectionPresenter::promise() {
+    return "Audio processed on this Mac locally.";
+}
+
+int AboutSectionPresenter::iconChoice() const {
+    DockIconController& dockIcon = services().dockIcon;
+    for (const DockIconChoice choice : {dockIcon.selection(), DockIconChoice::black}) {
+        if (dockIcon.artwork().contains(choice))
+            return static_cast<int>(choice);
+    }
+    return -1;
+}
+
+bool AboutSectionPresenter::offersTip() {
+    return isWebAddress(SupportLinks::tipURL);
+}
+
+QString AboutSectionPresenter::tipHelp() {
+    return toQt(fmt::format("Opens {} in your browser", SupportLinks::tipService));
+}
+
+QString AboutSectionPresenter::uninstallHelp() const {
+    return toQt(canUninstall_ ? UninstallAvailability::removeHelp : UninstallAvailability::moveFirstHelp);
+}
+
+QString AboutSectionPresenter::confirmTitle() {
+    return toQt(UninstallDialog::confirmTitle);
+}
+
+QString AboutSectionPresenter::confirmMessage() {
+    return toQt(UninstallDialog::confirmMessage);
+}
+
+QString AboutSectionPresenter::cancelButton() {
+    return toQt(UninstallDialog::cancelButton);
+}
+
+QString AboutSectionPresenter::confirmButton() {
+    return toQt(UninstallDialog::confirmButton);
+}
+
+QString AboutSectionPresenter::failureTitle() {
+    return toQt(UninstallDialog::failureTitle);
+}
+
+void AboutSectionPresenter::openTip() {
+    audio().openLink(std::string(SupportLinks::tipURL));
+}
+
+void AboutSectionPresenter::requestUninstall() {
+    if (!canUninstall_ || isConfirming_)
+        return;
+    isConfirming_ = true;
+    Q_EMIT changed();
+}
+
+void AboutSectionPresenter::cancelUninstall() {
+    isConfirming_ = false;
+    Q_EMIT changed();
+}
+
+void AboutSectionPresenter::confirmUninstall() {
+    if (!std::exchange(isConfirming_, false))
+        return;
+    Q_EMIT changed();
+    if (audio().preview().intercepts({RecordedPreviewAction::Kind::uninstall}))
+        return;
+    // A second confirmation while the first still waits for the helper.
+    if (services().uninstall.isUnderway())
+        return;
+    uninstalling_ = scheduler().spawn(uninstall());
+}
+
+void AboutSectionPresenter::dismissFailure() {
+    failureMessage_.clear();
+    Q_EMIT changed();
+}
+
+Task<> AboutSectionPresenter::uninstall() {
+    const std::optional<std::string> failure = co_await services().uninstall.start();
+    if (failure) {
+        failureMessage_ = toQt(UninstallDialog::failureMessage(*failure));
+        Q_EMIT changed();
+        co_return;
+    }
+    // The application's end releases the audio path; the helper waits for it.
+    services().host.quitRequested();
+}
+
+}  // namespace lq
