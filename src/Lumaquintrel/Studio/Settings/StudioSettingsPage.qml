@@ -3,4 +3,9 @@ import Lumaquintrel.Studio
 
 StudioPage_Layout {
     objectName: "settingsPage"
+
+    StudioSettingsGeneralSection {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, 640)
+    }
 }

@@ -1,0 +1,39 @@
+#include "Lumaquintrel/Studio/Settings/General/StudioDockIconArtwork.h"
+
+#include "Lumaquintrel/Services/Icons/DockIconController.h"
+#include "Lumaquintrel/Studio/Settings/General/GeneralWords.h"
+#include "Lumaquintrel/Studio/Shell/Presenting/StudioContext.h"
+
+#include <QPainter>
+
+namespace lq {
+
+StudioDockIconArtwork::StudioDockIconArtwork(QQuickItem* parent) : PaintedItem(parent) {
+    redrawOnChangesOf(this, staticMetaObject);
+}
+
+void StudioDockIconArtwork::classBegin() {
+    PaintedItem::classBegin();
+    hasContext_ = true;
+}
+
+QMarginsF StudioDockIconArtwork::overhang() const {
+    return isCropped_ ? QMarginsF{} : QMarginsF{bleed_, bleed_, bleed_, bleed_};
+}
+
+void StudioDockIconArtwork::paint(QPainter& painter) {
+    const auto choice = caseAt<DockIconChoice>(choice_);
+    if (!hasContext_ || !choice)
+        return;
+    const auto& artwork = StudioContext::of(*this).services.dockIcon.artwork();
+    const auto drawing = artwork.find(*choice);
+    if (drawing == artwork.end())
+        return;
+    // Scaled once with care: a 512-pixel drawing shrunk while it is painted comes out ragged.
+    const QRectF target = boundingRect().marginsAdded({bleed_, bleed_, bleed_, bleed_});
+    const double scale = painter.device()->devicePixelRatioF();
+    const QSize pixels{qRound(target.width() * scale), qRound(target.height() * scale)};
+    painter.drawImage(target, drawing->second.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+}  // namespace lq
