@@ -196,6 +196,7 @@ TEST_F(GeneralSection, ANavyIconWithoutItsArtworkLeavesBlackAndSaysWhy) {
     click("dockIconMenu");
     ASSERT_TRUE(waitUntil([&] { return find("dockIcon:1") != nullptr; }));
     EXPECT_EQ(textOf("dockIcon:1"), "Navy enamel (artwork missing)");
+    EXPECT_TRUE(item("dockIcon:0").property("isChecked").toBool());
     click("dockIcon:1");
     advance();
     EXPECT_EQ(item("dockIconMenu").property("title"), "Black");
@@ -216,6 +217,7 @@ TEST_F(GeneralSection, PowerSavingAndReduceMotionOverrideTheAnimationsAndSaySo) 
     click("animationsMenu");
     ASSERT_TRUE(waitUntil([&] { return find("animations:0") != nullptr; }));
     EXPECT_FALSE(item("animations:0").isEnabled());
+    EXPECT_TRUE(item("animations:1").property("isChecked").toBool());
     click("animations:1");
     advance();
     EXPECT_EQ(audio().animationsLevel(), AnimationsLevel::all) << "the ticked entry is only shown";
@@ -231,6 +233,29 @@ TEST_F(GeneralSection, PowerSavingAndReduceMotionOverrideTheAnimationsAndSaySo) 
     EXPECT_EQ(item("animationsMenu").property("contentOpacity").toDouble(), 0.45);
     click("animationsMenu");
     EXPECT_FALSE(find("animations:0")) << "no menu opens";
+}
+
+TEST_F(GeneralSection, AtBothSizesTheRecorderAndItsWordsFitBesideTheirTitle) {
+    openGeneral();
+    for (const QSize size : {QSize{1194, 834}, QSize{1031, 720}}) {
+        resizeTo(size);
+        screenshot(QStringLiteral("general-%1").arg(size.width()));
+        beginRecording();
+        keyDown(Qt::Key_Alt);
+        keyDown(Qt::Key_Control, Qt::AltModifier);
+        screenshot(QStringLiteral("general-%1-recording").arg(size.width()));
+
+        const QQuickItem& caption = item("shortcutRow/detail");
+        EXPECT_LE(caption.property("implicitWidth").toDouble(), caption.width()) << "not cut short";
+        const QRectF field = item("shortcutField").mapRectToScene(item("shortcutField").boundingRect());
+        EXPECT_LT(caption.mapRectToScene(caption.boundingRect()).right(), field.left());
+        EXPECT_LE(item("cancelShortcut").mapRectToScene({0, 0, 1, 1}).x(),
+                  item("generalSection").mapRectToScene(item("generalSection").boundingRect()).right());
+        key(Qt::Key_Escape, Qt::AltModifier | Qt::ControlModifier);
+    }
+    click("dockIconMenu");
+    ASSERT_TRUE(waitUntil([&] { return find("dockIcon:1") != nullptr; }));
+    screenshot("general-dock-icons");
 }
 
 }  // namespace

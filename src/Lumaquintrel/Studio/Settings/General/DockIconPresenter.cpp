@@ -16,7 +16,7 @@ void DockIconPresenter::update() {
         const bool hasArtwork = services().dockIcon.artwork().contains(choice);
         choices.push_back({.key = static_cast<int>(choice),
                            .title = toQt(GeneralWords::dockIconEntry(choice, hasArtwork)),
-                           .isChecked = choice == services().dockIcon.selection(),
+                           .isSelected = choice == services().dockIcon.selection(),
                            .hasArtwork = hasArtwork});
     }
     choices_.setRows(choices);

@@ -18,7 +18,7 @@ void MotionSettingsPresenter::update() {
     for (const MenuBarWaveMode mode : allCases<MenuBarWaveMode>()) {
         waves.push_back({.key = static_cast<int>(mode),
                          .title = toQt(title(mode)),
-                         .isChecked = mode == audio().menuBarWaveMode()});
+                         .isSelected = mode == audio().menuBarWaveMode()});
     }
     waveChoices_.setRows(waves);
 
@@ -27,7 +27,7 @@ void MotionSettingsPresenter::update() {
     for (const AnimationsLevel level : allCases<AnimationsLevel>()) {
         levels.push_back({.key = static_cast<int>(level),
                           .title = toQt(title(level)),
-                          .isChecked = level == row.shown,
+                          .isSelected = level == row.shown,
                           .isEnabled = !row.unavailable.contains(level)});
     }
     animationsChoices_.setRows(levels);

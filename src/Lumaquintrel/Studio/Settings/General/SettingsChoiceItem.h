@@ -10,7 +10,7 @@ struct SettingsChoiceItem {
     Q_GADGET
     Q_PROPERTY(int key MEMBER key)
     Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(bool isChecked MEMBER isChecked)
+    Q_PROPERTY(bool isSelected MEMBER isSelected)
     Q_PROPERTY(bool isEnabled MEMBER isEnabled)
     /// A picture of it can be drawn.
     Q_PROPERTY(bool hasArtwork MEMBER hasArtwork)
@@ -18,7 +18,7 @@ struct SettingsChoiceItem {
 public:
     int key = 0;
     QString title;
-    bool isChecked = false;
+    bool isSelected = false;
     bool isEnabled = true;
     bool hasArtwork = false;
 

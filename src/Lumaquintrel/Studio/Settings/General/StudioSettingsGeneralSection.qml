@@ -111,11 +111,12 @@ ColumnLayout {
 
                         required property int key
                         required property string title
-                        required isChecked
+                        required property bool isSelected
                         required property bool hasArtwork
 
                         objectName: "dockIcon:" + key
                         text: title
+                        isChecked: isSelected
                         accessory: hasArtwork ? preview : null
                         onTriggered: dockIcon.choose(key)
 
@@ -159,11 +160,12 @@ ColumnLayout {
                     StudioMenuItem {
                         required property int key
                         required property string title
-                        required isChecked
+                        required property bool isSelected
                         required property bool isEnabled
 
                         objectName: "wave:" + key
                         text: title
+                        isChecked: isSelected
                         onTriggered: motion.chooseWave(key)
                     }
                 }
@@ -189,11 +191,12 @@ ColumnLayout {
                     StudioMenuItem {
                         required property int key
                         required property string title
-                        required isChecked
+                        required property bool isSelected
                         required property bool isEnabled
 
                         objectName: "animations:" + key
                         text: title
+                        isChecked: isSelected
                         enabled: isEnabled
                         onTriggered: motion.chooseAnimations(key)
                     }
