@@ -1,5 +1,6 @@
 #include "Lumaquintrel/App/LumaquintrelApp.h"
 
+#include "AppState/Usage/Consent/UsagePolicy.h"
 #include "Lumaquintrel/App/AppLifecycle.h"
 #include "Lumaquintrel/App/BuildIdentity.h"
 #include "Platform/Desktop/DesktopSettings.h"
@@ -10,6 +11,8 @@
 #include "Platform/Runtime/Scheduler.h"
 #include "Platform/Storage/Bundle.h"
 #include "Platform/Storage/FileError.h"
+
+#include <QGuiApplication>
 
 namespace lq {
 namespace {
@@ -46,23 +49,25 @@ void logNotice(const std::optional<StudioNotice>& notice) {
 LumaquintrelApp::LumaquintrelApp(const SystemServices& system)
     : system_(system), audio_(system.scheduler, system.audio, system.preferences,
                               {.stateStore = settingsFile(), .buildIdentity = buildIdentity()}),
-      usage_(system.scheduler, system.preferences, {}), launchAtLogin_(system.scheduler, system.loginItem),
-      globalHotkey_(system.hotkeys, system.preferences), autoEqCatalog_(system.scheduler, Bundle::resources()),
-      welcome_(audio_, system.audio, system.preferences), dockIcon_(system.preferences),
-      studio_({.audio = audio_,
-               .preferences = system.preferences,
-               .host = studioHost_,
-               .launchAtLogin = launchAtLogin_,
-               .globalHotkey = globalHotkey_,
-               .autoEqCatalog = autoEqCatalog_,
-               .dockIcon = dockIcon_,
-               .appIcons = appIcons_,
-               .welcome = welcome_,
-               .usage = usage_}),
+      launchAtLogin_(system.scheduler, system.loginItem), globalHotkey_(system.hotkeys, system.preferences),
+      autoEqCatalog_(system.scheduler, Bundle::resources()), welcome_(audio_, system.audio, system.preferences),
+      updates_(static_cast<bool>(system.makeUpdater), system.makeUpdater),
+      usage_(system.scheduler, system.preferences, {.crashSources = system.crashSources}),
+      dockIcon_(system.preferences), studio_({.audio = audio_,
+                                              .preferences = system.preferences,
+                                              .host = studioHost_,
+                                              .launchAtLogin = launchAtLogin_,
+                                              .globalHotkey = globalHotkey_,
+                                              .autoEqCatalog = autoEqCatalog_,
+                                              .dockIcon = dockIcon_,
+                                              .appIcons = appIcons_,
+                                              .welcome = welcome_,
+                                              .usage = usage_}),
       statusItem_({.scheduler = system.scheduler,
                    .tray = system.tray,
                    .audio = audio_,
                    .welcome = welcome_,
+                   .updates = updates_,
                    .studio = studio_,
                    .host = studioHost_}) {
     preferTransientScrollBars(system.preferences);
@@ -70,6 +75,8 @@ LumaquintrelApp::LumaquintrelApp(const SystemServices& system)
     connectDesktop();
     connectShortcut();
     connectWelcome();
+    connectUpdates();
+    connectUsage();
     connectStudio();
     launch_ = system.scheduler.soon([this] {
         launch();
@@ -105,6 +112,7 @@ void LumaquintrelApp::connectDesktop() {
 void LumaquintrelApp::connectShortcut() {
     on(globalHotkey_.onPressed, [this] {
         log.info("shortcut: pressed");
+        usage_.countUse(UsageFeature::shortcut);
         if (!audio_.isAwaitingLicense() && !audio_.isAwaitingFirstAsk())
             audio_.setEnabled(!audio_.isEnabled());
     });
@@ -122,9 +130,58 @@ void LumaquintrelApp::connectShortcut() {
 void LumaquintrelApp::connectWelcome() {
     on(welcome_.studioNeeded, [this] { studio_.show(); });
     on(welcome_.quitRequested, [this] { system_.lifecycle.terminate(); });
-    on(welcome_.onUsageAnswer, [this](UsageAnswer answer) { usage_.setUsageAnswer(answer); });
+    on(welcome_.onLicenseAccepted, [this] { updates_.start(); });
+    // The one question covers both kinds of sharing.
+    on(welcome_.onUsageAnswer, [this](UsageAnswer answer) { usage_.applyAnswers(answer, answer); });
+    welcome_.usageAskIsDue = [this] {
+        return UsagePolicy::isAskDue(usage_.answer(), updates_.availability(), updates_.automaticChecks(),
+                                     usage_.soundSettled());
+    };
     welcome_.isStudioFreeForSheet = [this] { return studio_.isFreeForSheet(); };
     welcome_.observeWindowKey();
+}
+
+void LumaquintrelApp::connectUpdates() {
+    updates_.isWelcomeOpen = [this] { return welcome_.isWelcomePresented(); };
+    updates_.isApplicationActive = [] {
+        return qGuiApp && QGuiApplication::applicationState() == Qt::ApplicationActive;
+    };
+    if (qGuiApp) {
+        const QMetaObject::Connection activation =
+            QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive)
+                    updates_.applicationBecameActive();
+            });
+        connections_.emplace_back([activation] { QObject::disconnect(activation); });
+    }
+
+    updates_.usageAnswer = [this] { return usage_.answer(); };
+    updates_.crashAnswer = [this] { return usage_.crashAnswer(); };
+    updates_.reportParameters = [this] {
+        return usage_.reportParameters(
+            {.shortcutOn = globalHotkey_.configuration().isEnabled,
+             .loginOn = launchAtLogin_.isEnabled(),
+             .dock = dockIcon_.selection() == DockIconChoice::navyEnamel ? UsageDock::navy : UsageDock::black});
+    };
+    updates_.dailyParameters = [this] { return usage_.dailyParameters(); };
+    updates_.onDailyDelivered = [this] { usage_.noteDailyDelivered(); };
+    updates_.numbersToForget = [this] { return usage_.numbersToForget(); };
+    updates_.onForgetDelivered = [this](const std::vector<std::string>& numbers) { usage_.forgetDelivered(numbers); };
+    updates_.onFailedUpdate = [this](UsageUpdateStep step) { usage_.countUpdateFailure(step); };
+}
+
+void LumaquintrelApp::connectUsage() {
+    usage_.checksOn = [this] {
+        return updates_.availability() == UpdateAvailability::running && updates_.automaticChecks();
+    };
+    usage_.catalogueFacts = [this]() -> std::optional<UsageCatalogueFacts> {
+        const std::shared_ptr<const AutoEqCatalog>& catalog = autoEqCatalog_.catalog();
+        if (!catalog)
+            return std::nullopt;
+        return UsageCatalogueFacts::from(audio_.state(), audio_.selectedPresetID(), *catalog);
+    };
+    on(usage_.onChange, [this] { updates_.refreshSystemProfile(); });
+    on(usage_.onTurnedOff, [this] { updates_.sendForgetListNow(); });
 }
 
 void LumaquintrelApp::connectStudio() {
@@ -135,7 +192,12 @@ void LumaquintrelApp::connectStudio() {
 }
 
 void LumaquintrelApp::launch() {
+    // Before the usage side first looks: until checks run, it lets go of what the last run left for them to carry.
+    if (welcome_.isLicenseAccepted())
+        updates_.start();
     usage_.bind(audio_, true);
+    // After the usage side, which notes that the sound has settled.
+    on(audio_.onSoundSettled, [this] { welcome_.showUsageAskIfDue(); });
     welcome_.launch();
     launchAtLogin_.refreshStatus();
 }

@@ -13,6 +13,7 @@
 #include "Lumaquintrel/Services/Usage/UsageController.h"
 #include "Lumaquintrel/Studio/Shell/StudioHost.h"
 #include "Lumaquintrel/Studio/Shell/StudioWindowController.h"
+#include "Lumaquintrel/UpdateController/UpdateController.h"
 #include "Platform/Runtime/Timer.h"
 
 #include <vector>
@@ -39,6 +40,8 @@ private:
     void connectDesktop();
     void connectShortcut();
     void connectWelcome();
+    void connectUpdates();
+    void connectUsage();
     void connectStudio();
 
     void launch();
@@ -49,11 +52,12 @@ private:
 
     // Each controller may use those above it.
     AudioController audio_;
-    UsageController usage_;
     LaunchAtLoginController launchAtLogin_;
     GlobalHotkeyController globalHotkey_;
     AutoEqCatalogController autoEqCatalog_;
     WelcomeCoordinator welcome_;
+    UpdateController updates_;
+    UsageController usage_;
     DockIconController dockIcon_;
     AppDirectory appDirectory_;
     AppIcons appIcons_{appDirectory_};

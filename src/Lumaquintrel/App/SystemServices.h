@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Lumaquintrel/Services/Usage/CrashCollector.h"
+#include "Lumaquintrel/UpdateController/UpdateController.h"
+
 #include <memory>
 
 namespace lq {
@@ -27,6 +30,10 @@ struct SystemServices {
     HotkeyService& hotkeys;
     Tray& tray;
     std::shared_ptr<LoginItem> loginItem;  ///< Shared with the workers that ask it.
+    /// Empty where this build has nowhere to look for updates, or no key to trust them by.
+    UpdateController::MakeUpdater makeUpdater;
+    /// Where this run's crashes leave their reports, and where its hangs are told.
+    CrashSources crashSources;
 };
 
 }  // namespace lq

@@ -5,6 +5,9 @@
 #include "Lumaquintrel/App/PerformanceTest.h"
 #include "Lumaquintrel/App/SingleInstance.h"
 #include "Platform/Audio/PipeWire/PipeWireAudioSystem.h"
+#include "Platform/Crash/CrashHandler.h"
+#include "Platform/Crash/CrashReportFile.h"
+#include "Platform/Crash/HangWatchdog.h"
 #include "Platform/Desktop/AutostartLoginItem.h"
 #include "Platform/Desktop/Qt/BusDesktopSettings.h"
 #include "Platform/Desktop/Qt/DesktopApplication.h"
@@ -16,10 +19,25 @@
 #include "Platform/Runtime/EventLoop.h"
 #include "Platform/Runtime/Log.h"
 #include "Platform/Storage/Bundle.h"
+#include "Platform/Storage/FileError.h"
 #include "Platform/Storage/FilePreferences.h"
+
+#include <QAbstractEventDispatcher>
 
 namespace lq {
 namespace {
+
+/// Without a home there is nowhere to keep a report, and nothing is reported.
+std::filesystem::path installCrashReports(const MainImage& image) {
+    try {
+        std::filesystem::path folder = CrashReportFile::reportsFolder();
+        installCrashHandler(folder, image);
+        return folder;
+    } catch (const FileError& error) {
+        Logger("app").error("crash reports: {}", error.what());
+        return {};
+    }
+}
 
 int runApplication(int argumentCount, char** arguments) {
     EventLoop loop;
@@ -27,8 +45,17 @@ int runApplication(int argumentCount, char** arguments) {
     if (!instance)
         return EXIT_SUCCESS;
 
+    const MainImage image = MainImage::current(std::to_string(Bundle::buildNumber()));
+    const std::filesystem::path reportsFolder = installCrashReports(image);
     const auto toolkit = makeDesktopApplication(argumentCount, arguments);
     AppLifecycle lifecycle(loop);
+
+    // The main thread works from the moment the toolkit's loop wakes until it is about to wait again.
+    HangWatchdog hangs(loop, image);
+    const QObject hangWatch;
+    QAbstractEventDispatcher* const dispatcher = QAbstractEventDispatcher::instance();
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &hangWatch, [&] { hangs.workBegan(); });
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &hangWatch, [&] { hangs.workEnded(); });
     const Subscription laterLaunches = instance->onLaterLaunch([&] { lifecycle.reopenRequested(); });
 
     FilePreferences preferences(FilePreferences::defaultPath(applicationIdentifier));
@@ -50,6 +77,7 @@ int runApplication(int argumentCount, char** arguments) {
         .hotkeys = *hotkeys,
         .tray = tray,
         .loginItem = std::make_shared<AutostartLoginItem>(Bundle::executable()),
+        .crashSources = {.reportsFolder = reportsFolder, .image = image, .diagnostics = &hangs},
     });
     return lifecycle.run();
 }

@@ -1,7 +1,9 @@
 #include "Lumaquintrel/App/StatusItem/StatusIcon.h"
 #include "Lumaquintrel/App/StatusItem/StatusItemController.h"
+#include "Lumaquintrel/UpdateController/UpdateController.h"
 #include "support/Desktop/FakeTray.h"
 #include "support/Studio/StudioTest.h"
+#include "support/Update/FakeUpdater.h"
 
 #include <gmock/gmock.h>
 
@@ -15,6 +17,20 @@ using Kind = StudioNotice::Kind;
 class StatusItem : public StudioTest {
 protected:
     FakeTray tray;
+    /// Whether this build has an updater, which is then made by `updates().start()`.
+    bool updaterMayRun = false;
+    FakeUpdater* updater = nullptr;
+
+    UpdateController& updates() {
+        if (!updates_) {
+            updates_.emplace(updaterMayRun, [this](UpdaterDelegate&) {
+                auto made = std::make_unique<FakeUpdater>();
+                updater = made.get();
+                return made;
+            });
+        }
+        return *updates_;
+    }
 
     StatusItemController& statusItem() {
         if (!statusItem_) {
@@ -22,6 +38,7 @@ protected:
                                                    .tray = tray,
                                                    .audio = audio(),
                                                    .welcome = welcome(),
+                                                   .updates = updates(),
                                                    .studio = studio(),
                                                    .host = host});
         }
@@ -41,6 +58,7 @@ protected:
         return appends;
     }
 
+    std::optional<UpdateController> updates_;
     std::optional<StatusItemController> statusItem_;
 };
 
@@ -54,6 +72,24 @@ TEST_F(StatusItem, BeforeTheAgreementItsMenuSaysWhatWaitsAndNothingIsTouched) {
     EXPECT_FALSE(canChoose("Check for Updates (not in this build)"));
     EXPECT_EQ(statusItem().mark(), MenuBarMark::notWorking);
     EXPECT_EQ(system.callCount(AudioCall::createProcessTap), 0);
+}
+
+TEST_F(StatusItem, ItsUpdateItemSaysWhatTheUpdaterCanDo) {
+    updaterMayRun = true;
+    welcome().launch();
+    statusItem();
+    EXPECT_FALSE(canChoose("Check for Updates (License Agreement needed)"));
+
+    updates().start();
+    EXPECT_FALSE(canChoose("Check for Updates…")) << "not before the updater allows it";
+    updater->canCheck = true;
+    updater->tell();
+    tray.choose("Check for Updates…");
+    EXPECT_EQ(updater->userChecks, 1);
+
+    updates().willShowUpdate(false);
+    tray.choose("Update Available…");
+    EXPECT_EQ(updater->userChecks, 2);
 }
 
 TEST_F(StatusItem, ItsMenuOpensTheStudioItsSettingsAndQuits) {

@@ -3,6 +3,8 @@
 #include "AppState/Preferences/StoredJson.h"
 #include "AppState/Usage/Crashes/CrashLocation.h"
 
+#include <limits>
+
 namespace lq {
 namespace {
 
@@ -46,8 +48,15 @@ template <class Type>
 concept Record =
     std::same_as<Type, UsageTally> || std::same_as<Type, UsageDailyState> || std::same_as<Type, UsageDailySnapshot>;
 
+// A count beyond the largest stops there, as counting does; one below zero is none.
 void read(const JsonReader& json, UsageCount& count) {
-    count = std::max<UsageCount>(json.integer(), 0);
+    constexpr UsageCount largest = std::numeric_limits<UsageCount>::max();
+    if (const double value = json.float64(); value <= 0)
+        count = 0;
+    else if (value >= static_cast<double>(largest))
+        count = largest;
+    else
+        count = json.integer();
 }
 
 void read(const JsonReader& json, std::string& text) {

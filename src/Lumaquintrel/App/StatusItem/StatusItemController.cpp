@@ -7,6 +7,7 @@
 #include "Lumaquintrel/Onboarding/WelcomeCoordinator.h"
 #include "Lumaquintrel/Studio/Shell/StudioHost.h"
 #include "Lumaquintrel/Studio/Shell/StudioWindowController.h"
+#include "Lumaquintrel/UpdateController/UpdateController.h"
 #include "Platform/Desktop/Qt/Tray.h"
 #include "Platform/Runtime/ApplicationIdentity.h"
 #include "Platform/Runtime/Scheduler.h"
@@ -14,12 +15,6 @@
 #include <fmt/core.h>
 
 namespace lq {
-namespace {
-
-/// This build has no updater.
-constexpr bool updaterMayRun = false;
-
-}  // namespace
 
 StatusItemController::StatusItemController(const StatusItemServices& services) : services_(services) {
     AudioController& audio = services_.audio;
@@ -33,6 +28,7 @@ StatusItemController::StatusItemController(const StatusItemServices& services) :
     subscriptions_.push_back(audio.outputScope().waveShownChanged.connect([this] { followWave(); }));
     subscriptions_.push_back(services_.host.accessibilityChanged.connect([this] { followWave(); }));
     subscriptions_.push_back(services_.welcome.changed.connect([this] { refreshMenu(); }));
+    subscriptions_.push_back(services_.updates.onChange.connect([this] { refreshMenu(); }));
     subscriptions_.push_back(services_.tray.shownChanged.connect(refreshAll));
     subscriptions_.push_back(services_.tray.clicked.connect([this] { services_.studio.show(); }));
     services_.tray.setIcon(QIcon(QPixmap::fromImage(statusIconImage(mark()))));
@@ -80,8 +76,11 @@ void StatusItemController::refreshMenu() {
     const RestartAudioMenuItem restart = audio.restartAudioMenuItem();
     items.push_back({std::string(restart.title),
                      restart.isEnabled ? std::function<void()>([this] { services_.audio.restartAudio(); }) : nullptr});
-    const UpdateAvailability updates = UpdatePolicy::availability(updaterMayRun, services_.welcome.isLicenseAccepted());
-    items.push_back({std::string(UpdateWords::menuTitle(updates, false)), nullptr});
+    const UpdateController& updates = services_.updates;
+    items.push_back({std::string(UpdateWords::menuTitle(updates.availability(), updates.hasWaitingUpdate())),
+                     updates.canCheckForUpdates()
+                         ? std::function<void()>([this] { services_.updates.checkForUpdates(); })
+                         : nullptr});
     items.push_back({});
     items.push_back({fmt::format("Quit {}", applicationName), [this] { services_.host.quitRequested(); }});
 

@@ -15,6 +15,7 @@ class Scheduler;
 class StudioHost;
 class StudioWindowController;
 class Tray;
+class UpdateController;
 class WelcomeCoordinator;
 
 /// What the status item shows and what its menu does. All of it outlives the controller.
@@ -23,6 +24,7 @@ struct StatusItemServices {
     Tray& tray;
     AudioController& audio;
     WelcomeCoordinator& welcome;
+    UpdateController& updates;
     StudioWindowController& studio;
     StudioHost& host;  ///< Tells of Reduce Motion, and carries Quit and the notice's actions out.
 };

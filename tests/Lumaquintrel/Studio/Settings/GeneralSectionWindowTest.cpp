@@ -21,6 +21,7 @@ protected:
 
     void openGeneral() {
         open(StudioPage::settings);
+        click("rail:General");
         ASSERT_TRUE(find("generalSection"));
     }
 
@@ -129,13 +130,17 @@ TEST_F(GeneralSection, EveryOtherWayOutOfARecordingKeepsTheShortcutAsItWas) {
     }
 }
 
-TEST_F(GeneralSection, LeavingTheSettingsEndsTheRecording) {
-    openGeneral();
-    beginRecording();
-    click("tabMixer");
-    advance();
-    EXPECT_FALSE(navigation().shortcutRecording());
-    EXPECT_TRUE(fires(FakeHotkeyService::standard));
+TEST_F(GeneralSection, AnotherSectionOrPageEndsTheRecording) {
+    for (const char* away : {"rail:Privacy", "tabMixer"}) {
+        SCOPED_TRACE(away);
+        openGeneral();
+        beginRecording();
+        click(away);
+        advance();
+        EXPECT_FALSE(navigation().shortcutRecording());
+        EXPECT_TRUE(fires(FakeHotkeyService::standard));
+        studio().close();
+    }
 }
 
 TEST_F(GeneralSection, TheShortcutTurnsOffAndOnAgainUnlessItsKeysAreTaken) {
@@ -163,6 +168,7 @@ TEST_F(GeneralSection, TheShortcutTurnsOffAndOnAgainUnlessItsKeysAreTaken) {
 TEST_F(GeneralSection, TheLoginItemWaitingForApprovalOffersTheDesktopsListOfWhatOpensAtLogin) {
     loginItem->needsApproval = true;
     openWithoutStarting(StudioPage::settings);
+    click("rail:General");
     EXPECT_EQ(textOf("loginRow/detail"), "Checking…");
     EXPECT_FALSE(item("loginToggle").isEnabled()) << "until the login item has been read";
 

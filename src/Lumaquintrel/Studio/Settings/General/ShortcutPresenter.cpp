@@ -11,11 +11,6 @@ void ShortcutPresenter::appear() {
     follow(services().globalHotkey.changed, navigation().changed, audio().statusChanged);
 }
 
-ShortcutPresenter::~ShortcutPresenter() {
-    // The section is gone, with the page or for another section: no key would be seen to end it.
-    navigation().endShortcutRecording();
-}
-
 QString ShortcutPresenter::title() {
     return toQt(GeneralWords::shortcutTitle);
 }

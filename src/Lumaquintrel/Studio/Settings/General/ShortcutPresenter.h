@@ -6,8 +6,8 @@
 namespace lq {
 
 /// The Shortcut row: the global shortcut with its menu, and the recorder that takes its place while a new one is
-/// recorded. The recording itself is the navigation's, where the window's keys reach it; this row begins it, and
-/// ends it when it goes, so that a recording never outlives the row that shows it.
+/// recorded. The recording itself is the navigation's, where the window's keys reach it and where the page ends it
+/// when it goes or turns to another section; this row begins it and shows it.
 class ShortcutPresenter : public lq::Presenter {
     Q_OBJECT
     QML_ELEMENT
@@ -29,8 +29,6 @@ class ShortcutPresenter : public lq::Presenter {
     Q_PROPERTY(bool isEqualizerInactive READ isEqualizerInactive NOTIFY changed)
 
 public:
-    ~ShortcutPresenter() override;
-
     [[nodiscard]] static QString title();
     [[nodiscard]] QString caption() const { return toQt(line().text); }
     [[nodiscard]] bool isCaptionWarning() const { return line().isWarning; }

@@ -1,101 +1,59 @@
 import QtQuick
-import QtQuick.Layouts
 import Lumaquintrel.Controls
 import Lumaquintrel.Studio
 
 // The General section: whether the application opens at login, the shortcut that works in every app, the Dock icon,
 // the wave beside the tray icon and how much the Studio moves. It keeps nothing: each row shows its presenter.
-ColumnLayout {
+StudioSettingsCard {
     id: section
 
     objectName: "generalSection"
-    spacing: 0
 
     LaunchAtLoginPresenter { id: login }
-    ShortcutPresenter { id: shortcut }
+    ShortcutPresenter { id: hotkey }
     DockIconPresenter { id: dockIcon }
     MotionSettingsPresenter { id: motion }
 
-    component SettingRow: RowLayout {
-        id: row
-
-        property string title
-        property string detail
-        property bool isWarning
-        default property alias control: trailing.data
-
-        Layout.fillWidth: true
-        Layout.minimumHeight: 56
-        spacing: 12
-
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.leftMargin: 16
-            spacing: 0
-
-            StudioLabel {
-                Layout.fillWidth: true
-                Layout.topMargin: 9
-                Layout.preferredHeight: 20
-                text: row.title
-                size: 14
-                weight: Font.Medium
-            }
-            StudioLabel {
-                objectName: "detail"
-                Layout.fillWidth: true
-                Layout.minimumHeight: 17
-                Layout.bottomMargin: 10
-                text: row.detail
-                size: 12
-                color: row.isWarning ? StudioPalette.danger : StudioPalette.settingsDetail
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-            }
-        }
-        Row {
-            id: trailing
-            Layout.rightMargin: 16
-            spacing: 8
-        }
-    }
-
-    SettingRow {
+    StudioSettingsRow {
         objectName: "loginRow"
         title: login.title
         detail: login.caption
-        isWarning: login.isCaptionWarning
+        detailColor: login.isCaptionWarning ? StudioPalette.danger : StudioPalette.settingsDetail
 
-        StudioButton {
-            objectName: "openLoginSettings"
-            anchors.verticalCenter: parent.verticalCenter
-            visible: login.showsOpenSettings
-            text: login.openSettingsTitle
-            style: DivuduvoSettingsButtonStyle {}
-            onClicked: login.openSettings()
-        }
-        DivuduvoToggle {
-            objectName: "loginToggle"
-            anchors.verticalCenter: parent.verticalCenter
-            text: login.title
-            isOn: login.isOn
-            enabled: login.canToggle
-            onEdited: isOn => login.setEnabled(isOn)
+        Row {
+            spacing: 8
+
+            StudioButton {
+                objectName: "openLoginSettings"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: login.showsOpenSettings
+                text: login.openSettingsTitle
+                style: DivuduvoSettingsButtonStyle { textColor: StudioPalette.textPrimary }
+                onClicked: login.openSettings()
+            }
+            DivuduvoToggle {
+                objectName: "loginToggle"
+                anchors.verticalCenter: parent.verticalCenter
+                text: login.title
+                isOn: login.isOn
+                enabled: login.canToggle
+                onEdited: isOn => login.setEnabled(isOn)
+            }
         }
     }
-    SettingRow {
+    StudioSettingsRow {
         objectName: "shortcutRow"
-        title: shortcut.title
-        detail: shortcut.caption
-        isWarning: shortcut.isCaptionWarning
+        title: hotkey.title
+        detail: hotkey.caption
+        detailColor: hotkey.isCaptionWarning ? StudioPalette.danger : StudioPalette.settingsDetail
 
-        StudioShortcutControl { shortcut: shortcut }
+        StudioShortcutControl { shortcut: hotkey }
     }
-    SettingRow {
+    StudioSettingsRow {
         objectName: "dockIconRow"
         title: dockIcon.title
         detail: dockIcon.caption
-        isWarning: dockIcon.isCaptionWarning
+        detailColor: dockIcon.isCaptionWarning ? StudioPalette.danger : StudioPalette.settingsDetail
 
         StudioSettingsMenuButton {
             objectName: "dockIconMenu"
@@ -144,7 +102,7 @@ ColumnLayout {
             }
         }
     }
-    SettingRow {
+    StudioSettingsRow {
         objectName: "waveRow"
         title: motion.waveTitle
         detail: motion.waveCaption
@@ -172,7 +130,7 @@ ColumnLayout {
             }
         }
     }
-    SettingRow {
+    StudioSettingsRow {
         objectName: "animationsRow"
         title: motion.animationsTitle
         detail: motion.animationsCaption

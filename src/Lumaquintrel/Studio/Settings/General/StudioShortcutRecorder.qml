@@ -46,7 +46,7 @@ RowLayout {
     StudioButton {
         objectName: "cancelShortcut"
         text: recorder.shortcut.cancelTitle
-        style: DivuduvoSettingsButtonStyle {}
+        style: DivuduvoSettingsButtonStyle { textColor: StudioPalette.textPrimary }
         onClicked: recorder.shortcut.cancelRecording()
     }
 }

@@ -1,6 +1,8 @@
 #include "Lumaquintrel/Studio/Shell/Welcome/FirstRunPresenter.h"
 
+#include "AppState/Rules/Settings/SupportLinks.h"
 #include "AppState/Rules/Welcome/WelcomeLock.h"
+#include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/Onboarding/WelcomeCoordinator.h"
 #include "Platform/Runtime/Scheduler.h"
 
@@ -57,6 +59,10 @@ void FirstRunPresenter::continueWelcome() {
 void FirstRunPresenter::answerUsage(bool isYes) {
     if (services().welcome.isUsageAskUp() && isPresented())
         services().welcome.usageAnswered(isYes ? UsageAnswer::yes : UsageAnswer::no);
+}
+
+void FirstRunPresenter::openPrivacyNotice() {
+    audio().openLink(std::string(SupportLinks::privacyURL));
 }
 
 void FirstRunPresenter::sheetDismissed() {

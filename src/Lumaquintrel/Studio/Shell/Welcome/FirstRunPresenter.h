@@ -32,6 +32,8 @@ public:
     Q_INVOKABLE void continueWelcome();
     /// One answer for usage statistics and crash reports alike.
     Q_INVOKABLE void answerUsage(bool isYes);
+    /// Leaves the usage question up, unanswered.
+    Q_INVOKABLE void openPrivacyNotice();
     /// The sheet has gone from the screen.
     Q_INVOKABLE void sheetDismissed();
 

@@ -45,7 +45,10 @@ StudioModal {
         }
         Component {
             id: usage
-            UsageAskSheet { firstRun: presenter }
+            UsageAskSheet {
+                onAnswer: isYes => presenter.answerUsage(isYes)
+                onOpenPrivacy: presenter.openPrivacyNotice()
+            }
         }
         Component {
             id: welcome

@@ -1,8 +1,6 @@
 #include "Lumaquintrel/Studio/Shell/Welcome/UsageAskPresenter.h"
 
-#include "AppState/Rules/Settings/SupportLinks.h"
 #include "AppState/Usage/Consent/UsageWords.h"
-#include "Lumaquintrel/Audio/AudioController.h"
 
 namespace lq {
 
@@ -36,10 +34,6 @@ QString UsageAskPresenter::declineTitle() {
 
 QString UsageAskPresenter::acceptTitle() {
     return toQt(UsageWords::askAccept);
-}
-
-void UsageAskPresenter::openPrivacyNotice() {
-    audio().openLink(std::string(SupportLinks::privacyURL));
 }
 
 }  // namespace lq

@@ -4,7 +4,7 @@
 
 namespace lq {
 
-/// The words of the one question about sharing, and the way to the privacy notice. The answer is the sheet's.
+/// The words of the one question about sharing. What is done with the answer is the host's.
 class UsageAskPresenter : public lq::Presenter {
     Q_OBJECT
     QML_ELEMENT
@@ -26,9 +26,6 @@ public:
     [[nodiscard]] static QString privacyTitle();
     [[nodiscard]] static QString declineTitle();
     [[nodiscard]] static QString acceptTitle();
-
-    /// Leaves the question up, unanswered.
-    Q_INVOKABLE void openPrivacyNotice();
 
 private:
     void appear() override {}

@@ -8,8 +8,11 @@ import Lumaquintrel.Studio
 StudioShape {
     id: sheet
 
-    required property FirstRunPresenter firstRun
     property bool detailsOpen: false
+
+    // Handled as onAnswer and onOpenPrivacy by whoever puts the question up.
+    signal answer(bool isYes)
+    signal openPrivacy()
 
     // Underlined by hand: the interface font has no underlined face of its own.
     component Link: StudioButton {
@@ -122,7 +125,7 @@ StudioShape {
                             text: words.privacyTitle
                             size: 12.5
                             ink: StudioPalette.faded("white", 0.92)
-                            onClicked: words.openPrivacyNotice()
+                            onClicked: sheet.openPrivacy()
                         }
                     }
                 }
@@ -137,13 +140,13 @@ StudioShape {
                 objectName: "usageNo"
                 text: words.declineTitle
                 style: DivuduvoSecondaryButtonStyle {}
-                onClicked: sheet.firstRun.answerUsage(false)
+                onClicked: sheet.answer(false)
             }
             StudioButton {
                 objectName: "usageYes"
                 text: words.acceptTitle
                 style: DivuduvoPrimaryButtonStyle {}
-                onClicked: sheet.firstRun.answerUsage(true)
+                onClicked: sheet.answer(true)
             }
         }
     }

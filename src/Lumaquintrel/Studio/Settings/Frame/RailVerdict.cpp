@@ -1,0 +1,25 @@
+#include "Lumaquintrel/Studio/Settings/Frame/RailVerdict.h"
+
+#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
+#include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
+
+namespace lq {
+
+RailVerdict railVerdict(SoundVerdict verdict, bool isEqualizerInactive, bool isAuditioningBypass) {
+    const QString text = toQt(title(verdict));
+    switch (verdict) {
+    case SoundVerdict::checkFailed:
+    case SoundVerdict::recentMutes: return {text, StudioPalette::danger};
+    case SoundVerdict::recentDropouts: return {text, StudioPalette::caution};
+    case SoundVerdict::healthy:
+        return {text, isEqualizerInactive || isAuditioningBypass ? StudioPalette::inactive : StudioPalette::accent};
+    default: return {text, StudioPalette::textTertiary};
+    }
+}
+
+RailVerdict railVerdict(const AudioController& audio) {
+    return railVerdict(audio.soundVerdict(), audio.isEqualizerInactive(), audio.isAuditioningBypass());
+}
+
+}  // namespace lq

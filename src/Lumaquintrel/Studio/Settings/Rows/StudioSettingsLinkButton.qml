@@ -1,0 +1,7 @@
+import QtQuick
+import Lumaquintrel.Controls
+
+// A settings button that opens an address: give it `text`, `help` and an `onClicked` that opens the link.
+StudioButton {
+    style: DivuduvoSettingsButtonStyle { textColor: StudioPalette.textPrimary }
+}

@@ -1,0 +1,34 @@
+#include "Lumaquintrel/Studio/Settings/Support/SupportSectionPresenter.h"
+
+#include "AppState/Rules/Settings/SupportLinks.h"
+#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Studio/Equalizer/Shared/AppVersionText.h"
+#include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
+
+namespace lq {
+
+QString SupportSectionPresenter::emailButton() {
+    return toQt(SupportLinks::emailTitle);
+}
+
+QString SupportSectionPresenter::emailHelp() {
+    return toQt(SupportLinks::emailHelp());
+}
+
+QString SupportSectionPresenter::chatButton() {
+    return toQt(SupportLinks::chatTitle);
+}
+
+QString SupportSectionPresenter::chatHelp() {
+    return toQt(SupportLinks::chatHelp);
+}
+
+void SupportSectionPresenter::openEmail() {
+    audio().openLink(SupportLinks::supportMailURL(appVersionText()));
+}
+
+void SupportSectionPresenter::openChat() {
+    audio().openLink(std::string(SupportLinks::chatURL));
+}
+
+}  // namespace lq

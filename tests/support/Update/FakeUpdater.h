@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Platform/Update/Updater.h"
+
+namespace lq {
+
+/// What a `FakeUpdater` holds when it is made.
+struct FakeUpdaterState {
+    bool isAutomatic = true;
+    bool canCheck = false;
+    std::optional<WallTime> lastCheck;
+};
+
+/// Does what it is told and remembers what it was asked; it reaches no server.
+class FakeUpdater final : public Updater {
+public:
+    explicit FakeUpdater(const FakeUpdaterState& state = {})
+        : isAutomatic(state.isAutomatic), canCheck(state.canCheck), lastCheck(state.lastCheck) {}
+
+    void start() override { ++starts; }
+    bool automaticChecks() const override { return isAutomatic; }
+    void setAutomaticChecks(bool isOn) override { isAutomatic = isOn; }
+    bool canCheckForUpdates() const override { return canCheck; }
+    std::optional<WallTime> lastCheckDate() const override { return lastCheck; }
+    void setSendsSystemProfile(bool sends) override { sendsProfile = sends; }
+    void checkForUpdates() override { ++userChecks; }
+    void checkForUpdateInformation() override { ++quietChecks; }
+
+    /// As the updater does after one of its properties changed.
+    void tell() { onChange_(); }
+
+    bool isAutomatic;
+    bool canCheck;
+    std::optional<WallTime> lastCheck;
+    std::optional<bool> sendsProfile;
+    int starts = 0;
+    int userChecks = 0;
+    int quietChecks = 0;
+};
+
+}  // namespace lq
