@@ -1,3 +1,4 @@
+#include "AppState/Preferences/HotkeyPreferenceStore.h"
 #include "Lumaquintrel/App/ProgramTest.h"
 #include "support/Server/PrivateDisplay.h"
 
@@ -36,6 +37,41 @@ TEST_F(ProgramShortcut, ItTogglesTheEqualizerWhileAnotherAppHasTheKeyboardWhatev
         EXPECT_EQ(display.xdotool({"getactivewindow"}), notes.id + "\n");
     }
     EXPECT_EQ(program.quit(), 0);
+}
+
+TEST_F(ProgramShortcut, ANewShortcutRecordedInTheSettingsTogglesTheEqualizerFromAnotherApp) {
+    RunningProgram program = launch();
+    program.waitForLog("shortcut: registered");
+    ASSERT_TRUE(hears(speakers, presetDB));
+
+    // A second launch brings the Studio up.
+    EXPECT_EQ(launch().waitForExit(), 0);
+    program.waitForLog("studio: shown");
+    const auto studio = display.waitForWindow("Lumaquintrel");
+    display.activate(studio);
+    // Settings is the last of the five tabs in the middle of the header; General the second row of the rail.
+    display.click(studio.at(studio.width / 2 + 291, 30));
+    display.click(studio.at(120, 131));
+    // The shortcut's menu ends 16 points inside the card, whose column of 640 is centred right of the rail; its first
+    // entry lies below it.
+    const int menuRight = 240 + (studio.width - 240 + 640) / 2 - 16;
+    display.click(studio.at(menuRight - 20, 202));
+    display.click(studio.at(menuRight - 20, 237));
+    program.waitForLog("shortcut: not registered");
+    display.screenshot("shortcut-program-recording");
+
+    display.key("ctrl+alt+k");
+    program.waitForLog("shortcut: registered");
+    display.screenshot("shortcut-program-recorded");
+    const auto other = display.launch({"xmessage", "-title", "Notes", "Another app's window"});
+    display.activate(display.waitForWindow("Notes"));
+    display.key("ctrl+alt+e");
+    display.key("ctrl+alt+k");
+    program.waitForLog("shortcut: pressed");
+    EXPECT_TRUE(hears(speakers, 0));
+    EXPECT_EQ(program.quit(), 0);
+    FilePreferences stored = preferences();
+    EXPECT_EQ(HotkeyPreferenceStore{stored}.load().displayText(), "⌥⌘K");
 }
 
 }  // namespace
