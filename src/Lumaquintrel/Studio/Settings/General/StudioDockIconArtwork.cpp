@@ -3,6 +3,7 @@
 #include "Lumaquintrel/Services/Icons/DockIconController.h"
 #include "Lumaquintrel/Studio/Settings/General/GeneralWords.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/StudioContext.h"
+#include "Lumaquintrel/Studio/Shell/Shared/DockIconPreview.h"
 
 #include <QPainter>
 
@@ -18,7 +19,7 @@ void StudioDockIconArtwork::classBegin() {
 }
 
 QMarginsF StudioDockIconArtwork::overhang() const {
-    return isCropped_ ? QMarginsF{} : QMarginsF{bleed_, bleed_, bleed_, bleed_};
+    return isPreview_ ? QMarginsF{} : QMarginsF{bleed_, bleed_, bleed_, bleed_};
 }
 
 void StudioDockIconArtwork::paint(QPainter& painter) {
@@ -29,9 +30,14 @@ void StudioDockIconArtwork::paint(QPainter& painter) {
     const auto drawing = artwork.find(*choice);
     if (drawing == artwork.end())
         return;
-    // Scaled once with care: a 512-pixel drawing shrunk while it is painted comes out ragged.
-    const QRectF target = boundingRect().marginsAdded({bleed_, bleed_, bleed_, bleed_});
+
     const double scale = painter.device()->devicePixelRatioF();
+    if (isPreview_) {
+        painter.drawImage(boundingRect(), dockIconPreviewImage(*choice, scale));
+        return;
+    }
+    // Scaled once with care: a 512-pixel drawing shrunk while it is painted comes out ragged.
+    const QRectF target = boundingRect().marginsAdded(overhang());
     const QSize pixels{qRound(target.width() * scale), qRound(target.height() * scale)};
     painter.drawImage(target, drawing->second.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }

@@ -81,7 +81,7 @@ StudioSettingsCard {
                         Component {
                             id: preview
                             // The artwork's clear margin falls outside the square.
-                            StudioDockIconArtwork { width: 16; height: 16; choice: entry.key; bleed: 2; isCropped: true }
+                            StudioDockIconArtwork { width: 16; height: 16; choice: entry.key; isPreview: true }
                         }
                     }
                 }
