@@ -52,11 +52,24 @@ TEST_F(ProgramShortcut, ANewShortcutRecordedInTheSettingsTogglesTheEqualizerFrom
     // Settings is the last of the five tabs in the middle of the header; General the second row of the rail.
     display.click(studio.at(studio.width / 2 + 291, 30));
     display.click(studio.at(120, 131));
-    // The shortcut's menu ends 16 points inside the card, whose column of 640 is centred right of the rail; its first
-    // entry lies below it.
+    // The shortcut's menu ends 16 points inside the card, whose column of 640 is centred right of the rail. Its first
+    // entry, below it, is lit once the pointer is over it. A menu opened while the section was still being laid out
+    // stays where it opened, so it is closed and opened again.
     const int menuRight = 240 + (studio.width - 240 + 640) / 2 - 16;
-    display.click(studio.at(menuRight - 20, 202));
-    display.click(studio.at(menuRight - 20, 237));
+    const PrivateDisplay::Point firstEntry = studio.at(menuRight - 20, 237);
+    constexpr std::uint32_t accent = 0x0BFDB0;
+    std::optional<PrivateDisplay::Patch> lit;
+    for (int attempt = 0; attempt < 3 && !lit; ++attempt) {
+        display.click(studio.at(menuRight - 20, 202));
+        display.xdotool({"mousemove", std::to_string(firstEntry.x), std::to_string(firstEntry.y)});
+        lit = display.waitForPatch(studio, accent, 100 * 20);
+        if (std::abs(lit->center().y - firstEntry.y) > 6) {
+            display.key("Escape");
+            lit.reset();
+        }
+    }
+    ASSERT_TRUE(lit);
+    display.click(lit->center());
     program.waitForLog("shortcut: not registered");
     display.screenshot("shortcut-program-recording");
 
