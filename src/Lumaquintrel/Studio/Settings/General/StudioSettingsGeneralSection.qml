@@ -119,7 +119,6 @@ StudioSettingsCard {
                         required property int key
                         required property string title
                         required property bool isSelected
-                        required property bool isEnabled
 
                         objectName: "wave:" + key
                         text: title
