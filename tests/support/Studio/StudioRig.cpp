@@ -26,7 +26,8 @@ StudioWindowController& StudioRig::studio() {
                                       .dockIcon = dockIcon(),
                                       .appIcons = appIcons,
                                       .welcome = welcome(),
-                                      .usage = usage};
+                                      .usage = usage,
+                                      .updates = updates};
         studio_.emplace(services, [this](const QWindow&) { return screenArea; });
     }
     return *studio_;

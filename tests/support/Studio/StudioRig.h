@@ -10,9 +10,11 @@
 #include "Lumaquintrel/Services/Usage/UsageController.h"
 #include "Lumaquintrel/Studio/Shell/StudioHost.h"
 #include "Lumaquintrel/Studio/Shell/StudioWindowController.h"
+#include "Lumaquintrel/UpdateController/UpdateController.h"
 #include "support/Controller/ControllerRig.h"
 #include "support/Desktop/FakeHotkeyService.h"
 #include "support/Desktop/FakeLoginItem.h"
+#include "support/Update/FakeUpdater.h"
 
 namespace lq {
 
@@ -36,6 +38,14 @@ public:
     std::function<DockIconController::Artwork()> dockArtwork = DockIconController::builtInArtwork;
     /// Counts nothing until the test gives it an answer.
     UsageController usage{scheduler, preferences, {}};
+    /// Not started: `updates.start()` makes `updater`, which runs until the test ends.
+    UpdateController updates{true, [this](UpdaterDelegate&) {
+                                 auto made = std::make_unique<FakeUpdater>(updaterState);
+                                 updater = made.get();
+                                 return made;
+                             }};
+    FakeUpdaterState updaterState;
+    FakeUpdater* updater = nullptr;
 
     /// Made on first use, from the preferences as they are then. The first run begins only with `welcome().launch()`.
     [[nodiscard]] GlobalHotkeyController& globalHotkey();

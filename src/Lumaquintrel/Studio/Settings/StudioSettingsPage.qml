@@ -10,17 +10,30 @@ Item {
 
     objectName: "settingsPage"
 
-    readonly property bool showsLicense: settings.showsLicense
+    // Whether the presenter asked for the agreement sheet when last heard from.
+    property bool isLicenseAsked: false
     readonly property var sections: ({
         sound: soundSection,
         general: generalSection,
+        updates: updatesSection,
         privacy: privacySection,
         support: supportSection
     })
 
     SettingsPagePresenter { id: settings }
 
-    onShowsLicenseChanged: if (showsLicense) license.open()
+    // Opening and closing the sheet move the keyboard, which the presenter hears of: so the sheet opens only when the
+    // presenter first asks for it, and not from within a binding.
+    Connections {
+        target: settings
+        function onChanged() {
+            if (settings.showsLicense === page.isLicenseAsked)
+                return;
+            page.isLicenseAsked = settings.showsLicense;
+            if (page.isLicenseAsked)
+                license.open();
+        }
+    }
 
     Component {
         id: soundSection
@@ -29,6 +42,10 @@ Item {
     Component {
         id: generalSection
         StudioSettingsGeneralSection {}
+    }
+    Component {
+        id: updatesSection
+        StudioSettingsUpdatesSection { updates: settings.updates }
     }
     Component {
         id: privacySection

@@ -10,6 +10,7 @@ class GlobalHotkeyController;
 class LaunchAtLoginController;
 class Preferences;
 class StudioHost;
+class UpdateController;
 class UsageController;
 class WelcomeCoordinator;
 
@@ -25,6 +26,7 @@ struct StudioServices {
     AppIcons& appIcons;
     WelcomeCoordinator& welcome;
     UsageController& usage;
+    UpdateController& updates;
 };
 
 }  // namespace lq

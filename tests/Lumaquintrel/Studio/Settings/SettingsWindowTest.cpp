@@ -1,5 +1,6 @@
 #include "CaptureCore/Pipeline/CapturePipeline.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
+#include "Lumaquintrel/Studio/Settings/Frame/SettingsPagePresenter.h"
 #include "support/Studio/StudioTest.h"
 
 #include <QRegularExpression>
@@ -63,6 +64,14 @@ TEST_F(Settings, TheRailMovesByPointerAndArrowsAndOutlinesOnlyWhatTheKeyboardRea
         key(Qt::Key_Up);
     EXPECT_EQ(title(), "Sound");
     EXPECT_EQ(outlineOf("rail:Sound"), StudioPalette::textTertiary);
+
+    // Another section starts at its top.
+    resizeTo({1031, 720});
+    scroll(at("settingsScroller"), 5);
+    ASSERT_TRUE(waitUntil([&] { return item("settingsScroller").property("contentY").toDouble() > 0; }));
+    click("rail:Updates");
+    click("rail:Sound");
+    EXPECT_EQ(item("settingsScroller").property("contentY").toDouble(), 0);
 
     // Each visit to the page starts afresh, at Sound.
     click("rail:Support");
@@ -146,6 +155,35 @@ TEST_F(Settings, RunDiagnosticsChecksTheLivePathAndCopyReportPutsItsLinesOnTheCl
     EXPECT_EQ(textOf("copyReport"), "Copy Report");
 }
 
+TEST_F(Settings, AFailedCheckNeedsALookAndNamesItsStopUnlessTheEqualizerIsBypassed) {
+    openSettings();
+    click("runDiagnostics");
+    advance(500ms);
+    system.dropCycle();
+    advance(3s);
+    ASSERT_TRUE(audio().diagnosticsReport());
+    const auto stages = static_cast<int>(audio().diagnosticsReport()->stages.size());
+    EXPECT_EQ(textOf("verdictRow/title"), "Needs a look");
+    EXPECT_EQ(item("verdictRow/title").property("color").value<QColor>(), StudioPalette::danger);
+    const QRegularExpression failed(QStringLiteral("1 of %1 checks failed today at \\d\\d:\\d\\d\\.").arg(stages));
+    EXPECT_TRUE(failed.match(textOf("verdictRow/detail")).hasMatch()) << textOf("verdictRow/detail").toStdString();
+    EXPECT_EQ(valueOf("stop:engine"), "Audio dropped out");
+    EXPECT_EQ(valueColorOf("stop:engine"), StudioPalette::danger);
+    EXPECT_EQ(valueOf("stop:apps"), "All at one volume");
+    EXPECT_EQ(valueColorOf("stop:apps"), StudioPalette::settingsDetail);
+    const auto bars = item("checkMarks").childItems();
+    const auto red = std::ranges::count_if(
+        bars, [](const QQuickItem* bar) { return bar->property("color").value<QColor>() == StudioPalette::danger; });
+    EXPECT_EQ(red, 1);
+
+    audio().setEnabled(false);
+    advance();
+    EXPECT_EQ(textOf("verdictRow/title"), "Off");
+    EXPECT_EQ(textOf("verdictRow/detail"), "Your Mac plays its own sound. Mixer volumes still apply.");
+    EXPECT_EQ(valueOf("stop:engine"), "Bypassed");
+    EXPECT_EQ(valueOf("stop:protection"), "Bypassed");
+}
+
 TEST_F(Settings, TheLinksOpenThroughTheControllerAndSwitchingSectionsEndsAShortcutRecording) {
     openSettings();
     click("rail:Support");
@@ -168,7 +206,91 @@ TEST_F(Settings, TheLinksOpenThroughTheControllerAndSwitchingSectionsEndsAShortc
     EXPECT_FALSE(navigation().shortcutRecording());
 }
 
+TEST_F(Settings, ThePreviewRunRecordsTheLinksAndTheAgreementsDoneAndOpensNothing) {
+    options.recordsSystemDeviceWrites = true;
+    openSettings();
+    click("rail:Support");
+    click("joinChat");
+    click("rail:Privacy");
+    click("privacyNotice");
+    item("settingsPage").findChild<SettingsPagePresenter*>()->showLicense();
+    click("licenseDone");
+    using Kind = RecordedPreviewAction::Kind;
+    EXPECT_THAT(audio().recordedPreviewActions(),
+                testing::ElementsAre(RecordedPreviewAction{Kind::openLink, "https://example.invalid/chat"},
+                                     RecordedPreviewAction{Kind::openLink, "https://example.invalid/privacy"},
+                                     RecordedPreviewAction{Kind::licenseDone}));
+    EXPECT_THAT(openedLinks, testing::IsEmpty());
+    EXPECT_TRUE(waitUntil([&] { return !isShown("licenseSettingsSheet"); }));
+}
+
+TEST_F(Settings, TheUpdatesSectionFollowsTheUpdaterAndAsksItForChecks) {
+    openSettings();
+    click("rail:Updates");
+    EXPECT_EQ(textOf("automaticRow/detail"), "After the License Agreement");
+    EXPECT_EQ(textOf("versionRow/detail"), "After the License Agreement");
+    EXPECT_FALSE(item("automaticToggle").isEnabled());
+    EXPECT_FALSE(item("automaticToggle").property("isOn").toBool());
+    EXPECT_THAT(textOf("versionRow/title").toStdString(), testing::StartsWith("Version "));
+
+    updates.start();
+    advance();
+    EXPECT_TRUE(item("automaticToggle").property("isOn").toBool());
+    EXPECT_EQ(textOf("automaticRow/detail"), "Checks once a day.");
+    EXPECT_EQ(textOf("versionRow/detail"), "Not asked yet");
+    EXPECT_FALSE(item("checkForUpdates").isEnabled()) << "the updater allows no check yet";
+
+    click("automaticToggle");
+    EXPECT_FALSE(updater->isAutomatic);
+    updater->tell();
+    advance();
+    EXPECT_FALSE(item("automaticToggle").property("isOn").toBool());
+    EXPECT_EQ(textOf("automaticRow/detail"), "You won’t hear about new versions or fixes until you check.");
+    EXPECT_EQ(textOf("versionRow/detail"), "Only when you check");
+
+    updater->canCheck = true;
+    updater->tell();
+    updates.willShowUpdate(false);
+    advance();
+    EXPECT_EQ(textOf("checkForUpdates"), "Update Available…");
+    click("checkForUpdates");
+    EXPECT_EQ(updater->userChecks, 1);
+}
+
+TEST_F(Settings, AYesToSharingCanBeTakenBackWithoutAutomaticChecksButANewOneNeedsThem) {
+    updates.start();
+    usage.setUsageAnswer(UsageAnswer::yes);
+    openSettings();
+    click("rail:Privacy");
+    EXPECT_TRUE(item("usageToggle").property("isOn").toBool());
+    EXPECT_FALSE(item("crashOnlyToggle").property("isOn").toBool()) << "unanswered";
+    EXPECT_TRUE(item("crashOnlyToggle").isEnabled());
+
+    updater->isAutomatic = false;
+    updater->tell();
+    advance();
+    EXPECT_EQ(textOf("usageRow/detail"), "Needs automatic update checks.");
+    EXPECT_TRUE(item("usageToggle").isEnabled()) << "a yes can be taken back";
+    EXPECT_FALSE(item("crashOnlyToggle").isEnabled()) << "a new yes needs automatic checks";
+    click("usageToggle");
+    EXPECT_EQ(usage.answer(), UsageAnswer::no);
+    EXPECT_FALSE(item("usageToggle").isEnabled());
+
+    // The Sound section's crash reports are the same answer as the Privacy section's.
+    updater->isAutomatic = true;
+    updater->tell();
+    click("rail:Sound");
+    EXPECT_EQ(textOf("crashRow/title"), "Send crash reports automatically");
+    click("crashToggle");
+    EXPECT_EQ(usage.crashAnswer(), UsageAnswer::yes);
+    click("rail:Privacy");
+    EXPECT_TRUE(item("crashOnlyToggle").property("isOn").toBool());
+}
+
 TEST_F(Settings, LooksFinishedAtBothSizesWhileMusicPlays) {
+    updaterState = {.canCheck = true, .lastCheck = scheduler.wallTime() - 3h};
+    updates.start();
+    usage.setCrashAnswer(UsageAnswer::yes);
     openSettings();
     click("runDiagnostics");
     advance(3s);
@@ -180,6 +302,19 @@ TEST_F(Settings, LooksFinishedAtBothSizesWhileMusicPlays) {
             screenshot(QStringLiteral("settings-%1-%2").arg(QString(section).toLower()).arg(size.width()));
         }
     }
+    key(Qt::Key_Up);
+    moveTo(at("rail:About"));
+    advance();
+    screenshot("settings-rail-focus-1031");
+
+    click("rail:Sound");
+    click("copyReport");
+    click("runDiagnostics");
+    advance(500ms);
+    system.dropCycle();
+    screenshot("settings-running-1031");
+    advance(3s);
+    screenshot("settings-failed-1031");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/Services/Usage/UsageController.h"
 #include "Lumaquintrel/Studio/Settings/Sound/SoundSectionPresenter.h"
+#include "Lumaquintrel/UpdateController/UpdateController.h"
 #include "Platform/Audio/PipeWire/PipeWireAudioSystem.h"
 #include "Platform/Desktop/Qt/DesktopWorkspace.h"
 #include "Platform/Storage/MemoryPreferences.h"
@@ -37,7 +38,7 @@ protected:
         audio.emplace(loop, *system, preferences, AudioControllerOptions{});
         audio->desktop().copyText = [this](const std::string& text) { workspace.copyText(text); };
         EXPECT_EQ(audio->start(), AudioStartResult::started);
-        sound.emplace(SettingsSectionServices{*audio, loop, usage});
+        sound.emplace(SettingsSectionServices{*audio, loop, usage, updates});
     }
 
     [[nodiscard]] QString valueOf(const QString& key) {
@@ -52,6 +53,7 @@ protected:
     const std::unique_ptr<AudioSystem> system = makePipeWireAudioSystem(loop);
     MemoryPreferences preferences;
     UsageController usage{loop, preferences, {}};
+    UpdateController updates{false, nullptr};
     DesktopWorkspace workspace;
     std::optional<AudioController> audio;
     std::optional<SoundSectionPresenter> sound;

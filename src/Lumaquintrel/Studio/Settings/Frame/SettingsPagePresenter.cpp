@@ -26,8 +26,9 @@ SettingsPagePresenter::~SettingsPagePresenter() {
 
 void SettingsPagePresenter::appear() {
     follow(audio().statusChanged, audio().curveChanged);
-    const SettingsSectionServices given{audio(), scheduler(), services().usage};
+    const SettingsSectionServices given{audio(), scheduler(), services().usage, services().updates};
     sound_ = std::make_unique<SoundSectionPresenter>(given);
+    updates_ = std::make_unique<UpdatesSectionPresenter>(given);
     privacy_ = std::make_unique<PrivacySectionPresenter>(given);
     support_ = std::make_unique<SupportSectionPresenter>(given);
     if (audio().isStudioVisible())

@@ -4,6 +4,7 @@
 #include "Lumaquintrel/Studio/Settings/Privacy/PrivacySectionPresenter.h"
 #include "Lumaquintrel/Studio/Settings/Sound/SoundSectionPresenter.h"
 #include "Lumaquintrel/Studio/Settings/Support/SupportSectionPresenter.h"
+#include "Lumaquintrel/Studio/Settings/Updates/UpdatesSectionPresenter.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/Presenter.h"
 
 #include <QColor>
@@ -38,6 +39,7 @@ class SettingsPagePresenter : public lq::Presenter {
     Q_PROPERTY(bool isUninstallHovered READ isUninstallHovered WRITE setUninstallHovered NOTIFY changed)
 
     Q_PROPERTY(lq::SoundSectionPresenter* sound READ sound CONSTANT)
+    Q_PROPERTY(lq::UpdatesSectionPresenter* updates READ updates CONSTANT)
     Q_PROPERTY(lq::PrivacySectionPresenter* privacy READ privacy CONSTANT)
     Q_PROPERTY(lq::SupportSectionPresenter* support READ support CONSTANT)
 
@@ -61,6 +63,7 @@ public:
     void setUninstallHovered(bool isHovered);
 
     [[nodiscard]] SoundSectionPresenter* sound() const { return sound_.get(); }
+    [[nodiscard]] UpdatesSectionPresenter* updates() const { return updates_.get(); }
     [[nodiscard]] PrivacySectionPresenter* privacy() const { return privacy_.get(); }
     [[nodiscard]] SupportSectionPresenter* support() const { return support_.get(); }
 
@@ -85,6 +88,7 @@ private:
     bool showsLicense_ = false;
     bool isUninstallHovered_ = false;
     std::unique_ptr<SoundSectionPresenter> sound_;
+    std::unique_ptr<UpdatesSectionPresenter> updates_;
     std::unique_ptr<PrivacySectionPresenter> privacy_;
     std::unique_ptr<SupportSectionPresenter> support_;
     Timer nextHealth_;

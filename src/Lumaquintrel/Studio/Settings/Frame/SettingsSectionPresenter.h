@@ -11,6 +11,7 @@ namespace lq {
 
 class AudioController;
 class Scheduler;
+class UpdateController;
 class UsageController;
 
 /// What a section of the Settings page is given by the page, which outlives the section's view.
@@ -18,6 +19,7 @@ struct SettingsSectionServices {
     AudioController& audio;
     Scheduler& scheduler;
     UsageController& usage;
+    UpdateController& updates;
 };
 
 /// The thinking behind one section of the Settings page. The page owns it, so it lives as long as the page, not the
@@ -42,6 +44,7 @@ protected:
     [[nodiscard]] AudioController& audio() const { return services_.audio; }
     [[nodiscard]] Scheduler& scheduler() const { return services_.scheduler; }
     [[nodiscard]] UsageController& usage() const { return services_.usage; }
+    [[nodiscard]] UpdateController& updates() const { return services_.updates; }
 
 private:
     SettingsSectionServices services_;

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumaquintrel.Controls
 import Lumaquintrel.Studio
 
 // The Privacy section: the two answers about sharing, and the privacy notice.
@@ -9,6 +10,32 @@ StudioSettingsCard {
 
     objectName: "privacySection"
 
+    StudioSettingsRow {
+        objectName: "usageRow"
+        title: card.privacy.usageTitle
+        detail: card.privacy.usageDetail
+
+        DivuduvoToggle {
+            objectName: "usageToggle"
+            text: card.privacy.usageTitle
+            isOn: card.privacy.isUsageOn
+            enabled: card.privacy.canChangeUsage
+            onEdited: isOn => card.privacy.setUsage(isOn)
+        }
+    }
+    StudioSettingsRow {
+        objectName: "crashOnlyRow"
+        title: card.privacy.crashTitle
+        detail: card.privacy.crashDetail
+
+        DivuduvoToggle {
+            objectName: "crashOnlyToggle"
+            text: card.privacy.crashTitle
+            isOn: card.privacy.isCrashOn
+            enabled: card.privacy.canChangeCrash
+            onEdited: isOn => card.privacy.setCrash(isOn)
+        }
+    }
     StudioSettingsRow {
         title: "Privacy notice"
         detail: "What we do with data."

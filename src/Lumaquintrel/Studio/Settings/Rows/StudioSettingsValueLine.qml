@@ -9,6 +9,8 @@ RowLayout {
     property string label
     property string value
     property color valueColor: StudioPalette.settingsDetail
+    // False where the row around it is read out as one.
+    property bool isSpokenAlone: true
 
     spacing: 8
 
@@ -18,6 +20,7 @@ RowLayout {
         Layout.minimumWidth: 0
         text: line.label
         size: 13
+        Accessible.ignored: !line.isSpokenAlone
     }
     StudioLabel {
         objectName: "value"
@@ -27,5 +30,6 @@ RowLayout {
         monospacedDigits: true
         color: line.valueColor
         elide: Text.ElideNone
+        Accessible.ignored: !line.isSpokenAlone
     }
 }

@@ -24,6 +24,6 @@ Item {
         valueColor: row.valueColor
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
         anchors { leftMargin: 16; rightMargin: 16 }
-        Accessible.ignored: row.isSpokenAsOne
+        isSpokenAlone: !row.isSpokenAsOne
     }
 }

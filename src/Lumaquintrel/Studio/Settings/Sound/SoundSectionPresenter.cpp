@@ -3,12 +3,16 @@
 #include "AppState/Rules/Health/SoundCheckMarks.h"
 #include "AppState/Rules/Health/SoundWords.h"
 #include "AppState/Rules/TimeText.h"
+#include "AppState/Usage/Consent/UsageWords.h"
 #include "CaptureCore/Pipeline/CapturePipeline.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
+#include "Lumaquintrel/Services/Usage/UsageController.h"
 #include "Lumaquintrel/Studio/Settings/Frame/RailVerdict.h"
+#include "Lumaquintrel/Studio/Settings/Privacy/SharingToggle.h"
 #include "Lumaquintrel/Studio/Settings/Sound/SoundSectionWords.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
+#include "Lumaquintrel/UpdateController/UpdateController.h"
 #include "Platform/Runtime/Scheduler.h"
 
 #include <algorithm>
@@ -36,7 +40,8 @@ std::string outputTitle(const AudioController& audio) {
 
 SoundSectionPresenter::SoundSectionPresenter(const SettingsSectionServices& services)
     : SettingsSectionPresenter(services) {
-    follow(audio().statusChanged, audio().curveChanged, audio().devicesChanged, audio().mixerChanged);
+    follow(audio().statusChanged, audio().curveChanged, audio().devicesChanged, audio().mixerChanged,
+           updates().onChange, usage().onChange);
     connect(this, &SettingsSectionPresenter::changed, this, &SoundSectionPresenter::publish);
     publish();
 }
@@ -131,6 +136,27 @@ void SoundSectionPresenter::copyReport() {
         Q_EMIT changed();
     });
     Q_EMIT changed();
+}
+
+QString SoundSectionPresenter::crashTitle() {
+    return toQt(UsageWords::crashToggleTitle);
+}
+
+QString SoundSectionPresenter::crashDetail() const {
+    return toQt(UsageWords::crashToggleDetail(updates().availability(), updates().automaticChecks()));
+}
+
+bool SoundSectionPresenter::isCrashOn() const {
+    return sharingToggle(usage().crashAnswer(), updates()).isOn;
+}
+
+bool SoundSectionPresenter::canChangeCrash() const {
+    return sharingToggle(usage().crashAnswer(), updates()).isEnabled;
+}
+
+void SoundSectionPresenter::setCrash(bool isOn) {
+    if (canChangeCrash())
+        usage().setCrashAnswer(isOn ? UsageAnswer::yes : UsageAnswer::no);
 }
 
 std::vector<SoundValueItem> SoundSectionPresenter::stopItems() const {

@@ -28,6 +28,11 @@ class SoundSectionPresenter : public SettingsSectionPresenter {
     /// One colour for each stage of the shown report; none without one.
     Q_PROPERTY(QVariantList marks READ marks NOTIFY changed)
     Q_PROPERTY(QString marksLabel READ marksLabel NOTIFY changed)
+    Q_PROPERTY(QString crashTitle READ crashTitle CONSTANT)
+    Q_PROPERTY(QString crashDetail READ crashDetail NOTIFY changed)
+    /// The same answer as the Privacy section's crash reports.
+    Q_PROPERTY(bool isCrashOn READ isCrashOn NOTIFY changed)
+    Q_PROPERTY(bool canChangeCrash READ canChangeCrash NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* stops READ stops CONSTANT)
     Q_PROPERTY(QAbstractItemModel* counts READ counts CONSTANT)
 
@@ -47,12 +52,17 @@ public:
     [[nodiscard]] static QString reportCaption();
     [[nodiscard]] QVariantList marks() const;
     [[nodiscard]] QString marksLabel() const;
+    [[nodiscard]] static QString crashTitle();
+    [[nodiscard]] QString crashDetail() const;
+    [[nodiscard]] bool isCrashOn() const;
+    [[nodiscard]] bool canChangeCrash() const;
     [[nodiscard]] QAbstractItemModel* stops() { return &stops_; }
     [[nodiscard]] QAbstractItemModel* counts() { return &counts_; }
 
     Q_INVOKABLE void runDiagnostics();
     /// "Copied" shows until a while after the last click.
     Q_INVOKABLE void copyReport();
+    Q_INVOKABLE void setCrash(bool isOn);
 
 private:
     void publish();

@@ -49,6 +49,19 @@ Column {
                 onClicked: section.sound.copyReport()
             }
         }
+        StudioSettingsRow {
+            objectName: "crashRow"
+            title: section.sound.crashTitle
+            detail: section.sound.crashDetail
+
+            DivuduvoToggle {
+                objectName: "crashToggle"
+                text: section.sound.crashTitle
+                isOn: section.sound.isCrashOn
+                enabled: section.sound.canChangeCrash
+                onEdited: isOn => section.sound.setCrash(isOn)
+            }
+        }
     }
     StudioSettingsHeading { title: "Audio path" }
     StudioSettingsCard {

@@ -1,0 +1,39 @@
+import QtQuick
+import Lumaquintrel.Controls
+import Lumaquintrel.Studio
+
+// The Updates section: automatic checks, and the version with a check now.
+StudioSettingsCard {
+    id: card
+
+    required property UpdatesSectionPresenter updates
+
+    objectName: "updatesSection"
+
+    StudioSettingsRow {
+        objectName: "automaticRow"
+        title: "Automatic updates"
+        detail: card.updates.automaticDetail
+
+        DivuduvoToggle {
+            objectName: "automaticToggle"
+            text: "Check for updates automatically"
+            isOn: card.updates.isAutomaticOn
+            enabled: card.updates.canChangeAutomatic
+            onEdited: isOn => card.updates.setAutomatic(isOn)
+        }
+    }
+    StudioSettingsRow {
+        objectName: "versionRow"
+        title: card.updates.versionTitle
+        detail: card.updates.versionDetail
+
+        StudioButton {
+            objectName: "checkForUpdates"
+            text: card.updates.checkTitle
+            enabled: card.updates.canCheck
+            style: DivuduvoSettingsButtonStyle { textColor: StudioPalette.textPrimary }
+            onClicked: card.updates.check()
+        }
+    }
+}
