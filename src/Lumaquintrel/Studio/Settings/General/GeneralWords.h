@@ -43,15 +43,3 @@ namespace lq {
                                                                     AnimationsLevel stored);
 
 }  // namespace lq
-
-namespace lq {
-
-/// The case with that number, as a view names it; none for a number out of range.
-template <HasRawValues Enum>
-[[nodiscard]] constexpr std::optional<Enum> caseAt(int number) {
-    if (number < 0 || number >= static_cast<int>(allCases<Enum>().size()))
-        return std::nullopt;
-    return static_cast<Enum>(number);
-}
-
-}  // namespace lq

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "Platform/Text/RawValue.h"
+
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 namespace lq {
 
@@ -24,5 +28,13 @@ public:
 
     bool operator==(const SettingsChoiceItem&) const = default;
 };
+
+/// The case whose `key` that is; none for a number out of range.
+template <HasRawValues Enum>
+[[nodiscard]] constexpr std::optional<Enum> caseAt(int key) {
+    if (key < 0 || key >= static_cast<int>(allCases<Enum>().size()))
+        return std::nullopt;
+    return static_cast<Enum>(key);
+}
 
 }  // namespace lq

@@ -1,7 +1,7 @@
 #include "Lumaquintrel/Studio/Settings/General/StudioDockIconArtwork.h"
 
 #include "Lumaquintrel/Services/Icons/DockIconController.h"
-#include "Lumaquintrel/Studio/Settings/General/GeneralWords.h"
+#include "Lumaquintrel/Studio/Settings/General/SettingsChoiceItem.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/StudioContext.h"
 #include "Lumaquintrel/Studio/Shell/Shared/DockIconPreview.h"
 
