@@ -107,6 +107,12 @@ TEST_F(GeneralSection, KeysThatCannotBeAShortcutAreRefusedInWordsAndTheRecording
     EXPECT_EQ(colorOf("shortcutRow/detail"), danger);
     EXPECT_EQ(shortcutLabel(), "⌥⌘E");
     EXPECT_TRUE(fires(FakeHotkeyService::standard)) << "the shortcut that was stored works again";
+
+    beginRecording();
+    key(Qt::Key_K, Qt::ShiftModifier);
+    key(Qt::Key_K, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(shortcutLabel(), "⇧⌘K");
+    EXPECT_TRUE(fires({.letter = 'k', .control = true, .shift = true}));
 }
 
 TEST_F(GeneralSection, EveryOtherWayOutOfARecordingKeepsTheShortcutAsItWas) {
