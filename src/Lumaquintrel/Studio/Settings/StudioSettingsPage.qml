@@ -14,6 +14,7 @@ Item {
     property bool isLicenseAsked: false
     readonly property var sections: ({
         sound: soundSection,
+        general: generalSection,
         updates: updatesSection,
         privacy: privacySection,
         support: supportSection,
@@ -38,6 +39,10 @@ Item {
     Component {
         id: soundSection
         StudioSettingsSoundSection { page: settings; sound: settings.sound }
+    }
+    Component {
+        id: generalSection
+        StudioSettingsGeneralSection {}
     }
     Component {
         id: updatesSection
