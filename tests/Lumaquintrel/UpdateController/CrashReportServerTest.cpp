@@ -1,10 +1,10 @@
 #include "AppState/Usage/Crashes/CrashScanState.h"
+#include "Lumaquintrel/UpdateController/FeedRig.h"
 #include "Lumaquintrel/UpdateController/UsageFeed.h"
 #include "Platform/Crash/CrashReportFile.h"
 #include "Platform/Storage/Bundle.h"
 #include "support/Controller/ControllerRig.h"
 #include "support/Program/ProgramRig.h"
-#include "support/Update/FakeUpdater.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -50,14 +50,9 @@ std::optional<WallTime> watermarkOf(const ProgramRig& program) {
     return UsageCrashScanStore{preferences}.load().watermark;
 }
 
-FeedParameters only(const FeedParameters& parameters, std::string_view key) {
-    FeedParameters found;
-    std::ranges::copy_if(parameters, std::back_inserter(found), [&](const auto& p) { return p.key == key; });
-    return found;
-}
-
-// The program itself crashes, with sharing allowed; the next launch is the usage and update controllers over the
-// simulator, with the updater started before the first usage sample, as the application starts them.
+// The program itself crashes, with sharing allowed. The next launch is the usage and update controllers over the
+// simulator, with the application's updater asking a feed on the loopback address, started before the first usage
+// sample as the application starts it.
 TEST(CrashReports, ACrashWithConsentIsReportedWithTheNextLaunchsFeedRequest) {
     ProgramRig program;
     ControllerRig next;
@@ -84,7 +79,8 @@ TEST(CrashReports, ACrashWithConsentIsReportedWithTheNextLaunchsFeedRequest) {
 
     next.scheduler.setWallTime(std::chrono::system_clock::now());
     FilePreferences preferences = program.preferences();
-    UpdateController updates(true, [](UpdaterDelegate&) { return std::make_unique<FakeUpdater>(); });
+    const FeedRig feed;
+    UpdateController updates(true, feed.makeUpdater(next.scheduler));
     UsageController usage(next.scheduler, preferences, {.crashSources = {.reportsFolder = reports}});
     const std::vector<Subscription> connections = connectUsageFeed(updates, usage, [] { return UsageDesktopSetup{}; });
     updates.start();
@@ -95,14 +91,14 @@ TEST(CrashReports, ACrashWithConsentIsReportedWithTheNextLaunchsFeedRequest) {
     ASSERT_TRUE(next.scheduler.advanceUntil([&] { return usage.soundSettled(); }));
     next.scheduler.advance(CrashCollector::scanDelay + 1s);
 
-    const FeedParameters request = updates.extraFeedParameters(false);
-    EXPECT_THAT(request, testing::Contains(FeedParameter{"lqCrashes", "1-9"}));
-    const FeedParameters locations = only(request, "lqCrashAt");
-    ASSERT_EQ(locations.size(), 1u) << testing::PrintToString(request);
+    ASSERT_TRUE(next.scheduler.advanceUntil([&] { return !feed.requests().empty(); }, 10min));
+    EXPECT_EQ(feed.lastValueOf("lqCrashes"), "1-9");
+    const std::optional<std::string> location = feed.lastValueOf("lqCrashAt");
+    ASSERT_TRUE(location) << testing::PrintToString(feed.requests());
     std::smatch parts;
     const std::regex form(
         fmt::format("^{}:{}:c:([0-9a-f]+)(-[0-9a-f]+)*$", Bundle::buildNumber(), architectureLetter()));
-    ASSERT_TRUE(std::regex_match(locations[0].value, parts, form)) << locations[0].value;
+    ASSERT_TRUE(std::regex_match(*location, parts, form)) << *location;
     const std::string function = functionAt(program.executable, parts[1]);
     EXPECT_THAT(function, testing::Not(testing::StartsWith("??"))) << "at " << parts[1];
 }

@@ -34,7 +34,7 @@ protected:
 
     FakeUpdater* updater = nullptr;
     UpdateController updates{true, [this](UpdaterDelegate&) {
-                                 auto made = std::make_unique<FakeUpdater>();
+                                 auto made = std::make_unique<FakeUpdater>(FakeUpdaterState{.canCheck = true});
                                  updater = made.get();
                                  return made;
                              }};
