@@ -13,7 +13,10 @@ UpdateWindows::UpdateWindows(std::string installedVersion) : presenter_(std::mov
 }
 
 UpdateWindows::~UpdateWindows() {
+    // Before the engine that made them.
     delete window_.data();
+    for (const auto& window : putAway_)
+        delete window.data();
 }
 
 void UpdateWindows::follow() {
@@ -36,7 +39,8 @@ void UpdateWindows::follow() {
         // A button of the window itself may have put it away; it goes once that click is over.
         window_->hide();
         window_->deleteLater();
-        window_ = nullptr;
+        std::erase_if(putAway_, [](const auto& window) { return window.isNull(); });
+        putAway_.push_back(std::exchange(window_, nullptr));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 
 #include <memory>
+#include <vector>
 
 namespace lq {
 
@@ -36,6 +37,7 @@ private:
     UpdateWindowPresenter presenter_;
     std::unique_ptr<StudioEngine> engine_;
     QPointer<QQuickWindow> window_;
+    std::vector<QPointer<QQuickWindow>> putAway_;  ///< Going once the turn that put them away is over.
 };
 
 }  // namespace lq
