@@ -69,5 +69,19 @@ TEST_F(FeedRequests, WithdrawingTheYesAsksTheServerAtOnceToForget) {
     EXPECT_THAT(feed.lastKeys(), Not(Contains("osName")));
 }
 
+TEST_F(FeedRequests, AnUpdateFoundWhileTheUserIsElsewhereWaitsUntilTheyComeBack) {
+    bool isActive = false;
+    updates.isApplicationActive = [&] { return isActive; };
+    feed.offer(FeedRig::build + 1);
+    agree();
+    ASSERT_TRUE(scheduler.advanceUntil([&] { return updates.hasWaitingUpdate(); }));
+    EXPECT_EQ(feed.requests().size(), 1u);
+
+    isActive = true;
+    ASSERT_TRUE(scheduler.advanceUntil([&] { return updates.canCheckForUpdates(); }));
+    updates.applicationBecameActive();
+    ASSERT_TRUE(scheduler.advanceUntil([&] { return feed.requests().size() == 2; }));
+}
+
 }  // namespace
 }  // namespace lq

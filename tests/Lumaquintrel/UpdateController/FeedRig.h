@@ -11,8 +11,8 @@
 
 namespace lq {
 
-/// A feed on this computer's loopback address that offers nothing newer than the running release, and the
-/// application's own updater pointed at it. Every request the updater makes shows in `requests`.
+/// A feed on this computer's loopback address that offers nothing newer than the running release until told to, and
+/// the application's own updater pointed at it. Every request the updater makes shows in `requests`.
 class FeedRig {
 public:
     using Query = std::vector<std::pair<std::string, std::string>>;
@@ -21,9 +21,14 @@ public:
 
     FeedRig() {
         startTestApplication();
+        offer(build);
+    }
+
+    /// From now on the feed names this build as the newest.
+    void offer(int releaseBuild) {
         const nlohmann::json feed = {{"release",
-                                      {{"version", "1.0.0"},
-                                       {"build", std::to_string(build)},
+                                      {{"version", releaseBuild == build ? "1.0.0" : "1.1.0"},
+                                       {"build", std::to_string(releaseBuild)},
                                        {"url", server.address("/archive.tar.gz")},
                                        {"length", 1},
                                        {"signature", encodeBase64(std::string(64, '\0'))},
