@@ -3,6 +3,7 @@
 #include "AppState/Usage/Consent/UsagePolicy.h"
 #include "Lumaquintrel/App/AppLifecycle.h"
 #include "Lumaquintrel/App/BuildIdentity.h"
+#include "Lumaquintrel/UpdateController/UsageFeed.h"
 #include "Platform/Desktop/DesktopSettings.h"
 #include "Platform/Desktop/SleepMonitor.h"
 #include "Platform/Desktop/Workspace.h"
@@ -158,33 +159,21 @@ void LumaquintrelApp::connectUpdates() {
         connections_.emplace_back([activation] { QObject::disconnect(activation); });
     }
 
-    updates_.usageAnswer = [this] { return usage_.answer(); };
-    updates_.crashAnswer = [this] { return usage_.crashAnswer(); };
-    updates_.reportParameters = [this] {
-        return usage_.reportParameters(
-            {.shortcutOn = globalHotkey_.configuration().isEnabled,
-             .loginOn = launchAtLogin_.isEnabled(),
-             .dock = dockIcon_.selection() == DockIconChoice::navyEnamel ? UsageDock::navy : UsageDock::black});
-    };
-    updates_.dailyParameters = [this] { return usage_.dailyParameters(); };
-    updates_.onDailyDelivered = [this] { usage_.noteDailyDelivered(); };
-    updates_.numbersToForget = [this] { return usage_.numbersToForget(); };
-    updates_.onForgetDelivered = [this](const std::vector<std::string>& numbers) { usage_.forgetDelivered(numbers); };
-    updates_.onFailedUpdate = [this](UsageUpdateStep step) { usage_.countUpdateFailure(step); };
+    for (Subscription& connection : connectUsageFeed(updates_, usage_, [this]() -> UsageDesktopSetup {
+             return {.shortcutOn = globalHotkey_.configuration().isEnabled,
+                     .loginOn = launchAtLogin_.isEnabled(),
+                     .dock = dockIcon_.selection() == DockIconChoice::navyEnamel ? UsageDock::navy : UsageDock::black};
+         }))
+        connections_.push_back(std::move(connection));
 }
 
 void LumaquintrelApp::connectUsage() {
-    usage_.checksOn = [this] {
-        return updates_.availability() == UpdateAvailability::running && updates_.automaticChecks();
-    };
     usage_.catalogueFacts = [this]() -> std::optional<UsageCatalogueFacts> {
         const std::shared_ptr<const AutoEqCatalog>& catalog = autoEqCatalog_.catalog();
         if (!catalog)
             return std::nullopt;
         return UsageCatalogueFacts::from(audio_.state(), audio_.selectedPresetID(), *catalog);
     };
-    on(usage_.onChange, [this] { updates_.refreshSystemProfile(); });
-    on(usage_.onTurnedOff, [this] { updates_.sendForgetListNow(); });
 }
 
 void LumaquintrelApp::connectStudio() {

@@ -6,6 +6,7 @@
 #include "Lumaquintrel/App/PerformanceTest.h"
 #include "Lumaquintrel/App/SingleInstance.h"
 #include "Lumaquintrel/Uninstall/UninstallHelper.h"
+#include "Lumaquintrel/Updater/MakeUpdater.h"
 #include "Platform/Audio/PipeWire/PipeWireAudioSystem.h"
 #include "Platform/Crash/CrashHandler.h"
 #include "Platform/Crash/CrashReportFile.h"
@@ -39,6 +40,16 @@ std::filesystem::path installCrashReports(const MainImage& image) {
         Logger("app").error("crash reports: {}", error.what());
         return {};
     }
+}
+
+/// None for a build that has nowhere to look for updates or no key to trust them by: then nothing is ever asked.
+UpdateController::MakeUpdater updaterOfThisBuild(EventLoop& loop, AppLifecycle& lifecycle) {
+    UpdaterSettings settings = UpdaterSettings::ofThisBuild();
+    if (!settings.isConfigured())
+        return {};
+    return [&loop, &lifecycle, settings = std::move(settings)](UpdaterDelegate& delegate) {
+        return makeUpdater(loop, delegate, settings, [&lifecycle] { lifecycle.terminate(); });
+    };
 }
 
 int runApplication(int argumentCount, char** arguments) {
@@ -79,6 +90,7 @@ int runApplication(int argumentCount, char** arguments) {
         .hotkeys = *hotkeys,
         .tray = tray,
         .loginItem = std::make_shared<AutostartLoginItem>(Bundle::executable()),
+        .makeUpdater = updaterOfThisBuild(loop, lifecycle),
         .crashSources = {.reportsFolder = reportsFolder, .image = image, .diagnostics = &hangs},
     });
     return lifecycle.run();

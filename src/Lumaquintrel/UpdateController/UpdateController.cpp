@@ -61,8 +61,13 @@ void UpdateController::refreshSystemProfile() {
             UpdatePolicy::sendsSystemProfile(updater_->automaticChecks(), isYes(usageAnswer())));
 }
 
+// A check under way read the list before it changed, and the updater starts no second one beside it: the request
+// goes once that check has ended.
 void UpdateController::sendForgetListNow() {
-    if (updater_ && !numbersToForget().empty())
+    if (!updater_ || numbersToForget().empty())
+        return;
+    isForgetListWaiting_ = !updater_->canCheckForUpdates();
+    if (!isForgetListWaiting_)
         updater_->checkForUpdateInformation();
 }
 
@@ -77,6 +82,8 @@ void UpdateController::followUpdater() {
     const std::optional<WallTime> lastCheck = std::exchange(lastCheckDate_, updater_->lastCheckDate());
     if (wasAutomatic != automaticChecks_)
         refreshSystemProfile();
+    if (isForgetListWaiting_ && canCheckForUpdates_)
+        sendForgetListNow();
     if (wasAutomatic != automaticChecks_ || couldCheck != canCheckForUpdates_ || lastCheck != lastCheckDate_)
         onChange();
 }

@@ -65,7 +65,8 @@ public:
     void setAutomaticChecks(bool isOn);
     /// The system profile goes out only with automatic checks and a yes to usage statistics.
     void refreshSystemProfile();
-    /// A check without windows, so that the numbers to forget need not wait for the next scheduled one.
+    /// A check without windows, so that the numbers to forget need not wait for the next scheduled one; after the
+    /// check under way, if there is one.
     void sendForgetListNow();
     /// A waiting update is brought forward when the user turns to the application.
     void applicationBecameActive();
@@ -96,6 +97,7 @@ private:
     bool automaticChecks_ = true;
     std::optional<WallTime> lastCheckDate_;
     std::vector<std::string> forgetInFlight_;
+    bool isForgetListWaiting_ = false;
     std::unique_ptr<Updater> updater_;
     Subscription updaterChanges_;
 };

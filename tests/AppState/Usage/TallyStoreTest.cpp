@@ -2,10 +2,12 @@
 #include "Platform/Storage/MemoryPreferences.h"
 
 #include <fmt/core.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace lq {
 namespace {
+
+using testing::ElementsAre;
 
 constexpr UsageCount largest = std::numeric_limits<UsageCount>::max();
 
@@ -39,6 +41,17 @@ TEST(UsageTallyStore, StoredCountsStopAtTheLargestAndCountingOnNeverWraps) {
 TEST(UsageTallyStore, ACountThatIsNoWholeNumberLeavesAFreshTally) {
     EXPECT_EQ(loaded(R"({"restarts": 2.5, "gaps": 3})"), UsageTally{});
     EXPECT_EQ(loaded(R"({"restarts": "many", "gaps": 3})"), UsageTally{});
+}
+
+TEST(UsageTallyStore, OldCrashEntriesGainTheirKindAndAnUnreadableTallyIsFresh) {
+    MemoryPreferences preferences;
+    const UsageTallyStore store{preferences};
+    preferences.setData(UsageTallyStore::key, R"({"crashAt": ["1234:a:1f2e0", "1234:x:h:1f2e0"]})");
+    EXPECT_THAT(store.load().crashAt, ElementsAre("1234:a:c:1f2e0", "1234:x:h:1f2e0"));
+    for (const char* stored : {"{}", "not JSON"}) {
+        preferences.setData(UsageTallyStore::key, stored);
+        EXPECT_EQ(store.load(), UsageTally{}) << stored;
+    }
 }
 
 }  // namespace

@@ -17,19 +17,19 @@ using Kind = StudioNotice::Kind;
 class StatusItem : public StudioTest {
 protected:
     FakeTray tray;
-    /// Whether this build has an updater, which is then made by `updates().start()`.
+    /// Whether this build has an updater, which is then made by `menuUpdates().start()`.
     bool updaterMayRun = false;
-    FakeUpdater* updater = nullptr;
+    FakeUpdater* menuUpdater = nullptr;
 
-    UpdateController& updates() {
-        if (!updates_) {
-            updates_.emplace(updaterMayRun, [this](UpdaterDelegate&) {
+    UpdateController& menuUpdates() {
+        if (!menuUpdates_) {
+            menuUpdates_.emplace(updaterMayRun, [this](UpdaterDelegate&) {
                 auto made = std::make_unique<FakeUpdater>();
-                updater = made.get();
+                menuUpdater = made.get();
                 return made;
             });
         }
-        return *updates_;
+        return *menuUpdates_;
     }
 
     StatusItemController& statusItem() {
@@ -38,7 +38,7 @@ protected:
                                                    .tray = tray,
                                                    .audio = audio(),
                                                    .welcome = welcome(),
-                                                   .updates = updates(),
+                                                   .updates = menuUpdates(),
                                                    .studio = studio(),
                                                    .host = host});
         }
@@ -58,7 +58,7 @@ protected:
         return appends;
     }
 
-    std::optional<UpdateController> updates_;
+    std::optional<UpdateController> menuUpdates_;
     std::optional<StatusItemController> statusItem_;
 };
 
@@ -80,16 +80,16 @@ TEST_F(StatusItem, ItsUpdateItemSaysWhatTheUpdaterCanDo) {
     statusItem();
     EXPECT_FALSE(canChoose("Check for Updates (License Agreement needed)"));
 
-    updates().start();
+    menuUpdates().start();
     EXPECT_FALSE(canChoose("Check for Updates…")) << "not before the updater allows it";
-    updater->canCheck = true;
-    updater->tell();
+    menuUpdater->canCheck = true;
+    menuUpdater->tell();
     tray.choose("Check for Updates…");
-    EXPECT_EQ(updater->userChecks, 1);
+    EXPECT_EQ(menuUpdater->userChecks, 1);
 
-    updates().willShowUpdate(false);
+    menuUpdates().willShowUpdate(false);
     tray.choose("Update Available…");
-    EXPECT_EQ(updater->userChecks, 2);
+    EXPECT_EQ(menuUpdater->userChecks, 2);
 }
 
 TEST_F(StatusItem, ItsMenuOpensTheStudioItsSettingsAndQuits) {

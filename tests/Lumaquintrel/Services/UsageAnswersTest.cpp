@@ -66,5 +66,23 @@ TEST(UsageAnswers, OnlyAYesThatWasGivenIsStoredAsYes) {
     }
 }
 
+// Widening what is shared keeps what was counted under the same number; anything else begins a new tally.
+TEST(UsageAnswers, OnlyAWideningKeepsTheTally) {
+    VirtualScheduler scheduler;
+    MemoryPreferences preferences;
+    UsageController usage(scheduler, preferences, {});
+    usage.checksOn = [] { return true; };
+    usage.applyAnswers(UsageAnswer::yes, UsageAnswer::no);
+    usage.countUse(UsageFeature::compare);
+
+    usage.applyAnswers(UsageAnswer::yes, UsageAnswer::yes);
+    EXPECT_EQ(countOf(usage.tally().uses, "compare"), 1);
+    EXPECT_TRUE(preferences.contains("usageTally.v1"));
+
+    usage.applyAnswers(UsageAnswer::yes, UsageAnswer::no);
+    EXPECT_EQ(usage.tally(), UsageTally{});
+    EXPECT_FALSE(preferences.contains("usageTally.v1"));
+}
+
 }  // namespace
 }  // namespace lq

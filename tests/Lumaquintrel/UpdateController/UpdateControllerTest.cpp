@@ -242,7 +242,8 @@ TEST_F(Updates, WhatWentWithARequestIsDeliveredOnlyWhenItsFeedArrives) {
     EXPECT_EQ(delivered.back(), std::vector<std::string>{"not a number"});
 }
 
-TEST_F(Updates, TheForgetListIsSentAtOnceOnlyWhenThereIsOne) {
+TEST_F(Updates, TheForgetListIsSentAtOnceOnlyWhenThereIsOneAndAfterTheCheckUnderWay) {
+    prepared.canCheck = true;
     controller.start();
     controller.sendForgetListNow();
     EXPECT_EQ(updater->quietChecks, 0);
@@ -250,6 +251,16 @@ TEST_F(Updates, TheForgetListIsSentAtOnceOnlyWhenThereIsOne) {
     controller.sendForgetListNow();
     EXPECT_EQ(updater->quietChecks, 1);
     EXPECT_EQ(updater->userChecks, 0);
+
+    updater->canCheck = false;
+    updater->tell();
+    controller.sendForgetListNow();
+    EXPECT_EQ(updater->quietChecks, 1);
+    updater->canCheck = true;
+    updater->tell();
+    EXPECT_EQ(updater->quietChecks, 2);
+    updater->tell();
+    EXPECT_EQ(updater->quietChecks, 2) << "once";
 }
 
 TEST_F(Updates, OnlyTheUpdatersOwnFailuresOfAStepAreCounted) {

@@ -2,7 +2,13 @@
 
 #include "Platform/Update/Updater.h"
 
+#include <ostream>
+
 namespace lq {
+
+inline void PrintTo(const FeedParameter& parameter, std::ostream* to) {
+    *to << parameter.key << "=" << parameter.value;
+}
 
 /// What a `FakeUpdater` holds when it is made.
 struct FakeUpdaterState {
