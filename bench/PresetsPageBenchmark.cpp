@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace lq {
@@ -104,19 +105,28 @@ struct Figures {
     }
 };
 
-/// A letter typed into the empty search, which lists every model that holds it in place of the brands, and its
-/// erasure, which brings the brands back. The letters take turns, so that each search lists other models.
-void SearchKeystroke(benchmark::State& state) {
+/// The page with the catalog, or none once the benchmark is skipped.
+std::unique_ptr<PresetsPageBench> benchOrSkip(benchmark::State& state) {
     const auto catalog = catalogFile();
     if (!catalog) {
         state.SkipWithError("no catalog: set LUMAQUINTREL_CATALOG");
-        return;
+        return nullptr;
     }
-    PresetsPageBench bench{*catalog};
-    if (!bench.isReady) {
+    auto bench = std::make_unique<PresetsPageBench>(*catalog);
+    if (!bench->isReady || !bench->presenter) {
         state.SkipWithError("the catalog did not load");
-        return;
+        return nullptr;
     }
+    return bench;
+}
+
+/// A letter typed into the empty search, which lists every model that holds it in place of the brands, and its
+/// erasure, which brings the brands back. The letters take turns, so that each search lists other models.
+void SearchKeystroke(benchmark::State& state) {
+    const auto made = benchOrSkip(state);
+    if (!made)
+        return;
+    PresetsPageBench& bench = *made;
     bench.window.click(bench.window.at("presetsSearch"));
     constexpr std::string_view letters = "sahkbe";
     Figures typing;
@@ -133,22 +143,16 @@ void SearchKeystroke(benchmark::State& state) {
     still.report(state, "unchanged");
     typing.report(state, "type");
     erasing.report(state, "erase");
-    state.counters["rows"] = bench.presenter ? bench.presenter->rows()->rowCount() : 0;
+    state.counters["rows"] = bench.presenter->rows()->rowCount();
     state.counters["delegates"] = largestDelegateCount;
 }
 
 /// The first letter typed after the page opens, each time on a page made anew.
 void FirstKeystroke(benchmark::State& state) {
-    const auto catalog = catalogFile();
-    if (!catalog) {
-        state.SkipWithError("no catalog: set LUMAQUINTREL_CATALOG");
+    const auto made = benchOrSkip(state);
+    if (!made)
         return;
-    }
-    PresetsPageBench bench{*catalog};
-    if (!bench.isReady) {
-        state.SkipWithError("the catalog did not load");
-        return;
-    }
+    PresetsPageBench& bench = *made;
     Figures typing;
     for (auto _ : state) {
         state.PauseTiming();
@@ -165,16 +169,10 @@ void FirstKeystroke(benchmark::State& state) {
 
 /// One notch of the wheel at a time through the brand with the most models, opened.
 void ScrollOpenBrand(benchmark::State& state) {
-    const auto catalog = catalogFile();
-    if (!catalog) {
-        state.SkipWithError("no catalog: set LUMAQUINTREL_CATALOG");
+    const auto made = benchOrSkip(state);
+    if (!made)
         return;
-    }
-    PresetsPageBench bench{*catalog};
-    if (!bench.isReady || !bench.presenter) {
-        state.SkipWithError("the catalog did not load");
-        return;
-    }
+    PresetsPageBench& bench = *made;
     const AutoEqBrandIndex index{*bench.rig.autoEqCatalog.catalog()};
     const auto largest = std::ranges::max_element(index.brands, {}, &AutoEqBrand::modelCount);
     bench.presenter->toggleBrand(QString::fromStdString(largest->id));
