@@ -1,3 +1,4 @@
+#include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
 #include "Platform/Desktop/Workspace.h"
 #include "support/Studio/StudioTest.h"
 
@@ -26,7 +27,9 @@ protected:
     }
 
     [[nodiscard]] QString textOf(const QString& path) const { return item(path).property("text").toString(); }
-    [[nodiscard]] QColor colorOf(const QString& path) const { return item(path).property("color").value<QColor>(); }
+    [[nodiscard]] QColor colorOf(const QString& path, const char* property = "color") const {
+        return item(path).property(property).value<QColor>();
+    }
     [[nodiscard]] QString shortcutLabel() const { return item("shortcutMenu").property("title").toString(); }
     [[nodiscard]] bool isShown(const QString& path) const {
         const QQuickItem* found = find(path);
@@ -154,6 +157,8 @@ TEST_F(GeneralSection, TheShortcutTurnsOffAndOnAgainUnlessItsKeysAreTaken) {
     choose("shortcutMenu", "toggleShortcut");
     EXPECT_EQ(shortcutLabel(), "Off");
     EXPECT_EQ(textOf("shortcutRow/detail"), everywhere);
+    EXPECT_EQ(colorOf("rail:General/plate", "strokeColor"), StudioPalette::selectedRow)
+        << "the rail, clicked, gets the keyboard back from the menu without an outline";
     EXPECT_FALSE(fires(FakeHotkeyService::standard));
 
     hotkeys.takenByOthers = {FakeHotkeyService::standard};

@@ -50,6 +50,10 @@ TEST_F(Settings, TheRailMovesByPointerAndArrowsAndOutlinesOnlyWhatTheKeyboardRea
     EXPECT_EQ(textOf("rail:Sound/verdict"), "Healthy");
     EXPECT_EQ(item("rail:Sound/verdict").property("color").value<QColor>(), StudioPalette::accent);
     EXPECT_EQ(outlineOf("rail:Privacy"), StudioPalette::selectedRow) << "a click draws no outline";
+    key(Qt::Key_Tab);
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(outlineOf("rail:Privacy"), StudioPalette::textTertiary) << "the keyboard came back by Tab";
+    click("rail:Privacy");
 
     key(Qt::Key_Down);
     EXPECT_EQ(title(), "Support");

@@ -103,11 +103,15 @@ void SettingsPagePresenter::hover(int section, bool isInside) {
 }
 
 void SettingsPagePresenter::setRailFocused(bool isFocused) {
+    // The keyboard that a menu borrows comes back the way it went: how it first came to the rail still holds.
     if (isFocused == isRailFocused_)
         return;
     isRailFocused_ = isFocused;
-    if (!isFocused)
-        railFocusCameFromPointer_ = false;
+    Q_EMIT changed();
+}
+
+void SettingsPagePresenter::railReachedByKeyboard() {
+    railFocusCameFromPointer_ = false;
     Q_EMIT changed();
 }
 

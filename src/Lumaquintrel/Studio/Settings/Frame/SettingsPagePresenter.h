@@ -74,6 +74,8 @@ public:
     Q_INVOKABLE void hover(int section, bool isInside);
     /// The view tells whether the rail has the keyboard.
     Q_INVOKABLE void setRailFocused(bool isFocused);
+    /// Tab or another key gave the rail the keyboard.
+    Q_INVOKABLE void railReachedByKeyboard();
     Q_INVOKABLE void showLicense();
     Q_INVOKABLE void licenseDone();
 

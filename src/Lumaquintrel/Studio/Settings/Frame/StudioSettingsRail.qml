@@ -3,7 +3,7 @@ import Lumaquintrel.Controls
 import Lumaquintrel.Studio
 
 // The column of sections at the page's left. Up and Down move through them while it has the keyboard.
-FocusScope {
+StudioFocusScope {
     id: rail
 
     required property SettingsPagePresenter page
@@ -11,6 +11,10 @@ FocusScope {
     objectName: "settingsRail"
     activeFocusOnTab: true
     onActiveFocusChanged: page.setRailFocused(activeFocus)
+    onFocusArrived: byKeyboard => {
+        if (byKeyboard)
+            page.railReachedByKeyboard();
+    }
 
     Keys.onPressed: event => {
         if (event.key === Qt.Key_Up || event.key === Qt.Key_Down) {
