@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 namespace lq {
 
@@ -63,6 +64,19 @@ TarArchive& TarArchive::link(std::string_view name, std::string_view target) {
 
 TarArchive& TarArchive::entry(std::string_view name, char type, std::string_view link) {
     header(name, type, 0, 0644, link);
+    return *this;
+}
+
+TarArchive& TarArchive::pax(std::string_view key, std::string_view value) {
+    // The record's length counts its own digits.
+    const std::string body = " " + std::string(key) + "=" + std::string(value) + "\n";
+    std::size_t length = body.size() + 1;
+    while (std::to_string(length).size() + body.size() != length)
+        ++length;
+    const std::string record = std::to_string(length) + body;
+    header("PaxHeader", 'x', record.size(), 0644, {});
+    bytes_ += record;
+    bytes_.append((512 - record.size() % 512) % 512, '\0');
     return *this;
 }
 

@@ -15,6 +15,9 @@ public:
     /// An entry of any type flag, without contents: '3' a character device, '1' a hard link, …
     TarArchive& entry(std::string_view name, char type, std::string_view link = {});
 
+    /// A pax extended header of one record, "key=value", that applies to the next entry; the value may hold any byte.
+    TarArchive& pax(std::string_view key, std::string_view value);
+
     /// The archive with its end marker.
     [[nodiscard]] std::string bytes() const;
 

@@ -34,31 +34,23 @@ bool holdsBundle(const fs::path& bundle) {
     return isFolder(bundle) && isRegularFile(bundle / "bin" / "lumaquintrel") && isFolder(bundle / "Resources");
 }
 
-/// Both at once, or neither; where the file system cannot, the old bundle steps aside first and comes back if the new
-/// one cannot take its place.
+/// Both at once, or neither. A file system that cannot exchange keeps the old bundle: moving it aside and the new one
+/// in would leave no bundle at all after a crash between the two.
 std::optional<UpdateError> exchange(const fs::path& fresh, const fs::path& installed) {
     if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, installed.c_str(), RENAME_EXCHANGE) == 0)
         return std::nullopt;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-        return updaterError(UpdaterErrorCode::swapFailed,
-                            std::string("the bundles cannot be exchanged: ") + std::strerror(errno));
-    const fs::path aside = fresh.parent_path() / "previous";
-    if (::rename(installed.c_str(), aside.c_str()) != 0)
-        return updaterError(UpdaterErrorCode::swapFailed,
-                            std::string("the installed bundle cannot be moved: ") + std::strerror(errno));
-    if (::rename(fresh.c_str(), installed.c_str()) != 0) {
-        const std::string why = std::strerror(errno);
-        (void)::rename(aside.c_str(), installed.c_str());
-        return updaterError(UpdaterErrorCode::swapFailed, "the new bundle cannot be moved in place: " + why);
-    }
-    return std::nullopt;
+    return updaterError(UpdaterErrorCode::swapFailed,
+                        std::string("the bundles cannot be exchanged: ") + std::strerror(errno));
 }
 
 }  // namespace
 
 bool isInstalledBundle(const fs::path& bundle) {
+    // The manifest says that `cmake --install` put the bundle there; a bundle of another user's is not ours to swap.
+    struct stat status {};
     return bundle.filename() == bundleFolderName && holdsBundle(bundle) &&
-           !fs::exists(bundle.parent_path() / "CMakeCache.txt");
+           isRegularFile(bundle / installManifestName) && ::lstat(bundle.c_str(), &status) == 0 &&
+           status.st_uid == ::getuid() && !fs::exists(bundle.parent_path() / "CMakeCache.txt");
 }
 
 std::variant<fs::path, UpdateError> makeWorkingFolder(const fs::path& bundle) {
@@ -86,6 +78,15 @@ std::optional<UpdateError> installBundle(const fs::path& archive, const fs::path
     const fs::path fresh = unpacked / bundleFolderName;
     if (!holdsBundle(fresh))
         return updaterError(UpdaterErrorCode::bundleIncomplete, "the archive holds no whole bundle");
+    // The manifest names what this computer's install put where, so that Uninstall can remove it; the release machine's
+    // would name its own staging folder.
+    std::error_code error;
+    fs::remove_all(fresh / installManifestName, error);
+    if (!error)
+        fs::copy_file(bundle / installManifestName, fresh / installManifestName, error);
+    if (error)
+        return updaterError(UpdaterErrorCode::bundleNotWritten,
+                            "the install manifest cannot be kept: " + error.message());
     if (::chmod(fresh.c_str(), 0755) != 0)
         return updaterError(UpdaterErrorCode::bundleNotWritten, std::strerror(errno));
     // All of the new bundle is on the disk before it takes the old one's place, so that a power cut after the

@@ -11,17 +11,19 @@
 
 namespace lq {
 
-/// A bundle that `cmake --install` put in place: "Lumaquintrel.app" holding "bin/lumaquintrel" and "Resources". The
-/// bundle that a build leaves in its tree, beside "CMakeCache.txt", is never replaced.
+/// A bundle that `cmake --install` put in place: "Lumaquintrel.app", owned by this user, holding "bin/lumaquintrel",
+/// "Resources" and the install's "install-manifest". The bundle that a build leaves in its tree, beside
+/// "CMakeCache.txt", is never replaced.
 [[nodiscard]] bool isInstalledBundle(const std::filesystem::path& bundle);
 
 /// A new folder beside the bundle, on the same file system so that the bundles can be exchanged. Working folders that
 /// an earlier run left behind are removed first.
 [[nodiscard]] std::variant<std::filesystem::path, UpdateError> makeWorkingFolder(const std::filesystem::path& bundle);
 
-/// Unpacks the (already verified) archive in the working folder, checks that it holds a bundle, and exchanges it for
-/// the installed one; the old bundle is removed only once the exchange has succeeded. On failure the installed bundle
-/// is as it was. The working folder is left for the caller to remove.
+/// Unpacks the (already verified) archive in the working folder, checks that it holds a bundle, gives it the installed
+/// bundle's "install-manifest", and exchanges it for the installed one; the old bundle is removed only once the
+/// exchange has succeeded. On failure, also where the file system cannot exchange two folders at once, the installed
+/// bundle is as it was. The working folder is left for the caller to remove.
 [[nodiscard]] std::optional<UpdateError> installBundle(const std::filesystem::path& archive,
                                                        const std::filesystem::path& workingFolder,
                                                        const std::filesystem::path& bundle);

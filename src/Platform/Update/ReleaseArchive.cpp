@@ -244,6 +244,9 @@ private:
 
     std::optional<UpdateError> unpackEntry(char type, const std::string& name, const std::string& link,
                                            std::uint64_t size, std::uint64_t mode) {
+        // A NUL that a pax record carries would end the name that the system sees before the one checked here.
+        if (name.find('\0') != std::string::npos || link.find('\0') != std::string::npos)
+            return leaves(name.c_str());
         const auto components = componentsOf(name);
         if (!components)
             return leaves(name);
@@ -254,6 +257,13 @@ private:
         }
         if ((*components)[0] != bundleFolderName)
             return leaves(name);
+        // The installed bundle keeps its own manifest; the one made where the release was staged is dropped.
+        if (components->size() > 1 && (*components)[1] == installManifestName) {
+            const bool hasContents = type == '0' || type == '\0' || type == '7';
+            if (hasContents && !skip(size + (blockSize - size % blockSize) % blockSize))
+                return unreadable("the archive ends inside an entry");
+            return std::nullopt;
+        }
         for (std::size_t length = 1; length < components->size(); ++length) {
             if (links_.contains(Components(components->begin(), components->begin() + length)))
                 return leaves(name);

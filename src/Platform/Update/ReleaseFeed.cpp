@@ -111,6 +111,14 @@ bool isAllowedUpdateAddress(std::string_view address) {
     return host == "127.0.0.1" || host == "[::1]";
 }
 
+bool isAllowedRedirect(std::string_view from, std::string_view to) {
+    const auto isHttps = [](std::string_view address) { return lowercase(address.substr(0, 8)) == "https://"; };
+    if (!isAllowedUpdateAddress(to))
+        return false;
+    // An allowed plain HTTP address is a loopback one, which only a loopback HTTP request may lead to.
+    return isHttps(to) || (isAllowedUpdateAddress(from) && !isHttps(from));
+}
+
 std::string percentEncoded(std::string_view text) {
     static constexpr char hex[] = "0123456789ABCDEF";
     std::string result;

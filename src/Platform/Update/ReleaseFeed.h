@@ -32,6 +32,10 @@ struct ReleaseOffer {
 /// name, a password or a fragment.
 [[nodiscard]] bool isAllowedUpdateAddress(std::string_view address);
 
+/// Whether a request to `from` may follow a redirect to `to`: to an allowed address, never from HTTPS down to plain
+/// HTTP, so that a feed served over HTTPS cannot send the updater to a program listening on the loopback address.
+[[nodiscard]] bool isAllowedRedirect(std::string_view from, std::string_view to);
+
 /// The feed's address with the parameters appended as query items, in their order.
 [[nodiscard]] std::string feedRequestAddress(std::string_view feed, const FeedParameters& parameters);
 

@@ -221,6 +221,9 @@ Task<> ReleaseUpdater::run(Cycle cycle) {
         finish(*failure);
         co_return;
     }
+    // The bundle on the disk is the offer's now, whether or not the user relaunches: the next check compares with it.
+    settings_.version = offer.version;
+    settings_.build = offer.build;
     AwaitedReply<bool> relaunch(with_.scheduler);
     with_.windows->showReadyToRelaunch(offer, relaunch.replier());
     const bool relaunchesNow = co_await relaunch;
@@ -274,7 +277,7 @@ Task<std::optional<UpdateError>> ReleaseUpdater::install(ReleaseOffer offer) {
                              archive = *request.into]() -> std::optional<UpdateError> {
         const auto sha256 = sha256OfFile(archive);
         if (!sha256)
-            return updaterError(UpdaterErrorCode::archiveNotStored, "the archive cannot be read back");
+            return updaterError(UpdaterErrorCode::bundleNotWritten, "the archive cannot be read back");
         // Nothing of the archive is unpacked before this holds.
         if (!isSignedBy(key, offer.signature, releaseSignedMessage(offer.version, offer.build, *sha256)))
             return updaterError(UpdaterErrorCode::signatureInvalid, "the signature does not cover this archive");

@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using testing::Not;
 using Query = std::vector<std::pair<std::string, std::string>>;
 
@@ -123,6 +124,8 @@ std::string releaseArchive(const std::string& version) {
     const TemporaryFolder folder;
     folder.write("Lumaquintrel.app/bin/lumaquintrel", "program " + version);
     folder.write("Lumaquintrel.app/Resources/marker", version);
+    // As `cmake --install --prefix` leaves it where the release is staged.
+    folder.write("Lumaquintrel.app/install-manifest", "prefix /tmp/stage\n");
     const auto command =
         "tar -czf " + (folder / "release.tar.gz").string() + " -C " + folder.path().string() + " Lumaquintrel.app";
     if (std::system(command.c_str()) != 0)
@@ -146,7 +149,10 @@ protected:
     ReleaseUpdaterTest() {
         home.write("lib/Lumaquintrel.app/bin/lumaquintrel", "program 1.0.0");
         home.write("lib/Lumaquintrel.app/Resources/marker", "1.0.0");
+        home.write("lib/Lumaquintrel.app/install-manifest", installedManifest());
     }
+
+    [[nodiscard]] std::string installedManifest() const { return "prefix " + home.path().string() + "\n"; }
 
     [[nodiscard]] UpdaterSettings settings() const {
         UpdaterSettings settings;
@@ -306,6 +312,16 @@ TEST_F(ReleaseUpdaterTest, AGoodUpdateReplacesTheBundle) {
                                             "updatePresentationWillEnd", "finished"));
     EXPECT_TRUE(updater.canCheckForUpdates());
     EXPECT_EQ(relaunches, 0);
+    // Uninstall removes what this computer's install put where, not what the release machine's staging did.
+    EXPECT_EQ(contentsOf(home / "lib/Lumaquintrel.app/install-manifest"), installedManifest());
+
+    // Not relaunched yet, the installed build is the new one: the same offer is not installed again.
+    windows->shown.clear();
+    updater.checkForUpdates();
+    finishCycle();
+    EXPECT_THAT(windows->shown, ElementsAre("up to date"));
+    EXPECT_THAT(queryItemsOf(server.requestLines().back()),
+                IsSupersetOf(Query{{"appVersion", "1.1.0"}, {"appBuild", "101"}}));
 }
 
 TEST_F(ReleaseUpdaterTest, ARefusedUpdateLeavesTheInstalledBundle) {
@@ -379,16 +395,34 @@ TEST_F(ReleaseUpdaterTest, AScheduledFindWaitsForTheUserWhenTheApplicationSaysSo
     EXPECT_EQ(marker(), "1.0.0");
 }
 
-TEST_F(ReleaseUpdaterTest, ABuildTreeIsNeverReplaced) {
+TEST_F(ReleaseUpdaterTest, OnlyABundleThatAnInstallPutInPlaceIsReplaced) {
+    struct Case {
+        const char* why;
+        void (*change)(const TemporaryFolder& home);
+    };
+    const Case cases[] = {
+        {"a build tree", [](const TemporaryFolder& home) { home.write("lib/CMakeCache.txt", ""); }},
+        {"a copy without the install's manifest",
+         [](const TemporaryFolder& home) { fs::remove(home / "lib/Lumaquintrel.app/install-manifest"); }},
+    };
     publish({});
-    home.write("lib/CMakeCache.txt", "");
-    auto& updater = launch();
-    updater.start();
-    updater.checkForUpdates();
-    finishCycle();
-    EXPECT_EQ(delegate.calls.back(), "finished Lumaquintrel.Updater 4004");
-    EXPECT_EQ(marker(), "1.0.0");
-    EXPECT_THAT(server.requestLines(), ElementsAre(HasSubstr("/feed")));
+    for (const auto& [why, change] : cases) {
+        SCOPED_TRACE(why);
+        const TemporaryFolder other;
+        other.write("lib/Lumaquintrel.app/bin/lumaquintrel", "program 1.0.0");
+        other.write("lib/Lumaquintrel.app/Resources/marker", "1.0.0");
+        other.write("lib/Lumaquintrel.app/install-manifest", "prefix elsewhere\n");
+        change(other);
+        auto changed = settings();
+        changed.bundle = other / "lib" / "Lumaquintrel.app";
+        auto& updater = launch(changed);
+        updater.start();
+        updater.checkForUpdates();
+        finishCycle();
+        EXPECT_EQ(delegate.calls.back(), "finished Lumaquintrel.Updater 4004");
+        EXPECT_EQ(contentsOf(other / "lib/Lumaquintrel.app/Resources/marker"), "1.0.0");
+    }
+    EXPECT_THAT(server.requestLines(), ElementsAre(HasSubstr("/feed"), HasSubstr("/feed")));
 }
 
 TEST(QtUpdateTransport, FetchesOnAThreadOfItsOwnAndHearsOfCancelling) {

@@ -33,11 +33,14 @@ TEST(ReleaseArchive, UnpacksFoldersFilesAndLinksThatStayInside) {
                                 .folder("Lumaquintrel.app/")
                                 .folder("./Lumaquintrel.app/bin/")
                                 .file("Lumaquintrel.app/bin/lumaquintrel", "program", 0755)
+                                .file("Lumaquintrel.app/install-manifest", std::string(600, 'm'))
                                 .file("Lumaquintrel.app/Resources/notes.txt", "words")
                                 .link("Lumaquintrel.app/bin/notes", "../Resources/notes.txt")
                                 .bytes());
     ASSERT_EQ(unpacked.failure, std::nullopt);
     EXPECT_EQ(contentsOf(unpacked.bundle() / "bin" / "notes"), "words");
+    // The release machine's manifest would make Uninstall refuse the updated bundle.
+    EXPECT_FALSE(fs::exists(unpacked.bundle() / "install-manifest"));
     EXPECT_EQ(fs::read_symlink(unpacked.bundle() / "bin" / "notes"), "../Resources/notes.txt");
     const auto permissions = [](const fs::path& path) {
         struct stat status {};
@@ -84,6 +87,12 @@ TEST(ReleaseArchive, RefusesWhatWouldLeaveTheBundleOrIsNoFile) {
         {"link to an absolute path", bundle().link("Lumaquintrel.app/evil", "/etc").bytes(),
          UpdaterErrorCode::archivePathLeaves},
         {"link descends, then climbs", bundle().link("Lumaquintrel.app/evil", "bin/../..").bytes(),
+         UpdaterErrorCode::archivePathLeaves},
+        {"a link whose pax target holds a NUL",
+         bundle().pax("linkpath", std::string("..\0", 3)).link("Lumaquintrel.app/up", "x").bytes(),
+         UpdaterErrorCode::archivePathLeaves},
+        {"a pax path that holds a NUL",
+         bundle().pax("path", std::string("Lumaquintrel.app/evil\0x", 23)).file("x", "x").bytes(),
          UpdaterErrorCode::archivePathLeaves},
         {"a file through a link",
          bundle().link("Lumaquintrel.app/up", ".").file("Lumaquintrel.app/up/evil", "x").bytes(),

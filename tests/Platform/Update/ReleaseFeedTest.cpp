@@ -79,6 +79,26 @@ TEST(ReleaseFeed, AllowsPlainHttpOnlyOnTheLoopback) {
     }
 }
 
+TEST(ReleaseFeed, ARedirectNeverLeavesHttpsForPlainHttp) {
+    struct Case {
+        const char* from;
+        const char* to;
+        bool isAllowed;
+    };
+    const Case cases[] = {
+        {"https://example.invalid/feed", "https://mirror.invalid/feed", true},
+        {"https://example.invalid/feed", "http://127.0.0.1:8080/feed", false},
+        {"https://example.invalid/feed", "http://[::1]:8080/feed", false},
+        {"HTTPS://example.invalid/feed", "http://127.0.0.1/feed", false},
+        {"http://127.0.0.1:8080/feed", "http://127.0.0.1:9090/archive", true},
+        {"http://127.0.0.1:8080/feed", "https://example.invalid/archive", true},
+        {"http://127.0.0.1:8080/feed", "http://example.invalid/archive", false},
+        {"https://example.invalid/feed", "file:///etc/passwd", false},
+    };
+    for (const auto& [from, to, isAllowed] : cases)
+        EXPECT_EQ(isAllowedRedirect(from, to), isAllowed) << from << " → " << to;
+}
+
 TEST(ReleaseFeed, TheQueryKeepsTheParametersInTheirOrder) {
     const FeedParameters parameters = {{"b", "2"}, {"a", "x y&z=é"}, {"lqList", "1,2"}};
     EXPECT_EQ(feedRequestAddress("https://example.invalid/feed", parameters),

@@ -46,11 +46,15 @@ FetchResult QtUpdateTransport::fetch(const FetchRequest& request) {
         reply->abort();
     };
 
+    std::string current = request.address;
     QObject::connect(reply, &QNetworkReply::redirected, reply, [&](const QUrl& target) {
-        if (isAllowedUpdateAddress(target.toString(QUrl::FullyEncoded).toStdString()))
+        std::string next = target.toString(QUrl::FullyEncoded).toStdString();
+        if (isAllowedRedirect(current, next)) {
+            current = std::move(next);
             Q_EMIT reply->redirectAllowed();
-        else
+        } else {
             end(Outcome::networkFailed, "a redirect to an address that is not allowed");
+        }
     });
     const auto take = [&] {
         const QByteArray bytes = reply->readAll();
