@@ -155,6 +155,11 @@ private:
             log.notice("helper: the application did not go ahead, so nothing was removed");
             std::exit(EXIT_SUCCESS);
         }
+        // The plan was made while the application ran, which may have moved things since.
+        if (currentPlan() != plan_) {
+            log.error("helper: what the application left changed while it quit, so nothing was removed");
+            std::exit(EXIT_SUCCESS);
+        }
         SystemOperations operations;
         const UninstallReport report = UninstallRunner::run(plan_, operations);
         for (const UninstallItemResult& item : report.items)

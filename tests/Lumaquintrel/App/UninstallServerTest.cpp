@@ -225,6 +225,37 @@ TEST_F(UninstallHelperTest, WithoutGoOrWhileTheParentLivesNothingIsMoved) {
     EXPECT_FALSE(fs::exists(trash));
 }
 
+TEST_F(UninstallHelperTest, AProgramOfTheUsersInPlaceOfTheLinkStaysAndAChangeWhileTheApplicationQuitsMovesNothing) {
+    const fs::path link = prefix / "bin/lumaquintrel";
+    const std::string script = "#!/bin/sh\necho mine\n";
+    {
+        SCOPED_TRACE("the user's program takes the link's place after the helper made its plan");
+        HelperRun helper(loop, program, environment, root / "changed.out");
+        helper.findHelper();
+        EXPECT_EQ(helper.armed(), "armed\n");
+        fs::remove(link);
+        root.write(link.lexically_relative(root.path()), script);
+        const std::set<std::string> before = filesBelow(root.path());
+        helper.send("go\n");
+        helper.killParent();
+        ASSERT_TRUE(helper.waitForEnd());
+        EXPECT_EQ(filesBelow(root.path()), before);
+        EXPECT_FALSE(fs::exists(trash));
+    }
+    {
+        SCOPED_TRACE("the user's program was there when the helper made its plan");
+        HelperRun helper(loop, program, environment, root / "kept.out");
+        helper.findHelper();
+        EXPECT_EQ(helper.armed(), "armed\n");
+        helper.send("go\n");
+        helper.killParent();
+        ASSERT_TRUE(helper.waitForEnd());
+        EXPECT_EQ(contentsOf(link), script);
+        EXPECT_TRUE(fs::exists(trash / "files/Lumaquintrel.app"));
+        EXPECT_FALSE(fs::exists(prefix / "lib/Lumaquintrel.app"));
+    }
+}
+
 TEST_F(UninstallHelperTest, TheBuildTreesProgramRefusesWithoutWritingAWord) {
     const fs::path built = fs::path(BUILD_TREE) / "Lumaquintrel.app/bin/lumaquintrel";
     EXPECT_EQ(run({"/bin/sh", "-c", R"("$0" --uninstall-helper $$ > "$1")", built, root / "built.out"}, environment),
