@@ -1,6 +1,7 @@
 #include "AppState/Uninstall/UninstallEnvironment.h"
 
 #include "AppState/Uninstall/InstallManifest.h"
+#include "Platform/Desktop/DesktopEntry.h"
 #include "Platform/Runtime/ApplicationIdentity.h"
 #include "Platform/Storage/Bundle.h"
 #include "Platform/Storage/Files.h"
@@ -31,18 +32,82 @@ std::optional<std::string> manifestOf(const std::filesystem::path& bundle) {
     }
 }
 
+/// The first word of a desktop entry's command line that is not "env" nor a variable, unescaped first as a value and
+/// then as an argument.
+std::string programOf(std::string_view commandLine) {
+    std::string value;
+    for (std::size_t index = 0; index < commandLine.size(); ++index) {
+        const char character = commandLine[index];
+        if (character != '\\' || index + 1 == commandLine.size()) {
+            value += character;
+            continue;
+        }
+        const char escaped = commandLine[++index];
+        value += escaped == 's' ? ' ' : escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped == 'r' ? '\r' : escaped;
+    }
+    std::size_t index = 0;
+    while (index < value.size()) {
+        while (index < value.size() && value[index] == ' ')
+            ++index;
+        std::string word;
+        bool isQuoted = false;
+        for (; index < value.size() && (isQuoted || value[index] != ' '); ++index) {
+            const char character = value[index];
+            if (character == '"')
+                isQuoted = !isQuoted;
+            else if (character == '%' && index + 1 < value.size() && value[index + 1] == '%')
+                word += value[index++];
+            else if (character == '\\' && isQuoted && index + 1 < value.size())
+                word += value[++index];
+            else
+                word += character;
+        }
+        if (!word.empty() && word != "env" && word.find('=') == std::string::npos)
+            return word;
+    }
+    return {};
+}
+
+std::optional<std::filesystem::path> resolved(const std::filesystem::path& path) {
+    std::error_code missing;
+    std::filesystem::path real = std::filesystem::canonical(path, missing);
+    return missing ? std::nullopt : std::optional(std::move(real));
+}
+
+UninstallEnvironment::InstalledFacts installedFactsOf(const std::optional<std::string>& manifestText) {
+    const std::optional<InstallManifest> manifest = manifestText ? InstallManifest::parse(*manifestText) : std::nullopt;
+    if (!manifest || !manifest->prefix.is_absolute())
+        return {};
+    return UninstallEnvironment::InstalledFacts::read(manifest->prefix, manifest->identifier);
+}
+
 }  // namespace
+
+UninstallEnvironment::InstalledFacts UninstallEnvironment::InstalledFacts::read(const std::filesystem::path& prefix,
+                                                                                const std::string& identifier) {
+    InstalledFacts facts;
+    const std::filesystem::path link = prefix / "bin/lumaquintrel";
+    if (std::error_code unreadable; std::filesystem::is_symlink(link, unreadable))
+        facts.programLinkTarget = resolved(link);
+    const std::filesystem::path entry = prefix / "share/applications" / (identifier + ".desktop");
+    const std::string program = programOf(readDesktopEntry(entry, identifier).commandLine);
+    if (std::filesystem::path(program).is_absolute())
+        facts.desktopEntryProgram = resolved(program);
+    return facts;
+}
 
 std::optional<UninstallEnvironment> UninstallEnvironment::current() {
     if (Bundle::executable().empty())
         return std::nullopt;
     try {
         const std::filesystem::path bundle = Bundle::path();
+        std::optional<std::string> manifest = manifestOf(bundle);
         return UninstallEnvironment{
             .identifier = std::string(applicationIdentifier),
             .bundle = bundle,
             .bundleFacts = factsOf(bundle),
-            .manifest = manifestOf(bundle),
+            .manifest = manifest,
+            .installedFacts = installedFactsOf(manifest),
             .home = Folders::home(),
             .configuration = Folders::configuration(),
             .data = Folders::applicationSupport(),

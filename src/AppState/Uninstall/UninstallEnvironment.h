@@ -18,10 +18,25 @@ struct UninstallEnvironment {
         bool operator==(const BundleFacts&) const = default;
     };
 
+    /// What the install step's program link and desktop entry are now. Their names are common ones, which the user's
+    /// own files may have taken since.
+    struct InstalledFacts {
+        /// Where the program link below the manifest's prefix leads, links resolved; none when it is no link.
+        std::optional<std::filesystem::path> programLinkTarget;
+        /// The program the desktop entry there runs, links resolved; none when it names none that is there.
+        std::optional<std::filesystem::path> desktopEntryProgram;
+
+        /// As they are below `prefix` on the disk. Any thread; may wait for a disk.
+        [[nodiscard]] static InstalledFacts read(const std::filesystem::path& prefix, const std::string& identifier);
+
+        bool operator==(const InstalledFacts&) const = default;
+    };
+
     std::string identifier;
     std::filesystem::path bundle;  ///< The folder that holds "bin" and "Resources".
     BundleFacts bundleFacts;
     std::optional<std::string> manifest;  ///< The text of its install manifest, when it has one.
+    InstalledFacts installedFacts;
 
     // The user's folders, as the application uses them.
     std::filesystem::path home;

@@ -19,12 +19,15 @@ using Kind = UninstallRefusal::Kind;
 struct InstalledKind {
     const char* name;
     fs::path relative;
+    /// Where the item must lead for it to be still the install step's; none for one that no one else would name so.
+    std::optional<fs::path> UninstallEnvironment::InstalledFacts::*leadsTo = nullptr;
 };
 
 std::vector<InstalledKind> installedKinds(const std::string& identifier) {
+    using Facts = UninstallEnvironment::InstalledFacts;
     return {
-        {"Program link", "bin/lumaquintrel"},
-        {"Desktop entry", fs::path("share/applications") / (identifier + ".desktop")},
+        {"Program link", "bin/lumaquintrel", &Facts::programLinkTarget},
+        {"Desktop entry", fs::path("share/applications") / (identifier + ".desktop"), &Facts::desktopEntryProgram},
         {"Icon", fs::path("share/icons/hicolor/scalable/apps") / (identifier + ".svg")},
     };
 }
@@ -121,12 +124,16 @@ UninstallPlan UninstallPlan::make(const UninstallEnvironment& environment) {
     };
     const std::vector<InstalledKind> kinds = installedKinds(id);
     const fs::path bundleEntry = fs::path("lib") / environment.bundle.filename();
+    const fs::path program = environment.bundle.lexically_normal() / "bin/lumaquintrel";
     for (const fs::path& entry : manifest.installed) {
         if (entry == bundleEntry)
             continue;
         const auto kind = std::ranges::find(kinds, entry, &InstalledKind::relative);
         if (kind == kinds.end())
             throw UninstallRefusal(Kind::badBundle, "");
+        // A program or an entry of the user's that took the name since is theirs, and stays.
+        if (kind->leadsTo && environment.installedFacts.*(kind->leadsTo) != program)
+            continue;
         const fs::path folder = manifest.prefix / entry.parent_path();
         plan.others.push_back(target(kind->name, folder, entry.filename(), id));
     }

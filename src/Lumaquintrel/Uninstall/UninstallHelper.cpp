@@ -12,6 +12,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -35,9 +36,11 @@ int watchProcess(pid_t pid) {
     return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
 }
 
-/// Once the parent is gone the helper is handed to another, so this answers also for an id that was reused.
+/// Only the system's word that no such process is left counts: the helper may have been started by hand for an
+/// application that is not its parent, and one it may not signal still runs. An id that was reused keeps the helper
+/// waiting, which gives up unchanged.
 bool parentIsGone(pid_t parent) {
-    return ::getppid() != parent;
+    return ::kill(parent, 0) == -1 && errno == ESRCH;
 }
 
 bool writeAll(int descriptor, std::string_view bytes) {
@@ -50,6 +53,21 @@ bool writeAll(int descriptor, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+/// From the environment as it is now; none, with the reason logged, when it cannot be made.
+std::optional<UninstallPlan> currentPlan() {
+    const std::optional<UninstallEnvironment> environment = UninstallEnvironment::current();
+    if (!environment) {
+        log.error("helper: the application's place is unknown");
+        return std::nullopt;
+    }
+    try {
+        return UninstallPlan::make(*environment);
+    } catch (const UninstallRefusal& refusal) {
+        log.error("helper: refused {}", refusal.subject());
+        return std::nullopt;
+    }
 }
 
 class Helper {
@@ -137,6 +155,11 @@ private:
             log.notice("helper: the application did not go ahead, so nothing was removed");
             std::exit(EXIT_SUCCESS);
         }
+        // The plan was made while the application ran, which may have moved things since.
+        if (currentPlan() != plan_) {
+            log.error("helper: what the application left changed while it quit, so nothing was removed");
+            std::exit(EXIT_SUCCESS);
+        }
         SystemOperations operations;
         const UninstallReport report = UninstallRunner::run(plan_, operations);
         for (const UninstallItemResult& item : report.items)
@@ -171,18 +194,9 @@ void runUninstallHelper(pid_t parent, const std::optional<std::filesystem::path>
     // A parent that stops reading must not end the helper before it has decided.
     std::signal(SIGPIPE, SIG_IGN);
 
-    const std::optional<UninstallEnvironment> environment = UninstallEnvironment::current();
-    if (!environment) {
-        log.error("helper: the application's place is unknown");
+    std::optional<UninstallPlan> plan = currentPlan();
+    if (!plan)
         std::exit(setUpFailed);
-    }
-    std::optional<UninstallPlan> plan;
-    try {
-        plan = UninstallPlan::make(*environment);
-    } catch (const UninstallRefusal& refusal) {
-        log.error("helper: refused {}", refusal.subject());
-        std::exit(setUpFailed);
-    }
     Helper(parent, *std::move(plan), resultFile).run();
 }
 

@@ -75,7 +75,12 @@ std::optional<fs::path> trashFor(const fs::path& item, dev_t device) {
         return ensureTrash(home) ? std::optional(home) : std::nullopt;
     }
 
-    const fs::path top = mountTop(item.parent_path(), device);
+    // From where the folder really is: a linked folder on the way leads to another file system than its name says.
+    std::error_code unresolved;
+    const fs::path folder = fs::canonical(item.parent_path(), unresolved);
+    if (unresolved)
+        return std::nullopt;
+    const fs::path top = mountTop(folder, device);
     const auto shared = statusOf(top / ".Trash", false);
     if (shared && S_ISDIR(shared->st_mode) && (shared->st_mode & S_ISVTX) != 0) {
         const fs::path own = top / ".Trash" / fmt::format("{}", ::getuid());

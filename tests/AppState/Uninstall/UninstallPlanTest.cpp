@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace lq {
@@ -29,6 +30,8 @@ UninstallEnvironment installed() {
         .bundle = "/home/ada/.local/lib/Lumaquintrel.app",
         .bundleFacts = {.isFolder = true, .isLink = false, .isUsersOwn = true},
         .manifest = manifest,
+        .installedFacts = {.programLinkTarget = "/home/ada/.local/lib/Lumaquintrel.app/bin/lumaquintrel",
+                           .desktopEntryProgram = "/home/ada/.local/lib/Lumaquintrel.app/bin/lumaquintrel"},
         .home = "/home/ada",
         .configuration = "/home/ada/.config",
         .data = "/home/ada/.local/share",
@@ -70,6 +73,28 @@ TEST(UninstallPlan, NamesTheApplicationsOwnFoldersAndWhatWasInstalledInOrder) {
     };
     EXPECT_EQ(plan.targets(), expected);
     EXPECT_EQ(plan.preferences, expected.front());
+}
+
+TEST(UninstallPlan, LeavesOutAProgramLinkOrDesktopEntryThatNoLongerLeadsToTheBundle) {
+    using Facts = UninstallEnvironment::InstalledFacts;
+    using Leads = std::optional<fs::path> Facts::*;
+    const std::pair<Leads, const char*> items[] = {
+        {&Facts::programLinkTarget, "/home/ada/.local/bin/lumaquintrel"},
+        {&Facts::desktopEntryProgram, "/home/ada/.local/share/applications/com.quelvarin.Lumaquintrel.desktop"},
+    };
+    // The user's own script in its place, a link to another program, to another copy of the bundle.
+    const std::optional<fs::path> others[] = {std::nullopt, "/usr/bin/lumaquintrel",
+                                              "/home/ada/Lumaquintrel.app/bin/lumaquintrel"};
+    for (const auto& [leads, path] : items) {
+        for (const std::optional<fs::path>& other : others) {
+            SCOPED_TRACE(other.value_or("none").native());
+            UninstallEnvironment environment = installed();
+            environment.installedFacts.*leads = other;
+            const std::vector<UninstallTarget> targets = UninstallPlan::make(environment).targets();
+            EXPECT_EQ(targets.size(), 7U);
+            EXPECT_TRUE(std::ranges::none_of(targets, [&](const UninstallTarget& t) { return t.path == path; }));
+        }
+    }
 }
 
 TEST(UninstallPlan, RefusesWhatIsNotAnInstalledBundleOfTheUsersOwn) {

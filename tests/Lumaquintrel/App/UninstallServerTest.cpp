@@ -92,11 +92,12 @@ protected:
     }
 };
 
-/// The helper, started by a parent of the test's own that does nothing until it is killed.
+/// The helper, started by a parent of the test's own that does nothing until it is killed. It is told that the
+/// parent is `named` when that is given, as one may type by hand for any running application.
 class HelperRun {
 public:
     HelperRun(EventLoop& loop, const fs::path& program, const std::map<std::string, std::string>& environment,
-              const fs::path& output)
+              const fs::path& output, std::optional<pid_t> named = {})
         : loop_(loop), output_(output) {
         int ends[2];
         if (::pipe2(ends, O_CLOEXEC) != 0)
@@ -105,8 +106,9 @@ public:
         const FileDescriptor readEnd(ends[0]);
         // A shell gives a job in the background no input of its own unless its input is handed on by another number.
         parent_.emplace(
-            std::vector<std::string>{
-                "/bin/sh", "-c", R"(exec 3<&0; "$0" --uninstall-helper $$ <&3 3<&- & exec sleep 1000 3<&-)", program},
+            std::vector<std::string>{"/bin/sh", "-c",
+                                     R"(exec 3<&0; "$0" --uninstall-helper "${1:-$$}" <&3 3<&- & exec sleep 1000 3<&-)",
+                                     program, named ? fmt::format("{}", *named) : ""},
             ChildProcess::Options{.environment = environment, .input = readEnd.get(), .output = output});
     }
 
@@ -202,20 +204,56 @@ TEST_F(UninstallHelperTest, WithoutGoOrWhileTheParentLivesNothingIsMoved) {
         ASSERT_TRUE(helper.waitForEnd());
     }
     {
-        SCOPED_TRACE("go, but the parent stays");
-        HelperRun helper(loop, program, environment, root / "stays.out");
+        SCOPED_TRACE("go, but the parent stays; and go to one named for a running process that is not its parent");
+        ChildProcess running({"sleep", "1000"}, {});
+        HelperRun stays(loop, program, environment, root / "stays.out");
+        HelperRun named(loop, program, environment, root / "named.out", running.pid());
+        for (HelperRun* helper : {&stays, &named}) {
+            helper->findHelper();
+            EXPECT_EQ(helper->armed(), "armed\n");
+            helper->send("go\n");
+            helper->closeInput();
+        }
+        // Each gives up 30 s after go.
+        ASSERT_TRUE(stays.waitForEnd(60s));
+        ASSERT_TRUE(named.waitForEnd(60s));
+    }
+    std::set<std::string> after = filesBelow(root.path());
+    for (const char* output : {"quits.out", "stays.out", "named.out"})
+        after.erase(output);
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(fs::exists(trash));
+}
+
+TEST_F(UninstallHelperTest, AProgramOfTheUsersInPlaceOfTheLinkStaysAndAChangeWhileTheApplicationQuitsMovesNothing) {
+    const fs::path link = prefix / "bin/lumaquintrel";
+    const std::string script = "#!/bin/sh\necho mine\n";
+    {
+        SCOPED_TRACE("the user's program takes the link's place after the helper made its plan");
+        HelperRun helper(loop, program, environment, root / "changed.out");
+        helper.findHelper();
+        EXPECT_EQ(helper.armed(), "armed\n");
+        fs::remove(link);
+        root.write(link.lexically_relative(root.path()), script);
+        const std::set<std::string> before = filesBelow(root.path());
+        helper.send("go\n");
+        helper.killParent();
+        ASSERT_TRUE(helper.waitForEnd());
+        EXPECT_EQ(filesBelow(root.path()), before);
+        EXPECT_FALSE(fs::exists(trash));
+    }
+    {
+        SCOPED_TRACE("the user's program was there when the helper made its plan");
+        HelperRun helper(loop, program, environment, root / "kept.out");
         helper.findHelper();
         EXPECT_EQ(helper.armed(), "armed\n");
         helper.send("go\n");
-        helper.closeInput();
-        // It gives up 30 s after go.
-        ASSERT_TRUE(helper.waitForEnd(60s));
+        helper.killParent();
+        ASSERT_TRUE(helper.waitForEnd());
+        EXPECT_EQ(contentsOf(link), script);
+        EXPECT_TRUE(fs::exists(trash / "files/Lumaquintrel.app"));
+        EXPECT_FALSE(fs::exists(prefix / "lib/Lumaquintrel.app"));
     }
-    std::set<std::string> after = filesBelow(root.path());
-    after.erase("quits.out");
-    after.erase("stays.out");
-    EXPECT_EQ(after, before);
-    EXPECT_FALSE(fs::exists(trash));
 }
 
 TEST_F(UninstallHelperTest, TheBuildTreesProgramRefusesWithoutWritingAWord) {

@@ -80,22 +80,27 @@ TEST_F(TrashTest, AnItemOnAnotherFileSystemGoesToTheTrashAtItsTopNeverCopied) {
         GTEST_SKIP() << "no second file system to write to";
     char name[] = "/dev/shm/lq-trash-XXXXXX";
     ASSERT_NE(::mkdtemp(name), nullptr);
-    const fs::path item = fs::path(name) / "item";
-    std::ofstream(item) << "item";
+    fs::create_directory(fs::path(name) / "linked");
+    fs::create_symlink(fs::path(name) / "linked", folder / "link");
 
-    const fs::path place = Trash::moveToTrash(item);
-    const fs::path topTrash = place.parent_path().parent_path();
-    EXPECT_EQ(topTrash.parent_path(), "/dev/shm");
-    EXPECT_EQ(contentsOf(place), "item");
-    EXPECT_FALSE(fs::exists(trash / "files/item")) << "a move to the home Trash would have been a copy";
-    EXPECT_FALSE(fs::exists(item));
+    // Reached by its own path, and through a folder that is a link from this file system into that one.
+    for (const fs::path& item : {fs::path(name) / "item", folder / "link/item"}) {
+        SCOPED_TRACE(item.native());
+        std::ofstream(item) << "item";
+        const fs::path place = Trash::moveToTrash(item);
+        const fs::path topTrash = place.parent_path().parent_path();
+        EXPECT_EQ(topTrash.parent_path(), "/dev/shm");
+        EXPECT_EQ(contentsOf(place), "item");
+        EXPECT_FALSE(fs::exists(trash / "files/item")) << "a move to the home Trash would have been a copy";
+        EXPECT_FALSE(fs::exists(item));
 
-    fs::remove(place);
-    fs::remove(topTrash / "info" / (place.filename().native() + ".trashinfo"));
-    fs::remove(name);
-    std::error_code stillUsed;  // by the Trash of someone else on this machine
-    for (const fs::path& emptied : {topTrash / "files", topTrash / "info", topTrash})
-        fs::remove(emptied, stillUsed);
+        fs::remove(place);
+        fs::remove(topTrash / "info" / (place.filename().native() + ".trashinfo"));
+        std::error_code stillUsed;  // by the Trash of someone else on this machine
+        for (const fs::path& emptied : {topTrash / "files", topTrash / "info", topTrash})
+            fs::remove(emptied, stillUsed);
+    }
+    fs::remove_all(name);
 }
 
 }  // namespace
