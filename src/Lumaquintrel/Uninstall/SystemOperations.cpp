@@ -1,5 +1,6 @@
 #include "Lumaquintrel/Uninstall/SystemOperations.h"
 
+#include "Lumaquintrel/Uninstall/ArgumentVector.h"
 #include "Platform/Desktop/Trash.h"
 
 #include <fcntl.h>
@@ -25,10 +26,7 @@ std::optional<std::filesystem::path> SystemOperations::trash(const std::filesyst
 std::int32_t SystemOperations::runTool(const std::string& program, const std::vector<std::string>& arguments) {
     std::vector<std::string> words{program};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = argumentVector(words);
 
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);

@@ -5,6 +5,7 @@
 #include "AppState/Uninstall/UninstallLine.h"
 #include "AppState/Uninstall/UninstallPlan.h"
 #include "Lumaquintrel/Services/LaunchAtLoginController.h"
+#include "Lumaquintrel/Uninstall/ArgumentVector.h"
 #include "Lumaquintrel/Uninstall/ArmedWait.h"
 #include "Platform/Runtime/InBackground.h"
 #include "Platform/Runtime/Log.h"
@@ -79,10 +80,7 @@ std::variant<LiveHelper, int> launch(const std::filesystem::path& program, const
     }
     std::vector<std::string> words{program, std::string(uninstallHelperSwitch), std::to_string(::getpid())};
     words.insert(words.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = argumentVector(words);
 
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);
