@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 namespace lq {
 namespace {
 
@@ -120,6 +122,13 @@ TEST_F(CopyNumbers, TheLastEightDistinctNumbersAreSentAndEachAtMostSevenTimes) {
 
     preferences.setStringArray("usageForget.v1", {number(1), number(2), number(1)});
     EXPECT_THAT(store.numbersToForget(), ElementsAre(number(1), number(2)));
+
+    // A count beyond what a signed number holds is the largest, and is sent no more.
+    storeForgetList(1);
+    preferences.setValue("usageForgetSends.v1", nlohmann::json{{number(1), 18446744073709551615ULL}});
+    EXPECT_EQ(store.sendCount(number(1)), std::numeric_limits<std::int64_t>::max());
+    store.forgetDelivered({number(1)});
+    EXPECT_FALSE(preferences.contains("usageForget.v1")) << "sent often enough";
 
     storeForgetList(1);
     for (int delivery = 1; delivery < 7; ++delivery)

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace lq {
 namespace {
@@ -27,7 +28,13 @@ using ForgetList = std::vector<RetiredNumber>;
 
 std::optional<std::int64_t> storedCount(const Json& counts, const std::string& number) {
     const auto count = counts.find(number);
-    if (count == counts.end() || !count->is_number_integer() || count->get<std::int64_t>() < 0)
+    if (count == counts.end() || !count->is_number_integer())
+        return std::nullopt;
+    // A count beyond the largest stops there, rather than reading as a negative one.
+    if (count->is_number_unsigned())
+        return static_cast<std::int64_t>(
+            std::min<std::uint64_t>(count->get<std::uint64_t>(), std::numeric_limits<std::int64_t>::max()));
+    if (count->get<std::int64_t>() < 0)
         return std::nullopt;
     return count->get<std::int64_t>();
 }
