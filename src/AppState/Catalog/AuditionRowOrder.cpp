@@ -4,16 +4,6 @@
 
 namespace lq::AuditionRowOrder {
 
-IDs rowIDs(const IDs& presets, const IDs& corrections, const std::vector<IDs>& brandGroups) {
-    IDs rows = presets;
-    rows.insert(rows.end(), corrections.begin(), corrections.end());
-    for (const IDs& group : brandGroups) {
-        for (const std::string& id : group)
-            rows.push_back(std::string{inBrandPrefix} + id);
-    }
-    return rows;
-}
-
 std::string_view presetID(std::string_view rowID) {
     return rowID.starts_with(inBrandPrefix) ? rowID.substr(inBrandPrefix.size()) : rowID;
 }

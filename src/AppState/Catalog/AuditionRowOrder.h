@@ -4,17 +4,12 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 /// The rows that the arrow keys walk on the presets page. A correction can be listed twice, at the top and inside its
 /// brand, so the second row's identifier carries a prefix.
 namespace lq::AuditionRowOrder {
 
-using IDs = std::vector<std::string>;
-
 inline constexpr std::string_view inBrandPrefix = "in-brand:";
-
-[[nodiscard]] IDs rowIDs(const IDs& presets, const IDs& corrections, const std::vector<IDs>& brandGroups);
 
 [[nodiscard]] std::string_view presetID(std::string_view rowID);
 

@@ -100,9 +100,7 @@ TEST(BrandIndex, WellReviewedBrandsComeFirstUnderTheirUsualSpelling) {
 
 TEST(AuditionRowOrder, TheSelectionStaysOnTheRowThatWasChosen) {
     using namespace AuditionRowOrder;
-    const IDs ids = rowIDs({"a"}, {"x"}, {{"x", "y"}, {}});
-    EXPECT_THAT(ids, ElementsAre("a", "x", "in-brand:x", "in-brand:y"));
-    const std::vector<std::string_view> rows(ids.begin(), ids.end());
+    const std::vector<std::string_view> rows{"a", "x", "in-brand:x", "in-brand:y"};
 
     EXPECT_EQ(rowID("x", "in-brand:x", rows), "in-brand:x");
     EXPECT_EQ(rowID("x", "a", rows), "x");

@@ -129,7 +129,8 @@ TEST(PresetsListRules, OnlyTheChosenOfTwoRowsOfOneCorrectionIsHighlightedButBoth
     Listing listing{someHeadphones};
     listing.openBrands = {listing.brands.brands[1].id};
     auto rows = PresetsListRows::rows(listing.input({&listing.catalog.profiles[0]}, ""));
-    PresetsListRows::mark(rows, "in-brand:autoeq:p0", listing.catalog.profiles[0].presetId);
+    for (PresetsListRow& row : rows)
+        PresetsListRows::mark(row, "in-brand:autoeq:p0", listing.catalog.profiles[0].presetId);
     std::vector<std::string> highlighted;
     std::vector<std::string> playing;
     for (const PresetsListRow& row : rows) {

@@ -1,5 +1,6 @@
 #include "Lumaquintrel/Studio/Presets/List/PresetsListRows.h"
 
+#include "AppState/Catalog/AuditionRowOrder.h"
 #include "AppState/Equalizer/Display/PresetSummary.h"
 #include "Lumaquintrel/Studio/Presets/Page/PresetsPageFacts.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioCurves.h"
@@ -116,12 +117,6 @@ void mark(PresetsListRow& row, const std::optional<std::string>& highlightedRow,
         row.isPlaying = row.presetID == playingPresetID;
     else if (row.kind == PresetsRowKind::correction)
         row.isPlaying = row.profile->presetId == playingPresetID;
-}
-
-void mark(std::vector<PresetsListRow>& rows, const std::optional<std::string>& highlightedRow,
-          const std::string& playingPresetID) {
-    for (PresetsListRow& row : rows)
-        mark(row, highlightedRow, playingPresetID);
 }
 
 int height(PresetsRowKind kind) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "AppState/Catalog/AuditionRowOrder.h"
 #include "Lumaquintrel/Studio/Presets/List/PresetsListRow.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioPresetSections.h"
 
@@ -8,6 +7,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lq {
@@ -45,8 +45,6 @@ struct Input {
 [[nodiscard]] std::vector<std::string_view> rowIDs(const std::vector<PresetsListRow>& rows);
 
 /// Marks the row drawn as chosen, and the rows of what plays.
-void mark(std::vector<PresetsListRow>& rows, const std::optional<std::string>& highlightedRow,
-          const std::string& playingPresetID);
 void mark(PresetsListRow& row, const std::optional<std::string>& highlightedRow, const std::string& playingPresetID);
 
 /// In points; 0 for a message, which is as tall as its words wrapped to the list's width.

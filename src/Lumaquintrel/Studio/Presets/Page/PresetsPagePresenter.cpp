@@ -1,5 +1,6 @@
 #include "Lumaquintrel/Studio/Presets/Page/PresetsPagePresenter.h"
 
+#include "AppState/Catalog/AuditionRowOrder.h"
 #include "AppState/Catalog/AutoEqCatalog.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"

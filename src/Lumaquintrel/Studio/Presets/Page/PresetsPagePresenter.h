@@ -1,6 +1,5 @@
 #pragma once
 
-#include "AppState/Catalog/AuditionRowOrder.h"
 #include "AppState/Catalog/AutoEqBrandIndex.h"
 #include "Lumaquintrel/Studio/Presets/Import/PresetImporter.h"
 #include "Lumaquintrel/Studio/Presets/List/PresetsListModel.h"
@@ -17,6 +16,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace lq {
 
