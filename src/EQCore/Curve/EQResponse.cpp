@@ -134,11 +134,23 @@ double poleRadius(const BiquadCoefficients& section) {
 }  // namespace
 
 double responseDB(std::span<const ParametricEQFilter> filters, double frequencyHz, double sampleRate) {
-    if (!(sampleRate > 0 && frequencyHz > 0)) {
-        return 0;
+    return responseDB(filters, std::span{&frequencyHz, 1}, sampleRate).front();
+}
+
+std::vector<double> responseDB(std::span<const ParametricEQFilter> filters, std::span<const double> frequenciesHz,
+                               double sampleRate) {
+    std::vector<double> levels(frequenciesHz.size(), 0.0);
+    if (!(sampleRate > 0)) {
+        return levels;
     }
-    const double readAtHz = std::min(frequencyHz, highestReadableFrequency(sampleRate));
-    return levelDB(realisableSections(filters, sampleRate), readAtHz, sampleRate);
+    const auto sections = realisableSections(filters, sampleRate);
+    const double highestHz = highestReadableFrequency(sampleRate);
+    for (std::size_t point = 0; point < frequenciesHz.size(); ++point) {
+        if (frequenciesHz[point] > 0) {
+            levels[point] = levelDB(sections, std::min(frequenciesHz[point], highestHz), sampleRate);
+        }
+    }
+    return levels;
 }
 
 double loudnessChangeDB(std::span<const ParametricEQFilter> filters, double sampleRate) {

@@ -3,6 +3,7 @@
 #include "EQCore/Curve/ParametricEQFilter.h"
 
 #include <span>
+#include <vector>
 
 /// What a curve does to the sound, worked out from its filters. Not for the audio thread: these allocate.
 namespace lq::EQResponse {
@@ -13,6 +14,10 @@ inline constexpr double referenceSampleRate = 48000.0;
 /// The filters' summed level at one frequency. Filters at or above the Nyquist frequency add nothing, and a frequency
 /// beyond it is read just below it. 0 unless the frequency and the rate are positive.
 [[nodiscard]] double responseDB(std::span<const ParametricEQFilter> filters, double frequencyHz, double sampleRate);
+
+/// `responseDB` at each of the frequencies, with the filters designed once for them all.
+[[nodiscard]] std::vector<double> responseDB(std::span<const ParametricEQFilter> filters,
+                                             std::span<const double> frequenciesHz, double sampleRate);
 
 /// How much louder the filters make a signal with equal energy in every octave, K-weighted as in ITU-R BS.1770.
 [[nodiscard]] double loudnessChangeDB(std::span<const ParametricEQFilter> filters, double sampleRate);

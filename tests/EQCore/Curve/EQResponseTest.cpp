@@ -41,6 +41,18 @@ TEST(EQResponse, ReadsAFrequencyBeyondNyquistJustBelowIt) {
     EXPECT_DOUBLE_EQ(EQResponse::responseDB(filters, 30000, 48000), EQResponse::responseDB(filters, 23976, 48000));
 }
 
+TEST(EQResponse, ReadsAGridOfFrequenciesAsItReadsEachOfThem) {
+    const Filters filters{
+        {lowShelf, 105, 5.5, 0.7}, {peak, 2800, -3, 2}, {highShelf, 9000, 2, 0.7}, {peak, 23000, 6, 1}};
+    const std::vector<double> grid{0, -5, 20, 105, 1000, 2800, 12000, 23976, 30000};
+    for (const double rate : {44100.0, 48000.0, 0.0}) {
+        const std::vector<double> levels = EQResponse::responseDB(filters, grid, rate);
+        ASSERT_EQ(levels.size(), grid.size());
+        for (std::size_t point = 0; point < grid.size(); ++point)
+            EXPECT_EQ(levels[point], EQResponse::responseDB(filters, grid[point], rate)) << grid[point] << " Hz";
+    }
+}
+
 TEST(EQResponse, LoudnessAndPeakAreZeroWhereThereIsNothingToMeasure) {
     const Filters filters = Curves::uniform(6).peakingFilters();
     EXPECT_NEAR(EQResponse::peakDB(filters, 48000), 8.85, 0.01);

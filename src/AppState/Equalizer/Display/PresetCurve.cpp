@@ -53,8 +53,8 @@ PresetCurve PresetCurve::response(std::span<const EqualizerBand> bands, int dens
     const double rate = sampleRate > 0 ? sampleRate : EQResponse::referenceSampleRate;
 
     PresetCurve curve{.kind = Kind::response, .frequenciesHz = logarithmicGrid(density, lowerHz, upperHz)};
-    for (const double frequencyHz : curve.frequenciesHz)
-        curve.gainsDb.push_back(static_cast<float>(EQResponse::responseDB(filters, frequencyHz, rate)));
+    for (const double level : EQResponse::responseDB(filters, curve.frequenciesHz, rate))
+        curve.gainsDb.push_back(static_cast<float>(level));
     return curve;
 }
 

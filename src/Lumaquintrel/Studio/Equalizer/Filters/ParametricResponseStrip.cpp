@@ -62,20 +62,21 @@ void ParametricResponseStrip::paint(QPainter& painter) {
     if (filters.empty())
         return;
     const double rate = sampleRate_ > 0 ? sampleRate_ : fallbackRate;
-    const auto response = [&](double hertz) { return EQResponse::responseDB(filters, hertz, rate); };
+    std::vector<double> hertz;
+    for (int k = 0; k <= segments; ++k)
+        hertz.push_back(lowestHz * std::pow(10, decades * static_cast<double>(k) / segments));
+    const std::vector<double> levels = EQResponse::responseDB(filters, hertz, rate);
 
     std::vector<QPointF> points;
-    for (int k = 0; k <= segments; ++k) {
-        const double along = static_cast<double>(k) / segments;
-        points.emplace_back(w * along, yOf(response(lowestHz * std::pow(10, decades * along)), h));
-    }
+    for (int k = 0; k <= segments; ++k)
+        points.emplace_back(w * static_cast<double>(k) / segments, yOf(levels[static_cast<std::size_t>(k)], h));
     painter.strokePath(StudioCurveShape::straightPath(points),
                        QPen{StudioPalette::accent, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin});
 
     if (selected_ < 0 || selected_ >= std::ssize(bands))
         return;
-    const double hertz = std::max(bands[static_cast<std::size_t>(selected_)].freqHz, lowestHz);
-    const QPointF marker{w * fractionAt(hertz), yOf(response(hertz), h)};
+    const double markedHz = std::max(bands[static_cast<std::size_t>(selected_)].freqHz, lowestHz);
+    const QPointF marker{w * fractionAt(markedHz), yOf(EQResponse::responseDB(filters, markedHz, rate), h)};
     painter.setPen(QPen{StudioPalette::accent, 1.8});
     painter.setBrush(StudioPalette::textPrimary);
     painter.drawEllipse(marker, 4.5, 4.5);
