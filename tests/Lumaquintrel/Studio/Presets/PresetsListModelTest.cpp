@@ -8,7 +8,7 @@ namespace {
 std::vector<PresetsListRow> rowsOf(const std::string& keys) {
     std::vector<PresetsListRow> rows;
     for (const char key : keys)
-        rows.push_back({.kind = PresetsRowKind::header, .key = std::string{key}, .text = std::string{key}});
+        rows.push_back({.kind = PresetsRowKind::header, .ownKey = std::string{key}, .text = std::string{key}});
     return rows;
 }
 
@@ -24,7 +24,10 @@ struct Heard {
             events.push_back("inserted " + std::to_string(first) + "-" + std::to_string(last));
         });
         QObject::connect(&model, &QAbstractItemModel::dataChanged,
-                         [this](const QModelIndex& row) { events.push_back("changed " + std::to_string(row.row())); });
+                         [this](const QModelIndex& top, const QModelIndex& bottom) {
+                             events.push_back("changed " + std::to_string(top.row()) +
+                                              (bottom.row() == top.row() ? "" : "-" + std::to_string(bottom.row())));
+                         });
     }
 };
 
@@ -37,8 +40,10 @@ TEST(PresetsListModel, TheViewHearsOnlyOfTheStretchThatDiffers) {
         {"abcf", "abcdef", {"inserted 3-4"}},  // A brand unfolds: the rows around it stay.
         {"abcdef", "abcf", {"removed 3-4"}},   // and folds.
         // Rows that take others' places keep their delegates: a search that lists other rows builds none.
-        {"abxyz", "abpq", {"changed 2", "changed 3", "removed 4-4"}},
-        {"abxy", "abpqr", {"changed 2", "changed 3", "inserted 4-4"}},
+        {"abxyz", "abpq", {"changed 2-3", "removed 4-4"}},
+        {"abxy", "abpqr", {"changed 2-3", "inserted 4-4"}},
+        // Each stretch of changed rows is told at once, and a row that stays between two is not.
+        {"axbyc", "apbqc", {"changed 1", "changed 3"}},
         {"", "abc", {"inserted 0-2"}},
         {"abc", "", {"removed 0-2"}},
         {"abc", "abc", {}},

@@ -13,6 +13,8 @@ using testing::ElementsAre;
 struct Listing {
     AutoEqCatalog catalog;
     AutoEqBrandIndex brands{catalog};
+    PresetsPageFacts::CorrectionKeys keys{catalog};
+    bool hasKeyTable = true;
     std::vector<StudioPresetSection> sections;
     std::set<std::string> openBrands;
     std::optional<std::string> catalogError;
@@ -32,6 +34,7 @@ struct Listing {
         return {.sections = sections,
                 .headphones = headphones,
                 .brandIndex = isLoaded ? &brands : nullptr,
+                .correctionKeys = isLoaded && hasKeyTable ? &keys : nullptr,
                 .openBrands = openBrands,
                 .query = query,
                 .isCatalogLoaded = isLoaded,
@@ -117,10 +120,18 @@ TEST(PresetsListRules, AnOpenBrandListsItsModelsWithoutItsNameAndTheArrowKeysWal
     EXPECT_THAT(listing.read(suggested, ""),
                 ElementsAre("Mine", "—", "Suggested for HD 600", "  Sennheiser HD 600", "—", "3 headphones, by brand",
                             "—", "Other brands", "> Koss", "v Sennheiser", "  HD 600", "  HD 650", "Made with AutoEq"));
-    // The keys walk the rows that can be chosen, a correction that is listed twice both times.
-    EXPECT_THAT(
-        PresetsListRows::rowIDs(PresetsListRows::rows(listing.input(suggested, ""))),
-        ElementsAre(listing.sections[0].presets[0].id, "autoeq:p0", "in-brand:autoeq:p0", "in-brand:autoeq:p1"));
+    // The keys walk the rows that can be chosen, a correction that is listed twice both times; the catalog's table of
+    // keys gives each the key that it would make itself.
+    for (const bool hasKeyTable : {true, false}) {
+        listing.hasKeyTable = hasKeyTable;
+        EXPECT_THAT(
+            PresetsListRows::rowIDs(PresetsListRows::rows(listing.input(suggested, ""))),
+            ElementsAre(listing.sections[0].presets[0].id, "autoeq:p0", "in-brand:autoeq:p0", "in-brand:autoeq:p1"));
+    }
+    // A profile of another catalog has no key in this one's table.
+    const Listing other{someHeadphones};
+    EXPECT_EQ(listing.keys.of(other.catalog.profiles[0], false), std::nullopt);
+    EXPECT_EQ(listing.keys.of(catalog.profiles[2], true), "in-brand:autoeq:p2");
     // A search leaves the brands open, but out of the list.
     EXPECT_EQ(PresetsListRows::rowIDs(PresetsListRows::rows(listing.input(suggested, "hd"))).size(), 2);
 }
@@ -135,9 +146,9 @@ TEST(PresetsListRules, OnlyTheChosenOfTwoRowsOfOneCorrectionIsHighlightedButBoth
     std::vector<std::string> playing;
     for (const PresetsListRow& row : rows) {
         if (row.isHighlighted)
-            highlighted.push_back(row.key);
+            highlighted.emplace_back(row.key());
         if (row.isPlaying)
-            playing.push_back(row.key);
+            playing.emplace_back(row.key());
     }
     EXPECT_THAT(highlighted, ElementsAre("in-brand:autoeq:p0"));
     EXPECT_THAT(playing, ElementsAre("autoeq:p0", "in-brand:autoeq:p0"));

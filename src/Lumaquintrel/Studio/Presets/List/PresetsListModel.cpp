@@ -9,6 +9,7 @@
 #include "Platform/Text/Numbers.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace lq {
 namespace {
@@ -30,7 +31,9 @@ QString kindName(PresetsRowKind kind) {
 
 void PresetsListModel::setRows(std::vector<PresetsListRow> wanted) {
     // The stretch that differs lies between the rows that both lists begin with and those that both end with.
-    const auto sameKey = [](const PresetsListRow& one, const PresetsListRow& other) { return one.key == other.key; };
+    const auto sameKey = [](const PresetsListRow& one, const PresetsListRow& other) {
+        return one.key() == other.key();
+    };
     const std::size_t shorter = std::min(rows_.size(), wanted.size());
     std::size_t head = 0;
     while (head < shorter && sameKey(rows_[head], wanted[head]))
@@ -39,14 +42,25 @@ void PresetsListModel::setRows(std::vector<PresetsListRow> wanted) {
     while (tail < shorter - head && sameKey(rows_[rows_.size() - 1 - tail], wanted[wanted.size() - 1 - tail]))
         ++tail;
 
-    // Where both lists have a row at the same place.
+    // Where both lists have a row at the same place. Each stretch of changed rows is told at once: the view looks
+    // through all of its delegates for every change it is told of, and a search changes thousands of rows.
     const auto tellChanged = [this, &wanted](std::size_t from, std::size_t to) {
+        std::optional<std::size_t> stretchBegan;
+        const auto tellStretch = [&](std::size_t end) {
+            if (stretchBegan)
+                Q_EMIT dataChanged(index(static_cast<int>(*stretchBegan)), index(static_cast<int>(end - 1)));
+            stretchBegan.reset();
+        };
         for (std::size_t place = from; place < to; ++place) {
-            if (rows_[place].key == wanted[place].key && rows_[place].drawsAs(wanted[place]))
+            if (rows_[place].key() == wanted[place].key() && rows_[place].drawsAs(wanted[place])) {
+                tellStretch(place);
                 continue;
+            }
             rows_[place] = std::move(wanted[place]);
-            Q_EMIT dataChanged(index(static_cast<int>(place)), index(static_cast<int>(place)));
+            if (!stretchBegan)
+                stretchBegan = place;
         }
+        tellStretch(to);
     };
     tellChanged(0, head);
     // Rows that take the places of others keep their delegates, which only show them: building a delegate costs far
@@ -99,7 +113,7 @@ QVariant PresetsListModel::data(const QModelIndex& index, int role) const {
         return {};
     const PresetsListRow& row = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
-    case key: return toQt(row.key);
+    case key: return toQt(row.key());
     case kind: return kindName(row.kind);
     case title: return toQt(PresetsListRows::correctionTitle(row));
     case subtitle:

@@ -4,6 +4,7 @@
 #include "AppState/Equalizer/Display/PresetCurve.h"
 
 #include <string>
+#include <string_view>
 
 namespace lq {
 
@@ -15,8 +16,11 @@ enum class PresetsRowKind { preset, divider, header, correction, brand, credit, 
 /// as they are listed; their texts and curves are made only when a row is drawn.
 struct PresetsListRow {
     PresetsRowKind kind = PresetsRowKind::message;
-    /// Unique in the list: a row identifier for the rows that can be chosen, a view identity for the others.
-    std::string key;
+    /// The key of a row that makes its own; see `key`.
+    std::string ownKey;
+    /// The key of a correction, from the page's table of the catalog's keys, which outlives the rows. A search lists
+    /// thousands of corrections at every keystroke, and their keys would be most of what its rows cost to make.
+    std::string_view sharedKey;
     /// A preset's name, a header's or a message's words.
     std::string text;
 
@@ -36,6 +40,9 @@ struct PresetsListRow {
     bool isHighlighted = false;
     bool isPlaying = false;
 
+    /// Unique in the list: a row identifier for the rows that can be chosen, a view identity for the others.
+    [[nodiscard]] std::string_view key() const { return sharedKey.empty() ? std::string_view{ownKey} : sharedKey; }
+
     /// Whether the row draws as `other` does, given that both have the same key. A catalog's row is told by what it
     /// points to, so that thousands of them are compared without comparing their texts.
     [[nodiscard]] bool drawsAs(const PresetsListRow& other) const {
@@ -43,7 +50,9 @@ struct PresetsListRow {
                isOpen == other.isOpen && sampleRate == other.sampleRate && isHighlighted == other.isHighlighted &&
                isPlaying == other.isPlaying && curve == other.curve;
     }
-    bool operator==(const PresetsListRow&) const = default;
+    bool operator==(const PresetsListRow& other) const {
+        return kind == other.kind && key() == other.key() && presetID == other.presetID && drawsAs(other);
+    }
 };
 
 }  // namespace lq

@@ -11,7 +11,7 @@ namespace lq::PresetsListRows {
 namespace {
 
 PresetsListRow rowOf(PresetsRowKind kind, std::string key, std::string text = {}) {
-    return PresetsListRow{.kind = kind, .key = std::move(key), .text = std::move(text)};
+    return PresetsListRow{.kind = kind, .ownKey = std::move(key), .text = std::move(text)};
 }
 
 /// Dividers and headers appear more than once, so each is named after the row it stands above.
@@ -24,26 +24,29 @@ PresetsListRow header(std::string text) {
     return rowOf(PresetsRowKind::header, std::move(key), std::move(text));
 }
 
-PresetsListRow correction(const AutoEqCatalogProfile& profile, const AutoEqBrand* brand, double sampleRate) {
-    PresetsListRow row = rowOf(PresetsRowKind::correction,
-                               PresetsPageFacts::correctionKey(profile, brand ? AuditionRowOrder::inBrandPrefix : ""));
-    row.profile = &profile;
-    row.brand = brand;
-    row.sampleRate = sampleRate;
+/// `brand` is the group that the row stands in, if any.
+PresetsListRow correction(const AutoEqCatalogProfile& profile, const AutoEqBrand* brand, const Input& input) {
+    PresetsListRow row{
+        .kind = PresetsRowKind::correction, .profile = &profile, .brand = brand, .sampleRate = input.sampleRate};
+    const bool isInBrand = brand != nullptr;
+    if (const auto key = input.correctionKeys ? input.correctionKeys->of(profile, isInBrand) : std::nullopt)
+        row.sharedKey = *key;
+    else
+        row.ownKey = PresetsPageFacts::correctionKey(profile, isInBrand ? AuditionRowOrder::inBrandPrefix : "");
     return row;
 }
 
-void addBrands(std::vector<PresetsListRow>& rows, std::span<const AutoEqBrand> brands,
-               const std::set<std::string>& openBrands, double sampleRate) {
+void addBrands(std::vector<PresetsListRow>& rows, std::span<const AutoEqBrand> brands, const Input& input) {
     for (const AutoEqBrand& brand : brands) {
+        const bool isOpen = input.openBrands.contains(brand.id);
         PresetsListRow head = rowOf(PresetsRowKind::brand, std::string{brandPrefix} + brand.id, brand.name);
         head.brand = &brand;
-        head.isOpen = openBrands.contains(brand.id);
+        head.isOpen = isOpen;
         rows.push_back(std::move(head));
-        if (!openBrands.contains(brand.id))
+        if (!isOpen)
             continue;
         for (const AutoEqCatalogProfile* profile : brand.profiles)
-            rows.push_back(correction(*profile, &brand, sampleRate));
+            rows.push_back(correction(*profile, &brand, input));
     }
 }
 
@@ -83,7 +86,7 @@ std::vector<PresetsListRow> rows(const Input& input) {
             rows.push_back(header("Suggested for " + input.outputName.value_or("this output")));
         }
         for (const AutoEqCatalogProfile* profile : input.headphones)
-            rows.push_back(correction(*profile, nullptr, input.sampleRate));
+            rows.push_back(correction(*profile, nullptr, input));
         if (searching)
             rows.push_back(rowOf(PresetsRowKind::credit, std::string{creditKey}, std::string{creditText}));
     } else if (!input.isCatalogLoaded && input.catalogError && searching) {
@@ -93,10 +96,10 @@ std::vector<PresetsListRow> rows(const Input& input) {
     if (!searching && input.brandIndex) {
         rows.push_back(divider("brands"));
         rows.push_back(header(groupedText(input.brandIndex->modelCount) + " headphones, by brand"));
-        addBrands(rows, input.brandIndex->knownBrands(), input.openBrands, input.sampleRate);
+        addBrands(rows, input.brandIndex->knownBrands(), input);
         rows.push_back(divider(otherBrandsKey));
         rows.push_back(header(std::string{otherBrandsKey}));
-        addBrands(rows, input.brandIndex->otherBrands(), input.openBrands, input.sampleRate);
+        addBrands(rows, input.brandIndex->otherBrands(), input);
         rows.push_back(rowOf(PresetsRowKind::credit, std::string{creditKey}, std::string{creditText}));
     }
     return rows;
@@ -106,13 +109,13 @@ std::vector<std::string_view> rowIDs(const std::vector<PresetsListRow>& rows) {
     std::vector<std::string_view> ids;
     for (const PresetsListRow& row : rows) {
         if (row.kind == PresetsRowKind::preset || row.kind == PresetsRowKind::correction)
-            ids.push_back(row.key);
+            ids.push_back(row.key());
     }
     return ids;
 }
 
 void mark(PresetsListRow& row, const std::optional<std::string>& highlightedRow, const std::string& playingPresetID) {
-    row.isHighlighted = highlightedRow && row.key == *highlightedRow;
+    row.isHighlighted = highlightedRow && row.key() == *highlightedRow;
     if (row.kind == PresetsRowKind::preset)
         row.isPlaying = row.presetID == playingPresetID;
     else if (row.kind == PresetsRowKind::correction)

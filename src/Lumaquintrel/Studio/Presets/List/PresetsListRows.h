@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lumaquintrel/Studio/Presets/List/PresetsListRow.h"
+#include "Lumaquintrel/Studio/Presets/Page/PresetsPageFacts.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioPresetSections.h"
 
 #include <optional>
@@ -27,6 +28,8 @@ struct Input {
     const AutoEqProfileList& headphones;
     /// Null while no catalog is loaded.
     const AutoEqBrandIndex* brandIndex = nullptr;
+    /// Of the same catalog. Without it each correction's row makes its own key.
+    const PresetsPageFacts::CorrectionKeys* correctionKeys = nullptr;
     const std::set<std::string>& openBrands;
     std::string_view query;
     bool isCatalogLoaded = false;

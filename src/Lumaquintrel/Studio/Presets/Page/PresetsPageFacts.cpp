@@ -1,9 +1,11 @@
 #include "Lumaquintrel/Studio/Presets/Page/PresetsPageFacts.h"
 
+#include "AppState/Catalog/AuditionRowOrder.h"
 #include "AppState/Catalog/AutoEqCatalog.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace lq::PresetsPageFacts {
 
@@ -23,6 +25,22 @@ std::string correctionKey(const AutoEqCatalogProfile& profile, std::string_view 
     key.reserve(prefix.size() + correctionPrefix.size() + profile.id.size());
     key.append(prefix).append(correctionPrefix).append(profile.id);
     return key;
+}
+
+CorrectionKeys::CorrectionKeys(const AutoEqCatalog& catalog) : profiles_(catalog.profiles) {
+    keys_.reserve(2 * profiles_.size());
+    for (const AutoEqCatalogProfile& profile : profiles_) {
+        keys_.push_back(correctionKey(profile));
+        keys_.push_back(correctionKey(profile, AuditionRowOrder::inBrandPrefix));
+    }
+}
+
+std::optional<std::string_view> CorrectionKeys::of(const AutoEqCatalogProfile& profile, bool isInBrand) const {
+    const std::less<const AutoEqCatalogProfile*> before;
+    if (profiles_.empty() || before(&profile, profiles_.data()) || before(&profiles_.back(), &profile))
+        return std::nullopt;
+    const auto place = static_cast<std::size_t>(&profile - profiles_.data());
+    return keys_[2 * place + (isInBrand ? 1 : 0)];
 }
 
 std::string correctionSubtitle(const AutoEqCatalogProfile& profile) {

@@ -4,8 +4,10 @@
 #include "Lumaquintrel/Studio/Presets/Page/AuditionSubject.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lq {
 
@@ -26,6 +28,21 @@ inline constexpr std::string_view correctionPrefix = "autoeq:";
 
 /// The key under which a correction is chosen, after `prefix`, which tells apart another row of it.
 [[nodiscard]] std::string correctionKey(const AutoEqCatalogProfile& profile, std::string_view prefix = {});
+
+/// The keys of a catalog's corrections, made once for the catalog rather than for every row at every keystroke.
+class CorrectionKeys {
+public:
+    explicit CorrectionKeys(const AutoEqCatalog& catalog);
+
+    /// The key of one of the catalog's profiles, as `correctionKey` makes it; inside its brand's group with the
+    /// in-brand prefix. None for a profile of another catalog.
+    [[nodiscard]] std::optional<std::string_view> of(const AutoEqCatalogProfile& profile, bool isInBrand) const;
+
+private:
+    std::span<const AutoEqCatalogProfile> profiles_;
+    /// Two for each profile: at the top of the list, and inside its brand.
+    std::vector<std::string> keys_;
+};
 
 /// The second line of a correction: where it was measured, and its kind of headphone.
 [[nodiscard]] std::string correctionSubtitle(const AutoEqCatalogProfile& profile);

@@ -91,12 +91,15 @@ void PresetsPagePresenter::refresh() {
         // The rows point into the catalog that goes, so they go first.
         rows_.setRows({});
         brandIndex_.reset();
+        correctionKeys_.reset();
         headphones_.clear();
         suggestions_.clear();
         headphonesOutput_.reset();
         catalog_ = loaded;
-        if (catalog_)
+        if (catalog_) {
             brandIndex_.emplace(*catalog_);
+            correctionKeys_.emplace(*catalog_);
+        }
         refreshHeadphones();
     } else if (PresetsPageFacts::currentOutputName(audio()) != headphonesOutput_) {
         refreshHeadphones();
@@ -109,6 +112,7 @@ void PresetsPagePresenter::refresh() {
         .sections = sections,
         .headphones = headphones_,
         .brandIndex = brandIndex_ ? &*brandIndex_ : nullptr,
+        .correctionKeys = correctionKeys_ ? &*correctionKeys_ : nullptr,
         .openBrands = openBrands_,
         .query = query_,
         .isCatalogLoaded = catalog_ != nullptr,
@@ -168,7 +172,7 @@ void PresetsPagePresenter::chooseRow(const QString& rowID) {
     const PresetsListRow* row = rowOf(rowID);
     if (!row || (row->kind != PresetsRowKind::preset && row->kind != PresetsRowKind::correction))
         return;
-    choose(std::string{AuditionRowOrder::presetID(row->key)}, row->key);
+    choose(std::string{AuditionRowOrder::presetID(row->key())}, std::string{row->key()});
 }
 
 void PresetsPagePresenter::playRow(const QString& rowID) {

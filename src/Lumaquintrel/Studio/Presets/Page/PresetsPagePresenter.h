@@ -4,6 +4,7 @@
 #include "Lumaquintrel/Studio/Presets/Import/PresetImporter.h"
 #include "Lumaquintrel/Studio/Presets/List/PresetsListModel.h"
 #include "Lumaquintrel/Studio/Presets/Page/AuditionSubject.h"
+#include "Lumaquintrel/Studio/Presets/Page/PresetsPageFacts.h"
 #include "Lumaquintrel/Studio/Presets/Page/StudioPageNotice.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/Presenter.h"
 #include "Lumaquintrel/Studio/Shell/PresetActions/StudioPresetActionModel.h"
@@ -144,6 +145,7 @@ private:
     /// Held for as long as its rows are listed, which point into it.
     std::shared_ptr<const AutoEqCatalog> catalog_;
     std::optional<AutoEqBrandIndex> brandIndex_;
+    std::optional<PresetsPageFacts::CorrectionKeys> correctionKeys_;
     AutoEqProfileList headphones_;
     /// For the output that they were found for.
     AutoEqProfileList suggestions_;
