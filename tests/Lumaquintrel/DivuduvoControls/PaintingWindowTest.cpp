@@ -68,6 +68,25 @@ TEST_F(Painting, AShapeChangedWhileHiddenComesBackCurrent) {
     EXPECT_EQ(colorAt({75, 25}), QColor{Qt::blue});
 }
 
+TEST_F(Painting, AShapeThatTurnsClearLeavesNothingBehind) {
+    show(R"(StudioShape { id: shape; x: 10; y: 10; width: 50; height: 50 })");
+    EXPECT_EQ(colorAt({35, 35}), window().color());
+    const struct {
+        const char* change;
+        QPoint inked;
+    } steps[] = {{"shape.color = 'red'", {35, 35}},
+                 {"shape.color = 'transparent'; shape.strokeColor = 'red'", {10, 35}},
+                 {"shape.strokeColor = 'transparent'; shape.topHighlight = 'red'", {35, 10}}};
+    for (const auto& [change, inked] : steps) {
+        SCOPED_TRACE(change);
+        evaluate(change);
+        EXPECT_NE(colorAt(inked), window().color());
+    }
+    evaluate("shape.topHighlight = 'transparent'");
+    for (const auto& step : steps)
+        EXPECT_EQ(colorAt(step.inked), window().color()) << step.change;
+}
+
 TEST(ColumnStroke, InksAsTheStrokerDoes) {
     // Gentle, steep and sharply turning, partly outside the image.
     const std::vector<QPointF> points{{-3, 20}, {10, 18.4}, {30, 21}, {34, 4}, {38, 30}, {52, 24.2}, {70, 26}};

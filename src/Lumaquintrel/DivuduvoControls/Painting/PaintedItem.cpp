@@ -47,7 +47,8 @@ void PaintedItem::updatePolish() {
     const double scale = window()->effectiveDevicePixelRatio();
     const QRectF area = boundingRect() + overhang();
     const QRect pixels = QRectF{area.topLeft() * scale, area.size() * scale}.toAlignedRect();
-    image_ = width() > 0 && height() > 0 ? QImage{pixels.size(), QImage::Format_ARGB32_Premultiplied} : QImage{};
+    const bool hasInk = width() > 0 && height() > 0 && !isBlank();
+    image_ = hasInk ? QImage{pixels.size(), QImage::Format_ARGB32_Premultiplied} : QImage{};
     if (image_.isNull())
         return;
     imageRect_ = {QPointF{pixels.topLeft()} / scale, QSizeF{pixels.size()} / scale};

@@ -26,6 +26,10 @@ protected:
     /// How far the drawing reaches beyond the item's bounds.
     [[nodiscard]] virtual QMarginsF overhang() const { return {}; }
 
+    /// Whether `paint` would leave every pixel clear. Such an item has no image at all, which spares lists the
+    /// clearing and the upload of an image for each of their many empty row backgrounds.
+    [[nodiscard]] virtual bool isBlank() const { return false; }
+
     /// Redraws whenever a property that `source`'s own class declares changes. Call it from a constructor with `this`.
     void redrawOnChangesOf(const QObject* source, const QMetaObject& itsClass);
 

@@ -22,6 +22,14 @@ QMarginsF StudioShape::overhang() const {
     return style().overhang();
 }
 
+bool StudioShape::isBlank() const {
+    const auto isClear = [](const QColor& color, const QVariantList& gradient) {
+        return color.alpha() == 0 && gradient.size() < 2;
+    };
+    return isClear(color_, gradient_) && isClear(strokeColor_, strokeGradient_) && topHighlight_.alpha() == 0 &&
+           shadows_.isEmpty();
+}
+
 ShapeStyle StudioShape::style() const {
     const auto corner = [&](int index) { return radii_.value(index, radius_).toDouble(); };
     ShapeStyle style{.radii = {corner(0), corner(1), corner(2), corner(3)},

@@ -54,6 +54,7 @@ protected:
     void componentComplete() override;
     void paint(QPainter& painter) override;
     [[nodiscard]] QMarginsF overhang() const override;
+    [[nodiscard]] bool isBlank() const override;
 
 private:
     [[nodiscard]] ShapeStyle style() const;
