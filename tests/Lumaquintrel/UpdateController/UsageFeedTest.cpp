@@ -9,6 +9,7 @@ namespace {
 
 using testing::Contains;
 using testing::Each;
+using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -31,6 +32,23 @@ protected:
     }
 
     FeedParameters request(bool sendsSystemProfile) { return updates.extraFeedParameters(sendsSystemProfile); }
+
+    /// The equalizer's settings can no longer be saved, and the Studio says so; or they can again, and it says nothing.
+    void blockSaving(bool isBlocked) {
+        std::filesystem::remove_all(stateFile());
+        if (isBlocked)
+            std::filesystem::create_directories(stateFile() / "in the way");
+        controller().setPreamp(controller().preampDB() == -6 ? -5 : -6);
+        settle();
+        const std::optional<StudioNotice>& notice = controller().notice();
+        ASSERT_EQ(notice ? std::optional{notice->kind} : std::nullopt,
+                  isBlocked ? std::optional{StudioNotice::Kind::settingsNotSaved} : std::nullopt);
+    }
+    void noticeNotSaved() {
+        blockSaving(true);
+        blockSaving(false);
+    }
+    [[nodiscard]] UsageCount notSavedCount() const { return countOf(usage.tally().notices, "settingsNotSaved"); }
 
     FakeUpdater* updater = nullptr;
     UpdateController updates{true, [this](UpdaterDelegate&) {
@@ -78,13 +96,85 @@ TEST_F(UsageFeed, AYesCountsFromTheAgreementOnAndWithdrawingItAsksTheServerToFor
     EXPECT_THAT(request(false), IsEmpty()) << "seven deliveries are enough";
 }
 
-TEST_F(UsageFeed, UpdateFailuresAreCountedOnlyWithAYes) {
+TEST_F(UsageFeed, UpdateFailuresAreCountedOnlyWithAYesToUsage) {
     agree();
     const UpdateError failedDownload{std::string(UpdateError::updaterDomain), 3001, "cut off"};
     updates.updateCycleFinished(failedDownload);
-    usage.applyAnswers(UsageAnswer::yes, UsageAnswer::no);
+    // Crash reports alone keep a tally, which a later yes to usage keeps too.
+    usage.applyAnswers(UsageAnswer::no, UsageAnswer::yes);
     updates.updateCycleFinished(failedDownload);
+    usage.applyAnswers(UsageAnswer::yes, UsageAnswer::yes);
+    updates.updateCycleFinished(failedDownload);
+    EXPECT_EQ(countOf(usage.tally().updateFailures, "download"), 1);
     EXPECT_THAT(request(true), Contains(FeedParameter{"lqUpdDownload", "1-9"}));
+}
+
+TEST_F(UsageFeed, WhileNoCheckWouldCarryItAYesCountsNothing) {
+    usage.applyAnswers(UsageAnswer::yes, UsageAnswer::yes);
+    ASSERT_FALSE(usage.countsUsage());
+    usage.countPage(UsagePage::settings);
+    usage.countUse(UsageFeature::compare);
+    usage.countUpdateFailure(UsageUpdateStep::check);
+    blockSaving(true);
+    scheduler.advance(3min);
+    EXPECT_EQ(usage.tally(), UsageTally{}) << "no page, use, failure, notice or day";
+}
+
+TEST_F(UsageFeed, ANoticeSeenBeforeCountingBeganIsTakenForTheSameOneWhenItComesBack) {
+    usage.applyAnswers(UsageAnswer::yes, UsageAnswer::yes);
+    noticeNotSaved();
+    agree();
+    ASSERT_TRUE(usage.countsUsage());
+    blockSaving(true);
+    EXPECT_EQ(notSavedCount(), 0);
+    blockSaving(false);
+    blockSaving(true);
+    EXPECT_EQ(notSavedCount(), 1) << "a notice that went away while counting is new when it returns";
+}
+
+// What the server has heard of is what was delivered: a set that did not arrive is told again, a day's later sets
+// repeat its earlier ones, the next day tells only what is new, and a set built from a tally that has since been
+// taken for a full report marks nothing.
+TEST_F(UsageFeed, DailyParametersTellWhatTheServerHasNotHeardOf) {
+    usage.applyAnswers(UsageAnswer::yes, UsageAnswer::yes);
+    agree();
+    const auto tellsNotice = Contains(Field(&FeedParameter::key, "lqNoticeSettingsNotSaved"));
+    const auto delivered = [&] { return countOf(usage.tally().daily.delivered.notices, "settingsNotSaved"); };
+    const auto base = [&] { return countOf(usage.tally().daily.base.notices, "settingsNotSaved"); };
+    EXPECT_THAT(usage.dailyParameters(), IsEmpty()) << "nothing counted yet";
+
+    noticeNotSaved();
+    const FeedParameters first = usage.dailyParameters();
+    EXPECT_THAT(first, ElementsAre(FeedParameter{"lqCopy", *usage.copyNumber()}, FeedParameter{"lqDaily", "1"},
+                                   FeedParameter{"lqNoticeSettingsNotSaved", "1-9"}));
+    EXPECT_EQ(usage.dailyParameters(), first) << "not delivered, so told again";
+    usage.noteDailyDelivered();
+    EXPECT_EQ(delivered(), 1);
+    EXPECT_THAT(usage.dailyParameters(), IsEmpty()) << "nothing new";
+    usage.noteDailyDelivered();
+    EXPECT_EQ(delivered(), 1);
+
+    noticeNotSaved();
+    EXPECT_THAT(usage.dailyParameters(), tellsNotice);
+    usage.noteDailyDelivered();
+    EXPECT_EQ(delivered(), 2);
+    EXPECT_EQ(base(), 0) << "the day's second set repeats the first";
+    EXPECT_EQ(usage.tally().daily.baseDay, "2025-06-15");
+
+    scheduler.setWallTime(scheduler.wallTime() + 24h);
+    noticeNotSaved();
+    EXPECT_THAT(usage.dailyParameters(), tellsNotice);
+    usage.noteDailyDelivered();
+    EXPECT_EQ(delivered(), 3);
+    EXPECT_EQ(base(), 2) << "the next day tells only what is new";
+    EXPECT_EQ(usage.tally().daily.baseDay, "2025-06-16");
+
+    noticeNotSaved();
+    EXPECT_THAT(usage.dailyParameters(), tellsNotice);
+    EXPECT_THAT(request(true), Contains(FeedParameter{"lqNoticeSettingsNotSaved", "1-9"}));
+    usage.noteDailyDelivered();
+    EXPECT_EQ(usage.tally().notices, UsageCounts{}) << "the full report took the counts";
+    EXPECT_EQ(usage.tally().daily, UsageDailyState{}) << "a late delivery of the old tally's set";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Platform/Storage/Preferences.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lq {
 
@@ -20,7 +21,9 @@ public:
 
     [[nodiscard]] std::optional<WallTime> previousStart() const {
         const double seconds = defaults_.number(key).value_or(0);
-        return seconds > earliestPlausibleStart ? std::optional{fromUnixSeconds(seconds)} : std::nullopt;
+        // An endless time would be read as the latest there is, after every crash report.
+        return seconds > earliestPlausibleStart && std::isfinite(seconds) ? std::optional{fromUnixSeconds(seconds)}
+                                                                          : std::nullopt;
     }
 
 private:

@@ -175,7 +175,9 @@ void UsageController::noteNotice() {
     const std::optional<StudioNotice::Kind> kind = notice ? std::optional{notice->kind} : std::nullopt;
     if (countsUsage())
         ledger_.edit([&](UsageTally& tally) { noticeCounter_.note(kind, isInCallMode(*audio_), tally); });
-    else
+    else if (kind)
+        // Only what was shown is remembered, not its going away: the same kind, up again once counting has begun,
+        // is taken for the one seen before and not counted.
         noticeCounter_.remember(kind);
 }
 

@@ -267,7 +267,8 @@ TEST_F(Settings, AYesToSharingCanBeTakenBackWithoutAutomaticChecksButANewOneNeed
     openSettings();
     click("rail:Privacy");
     EXPECT_TRUE(item("usageToggle").property("isOn").toBool());
-    EXPECT_FALSE(item("crashOnlyToggle").property("isOn").toBool()) << "unanswered";
+    ASSERT_EQ(usage.crashAnswer(), UsageAnswer::no) << "a first yes to usage alone is a no to crash reports";
+    EXPECT_FALSE(item("crashOnlyToggle").property("isOn").toBool());
     EXPECT_TRUE(item("crashOnlyToggle").isEnabled());
 
     updater->isAutomatic = false;

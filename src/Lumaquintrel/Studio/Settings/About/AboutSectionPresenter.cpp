@@ -22,6 +22,25 @@ void AboutSectionPresenter::appear() {
     canUninstall_ = services().uninstall.canUninstall();
 }
 
+void AboutSectionPresenter::readAvailability() {
+    if (std::exchange(canUninstall_, services().uninstall.canUninstall()) == canUninstall_)
+        return;
+    Q_EMIT changed();
+    Q_EMIT uninstallWarningChanged();
+}
+
+void AboutSectionPresenter::setPage(SettingsPagePresenter* page) {
+    if (page == page_)
+        return;
+    disconnect(pageChanges_);
+    page_ = page;
+    if (page_)
+        pageChanges_ =
+            connect(page_, &SettingsPagePresenter::changed, this, &AboutSectionPresenter::uninstallWarningChanged);
+    Q_EMIT pageChanged();
+    Q_EMIT uninstallWarningChanged();
+}
+
 bool AboutSectionPresenter::isWebAddress(std::string_view address) {
     const QUrl url(toQt(address), QUrl::StrictMode);
     return url.isValid() && (url.scheme() == "https" || url.scheme() == "http") && !url.host().isEmpty();
@@ -48,12 +67,56 @@ bool AboutSectionPresenter::offersTip() {
     return isWebAddress(SupportLinks::tipURL);
 }
 
+QString AboutSectionPresenter::tipTitle() {
+    return "Free for everyone";
+}
+
+QString AboutSectionPresenter::tipDetail() {
+    return "Lumaquintrel costs nothing. A tip is welcome.";
+}
+
+QString AboutSectionPresenter::tipButton() {
+    return "Leave a Tip";
+}
+
+QString AboutSectionPresenter::legalTitle() {
+    return "Legal";
+}
+
+QString AboutSectionPresenter::legalDetail() {
+    return "The agreement you accepted.";
+}
+
+QString AboutSectionPresenter::licenseButton() {
+    return "License";
+}
+
+QString AboutSectionPresenter::licenseHelp() {
+    return "Read the License Agreement";
+}
+
+QString AboutSectionPresenter::uninstallTitle() {
+    return "Uninstall";
+}
+
+QString AboutSectionPresenter::uninstallDetail() {
+    return "Removes Lumaquintrel from this Mac.";
+}
+
+QString AboutSectionPresenter::uninstallButton() {
+    return "Uninstall…";
+}
+
 QString AboutSectionPresenter::tipHelp() {
     return toQt(fmt::format("Opens {} in your browser", SupportLinks::tipService));
 }
 
 QString AboutSectionPresenter::uninstallHelp() const {
     return toQt(canUninstall_ ? UninstallAvailability::removeHelp : UninstallAvailability::moveFirstHelp);
+}
+
+bool AboutSectionPresenter::isUninstallWarning() const {
+    return canUninstall_ && page_ && page_->isUninstallHovered();
 }
 
 QString AboutSectionPresenter::confirmTitle() {
@@ -80,8 +143,21 @@ void AboutSectionPresenter::openTip() {
     audio().openLink(std::string(SupportLinks::tipURL));
 }
 
+void AboutSectionPresenter::uninstallRowHovered(bool isInside) {
+    if (isInside)
+        readAvailability();
+}
+
+void AboutSectionPresenter::uninstallButtonHovered(bool isInside) {
+    if (page_)
+        page_->setUninstallHovered(isInside);
+}
+
 void AboutSectionPresenter::requestUninstall() {
-    if (!canUninstall_ || isConfirming_)
+    if (isConfirming_)
+        return;
+    readAvailability();
+    if (!canUninstall_)
         return;
     isConfirming_ = true;
     Q_EMIT changed();

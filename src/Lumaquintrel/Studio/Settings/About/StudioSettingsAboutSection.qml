@@ -10,7 +10,7 @@ Column {
 
     objectName: "aboutSection"
 
-    AboutSectionPresenter { id: about }
+    AboutSectionPresenter { id: about; page: section.page }
 
     Row {
         topPadding: 8
@@ -52,42 +52,45 @@ Column {
             objectName: "tipRow"
             visible: about.offersTip
             height: visible ? implicitHeight : 0
-            title: "Free for everyone"
-            detail: "Lumaquintrel costs nothing. A tip is welcome."
+            title: about.tipTitle
+            detail: about.tipDetail
 
             StudioSettingsLinkButton {
                 objectName: "leaveTip"
-                text: "Leave a Tip"
+                text: about.tipButton
                 help: about.tipHelp
                 onClicked: about.openTip()
             }
         }
         StudioSettingsRow {
-            title: "Legal"
-            detail: "The agreement you accepted."
+            title: about.legalTitle
+            detail: about.legalDetail
 
             StudioSettingsLinkButton {
                 objectName: "showLicense"
-                text: "License"
-                help: "Read the License Agreement"
+                text: about.licenseButton
+                help: about.licenseHelp
                 onClicked: section.page.showLicense()
             }
         }
         StudioSettingsRow {
-            title: "Uninstall"
-            detail: "Removes Lumaquintrel from this Mac."
+            title: about.uninstallTitle
+            detail: about.uninstallDetail
+
+            // Reached even while the button is disabled, which hears no pointer.
+            HoverHandler {
+                onHoveredChanged: about.uninstallRowHovered(hovered)
+            }
 
             StudioButton {
-                id: uninstallButton
                 objectName: "uninstall"
-                text: "Uninstall…"
+                text: about.uninstallButton
                 help: about.uninstallHelp
                 enabled: about.canUninstall
                 style: DivuduvoSettingsButtonStyle {
-                    textColor: about.canUninstall && section.page.isUninstallHovered ? StudioPalette.danger
-                                                                                     : StudioPalette.textPrimary
+                    textColor: about.isUninstallWarning ? StudioPalette.danger : StudioPalette.textPrimary
                 }
-                onHoveredChanged: section.page.isUninstallHovered = hovered
+                onHoveredChanged: about.uninstallButtonHovered(hovered)
                 onClicked: about.requestUninstall()
             }
         }

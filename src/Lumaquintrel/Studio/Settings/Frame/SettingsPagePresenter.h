@@ -28,6 +28,8 @@ class SettingsPagePresenter : public lq::Presenter {
     /// Above the section; empty for About, which has none.
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QStringList railTitles READ railTitles CONSTANT)
+    /// The rail's row that also tells the sound's verdict.
+    Q_PROPERTY(int soundRow READ soundRow CONSTANT)
     /// -1 while the pointer is over no row.
     Q_PROPERTY(int hovered READ hovered NOTIFY changed)
     Q_PROPERTY(bool isRailFocused READ isRailFocused NOTIFY changed)
@@ -53,6 +55,7 @@ public:
     [[nodiscard]] QString sectionKey() const;
     [[nodiscard]] QString title() const;
     [[nodiscard]] static QStringList railTitles();
+    [[nodiscard]] static int soundRow() { return static_cast<int>(SettingsSection::sound); }
     [[nodiscard]] int hovered() const { return hovered_ ? static_cast<int>(*hovered_) : -1; }
     [[nodiscard]] bool isRailFocused() const { return isRailFocused_; }
     [[nodiscard]] bool showsFocusOutline() const { return isRailFocused_ && !railFocusCameFromPointer_; }

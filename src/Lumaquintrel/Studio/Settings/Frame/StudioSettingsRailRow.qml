@@ -12,7 +12,7 @@ StudioButton {
     required property string title
 
     readonly property bool isSelected: page.selection === section
-    readonly property bool isSound: section === 0
+    readonly property bool isSound: section === page.soundRow
 
     objectName: "rail:" + title
     implicitHeight: 34

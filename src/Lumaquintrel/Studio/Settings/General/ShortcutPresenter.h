@@ -21,8 +21,10 @@ class ShortcutPresenter : public lq::Presenter {
     Q_PROPERTY(QString toggleTitle READ toggleTitle NOTIFY changed)
 
     Q_PROPERTY(bool isRecording READ isRecording NOTIFY changed)
-    /// The modifiers held down, "⌥ ⌘"; empty while none is.
-    Q_PROPERTY(QString heldKeys READ heldKeys NOTIFY changed)
+    /// Some modifiers are held down.
+    Q_PROPERTY(bool isHoldingKeys READ isHoldingKeys NOTIFY changed)
+    /// The modifiers held down, "⌥ ⌘", or else what to do.
+    Q_PROPERTY(QString fieldText READ fieldText NOTIFY changed)
     Q_PROPERTY(QString placeholder READ placeholder CONSTANT)
     Q_PROPERTY(QString cancelTitle READ cancelTitle CONSTANT)
     /// The sound plays without the equalizer: the recorder's rim is grey instead of the accent.
@@ -38,7 +40,10 @@ public:
     [[nodiscard]] QString toggleTitle() const;
 
     [[nodiscard]] bool isRecording() const;
+    /// Empty while none is held.
     [[nodiscard]] QString heldKeys() const;
+    [[nodiscard]] bool isHoldingKeys() const { return !heldKeys().isEmpty(); }
+    [[nodiscard]] QString fieldText() const { return isHoldingKeys() ? heldKeys() : placeholder(); }
     [[nodiscard]] static QString placeholder();
     [[nodiscard]] static QString cancelTitle();
     [[nodiscard]] bool isEqualizerInactive() const;

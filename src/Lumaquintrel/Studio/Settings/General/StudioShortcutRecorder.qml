@@ -33,10 +33,9 @@ RowLayout {
         StudioLabel {
             objectName: "shortcutFieldText"
             anchors.centerIn: parent
-            readonly property bool isHolding: recorder.shortcut.heldKeys !== ""
-            text: isHolding ? recorder.shortcut.heldKeys : recorder.shortcut.placeholder
-            weight: isHolding ? Font.Medium : Font.Normal
-            color: isHolding ? StudioPalette.textPrimary : StudioPalette.textTertiary
+            text: recorder.shortcut.fieldText
+            weight: recorder.shortcut.isHoldingKeys ? Font.Medium : Font.Normal
+            color: recorder.shortcut.isHoldingKeys ? StudioPalette.textPrimary : StudioPalette.textTertiary
             Accessible.ignored: true
         }
 

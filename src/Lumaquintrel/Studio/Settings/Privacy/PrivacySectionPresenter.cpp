@@ -47,6 +47,14 @@ bool PrivacySectionPresenter::canChangeCrash() const {
     return sharingToggle(usage().crashAnswer(), updates()).isEnabled;
 }
 
+QString PrivacySectionPresenter::noticeTitle() {
+    return toQt(UsageWords::privacyNotice);
+}
+
+QString PrivacySectionPresenter::noticeDetail() {
+    return "What we do with data.";
+}
+
 QString PrivacySectionPresenter::noticeButton() {
     return toQt(SupportLinks::privacyTitle);
 }

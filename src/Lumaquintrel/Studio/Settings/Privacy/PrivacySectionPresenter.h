@@ -20,6 +20,8 @@ class PrivacySectionPresenter : public SettingsSectionPresenter {
     Q_PROPERTY(QString crashDetail READ crashDetail NOTIFY changed)
     Q_PROPERTY(bool isCrashOn READ isCrashOn NOTIFY changed)
     Q_PROPERTY(bool canChangeCrash READ canChangeCrash NOTIFY changed)
+    Q_PROPERTY(QString noticeTitle READ noticeTitle CONSTANT)
+    Q_PROPERTY(QString noticeDetail READ noticeDetail CONSTANT)
     Q_PROPERTY(QString noticeButton READ noticeButton CONSTANT)
     Q_PROPERTY(QString noticeHelp READ noticeHelp CONSTANT)
 
@@ -34,6 +36,8 @@ public:
     [[nodiscard]] QString crashDetail() const;
     [[nodiscard]] bool isCrashOn() const;
     [[nodiscard]] bool canChangeCrash() const;
+    [[nodiscard]] static QString noticeTitle();
+    [[nodiscard]] static QString noticeDetail();
     [[nodiscard]] static QString noticeButton();
     [[nodiscard]] static QString noticeHelp();
 

@@ -37,8 +37,8 @@ StudioSettingsCard {
         }
     }
     StudioSettingsRow {
-        title: "Privacy notice"
-        detail: "What we do with data."
+        title: card.privacy.noticeTitle
+        detail: card.privacy.noticeDetail
 
         StudioSettingsLinkButton {
             objectName: "privacyNotice"

@@ -92,6 +92,26 @@ bool SoundSectionPresenter::canCopy() const {
     return audio().diagnosticsReport() && !audio().isRunningDiagnostics();
 }
 
+QString SoundSectionPresenter::reportTitle() {
+    return toQt(SoundSectionWords::reportTitle);
+}
+
+QString SoundSectionPresenter::copyTitle() const {
+    return toQt(isCopied_ ? SoundSectionWords::copiedTitle : SoundSectionWords::copyTitle);
+}
+
+QString SoundSectionPresenter::copyRestingTitle() {
+    return toQt(SoundSectionWords::copyTitle);
+}
+
+QString SoundSectionPresenter::pathHeading() {
+    return toQt(SoundSectionWords::pathHeading);
+}
+
+QString SoundSectionPresenter::countsHeading() {
+    return toQt(SoundSectionWords::countsHeading);
+}
+
 QString SoundSectionPresenter::copyHelp() {
     return toQt(SoundWords::reportMailNote());
 }

@@ -22,7 +22,12 @@ class SoundSectionPresenter : public SettingsSectionPresenter {
     Q_PROPERTY(QString runTitle READ runTitle NOTIFY changed)
     Q_PROPERTY(bool canRun READ canRun NOTIFY changed)
     Q_PROPERTY(bool canCopy READ canCopy NOTIFY changed)
+    Q_PROPERTY(QString reportTitle READ reportTitle CONSTANT)
     Q_PROPERTY(bool isCopied READ isCopied NOTIFY changed)
+    /// "Copied" for a moment after a copy.
+    Q_PROPERTY(QString copyTitle READ copyTitle NOTIFY changed)
+    /// The title whose width the button keeps, whichever it shows.
+    Q_PROPERTY(QString copyRestingTitle READ copyRestingTitle CONSTANT)
     Q_PROPERTY(QString copyHelp READ copyHelp CONSTANT)
     Q_PROPERTY(QString reportCaption READ reportCaption CONSTANT)
     /// One colour for each stage of the shown report; none without one.
@@ -33,6 +38,8 @@ class SoundSectionPresenter : public SettingsSectionPresenter {
     /// The same answer as the Privacy section's crash reports.
     Q_PROPERTY(bool isCrashOn READ isCrashOn NOTIFY changed)
     Q_PROPERTY(bool canChangeCrash READ canChangeCrash NOTIFY changed)
+    Q_PROPERTY(QString pathHeading READ pathHeading CONSTANT)
+    Q_PROPERTY(QString countsHeading READ countsHeading CONSTANT)
     Q_PROPERTY(QAbstractItemModel* stops READ stops CONSTANT)
     Q_PROPERTY(QAbstractItemModel* counts READ counts CONSTANT)
 
@@ -47,12 +54,17 @@ public:
     [[nodiscard]] QString runTitle() const;
     [[nodiscard]] bool canRun() const;
     [[nodiscard]] bool canCopy() const;
+    [[nodiscard]] static QString reportTitle();
     [[nodiscard]] bool isCopied() const { return isCopied_; }
+    [[nodiscard]] QString copyTitle() const;
+    [[nodiscard]] static QString copyRestingTitle();
     [[nodiscard]] static QString copyHelp();
     [[nodiscard]] static QString reportCaption();
     [[nodiscard]] QVariantList marks() const;
     [[nodiscard]] QString marksLabel() const;
     [[nodiscard]] static QString crashTitle();
+    [[nodiscard]] static QString pathHeading();
+    [[nodiscard]] static QString countsHeading();
     [[nodiscard]] QString crashDetail() const;
     [[nodiscard]] bool isCrashOn() const;
     [[nodiscard]] bool canChangeCrash() const;

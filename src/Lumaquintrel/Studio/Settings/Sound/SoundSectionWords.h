@@ -31,5 +31,7 @@ inline constexpr std::string_view copyTitle = "Copy Report";
 inline constexpr std::string_view copiedTitle = "Copied";
 inline constexpr std::string_view reportTitle = "Report";
 inline constexpr std::string_view checkingLabel = "Checking";
+inline constexpr std::string_view pathHeading = "Audio path";
+inline constexpr std::string_view countsHeading = "Since launch";
 
 }  // namespace lq::SoundSectionWords

@@ -1,13 +1,14 @@
 import QtQuick
 import Lumaquintrel.Controls
 
-// Copy Report, which says "Copied" for a moment after a click, keeping the width of its own title.
+// Copy Report, which says "Copied" with a check mark for a moment after a click, keeping the width of its title at
+// rest.
 StudioButton {
     id: button
 
     property bool isCopied: false
+    property string restingTitle
 
-    text: isCopied ? "Copied" : "Copy Report"
     style: DivuduvoSettingsButtonStyle { id: look; textColor: StudioPalette.textPrimary }
 
     contentItem: Item {
@@ -19,7 +20,7 @@ StudioButton {
             anchors.fill: parent
             opacity: 0
             style: look
-            text: "Copy Report"
+            text: button.restingTitle
         }
         StudioButtonLabel {
             anchors.centerIn: parent

@@ -32,7 +32,7 @@ Column {
         }
         StudioSettingsRow {
             objectName: "reportRow"
-            title: "Report"
+            title: section.sound.reportTitle
             detail: section.sound.reportCaption
 
             StudioSettingsCheckMarks {
@@ -44,6 +44,8 @@ Column {
             StudioSettingsCopyButton {
                 objectName: "copyReport"
                 isCopied: section.sound.isCopied
+                text: section.sound.copyTitle
+                restingTitle: section.sound.copyRestingTitle
                 enabled: section.sound.canCopy
                 help: section.sound.copyHelp
                 onClicked: section.sound.copyReport()
@@ -63,7 +65,7 @@ Column {
             }
         }
     }
-    StudioSettingsHeading { title: "Audio path" }
+    StudioSettingsHeading { title: section.sound.pathHeading }
     StudioSettingsCard {
         objectName: "pathCard"
         width: parent.width
@@ -81,7 +83,7 @@ Column {
             }
         }
     }
-    StudioSettingsHeading { title: "Since launch" }
+    StudioSettingsHeading { title: section.sound.countsHeading }
     StudioSettingsCard {
         objectName: "countsCard"
         width: parent.width

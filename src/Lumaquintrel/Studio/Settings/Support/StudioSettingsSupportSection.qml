@@ -10,8 +10,8 @@ StudioSettingsCard {
     objectName: "supportSection"
 
     StudioSettingsRow {
-        title: "Email"
-        detail: "Ask us by email."
+        title: card.support.emailTitle
+        detail: card.support.emailDetail
 
         StudioSettingsLinkButton {
             objectName: "emailSupport"
@@ -21,8 +21,8 @@ StudioSettingsCard {
         }
     }
     StudioSettingsRow {
-        title: "Discord"
-        detail: "Ask other people on Discord."
+        title: card.support.chatTitle
+        detail: card.support.chatDetail
 
         StudioSettingsLinkButton {
             objectName: "joinChat"

@@ -7,6 +7,22 @@
 
 namespace lq {
 
+QString SupportSectionPresenter::emailTitle() {
+    return "Email";
+}
+
+QString SupportSectionPresenter::emailDetail() {
+    return "Ask us by email.";
+}
+
+QString SupportSectionPresenter::chatTitle() {
+    return "Discord";
+}
+
+QString SupportSectionPresenter::chatDetail() {
+    return "Ask other people on Discord.";
+}
+
 QString SupportSectionPresenter::emailButton() {
     return toQt(SupportLinks::emailTitle);
 }

@@ -12,12 +12,12 @@ StudioSettingsCard {
 
     StudioSettingsRow {
         objectName: "automaticRow"
-        title: "Automatic updates"
+        title: card.updates.automaticTitle
         detail: card.updates.automaticDetail
 
         DivuduvoToggle {
             objectName: "automaticToggle"
-            text: "Check for updates automatically"
+            text: card.updates.automaticLabel
             isOn: card.updates.isAutomaticOn
             enabled: card.updates.canChangeAutomatic
             onEdited: isOn => card.updates.setAutomatic(isOn)

@@ -14,6 +14,14 @@ UpdatesSectionPresenter::UpdatesSectionPresenter(const SettingsSectionServices& 
     follow(updates().onChange);
 }
 
+QString UpdatesSectionPresenter::automaticTitle() {
+    return "Automatic updates";
+}
+
+QString UpdatesSectionPresenter::automaticLabel() {
+    return "Check for updates automatically";
+}
+
 QString UpdatesSectionPresenter::automaticDetail() const {
     return toQt(UpdateWords::scheduleDetail(updates().availability(), updates().automaticChecks()));
 }

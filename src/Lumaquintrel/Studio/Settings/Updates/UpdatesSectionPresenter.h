@@ -12,7 +12,9 @@ class UpdatesSectionPresenter : public SettingsSectionPresenter {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The Settings page makes it.")
+    Q_PROPERTY(QString automaticTitle READ automaticTitle CONSTANT)
     Q_PROPERTY(QString automaticDetail READ automaticDetail NOTIFY changed)
+    Q_PROPERTY(QString automaticLabel READ automaticLabel CONSTANT)
     Q_PROPERTY(bool isAutomaticOn READ isAutomaticOn NOTIFY changed)
     Q_PROPERTY(bool canChangeAutomatic READ canChangeAutomatic NOTIFY changed)
     Q_PROPERTY(QString versionTitle READ versionTitle CONSTANT)
@@ -23,7 +25,9 @@ class UpdatesSectionPresenter : public SettingsSectionPresenter {
 public:
     explicit UpdatesSectionPresenter(const SettingsSectionServices& services);
 
+    [[nodiscard]] static QString automaticTitle();
     [[nodiscard]] QString automaticDetail() const;
+    [[nodiscard]] static QString automaticLabel();
     [[nodiscard]] bool isAutomaticOn() const;
     [[nodiscard]] bool canChangeAutomatic() const;
     [[nodiscard]] static QString versionTitle();

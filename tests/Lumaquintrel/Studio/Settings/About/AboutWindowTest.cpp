@@ -101,6 +101,27 @@ TEST_F(About, EscapeAndReturnCancelAndOnlyAClickOnUninstallReleasesTheHelperAndQ
     EXPECT_EQ(quitRequests, 1);
 }
 
+TEST_F(About, WhetherItCanBeRemovedIsReadAgainWhenThePointerReachesTheRow) {
+    installAs("printf 'armed\\n'; cat > received");
+    bool isRemovable = false;
+    uninstallOptions.isRemovable = [&] { return isRemovable; };
+    openAbout();
+    EXPECT_FALSE(item("uninstall").isEnabled());
+
+    isRemovable = true;
+    moveTo(at("uninstall"));
+    settle();
+    EXPECT_TRUE(item("uninstall").isEnabled()) << "moved to where it can be removed";
+    EXPECT_EQ(item("uninstall").property("help").toString(), "Remove Lumaquintrel from this Mac");
+
+    moveTo(at("showLicense"));
+    isRemovable = false;
+    click("uninstall");
+    advance();
+    EXPECT_FALSE(isShown("uninstallConfirmation"));
+    EXPECT_FALSE(item("uninstall").isEnabled());
+}
+
 TEST_F(About, AHelperThatIsNotReadyIsToldAndALaterTryCanSucceed) {
     installAs("echo hello");
     openAbout();
