@@ -21,15 +21,18 @@
 #include "Platform/Runtime/ApplicationIdentity.h"
 #include "Platform/Runtime/EventLoop.h"
 #include "Platform/Runtime/Log.h"
-#include "Platform/Storage/Base64.h"
 #include "Platform/Storage/Bundle.h"
 #include "Platform/Storage/FileError.h"
 #include "Platform/Storage/FilePreferences.h"
-#include "Platform/Update/ReleaseFeed.h"
 
 #include <QAbstractEventDispatcher>
 
+#ifdef LUMAQUINTREL_LOOPBACK_FEED
+#include "Platform/Storage/Base64.h"
+#include "Platform/Update/ReleaseFeed.h"
+
 #include <cstdlib>
+#endif
 
 namespace lq {
 namespace {
@@ -58,7 +61,8 @@ UpdaterSettings withTheTestsFeed(UpdaterSettings settings) {
     settings.feedAddress = address ? address : "";
     settings.publicKey = decodeBase64(key ? key : "").value_or(std::string());
     if (!settings.feedAddress.starts_with("http://") || !isAllowedUpdateAddress(settings.feedAddress)) {
-        Logger("app").error("updates: the feed \"{}\" is refused, it is not on the loopback address", settings.feedAddress);
+        Logger("app").error("updates: the feed \"{}\" is refused, it is not on the loopback address",
+                            settings.feedAddress);
         settings.feedAddress.clear();
     }
     settings.firstCheckDelay = 1s;

@@ -95,8 +95,9 @@ TEST(CrashReports, ACrashWithConsentIsReportedWithTheNextLaunchsFeedRequest) {
     // The scan waits for the sound to settle, which takes something playing, and then keeps clear of the launch.
     const TonePlayer player(program.server, {});
     RunningProgram next = program.launch();
-    next.waitFor("a feed request that carries the crash", [&] { return firstQueryWith(feed, "lqCrashAt").has_value(); },
-                 CrashCollector::scanDelay + PrivateSoundServer::patience);
+    next.waitFor(
+        "a feed request that carries the crash", [&] { return firstQueryWith(feed, "lqCrashAt").has_value(); },
+        CrashCollector::scanDelay + PrivateSoundServer::patience);
     const auto query = *firstQueryWith(feed, "lqCrashAt");
     EXPECT_EQ(valueOf(query, "lqCrashes"), "1-9");
     const std::string location = valueOf(query, "lqCrashAt");
