@@ -52,6 +52,13 @@ std::vector<pid_t> processesNaming(const fs::path& program) {
     return processes;
 }
 
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    return names;
+}
+
 ino_t inodeOf(const fs::path& file) {
     struct stat status {};
     return ::stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
@@ -153,6 +160,8 @@ TEST_F(ProgramUpdate, AnAcceptedUpdateReplacesTheInstalledBundleAndRelaunchesFro
     display.activate(update);
     display.key("Return");  // "Relaunch"
     EXPECT_EQ(old.waitForExit(), 0);
+    EXPECT_THAT(namesIn(bundle.parent_path()), testing::ElementsAre("Lumaquintrel.app"))
+        << "the old bundle and the archive are gone with the program that installed the new one";
 
     std::optional<ForeignProcess> relaunched;
     old.waitFor("the program to start again", [&] {
