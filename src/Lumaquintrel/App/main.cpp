@@ -27,6 +27,13 @@
 
 #include <QAbstractEventDispatcher>
 
+#ifdef LUMAQUINTREL_LOOPBACK_FEED
+#include "Platform/Storage/Base64.h"
+#include "Platform/Update/ReleaseFeed.h"
+
+#include <cstdlib>
+#endif
+
 namespace lq {
 namespace {
 
@@ -42,9 +49,34 @@ std::filesystem::path installCrashReports(const MainImage& image) {
     }
 }
 
+#ifdef LUMAQUINTREL_LOOPBACK_FEED
+/// The program that the tests build beside the product and never install. A test must see the whole program ask a feed
+/// of its own and install what it offers, while the product takes its feed and key from the build alone, so that
+/// nothing at run time can send its updates elsewhere. This program alone reads them from LUMAQUINTREL_TEST_FEED_URL
+/// (plain HTTP on the loopback address, or there are no updates) and LUMAQUINTREL_TEST_PUBLIC_KEY (base64), and checks
+/// every second, where the product waits minutes and then a day.
+UpdaterSettings withTheTestsFeed(UpdaterSettings settings) {
+    const char* const address = std::getenv("LUMAQUINTREL_TEST_FEED_URL");
+    const char* const key = std::getenv("LUMAQUINTREL_TEST_PUBLIC_KEY");
+    settings.feedAddress = address ? address : "";
+    settings.publicKey = decodeBase64(key ? key : "").value_or(std::string());
+    if (!settings.feedAddress.starts_with("http://") || !isAllowedUpdateAddress(settings.feedAddress)) {
+        Logger("app").error("updates: the feed \"{}\" is refused, it is not on the loopback address",
+                            settings.feedAddress);
+        settings.feedAddress.clear();
+    }
+    settings.firstCheckDelay = 1s;
+    settings.checkInterval = 1s;
+    return settings;
+}
+#endif
+
 /// None for a build that has nowhere to look for updates or no key to trust them by: then nothing is ever asked.
 UpdateController::MakeUpdater updaterOfThisBuild(EventLoop& loop, AppLifecycle& lifecycle) {
     UpdaterSettings settings = UpdaterSettings::ofThisBuild();
+#ifdef LUMAQUINTREL_LOOPBACK_FEED
+    settings = withTheTestsFeed(std::move(settings));
+#endif
     if (!settings.isConfigured())
         return {};
     return [&loop, &lifecycle, settings = std::move(settings)](UpdaterDelegate& delegate) {

@@ -52,7 +52,11 @@ void EventLoop::blockFor(Duration duration) {
 
 void EventLoop::runOnWorker(std::function<void()> work) {
     std::erase_if(workers_, [](const auto& worker) { return worker.wait_for(0s) == std::future_status::ready; });
-    workers_.push_back(std::async(std::launch::async, std::move(work)));
+    // The future would keep the work, and what it holds, until the next work comes: it is let go once it has run.
+    workers_.push_back(std::async(std::launch::async, [work = std::move(work)]() mutable {
+        work();
+        work = nullptr;
+    }));
 }
 
 void EventLoop::dispatch() {

@@ -222,6 +222,7 @@ Task<> ReleaseUpdater::run(Cycle cycle) {
         co_return;
     }
     // The bundle on the disk is the offer's now, whether or not the user relaunches: the next check compares with it.
+    logger.info("Installed {} (build {}), which runs from the next launch", offer.version, offer.build);
     settings_.version = offer.version;
     settings_.build = offer.build;
     AwaitedReply<bool> relaunch(with_.scheduler);

@@ -1,18 +1,19 @@
-#include "AppState/Usage/Crashes/CrashScanState.h"
-#include "Lumaquintrel/UpdateController/FeedRig.h"
-#include "Lumaquintrel/UpdateController/UsageFeed.h"
+#include "Lumaquintrel/Services/Usage/UsageController.h"
 #include "Platform/Crash/CrashReportFile.h"
+#include "Platform/Storage/Base64.h"
 #include "Platform/Storage/Bundle.h"
-#include "support/Controller/ControllerRig.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/Program/ProgramRig.h"
+#include "support/Server/TonePlayer.h"
+#include "support/VirtualScheduler.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <sys/syscall.h>
 #include <sys/utsname.h>
 
 #include <cstdio>
-#include <ctime>
 #include <regex>
 
 namespace lq {
@@ -37,70 +38,76 @@ std::string functionAt(const std::filesystem::path& program, const std::string& 
     return wasRead ? std::string(line.data()) : "";
 }
 
-/// The clock that stamps files, which runs up to a tick behind the one that stamps the watermark.
-WallTime fileSystemNow() {
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    return WallTime{std::chrono::duration_cast<WallTime::duration>(std::chrono::seconds(now.tv_sec) +
-                                                                   std::chrono::nanoseconds(now.tv_nsec))};
+/// The feed of the release that runs: nothing to install.
+std::string feedOfThisRelease(const LoopbackHttpServer& server) {
+    return nlohmann::json{{"release",
+                           {{"version", std::string(Bundle::version())},
+                            {"build", std::to_string(Bundle::buildNumber())},
+                            {"url", server.address("/archive.tar.gz")},
+                            {"length", 1},
+                            {"signature", encodeBase64(std::string(64, '\0'))},
+                            {"notes", ""}}}}
+        .dump();
 }
 
-std::optional<WallTime> watermarkOf(const ProgramRig& program) {
-    FilePreferences preferences = program.preferences();
-    return UsageCrashScanStore{preferences}.load().watermark;
+/// The query of the first request that carries `key`, if one does.
+std::optional<std::vector<std::pair<std::string, std::string>>> firstQueryWith(const LoopbackHttpServer& server,
+                                                                               std::string_view key) {
+    for (const std::string& line : server.requestLines()) {
+        auto query = queryItemsOf(line);
+        if (std::ranges::find(query, key, &std::pair<std::string, std::string>::first) != query.end())
+            return query;
+    }
+    return std::nullopt;
 }
 
-// The program itself crashes, with sharing allowed. The next launch is the usage and update controllers over the
-// simulator, with the application's updater asking a feed on the loopback address, started before the first usage
-// sample as the application starts it.
+std::string valueOf(const std::vector<std::pair<std::string, std::string>>& query, std::string_view key) {
+    const auto found = std::ranges::find(query, key, &std::pair<std::string, std::string>::first);
+    return found == query.end() ? "" : found->second;
+}
+
+// The program crashes with sharing allowed and update checks running; the next launch of the same program finds the
+// report and sends where it crashed with a feed request.
 TEST(CrashReports, ACrashWithConsentIsReportedWithTheNextLaunchsFeedRequest) {
     ProgramRig program;
-    ControllerRig next;
-    next.scheduler.setWallTime(std::chrono::system_clock::now());
+    LoopbackHttpServer feed;
+    feed.serve("/feed", {.body = feedOfThisRelease(feed)});
+    program.takeUpdatesFrom(feed.address("/feed"), std::string(32, 'k'));
+    program.completeFirstRun();
     {
+        VirtualScheduler scheduler;
+        scheduler.setWallTime(std::chrono::system_clock::now());
         FilePreferences preferences = program.preferences();
-        UsageController consent(next.scheduler, preferences, {});
+        UsageController consent(scheduler, preferences, {});
         consent.applyAnswers(UsageAnswer::yes, UsageAnswer::yes);
     }
-    const std::optional<WallTime> consentGiven = watermarkOf(program);
-    program.completeFirstRun();
-    RunningProgram running = program.launch();
-    // Without a check to carry them, the program lets go of what happens until now. Only what follows is a crash to
-    // report, and a report made within the same tick of the file system's clock would seem older.
-    running.waitFor("the crash watermark to move on", [&] {
-        const std::optional<WallTime> watermark = watermarkOf(program);
-        return watermark != consentGiven && watermark < fileSystemNow();
-    });
-    // At the main thread, whose stack runs through the program's own code.
-    ASSERT_EQ(::syscall(SYS_tgkill, running.pid(), running.pid(), SIGSEGV), 0);
-    EXPECT_NE(running.waitForExit(), 0);
+    {
+        RunningProgram running = program.launch();
+        running.waitFor("the first feed request", [&] { return !feed.requestLines().empty(); });
+        // At the main thread, whose stack runs through the program's own code.
+        ASSERT_EQ(::syscall(SYS_tgkill, running.pid(), running.pid(), SIGSEGV), 0);
+        EXPECT_NE(running.waitForExit(), 0);
+    }
     const std::filesystem::path reports = program.home / ".local/state/com.quelvarin.Lumaquintrel/DiagnosticReports";
     ASSERT_EQ(CrashReportFile::list(reports).value_or(std::vector<CrashReportFile>{}).size(), 1u);
+    EXPECT_FALSE(firstQueryWith(feed, "lqCrashAt")) << "nothing is known of the crash before the next launch";
 
-    next.scheduler.setWallTime(std::chrono::system_clock::now());
-    FilePreferences preferences = program.preferences();
-    const FeedRig feed;
-    UpdateController updates(true, feed.makeUpdater(next.scheduler));
-    UsageController usage(next.scheduler, preferences, {.crashSources = {.reportsFolder = reports}});
-    const std::vector<Subscription> connections = connectUsageFeed(updates, usage, [] { return UsageDesktopSetup{}; });
-    updates.start();
-    usage.bind(next.controller(), true);
-    // The scan waits for the sound to settle, which takes something playing.
-    next.player.play(ControllerRig::tone);
-    next.start();
-    ASSERT_TRUE(next.scheduler.advanceUntil([&] { return usage.soundSettled(); }));
-    next.scheduler.advance(CrashCollector::scanDelay + 1s);
-
-    ASSERT_TRUE(next.scheduler.advanceUntil([&] { return !feed.requests().empty(); }, 10min));
-    EXPECT_EQ(feed.lastValueOf("lqCrashes"), "1-9");
-    const std::optional<std::string> location = feed.lastValueOf("lqCrashAt");
-    ASSERT_TRUE(location) << testing::PrintToString(feed.requests());
+    // The scan waits for the sound to settle, which takes something playing, and then keeps clear of the launch.
+    const TonePlayer player(program.server, {});
+    RunningProgram next = program.launch();
+    next.waitFor(
+        "a feed request that carries the crash", [&] { return firstQueryWith(feed, "lqCrashAt").has_value(); },
+        CrashCollector::scanDelay + PrivateSoundServer::patience);
+    const auto query = *firstQueryWith(feed, "lqCrashAt");
+    EXPECT_EQ(valueOf(query, "lqCrashes"), "1-9");
+    const std::string location = valueOf(query, "lqCrashAt");
     std::smatch parts;
     const std::regex form(
         fmt::format("^{}:{}:c:([0-9a-f]+)(-[0-9a-f]+)*$", Bundle::buildNumber(), architectureLetter()));
-    ASSERT_TRUE(std::regex_match(*location, parts, form)) << *location;
+    ASSERT_TRUE(std::regex_match(location, parts, form)) << location;
     const std::string function = functionAt(program.executable, parts[1]);
     EXPECT_THAT(function, testing::Not(testing::StartsWith("??"))) << "at " << parts[1];
+    EXPECT_EQ(next.quit(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "AppState/Equalizer/Files/EqualizerStateCodec.h"
 #include "AppState/Rules/Welcome/LicenseAgreement.h"
+#include "Platform/Storage/Base64.h"
 #include "Platform/Storage/Files.h"
 #include "support/EqualizerFixtures.h"
 
@@ -21,6 +22,16 @@ ProgramRig::ProgramRig(PrivateSoundServer::Launch serverLaunch)
 RunningProgram ProgramRig::launch(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), executable);
     return {server, arguments, environment};
+}
+
+std::filesystem::path ProgramRig::loopbackFeedProgram() {
+    return LOOPBACK_FEED_PROGRAM;
+}
+
+void ProgramRig::takeUpdatesFrom(const std::string& feedAddress, std::string_view publicKey) {
+    executable = loopbackFeedProgram();
+    environment["LUMAQUINTREL_TEST_FEED_URL"] = feedAddress;
+    environment["LUMAQUINTREL_TEST_PUBLIC_KEY"] = encodeBase64(publicKey);
 }
 
 void ProgramRig::completeFirstRun() {

@@ -28,6 +28,12 @@ public:
 
     [[nodiscard]] RunningProgram launch(std::vector<std::string> arguments = {});
 
+    /// From now on the launches are of the program built for tests alone, which asks this feed for updates every second
+    /// and trusts the releases that `publicKey` (its 32 bytes) signs; the product takes both from its build.
+    void takeUpdatesFrom(const std::string& feedAddress, std::string_view publicKey);
+    /// That program, in a bundle of its own.
+    [[nodiscard]] static std::filesystem::path loopbackFeedProgram();
+
     /// Stores that the agreement is accepted and the welcome has been seen.
     void completeFirstRun();
     /// As they are on disk now.

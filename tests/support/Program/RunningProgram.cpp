@@ -9,8 +9,8 @@ RunningProgram::RunningProgram(PrivateSoundServer& server, const std::vector<std
     : loop_(server.loop()), outputFile_(server.newFile()), logFile_(server.newFile()),
       process_(command, {.environment = environment, .output = outputFile_, .errors = logFile_}) {}
 
-void RunningProgram::waitFor(const std::string& what, const std::function<bool()>& isDone) {
-    if (!loop_.runUntil(isDone, PrivateSoundServer::patience))
+void RunningProgram::waitFor(const std::string& what, const std::function<bool()>& isDone, Duration patience) {
+    if (!loop_.runUntil(isDone, patience))
         throw std::runtime_error(fmt::format("Waited in vain for {}. The program's log:\n{}", what, log()));
 }
 

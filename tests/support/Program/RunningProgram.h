@@ -19,7 +19,9 @@ public:
     [[nodiscard]] std::string output() const { return contentsOf(outputFile_); }
     [[nodiscard]] std::string log() const { return contentsOf(logFile_); }
 
-    void waitFor(const std::string& what, const std::function<bool()>& isDone);
+    /// Longer than `PrivateSoundServer::patience` only for what the program itself puts off.
+    void waitFor(const std::string& what, const std::function<bool()>& isDone,
+                 Duration patience = PrivateSoundServer::patience);
     /// Waits for `text` to be logged after the text that was last waited for, and gives the rest of its line.
     std::string waitForLog(const std::string& text);
 

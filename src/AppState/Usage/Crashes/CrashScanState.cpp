@@ -36,7 +36,11 @@ void CrashScanState::finishReading(std::optional<WallTime> newWatermark) {
 bool CrashScanState::moveWatermark(WallTime time) {
     if (isReading || isTurnedOff)
         return false;
-    watermark = time;
+    // A watermark within the tick is the stamp of a report that the scan counted, or an earlier move's: going back
+    // behind it would count that report again. One beyond `time` was set by a clock that was wrong.
+    const WallTime heldBack = time - fileClockTick;
+    if (!watermark || *watermark < heldBack || *watermark > time)
+        watermark = heldBack;
     return true;
 }
 

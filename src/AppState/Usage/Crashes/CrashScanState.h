@@ -15,6 +15,12 @@ struct CrashScanState {
     /// Gives the moment to scan from, or none when scanning is off. Save the state before reading.
     [[nodiscard]] std::optional<WallTime> beginReading(WallTime now);
     void finishReading(std::optional<WallTime> newWatermark);
+    /// A report file is stamped by a clock that advances once a tick, at least 100 times a second, and so may read up
+    /// to this much earlier than the moment it was written.
+    static constexpr Duration fileClockTick = 10ms;
+
+    /// Lets go of the reports written until `time`, but for those stamped within a tick before it: one of them may
+    /// have been written after `time`, and a crash is not to be lost. A report already counted stays counted once.
     /// Refused while reading or turned off.
     bool moveWatermark(WallTime time);
 
