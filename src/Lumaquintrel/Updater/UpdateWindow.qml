@@ -13,12 +13,23 @@ Window {
     readonly property real margin: 22
 
     title: presenter.windowTitle
+    readonly property int fittedHeight: Math.ceil(content.implicitHeight + 2 * margin)
+
     width: 480
-    height: Math.ceil(content.implicitHeight + 2 * margin)
     minimumWidth: width
     maximumWidth: width
-    minimumHeight: height
-    maximumHeight: height
+
+    // A window manager holds a window within the limits that it last heard of, while the scene takes the new size at
+    // once; so a step shorter than the last would leave the last one's bottom on the screen. The limits open first.
+    function fitHeight() {
+        minimumHeight = 0;
+        maximumHeight = 16777215;
+        height = fittedHeight;
+        minimumHeight = fittedHeight;
+        maximumHeight = fittedHeight;
+    }
+    onFittedHeightChanged: fitHeight()
+    Component.onCompleted: fitHeight()
     flags: Qt.Dialog
     color: StudioPalette.popoverFill
 

@@ -155,6 +155,12 @@ TEST_F(ProgramUpdate, AnAcceptedUpdateReplacesTheInstalledBundleAndRelaunchesFro
 
     // Logged in the turn that offers the relaunch, so that the key comes after the offer.
     old.waitForLog("Installed 99.0.0");
+    // The shorter step takes a shorter window: one that kept its size would still show the last step's buttons.
+    old.waitFor("the window to fit the step that offers the relaunch", [&] {
+        const auto now = display.findWindow("Software Update");
+        return now && now->height < update.height;
+    });
+    display.screenshot("update-installed");
     EXPECT_TRUE(fs::exists(bundle / "Resources/release")) << "the installed bundle is the release's";
     EXPECT_NE(inodeOf(program), installed);
     display.activate(update);
