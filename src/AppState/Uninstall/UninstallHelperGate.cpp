@@ -21,7 +21,7 @@ UninstallHelperGate::Action UninstallHelperGate::handle(const Event& event) {
             },
             // An application that closes the input before "go" has decided against it; after "go" the input closes
             // because the application is on its way out.
-            [this](const InputClosed&) { return sawGo_ ? finishIfGone() : finish(Action::exitUnchanged); },
+            [this](const StdinClosed&) { return sawGo_ ? finishIfGone() : finish(Action::exitUnchanged); },
             [this](const ParentExited&) {
                 sawExit_ = true;
                 return sawGo_ ? finishIfGone() : Action::wait;

@@ -12,10 +12,10 @@ public:
     struct Line {
         std::string text;  ///< As read, line ending included.
     };
-    struct InputClosed {};
+    struct StdinClosed {};
     struct ParentExited {};
     struct GoTimeout {};  ///< Some time after a "go", while the application has not yet gone.
-    using Event = std::variant<Line, InputClosed, ParentExited, GoTimeout>;
+    using Event = std::variant<Line, StdinClosed, ParentExited, GoTimeout>;
 
     enum class Action {
         wait,

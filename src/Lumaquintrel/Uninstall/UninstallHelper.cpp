@@ -125,7 +125,7 @@ private:
         if (count <= 0) {
             if (!pending_.empty())
                 handleLine(std::exchange(pending_, {}));
-            handle(Gate::InputClosed{});
+            handle(Gate::StdinClosed{});
             return false;
         }
         pending_.append(bytes, static_cast<std::size_t>(count));

@@ -66,7 +66,7 @@ TEST(UninstallLine, OnlyTheExactWordsCountAfterTrimming) {
 TEST(UninstallHelperGate, RunsOnlyOnceItHasBothGoAndTheParentsExit) {
     const Gate::Event go = Gate::Line{" go\r\n"};
     const Gate::Event exited = Gate::ParentExited{};
-    const Gate::Event closed = Gate::InputClosed{};
+    const Gate::Event closed = Gate::StdinClosed{};
     const Gate::Event timeout = Gate::GoTimeout{};
     const Gate::Event other = Gate::Line{"hello\n"};
     struct Case {
