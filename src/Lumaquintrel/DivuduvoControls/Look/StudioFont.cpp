@@ -31,14 +31,15 @@ QString tabularFamily(QFont::Weight weight) {
 
 }  // namespace
 
-QFont StudioFont::font(double size, int weight, bool monospacedDigits, double tracking) {
+QFont StudioFont::font(double size, int weight, bool monospacedDigits, double tracking, bool isShaped) {
     const auto fontWeight = static_cast<QFont::Weight>(weight);
     QFont font{monospacedDigits ? tabularFamily(fontWeight) : interfaceFamily, -1, fontWeight};
     // Qt sets text in whole pixel sizes only. A half goes down, because Inter runs wide.
     font.setPixelSize(std::max(1, qCeil(size - 0.5)));
     // Without hinting, text is equally wide on every desktop and at every scale.
     font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    font.setStyleStrategy(isShaped ? QFont::NoSubpixelAntialias
+                                   : QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::PreferNoShaping));
     if (tracking != 0)
         font.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
     return font;

@@ -18,9 +18,11 @@ class StudioFont : public QObject {
 public:
     /// `size` is in logical pixels. `weight` is regular, medium, semibold or bold. With
     /// `monospacedDigits` all digits are equally wide, so that a changing number stands still. `tracking` is the extra
-    /// space after each letter.
+    /// space after each letter. Without `isShaped`, Latin text is set without the font's pair kerning and contextual
+    /// forms, which cost more than the rest of laying it out; scripts that cannot be read otherwise are shaped still.
+    /// It is for lists that set the names of many rows at every keystroke.
     Q_INVOKABLE static QFont font(double size, int weight = QFont::Normal, bool monospacedDigits = false,
-                                  double tracking = 0);
+                                  double tracking = 0, bool isShaped = true);
 
 Q_SIGNALS:
     void isContentScaledChanged();

@@ -7,8 +7,10 @@ Text {
     property int weight: Font.Normal
     property bool monospacedDigits: false
     property real tracking: 0
+    // See StudioFont.font: for the names in long lists.
+    property bool isShaped: true
 
-    font: StudioFont.font(size, weight, monospacedDigits, tracking)
+    font: StudioFont.font(size, weight, monospacedDigits, tracking, isShaped)
     renderType: StudioFont.isContentScaled ? Text.QtRendering : Text.NativeRendering
     color: StudioPalette.textPrimary
     textFormat: Text.PlainText

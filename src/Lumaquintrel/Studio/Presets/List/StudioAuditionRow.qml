@@ -4,7 +4,7 @@ import Lumaquintrel.Studio
 
 // One preset or headphone correction in the Presets page's list: its name, "Playing" or its second line, and its
 // curve. A click shows it in the preview, a double-click plays it; the owner does both. Placed by hand rather than
-// by layouts, as the list builds and fills rows while the user types.
+// by layouts, and its names set unshaped (see StudioFont.font), as the list builds and fills rows while the user types.
 Item {
     id: row
 
@@ -63,6 +63,7 @@ Item {
         text: row.title
         size: 12
         weight: Font.DemiBold
+        isShaped: false
         Accessible.ignored: true
     }
     StudioLabel {
@@ -74,6 +75,7 @@ Item {
         text: row.isPlaying ? "Playing" : row.subtitle
         size: 11
         color: row.isPlaying ? row.tint : StudioPalette.textTertiary
+        isShaped: false
         Accessible.ignored: true
     }
     StudioPresetSparkline {

@@ -42,6 +42,7 @@ Item {
         width: count.x - 8 - x
         text: header.name
         size: 12
+        isShaped: false
         Accessible.ignored: true
     }
     StudioLabel {
