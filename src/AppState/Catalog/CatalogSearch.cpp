@@ -3,6 +3,7 @@
 #include "Platform/Text/Strings.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace lq {
 namespace {
@@ -64,15 +65,25 @@ AutoEqProfileList AutoEqCatalog::search(std::string_view query, std::int64_t lim
         const AutoEqCatalogProfile* profile;
     };
     std::vector<Match> matches;
+    int worst = 0;
     for (const AutoEqCatalogProfile& profile : profiles) {
-        if (const std::optional<int> found = score(profile, foldedQuery, words))
+        if (const std::optional<int> found = score(profile, foldedQuery, words)) {
             matches.push_back({*found, &profile});
+            worst = std::max(worst, *found);
+        }
     }
-    std::ranges::stable_sort(matches, {}, &Match::score);
 
-    const auto count = std::clamp<std::int64_t>(limit, 0, std::ssize(matches));
-    AutoEqProfileList best;
-    std::ranges::transform(matches.begin(), matches.begin() + count, std::back_inserter(best), &Match::profile);
+    // There are only a few scores, so the matches are ordered by counting them. Those of one score keep the
+    // catalog's order.
+    std::vector<std::size_t> nextPlace(static_cast<std::size_t>(worst) + 1, 0);
+    for (const Match& match : matches)
+        ++nextPlace[static_cast<std::size_t>(match.score)];
+    std::exclusive_scan(nextPlace.begin(), nextPlace.end(), nextPlace.begin(), std::size_t{0});
+    AutoEqProfileList best(matches.size());
+    for (const Match& match : matches)
+        best[nextPlace[static_cast<std::size_t>(match.score)]++] = match.profile;
+
+    best.resize(static_cast<std::size_t>(std::clamp<std::int64_t>(limit, 0, std::ssize(best))));
     return best;
 }
 

@@ -154,6 +154,27 @@ TEST(PresetsListRules, OnlyTheChosenOfTwoRowsOfOneCorrectionIsHighlightedButBoth
     EXPECT_THAT(playing, ElementsAre("autoeq:p0", "in-brand:autoeq:p0"));
 }
 
+TEST(PresetsListRules, AScreenReaderHearsARowsValueThenWhatItDoes) {
+    Listing listing{someHeadphones};
+    listing.openBrands = {listing.brands.brands[1].id};
+    auto rows = PresetsListRows::rows(listing.input({&listing.catalog.profiles[0]}, ""));
+    for (PresetsListRow& row : rows)
+        PresetsListRows::mark(row, std::nullopt, listing.catalog.profiles[1].presetId);
+    std::vector<std::string> heard;
+    for (const PresetsListRow& row : rows)
+        if (const std::string said = PresetsListRows::spokenDescription(row, "Second line"); !said.empty())
+            heard.push_back(said);
+    EXPECT_THAT(heard, ElementsAre("Second line. Shows this correction. Double-click to play it.",
+                                   "collapsed. Shows its headphones.", "expanded. Hides its headphones.",
+                                   "Second line. Shows this correction. Double-click to play it.",
+                                   "Playing. Shows this correction. Double-click to play it."));
+
+    // The tool tip: a correction's two lines, inside its brand without the brand's name; none for a brand.
+    EXPECT_EQ(PresetsListRows::help(rows[rows.size() - 2], "oratory1990 · over the ear"),
+              "HD 650\noratory1990 · over the ear");
+    EXPECT_EQ(PresetsListRows::help(rows[1], "x"), "");
+}
+
 TEST(PresetsListRules, LeavingARowForgetsTheHoverOnlyWhileItIsStillThatRows) {
     EXPECT_EQ(PresetsListRows::hovered(std::nullopt, true, "a"), "a");
     // The next row was entered before this one was left.

@@ -27,6 +27,11 @@ QString kindName(PresetsRowKind kind) {
     return "message";
 }
 
+/// A preset's summary or a correction's source and form.
+std::string secondLine(const PresetsListRow& row) {
+    return row.profile ? PresetsPageFacts::correctionSubtitle(*row.profile) : row.summary;
+}
+
 }  // namespace
 
 void PresetsListModel::setRows(std::vector<PresetsListRow> wanted) {
@@ -95,7 +100,7 @@ void PresetsListModel::mark(const std::optional<std::string>& highlightedRow, co
         PresetsListRows::mark(row, highlightedRow, playingPresetID);
         if (row.isHighlighted != wasHighlighted || row.isPlaying != wasPlaying)
             Q_EMIT dataChanged(index(static_cast<int>(place)), index(static_cast<int>(place)),
-                               {Role::isHighlighted, Role::isPlaying, Role::spokenValue});
+                               {Role::isHighlighted, Role::isPlaying, Role::spokenDescription});
     }
 }
 
@@ -116,10 +121,7 @@ QVariant PresetsListModel::data(const QModelIndex& index, int role) const {
     case key: return toQt(row.key());
     case kind: return kindName(row.kind);
     case title: return toQt(PresetsListRows::correctionTitle(row));
-    case subtitle:
-        if (row.profile)
-            return toQt(PresetsPageFacts::correctionSubtitle(*row.profile));
-        return toQt(row.summary);
+    case subtitle: return toQt(secondLine(row));
     case curve:
         // A catalog is refused whole when any of its profiles makes no preset (AutoEqCatalog::decode), so a listed
         // profile never throws here; should one, its row draws no curve rather than ending the program.
@@ -139,8 +141,8 @@ QVariant PresetsListModel::data(const QModelIndex& index, int role) const {
         if (row.kind == PresetsRowKind::brand)
             return toQt(PresetsListRows::brandSpokenName(*row.brand));
         return toQt(PresetsListRows::correctionTitle(row));
-    case spokenHint: return toQt(PresetsListRows::spokenHint(row));
-    case spokenValue: return toQt(PresetsListRows::spokenValue(row, data(index, subtitle).toString().toStdString()));
+    case spokenDescription: return toQt(PresetsListRows::spokenDescription(row, secondLine(row)));
+    case help: return toQt(PresetsListRows::help(row, secondLine(row)));
     case leadingInset: return PresetsListRows::leadingInset(row);
     case brandID: return row.kind == PresetsRowKind::brand ? toQt(row.brand->id) : QString{};
     case rowHeight: return PresetsListRows::height(row.kind);
@@ -159,8 +161,8 @@ QHash<int, QByteArray> PresetsListModel::roleNames() const {
             {isOpen, "isOpen"},
             {countText, "countText"},
             {spokenName, "spokenName"},
-            {spokenHint, "spokenHint"},
-            {spokenValue, "spokenValue"},
+            {spokenDescription, "spokenDescription"},
+            {help, "help"},
             {leadingInset, "leadingInset"},
             {brandID, "brandID"},
             {rowHeight, "rowHeight"}};

@@ -28,10 +28,10 @@ public:
         isOpen,
         countText,
         spokenName,
-        /// What a screen reader says after the row's name and value.
-        spokenHint,
-        /// What the row says after its name: "Playing", or its second line.
-        spokenValue,
+        /// What a screen reader says after the row's name: "Playing" or its second line, then what the row does.
+        spokenDescription,
+        /// The tool tip of a preset's or a correction's row: its two lines.
+        help,
         /// From the list's leading edge to the row's words: deeper inside a brand's group.
         leadingInset,
         /// Of the brand that a brand's header folds.

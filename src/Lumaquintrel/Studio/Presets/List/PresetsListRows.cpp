@@ -154,6 +154,19 @@ std::string spokenHint(const PresetsListRow& row) {
     }
 }
 
+std::string spokenDescription(const PresetsListRow& row, const std::string& subtitle) {
+    if (row.kind != PresetsRowKind::preset && row.kind != PresetsRowKind::correction &&
+        row.kind != PresetsRowKind::brand)
+        return {};
+    return spokenValue(row, subtitle) + ". " + spokenHint(row);
+}
+
+std::string help(const PresetsListRow& row, const std::string& subtitle) {
+    if (row.kind != PresetsRowKind::preset && row.kind != PresetsRowKind::correction)
+        return {};
+    return correctionTitle(row) + "\n" + subtitle;
+}
+
 std::string matchCountText(std::size_t count) {
     return count == 1 ? "1 match" : groupedText(static_cast<std::int64_t>(count)) + " matches";
 }

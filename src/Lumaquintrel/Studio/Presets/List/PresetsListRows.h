@@ -58,6 +58,11 @@ void mark(PresetsListRow& row, const std::optional<std::string>& highlightedRow,
 [[nodiscard]] std::string spokenValue(const PresetsListRow& row, const std::string& subtitle);
 /// What a screen reader says a row does.
 [[nodiscard]] std::string spokenHint(const PresetsListRow& row);
+/// What a screen reader says after a row's name: its value, then what it does. Nothing for the rows that only tell
+/// or part.
+[[nodiscard]] std::string spokenDescription(const PresetsListRow& row, const std::string& subtitle);
+/// The tool tip of a preset's or a correction's row: its two lines. Other rows have none.
+[[nodiscard]] std::string help(const PresetsListRow& row, const std::string& subtitle);
 
 /// The searching: a query that is not only white space.
 [[nodiscard]] bool isSearching(std::string_view query);

@@ -18,8 +18,8 @@ Item {
     required property bool isListFocused
     required property color tint
     required property real leadingInset
-    required property string spokenValue
-    required property string spokenHint
+    required property string spokenDescription
+    required property string help
 
     signal chosen
     signal played
@@ -32,7 +32,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: title
-    Accessible.description: spokenValue + ". " + spokenHint
+    Accessible.description: spokenDescription
     Accessible.selected: isHighlighted
     Accessible.focusable: true
     Accessible.onPressAction: chosen()
@@ -52,7 +52,7 @@ Item {
         onDoubleClicked: row.played()
         onContainsMouseChanged: row.hoverMoved(containsMouse)
     }
-    StudioHelp { text: row.title + "\n" + row.subtitle }
+    StudioHelp { text: row.help }
 
     StudioLabel {
         id: rowTitle

@@ -11,8 +11,7 @@ Item {
     required property bool isOpen
     required property bool isHovered
     required property string spokenName
-    required property string spokenValue
-    required property string spokenHint
+    required property string spokenDescription
 
     signal clicked
     signal hoverMoved(bool isInside)
@@ -21,7 +20,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: spokenName
-    Accessible.description: spokenValue + ". " + spokenHint
+    Accessible.description: spokenDescription
     Accessible.onPressAction: clicked()
 
     StudioShape {

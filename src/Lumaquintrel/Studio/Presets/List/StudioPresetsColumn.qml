@@ -102,8 +102,8 @@ StudioShape {
                 required property bool isOpen
                 required property string countText
                 required property string spokenName
-                required property string spokenValue
-                required property string spokenHint
+                required property string spokenDescription
+                required property string help
                 required property real leadingInset
                 required property string brandID
                 required property real rowHeight
@@ -140,8 +140,8 @@ StudioShape {
                     isListFocused: column.page.isListFocused
                     tint: column.page.tint
                     leadingInset: entry.leadingInset
-                    spokenValue: entry.spokenValue
-                    spokenHint: entry.spokenHint
+                    spokenDescription: entry.spokenDescription
+                    help: entry.help
                     onChosen: {
                         list.forceActiveFocus();
                         column.page.chooseRow(entry.key);
@@ -166,8 +166,7 @@ StudioShape {
                     isOpen: entry.isOpen
                     isHovered: entry.isHovered
                     spokenName: entry.spokenName
-                    spokenValue: entry.spokenValue
-                    spokenHint: entry.spokenHint
+                    spokenDescription: entry.spokenDescription
                     onClicked: {
                         list.forceActiveFocus();
                         column.page.toggleBrand(entry.brandID);
