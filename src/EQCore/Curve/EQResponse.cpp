@@ -77,23 +77,31 @@ double levelDB(Sections sections, double frequencyHz, double sampleRate) {
     const double omega = angularFrequency(frequencyHz, sampleRate);
     const double cos1 = std::cos(omega);
     const double sin1 = std::sin(omega);
-    const double cos2 = std::cos(2 * omega);
-    const double sin2 = std::sin(2 * omega);
+    const double cos2 = 2 * cos1 * cos1 - 1;
+    const double sin2 = 2 * sin1 * cos1;
     const auto squaredMagnitude = [&](double c0, double c1, double c2) {
         const double real = c0 + c1 * cos1 + c2 * cos2;
         const double imaginary = c1 * sin1 + c2 * sin2;
         return real * real + imaginary * imaginary;
     };
 
+    // The sections' power ratios multiply, so one logarithm serves many of them; it is taken early only before the
+    // product could leave the range of a double.
+    constexpr double largestKept = 1e100;
     double level = 0;
+    double ratio = 1;
     for (const auto& [b0, b1, b2, a1, a2] : sections) {
         const double numerator = squaredMagnitude(b0, b1, b2);
         const double denominator = squaredMagnitude(1, a1, a2);
         if (numerator > 0 && denominator > 0) {
-            level += 10 * std::log10(numerator / denominator);
+            ratio *= numerator / denominator;
+            if (ratio > largestKept || ratio < 1 / largestKept) {
+                level += 10 * std::log10(ratio);
+                ratio = 1;
+            }
         }
     }
-    return level;
+    return level + 10 * std::log10(ratio);
 }
 
 /// The exact level at DC (z = 1) or the Nyquist frequency (z = −1), which no logarithmic grid reaches.

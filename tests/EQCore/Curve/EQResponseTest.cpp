@@ -53,6 +53,14 @@ TEST(EQResponse, ReadsAGridOfFrequenciesAsItReadsEachOfThem) {
     }
 }
 
+TEST(EQResponse, ManyDeepFiltersAddUpWithoutRunningOutOfRange) {
+    const ParametricEQFilter one{highPass, 2000, 0, 0.7};
+    const double single = EQResponse::responseDB(Filters{one}, 5, 48000);
+    ASSERT_LT(single, -90);
+    const Filters sixty(60, one);
+    EXPECT_NEAR(EQResponse::responseDB(sixty, 5, 48000), 60 * single, 1e-6 * 60 * -single);
+}
+
 TEST(EQResponse, LoudnessAndPeakAreZeroWhereThereIsNothingToMeasure) {
     const Filters filters = Curves::uniform(6).peakingFilters();
     EXPECT_NEAR(EQResponse::peakDB(filters, 48000), 8.85, 0.01);
