@@ -16,7 +16,7 @@ enum class PresetsRowKind { preset, divider, header, correction, brand, credit, 
 /// as they are listed; their texts and curves are made only when a row is drawn.
 struct PresetsListRow {
     PresetsRowKind kind = PresetsRowKind::message;
-    /// The key of a row that makes its own; see `key`.
+    /// The key of a row that makes its own, a preset's being its identifier; see `key`.
     std::string ownKey;
     /// The key of a correction, from the page's table of the catalog's keys, which outlives the rows. A search lists
     /// thousands of corrections at every keystroke, and their keys would be most of what its rows cost to make.
@@ -25,7 +25,6 @@ struct PresetsListRow {
     std::string text;
 
     // A preset row.
-    std::string presetID;
     std::string summary;
     PresetCurve curve;
 
@@ -51,7 +50,7 @@ struct PresetsListRow {
                isPlaying == other.isPlaying && curve == other.curve;
     }
     bool operator==(const PresetsListRow& other) const {
-        return kind == other.kind && key() == other.key() && presetID == other.presetID && drawsAs(other);
+        return kind == other.kind && key() == other.key() && drawsAs(other);
     }
 };
 

@@ -24,16 +24,19 @@ PresetsListRow header(std::string text) {
     return rowOf(PresetsRowKind::header, std::move(key), std::move(text));
 }
 
-/// `brand` is the group that the row stands in, if any.
-PresetsListRow correction(const AutoEqCatalogProfile& profile, const AutoEqBrand* brand, const Input& input) {
-    PresetsListRow row{
-        .kind = PresetsRowKind::correction, .profile = &profile, .brand = brand, .sampleRate = input.sampleRate};
+/// `brand` is the group that the row stands in, if any. Made in its place, as there are thousands.
+void addCorrection(std::vector<PresetsListRow>& rows, const AutoEqCatalogProfile& profile, const AutoEqBrand* brand,
+                   const Input& input) {
+    PresetsListRow& row = rows.emplace_back();
+    row.kind = PresetsRowKind::correction;
+    row.profile = &profile;
+    row.brand = brand;
+    row.sampleRate = input.sampleRate;
     const bool isInBrand = brand != nullptr;
     if (const auto key = input.correctionKeys ? input.correctionKeys->of(profile, isInBrand) : std::nullopt)
         row.sharedKey = *key;
     else
         row.ownKey = PresetsPageFacts::correctionKey(profile, isInBrand ? AuditionRowOrder::inBrandPrefix : "");
-    return row;
 }
 
 void addBrands(std::vector<PresetsListRow>& rows, std::span<const AutoEqBrand> brands, const Input& input) {
@@ -46,7 +49,7 @@ void addBrands(std::vector<PresetsListRow>& rows, std::span<const AutoEqBrand> b
         if (!isOpen)
             continue;
         for (const AutoEqCatalogProfile* profile : brand.profiles)
-            rows.push_back(correction(*profile, &brand, input));
+            addCorrection(rows, *profile, &brand, input);
     }
 }
 
@@ -69,7 +72,6 @@ std::vector<PresetsListRow> rows(const Input& input) {
     for (const StudioPresetSection& section : input.sections) {
         for (const EqualizerPreset& preset : section.presets) {
             PresetsListRow row = rowOf(PresetsRowKind::preset, preset.id, preset.name);
-            row.presetID = preset.id;
             row.curve = StudioCurves::of(preset, input.sampleRate);
             row.summary = PresetSummary::gainDescription(row.curve.gainsDb);
             rows.push_back(std::move(row));
@@ -86,7 +88,7 @@ std::vector<PresetsListRow> rows(const Input& input) {
             rows.push_back(header("Suggested for " + input.outputName.value_or("this output")));
         }
         for (const AutoEqCatalogProfile* profile : input.headphones)
-            rows.push_back(correction(*profile, nullptr, input));
+            addCorrection(rows, *profile, nullptr, input);
         if (searching)
             rows.push_back(rowOf(PresetsRowKind::credit, std::string{creditKey}, std::string{creditText}));
     } else if (!input.isCatalogLoaded && input.catalogError && searching) {
@@ -117,7 +119,7 @@ std::vector<std::string_view> rowIDs(const std::vector<PresetsListRow>& rows) {
 void mark(PresetsListRow& row, const std::optional<std::string>& highlightedRow, const std::string& playingPresetID) {
     row.isHighlighted = highlightedRow && row.key() == *highlightedRow;
     if (row.kind == PresetsRowKind::preset)
-        row.isPlaying = row.presetID == playingPresetID;
+        row.isPlaying = row.key() == playingPresetID;
     else if (row.kind == PresetsRowKind::correction)
         row.isPlaying = row.profile->presetId == playingPresetID;
 }

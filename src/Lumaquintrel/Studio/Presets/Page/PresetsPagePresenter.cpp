@@ -180,7 +180,7 @@ void PresetsPagePresenter::playRow(const QString& rowID) {
     if (!row)
         return;
     if (row->kind == PresetsRowKind::preset) {
-        if (const EqualizerPreset* preset = findPreset(audio().presets(), row->presetID))
+        if (const EqualizerPreset* preset = findPreset(audio().presets(), row->key()))
             play(AuditionSubject{preset->id, *preset, std::nullopt});
     } else if (row->kind == PresetsRowKind::correction) {
         const AutoEqCatalogProfile profile = *row->profile;
