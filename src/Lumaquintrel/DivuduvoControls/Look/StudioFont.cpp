@@ -3,7 +3,13 @@
 #include "Lumaquintrel/DivuduvoControls/Look/TabularFigures.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPointer>
+#include <QQuickWindow>
 #include <QRawFont>
+#include <QSGRendererInterface>
+#include <QTimer>
 #include <QtMath>
 
 #include <algorithm>
@@ -43,6 +49,36 @@ QFont StudioFont::font(double size, int weight, bool monospacedDigits, double tr
     if (tracking != 0)
         font.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
     return font;
+}
+
+void StudioFont::prepareGlyphs(const QFont& font, QQuickItem* item) {
+    // Once the item is in its window, which a delegate of a list joins only after it is made.
+    QTimer::singleShot(0, item, [font, item = QPointer{item}] {
+        QQuickWindow* const window = item ? item->window() : nullptr;
+        // Other renderers keep glyphs of their own, which they make in good time.
+        if (!window || window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+            return;
+        const double scale = window->effectiveDevicePixelRatio();
+        QString letters;
+        for (char16_t letter = u'!'; letter <= u'~'; ++letter)
+            letters.append(QChar{letter});
+        // The painter keeps a glyph for each of up to twelve places between two pixels, and apart for opaque and
+        // for translucent surfaces, as the window's may be either.
+        constexpr int places = 12;
+        const QFontMetricsF metrics{font};
+        const QSizeF size{metrics.horizontalAdvance(letters) + 2, metrics.height() * places};
+        for (const QImage::Format surface : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            QImage image{(size * scale).toSize(), surface};
+            image.setDevicePixelRatio(scale);
+            image.fill(Qt::black);
+            QPainter painter{&image};
+            painter.setFont(font);
+            painter.setPen(Qt::white);
+            for (int place = 0; place < places; ++place)
+                painter.drawText(
+                    QPointF{static_cast<double>(place) / places, metrics.ascent() + place * metrics.height()}, letters);
+        }
+    });
 }
 
 }  // namespace lq

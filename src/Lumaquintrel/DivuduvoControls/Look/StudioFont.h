@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QObject>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace lq {
@@ -23,6 +24,11 @@ public:
     /// It is for lists that set the names of many rows at every keystroke.
     Q_INVOKABLE static QFont font(double size, int weight = QFont::Normal, bool monospacedDigits = false,
                                   double tracking = 0, bool isShaped = true);
+
+    /// Soon draws the printable ASCII letters in `font` off screen, as the window that shows `item` would. With the
+    /// software renderer a glyph takes far longer to draw the first time than later, and a list that sets many names
+    /// at a keystroke would take that time at its first keystroke. Drawn again, they cost little.
+    Q_INVOKABLE static void prepareGlyphs(const QFont& font, QQuickItem* item);
 
 Q_SIGNALS:
     void isContentScaledChanged();

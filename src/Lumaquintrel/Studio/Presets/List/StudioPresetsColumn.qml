@@ -51,6 +51,12 @@ StudioShape {
             Accessible.name: "Presets and headphones"
 
             onActiveFocusChanged: column.page.isListFocused = activeFocus
+            // The rows' two lines, in StudioAuditionRow's fonts, which take new names at every keystroke: their
+            // letters are drawn beforehand, so that the first keystroke does not draw them for the first time.
+            Component.onCompleted: {
+                StudioFont.prepareGlyphs(StudioFont.font(12, Font.DemiBold, false, 0, false), list);
+                StudioFont.prepareGlyphs(StudioFont.font(11, Font.Normal, false, 0, false), list);
+            }
 
             Keys.onPressed: event => {
                 if (event.key === Qt.Key_Down || event.key === Qt.Key_Up) {
