@@ -100,7 +100,7 @@ void PresetsListModel::mark(const std::optional<std::string>& highlightedRow, co
         PresetsListRows::mark(row, highlightedRow, playingPresetID);
         if (row.isHighlighted != wasHighlighted || row.isPlaying != wasPlaying)
             Q_EMIT dataChanged(index(static_cast<int>(place)), index(static_cast<int>(place)),
-                               {Role::isHighlighted, Role::isPlaying, Role::spokenDescription});
+                               {Role::isHighlighted, Role::isPlaying, Role::subtitle, Role::spokenDescription});
     }
 }
 
@@ -121,7 +121,7 @@ QVariant PresetsListModel::data(const QModelIndex& index, int role) const {
     case key: return toQt(row.key());
     case kind: return kindName(row.kind);
     case title: return toQt(PresetsListRows::correctionTitle(row));
-    case subtitle: return toQt(secondLine(row));
+    case subtitle: return toQt(PresetsListRows::shownSubtitle(row, secondLine(row)));
     case curve:
         // A catalog is refused whole when any of its profiles makes no preset (AutoEqCatalog::decode), so a listed
         // profile never throws here; should one, its row draws no curve rather than ending the program.

@@ -144,6 +144,10 @@ int leadingInset(const PresetsListRow& row) {
 std::string spokenValue(const PresetsListRow& row, const std::string& subtitle) {
     if (row.kind == PresetsRowKind::brand)
         return row.isOpen ? "expanded" : "collapsed";
+    return shownSubtitle(row, subtitle);
+}
+
+std::string shownSubtitle(const PresetsListRow& row, const std::string& subtitle) {
     return row.isPlaying ? "Playing" : subtitle;
 }
 

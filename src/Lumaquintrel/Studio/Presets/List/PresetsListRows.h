@@ -54,6 +54,8 @@ void mark(PresetsListRow& row, const std::optional<std::string>& highlightedRow,
 [[nodiscard]] int height(PresetsRowKind kind);
 /// From the list's edge to a row's words: a model inside its brand's group stands further in.
 [[nodiscard]] int leadingInset(const PresetsListRow& row);
+/// The second line that a preset's or a correction's row shows: "Playing" while it plays, else `subtitle`.
+[[nodiscard]] std::string shownSubtitle(const PresetsListRow& row, const std::string& subtitle);
 /// What a screen reader says of a row after its name: "Playing" or its second line; a brand's, whether it is open.
 [[nodiscard]] std::string spokenValue(const PresetsListRow& row, const std::string& subtitle);
 /// What a screen reader says a row does.

@@ -72,7 +72,7 @@ Item {
         x: rowTitle.x
         y: row.textTop + rowTitle.implicitHeight + 1
         width: rowTitle.width
-        text: row.isPlaying ? "Playing" : row.subtitle
+        text: row.subtitle
         size: 11
         color: row.isPlaying ? row.tint : StudioPalette.textTertiary
         isShaped: false
