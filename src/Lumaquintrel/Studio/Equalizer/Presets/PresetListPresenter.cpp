@@ -43,7 +43,7 @@ void PresetListPresenter::refresh() {
                 .key = toQt(preset.id),
                 .name = toQt(preset.name),
                 .summary = toQt(PresetSummary::gainDescription(curve.gainsDb)),
-                .kindWord = toQt(presetKindWord(presetKind(preset))),
+                .spokenName = toQt(preset.name + ", " + std::string{presetKindWord(presetKind(preset))}),
                 .curve = std::move(curve),
                 .isSelected = preset.id == audio().selectedPresetID(),
                 .isDraft = isDraft,

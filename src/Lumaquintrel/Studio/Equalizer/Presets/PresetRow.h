@@ -15,8 +15,8 @@ struct PresetRow {
     Q_PROPERTY(QString key MEMBER key)
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString summary MEMBER summary)
-    /// "Saved", "Draft", "Factory" or "Reference", for a screen reader.
-    Q_PROPERTY(QString kindWord MEMBER kindWord)
+    /// For a screen reader: the name, then "Saved", "Draft", "Factory" or "Reference".
+    Q_PROPERTY(QString spokenName MEMBER spokenName)
     Q_PROPERTY(QVariant curve READ curveValue)
     Q_PROPERTY(bool isSelected MEMBER isSelected)
     Q_PROPERTY(bool isDraft MEMBER isDraft)
@@ -31,7 +31,7 @@ public:
     QString key;
     QString name;
     QString summary;
-    QString kindWord;
+    QString spokenName;
     PresetCurve curve;
     bool isSelected = false;
     bool isDraft = false;

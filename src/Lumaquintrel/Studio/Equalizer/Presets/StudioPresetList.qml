@@ -72,7 +72,7 @@ Column {
             required property string key
             required property string name
             required property string summary
-            required property string kindWord
+            required property string spokenName
             required property var curve
             required property bool isSelected
             required property bool isDraft
@@ -141,7 +141,7 @@ Column {
                 }
 
                 Accessible.role: Accessible.Button
-                Accessible.name: entry.name + ", " + entry.kindWord
+                Accessible.name: entry.spokenName
                 Accessible.description: entry.summary
                 Accessible.selected: entry.isSelected
                 Accessible.focusable: true
