@@ -1,0 +1,418 @@
+// Feeds the readers of every file and message that the application takes from outside with seeded mutations of valid
+// samples. A reader may refuse an input only with its own errors; anything else stops the run with the input saved.
+// Meant to run under the address and undefined-behaviour sanitizers, which see what this program cannot: see
+// scripts/fuzz.
+//
+//     fuzz <target> [--mutations N] [--seed S] [--out FOLDER] [--timeout SECONDS]
+//     fuzz <target> --replay FILE
+//     fuzz --list
+
+#include "AppState/Catalog/AutoEqCatalog.h"
+#include "AppState/Catalog/AutoEqCatalogError.h"
+#include "AppState/Equalizer/BuiltInPresets.h"
+#include "AppState/Equalizer/EqualizerStateError.h"
+#include "AppState/Equalizer/Files/EqualizerPresetCodec.h"
+#include "AppState/Equalizer/Files/EqualizerStateCodec.h"
+#include "AppState/Equalizer/Files/ParametricTextImportError.h"
+#include "AppState/Usage/Crashes/CrashLocation.h"
+#include "AppState/Usage/Crashes/CrashLocationScan.h"
+#include "AppState/Usage/Crashes/MetricKitLocation.h"
+#include "Platform/Storage/FilePreferences.h"
+#include "Platform/Text/Json.h"
+#include "Platform/Update/ReleaseFeed.h"
+#include "fuzz/Mutator.h"
+#include "support/EqualizerFixtures.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#if __has_include(<sanitizer/common_interface_defs.h>)
+#include <sanitizer/common_interface_defs.h>
+#define LUMAQUINTREL_FUZZ_SANITIZED 1
+#endif
+
+namespace lq::fuzz {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A decoder's answer that breaks its contract, found by the target itself rather than by a sanitizer.
+struct Fault : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void require(bool holds, std::string_view what) {
+    if (!holds)
+        throw Fault{std::string{what}};
+}
+
+struct Target {
+    std::string_view name;
+    std::function<std::vector<std::string>()> samples;
+    /// Throws only the decoder's documented errors, which are caught by `refusals`, or a `Fault`.
+    std::function<void(std::string_view)> run;
+    /// Whether an exception is one that the decoder documents.
+    std::function<bool(const std::exception&)> isRefusal;
+};
+
+template <class... Errors>
+bool isOneOf(const std::exception& error) {
+    return ((dynamic_cast<const Errors*>(&error) != nullptr) || ...);
+}
+
+bool isNone(const std::exception&) {
+    return false;
+}
+
+// The settings file: what is read comes back the same when it is written again.
+
+std::vector<std::string> settingsSamples() {
+    EqualizerState state = stateWith({graphicPreset(1, "Mine"), parametricPreset(2, "AC/DC “live”")});
+    state.saveDeviceProfile(testID(2), {"usb:1", "DAC", WallTime{2000s}});
+    state.enabled = false;
+    const std::string current = EqualizerStateCodec::encode(state);
+    std::vector<std::string> samples{current, EqualizerStateCodec::encode(BuiltInPresets::defaultState())};
+    // As earlier versions wrote it, so that their migrations are read too.
+    for (const int version : {1, 4, 5}) {
+        Json earlier = Json::parse(current);
+        earlier["schemaVersion"] = version;
+        samples.push_back(jsonText(earlier, JsonLayout::pretty));
+    }
+    return samples;
+}
+
+void readSettings(std::string_view bytes) {
+    const EqualizerState state = EqualizerStateCodec::decode(bytes);
+    require(EqualizerStateCodec::decode(EqualizerStateCodec::encode(state)) == state,
+            "a settings file that was read does not come back the same");
+}
+
+// An exported preset, imported beside the user's presets.
+
+std::vector<std::string> presetSamples() {
+    return {EqualizerPresetCodec::exportData(graphicPreset(1, "Mine")),
+            EqualizerPresetCodec::exportData(parametricPreset(2, "Studio “near”"))};
+}
+
+void importPreset(std::string_view bytes) {
+    EqualizerState state = stateWith({graphicPreset(1, "Mine")});
+    const EqualizerPreset preset = EqualizerPresetCodec::decodePreset(bytes);
+    require(EqualizerPresetCodec::decodePreset(EqualizerPresetCodec::exportData(preset)) == preset,
+            "a preset file that was read does not come back the same");
+    const std::string id = state.importPresetFile(bytes);
+    require(findPreset(state.presets, id) != nullptr, "the imported preset is not among the presets");
+}
+
+// A list of parametric filters as text.
+
+std::vector<std::string> parametricSamples() {
+    return {"Preamp: -6.1 dB\n"
+            "Filter 1: ON PK Fc 105 Hz Gain -1.5 dB Q 0.70\n"
+            "Filter 2: ON LSC Fc 105 Hz Gain 5.1 dB Q 0.71\n"
+            "Filter 3: OFF PK Fc 2000 Hz Gain 3 dB Q 1.41\n"
+            "Filter 4: ON HSC Fc 10000 Hz Gain -2.0 dB Q 0.7\n",
+            "Preamp: 0 dB\r\nFilter 1: ON PK Fc 31.5 Hz Gain 12 dB Q 4\r\nFilter 2: ON LP Fc 18000 Hz\r\n"
+            "Filter 3: ON HP Fc 20 Hz\r\nFilter 4: ON NO Fc 50 Hz\r\n"};
+}
+
+void importParametric(std::string_view bytes) {
+    EqualizerState state = stateWith({graphicPreset(1, "Mine")});
+    const std::string id = state.importParametricText(bytes, "Open Back 1 ParametricEQ.txt", testID(7));
+    require(id == testID(7) && findPreset(state.presets, id) != nullptr,
+            "the imported filters are not among the presets");
+}
+
+// The catalog of headphone corrections.
+
+std::vector<std::string> catalogSamples() {
+    return {catalogOf({{"Acme One"}, {"Acme One", "Lab", "in-ear"}, {"Acme Two", "Other"}}).encode(),
+            catalogOf({}).encode()};
+}
+
+void readCatalog(std::string_view bytes) {
+    const AutoEqCatalog catalog = AutoEqCatalog::decode(bytes);
+    require(AutoEqCatalog::decode(catalog.encode()) == catalog, "a catalog that was read does not come back the same");
+    for (const AutoEqCatalogProfile& profile : catalog.profiles) {
+        (void)profile.parametricPreset();
+        (void)profile.fixedBandPreset();
+    }
+    (void)catalog.search("acme one", 10);
+}
+
+// The preferences, read from a file of their own and changed once.
+
+const std::vector<std::string> preferenceKeys{"b", "i", "n", "s", "a", "d", "nested", "fuzz"};
+
+std::vector<std::string> preferenceSamples() {
+    return {R"({"b":false,"i":-3,"n":1.5,"s":"Écoute","a":["x","y"],"d":{"data":"Zm9v"},"nested":{"k":[1,{}]}})",
+            R"({"i":18446744073709551615,"n":-1e300,"d":{"data":""},"a":[]})"};
+}
+
+std::filesystem::path preferencesFolder() {
+    static const std::filesystem::path folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lumaquintrel-fuzz-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error{"Cannot make a temporary folder."};
+        return std::filesystem::path{pattern};
+    }();
+    return folder;
+}
+
+void readPreferences(std::string_view bytes) {
+    const std::filesystem::path file = preferencesFolder() / "preferences.json";
+    std::ofstream{file, std::ios::binary | std::ios::trunc}.write(bytes.data(), std::ssize(bytes));
+    {
+        FilePreferences preferences{file};
+        for (const std::string& key : preferenceKeys) {
+            (void)preferences.boolean(key), (void)preferences.integer(key), (void)preferences.number(key);
+            (void)preferences.string(key), (void)preferences.stringArray(key), (void)preferences.data(key);
+        }
+        if (preferences.setInteger("fuzz", 7)) {
+            require(FilePreferences{file}.integer("fuzz") == 7, "a change that was stored is not read back");
+        }
+    }
+    std::filesystem::remove_all(preferencesFolder());
+    std::filesystem::create_directory(preferencesFolder());
+}
+
+// The update feed.
+
+std::vector<std::string> feedSamples() {
+    const std::string signature(86, 'A');
+    return {Json{{"release",
+                  {{"version", "1.2.0"},
+                   {"build", "42"},
+                   {"url", "https://example.invalid/Lumaquintrel-1.2.0.tar.gz"},
+                   {"length", 1234},
+                   {"signature", signature + "=="},
+                   {"notes", "Quieter fans."}}}}
+                .dump()};
+}
+
+void readFeed(std::string_view bytes) {
+    const auto read = readReleaseFeed(bytes);
+    if (const auto* offer = std::get_if<ReleaseOffer>(&read)) {
+        require(offer->signature.size() == 64, "an offer's signature is not 64 bytes");
+        require(offer->build >= 0, "an offer's build is negative");
+    }
+}
+
+// A crash report as the crash handler writes it, and a diagnostic's call-stack tree.
+
+constexpr const char* callStackTree = R"({"callStackPerThread": true, "callStacks": [{"threadAttributed": true,
+    "callStackRootFrames": [{"binaryName": "Lumaquintrel", "offsetIntoBinaryTextSegment": 42, "sampleCount": 3,
+        "subFrames": [{"binaryName": "Lumaquintrel", "offsetIntoBinaryTextSegment": 31, "sampleCount": 3,
+            "subFrames": [{"binaryName": "libsystem_pthread.dylib", "offsetIntoBinaryTextSegment": 7}]}]}]}]})";
+
+std::vector<std::string> crashSamples() {
+    return {
+        R"({"bug_type":"309","bundleID":"com.quelvarin.Lumaquintrel","build_version":"1234"})"
+        "\n"
+        R"({"signal":11,"usedImages":[{"CFBundleIdentifier":"com.quelvarin.Lumaquintrel","name":"Lumaquintrel",)"
+        R"("arch":"x86_64","uuid":"0123456789abcdef0123456789abcdef"}],"threads":[{"triggered":true,"frames":[)"
+        R"({"imageIndex":0,"imageOffset":127712},{"imageIndex":0,"imageOffset":4096},{"imageIndex":1,"imageOffset":7}]}]})",
+        callStackTree};
+}
+
+void readCrash(std::string_view bytes) {
+    for (const std::optional<std::string>& location :
+         {CrashLocationScan::location(bytes),
+          MetricKitLocation::location(
+              {.kind = CrashLocation::Kind::hang, .callStackTreeJSON = std::string{bytes}, .build = "1234"},
+              MainImage{.build = "1234", .architecture = "x86_64"})}) {
+        if (location)
+            require(CrashLocation::isValid(*location), "a location was made that is not valid: " + *location);
+    }
+}
+
+const std::vector<Target>& targets() {
+    static const std::vector<Target> all{
+        {"settings", settingsSamples, readSettings, isOneOf<EqualizerStateError, JsonError>},
+        {"preset", presetSamples, importPreset, isOneOf<EqualizerStateError>},
+        {"parametric", parametricSamples, importParametric, isOneOf<ParametricTextImportError, EqualizerStateError>},
+        {"catalog", catalogSamples, readCatalog, isOneOf<AutoEqCatalogError>},
+        {"preferences", preferenceSamples, readPreferences, isNone},
+        {"feed", feedSamples, readFeed, isNone},
+        {"crash", crashSamples, readCrash, isNone},
+    };
+    return all;
+}
+
+// What the signal handlers and the sanitizers' last words need, made before the input is run.
+std::string currentInput;
+std::string currentFile;
+std::string currentNote;
+
+void writeAll(int descriptor, const char* bytes, std::size_t count) {
+    while (count > 0) {
+        const ssize_t written = ::write(descriptor, bytes, count);
+        if (written <= 0)
+            return;
+        bytes += written;
+        count -= static_cast<std::size_t>(written);
+    }
+}
+
+/// Safe in a signal handler: no allocation.
+void saveCurrentInput(const char* reason) {
+    if (currentFile.empty())
+        return;
+    const int descriptor = ::open(currentFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (descriptor >= 0) {
+        writeAll(descriptor, currentInput.data(), currentInput.size());
+        ::close(descriptor);
+    }
+    writeAll(STDERR_FILENO, reason, std::strlen(reason));
+    writeAll(STDERR_FILENO, currentNote.data(), currentNote.size());
+    writeAll(STDERR_FILENO, currentFile.data(), currentFile.size());
+    writeAll(STDERR_FILENO, "\n", 1);
+}
+
+void onHang(int) {
+    saveCurrentInput("FAULT: an input took longer than the bound; ");
+    ::_exit(3);
+}
+
+#ifdef LUMAQUINTREL_FUZZ_SANITIZED
+void onSanitizerDeath() {
+    saveCurrentInput("FAULT: the sanitizer stopped the program; ");
+}
+#endif
+
+void onSignal(int signal) {
+    saveCurrentInput("FAULT: a signal ended the program; ");
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+/// Runs one input, and gives why it failed, or nothing.
+std::optional<std::string> check(const Target& target, std::string_view input, unsigned timeoutSeconds) {
+    ::alarm(timeoutSeconds);
+    std::optional<std::string> failure;
+    try {
+        target.run(input);
+    } catch (const Fault& fault) {
+        failure = fault.what();
+    } catch (const std::exception& error) {
+        if (!target.isRefusal(error))
+            failure = fmt::format("an undocumented exception: {}", error.what());
+    } catch (...) {
+        failure = "an exception that is not a std::exception";
+    }
+    ::alarm(0);
+    return failure;
+}
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream stream{file, std::ios::binary};
+    std::ostringstream contents;
+    contents << stream.rdbuf();
+    return contents.str();
+}
+
+int usage() {
+    std::fputs("usage: fuzz <target> [--mutations N] [--seed S] [--out FOLDER] [--timeout SECONDS]\n"
+               "       fuzz <target> --replay FILE\n"
+               "       fuzz --list\n",
+               stderr);
+    return 2;
+}
+
+int run(int argc, char** argv) {
+    if (argc == 2 && std::string_view{argv[1]} == "--list") {
+        for (const Target& target : targets())
+            fmt::print("{}\n", target.name);
+        return 0;
+    }
+    if (argc < 2 || argc % 2 != 0)
+        return usage();
+    const auto target = std::ranges::find(targets(), std::string_view{argv[1]}, &Target::name);
+    if (target == targets().end())
+        return usage();
+    std::uint64_t mutations = 100'000;
+    std::uint64_t seed = 1;
+    std::filesystem::path out = ".";
+    std::optional<std::filesystem::path> replay;
+    unsigned timeoutSeconds = 10;
+    for (int index = 2; index + 1 < argc; index += 2) {
+        const std::string_view option = argv[index];
+        const char* value = argv[index + 1];
+        if (option == "--mutations")
+            mutations = std::stoull(value);
+        else if (option == "--seed")
+            seed = std::stoull(value);
+        else if (option == "--out")
+            out = value;
+        else if (option == "--timeout")
+            timeoutSeconds = static_cast<unsigned>(std::stoul(value));
+        else if (option == "--replay")
+            replay = value;
+        else
+            return usage();
+    }
+
+    std::signal(SIGALRM, onHang);
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        std::signal(signal, onSignal);
+#ifdef LUMAQUINTREL_FUZZ_SANITIZED
+    __sanitizer_set_death_callback(onSanitizerDeath);
+#endif
+
+    if (replay) {
+        const std::string input = contentsOf(*replay);
+        if (const auto failure = check(*target, input, timeoutSeconds)) {
+            fmt::print(stderr, "FAULT: {}\n", *failure);
+            return 1;
+        }
+        fmt::print("{}: the input is read or refused as it should be\n", target->name);
+        return 0;
+    }
+
+    std::filesystem::create_directories(out);
+    const std::vector<std::string> samples = target->samples();
+    for (const std::string& sample : samples) {
+        if (const auto failure = check(*target, sample, timeoutSeconds)) {
+            fmt::print(stderr, "A sample of {} is not read: {}\n", target->name, *failure);
+            return 1;
+        }
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (std::uint64_t iteration = 0; iteration < mutations; ++iteration) {
+        Random random{seed * 0x100000001b3 + iteration};
+        currentInput = mutate(samples, random);
+        currentFile = (out / fmt::format("{}-seed{}-{}.input", target->name, seed, iteration)).string();
+        currentNote = fmt::format("{} seed {} mutation {}; input saved as ", target->name, seed, iteration);
+        if (const auto failure = check(*target, currentInput, timeoutSeconds)) {
+            saveCurrentInput(fmt::format("FAULT: {}; ", *failure).c_str());
+            return 1;
+        }
+    }
+    currentFile.clear();
+    if (target->name == "preferences")
+        std::filesystem::remove_all(preferencesFolder());
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    fmt::print("{}: {} mutations from seed {}, no fault, {:.1f} s\n", target->name, mutations, seed, took.count());
+    return 0;
+}
+
+}  // namespace
+}  // namespace lq::fuzz
+
+int main(int argc, char** argv) {
+    try {
+        return lq::fuzz::run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "fuzz: %s\n", error.what());
+        return 2;
+    }
+}
