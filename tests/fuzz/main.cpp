@@ -13,6 +13,7 @@
 #include "AppState/Equalizer/EqualizerStateError.h"
 #include "AppState/Equalizer/Files/EqualizerPresetCodec.h"
 #include "AppState/Equalizer/Files/EqualizerStateCodec.h"
+#include "AppState/Equalizer/Files/EqualizerStateStore.h"
 #include "AppState/Equalizer/Files/ParametricTextImportError.h"
 #include "AppState/Usage/Crashes/CrashLocation.h"
 #include "AppState/Usage/Crashes/CrashLocationScan.h"
@@ -59,8 +60,8 @@ void require(bool holds, std::string_view what) {
 struct Target {
     std::string_view name;
     std::function<std::vector<std::string>()> samples;
-    /// Throws only the decoder's documented errors, which are caught by `refusals`, or a `Fault`.
-    std::function<void(std::string_view)> run;
+    /// Whether the input was read. Throws only the decoder's documented errors, or a `Fault`.
+    std::function<bool(std::string_view)> run;
     /// Whether an exception is one that the decoder documents.
     std::function<bool(const std::exception&)> isRefusal;
 };
@@ -74,7 +75,36 @@ bool isNone(const std::exception&) {
     return false;
 }
 
-// The settings file: what is read comes back the same when it is written again.
+/// A folder of this run's own for the readers that take a file.
+std::filesystem::path scratchFolder() {
+    static const std::filesystem::path folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lumaquintrel-fuzz-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error{"Cannot make a temporary folder."};
+        return std::filesystem::path{pattern};
+    }();
+    return folder;
+}
+
+/// The folder emptied for the next input.
+void clearScratchFolder() {
+    std::filesystem::remove_all(scratchFolder());
+    std::filesystem::create_directory(scratchFolder());
+}
+
+void writeFile(const std::filesystem::path& file, std::string_view bytes) {
+    std::ofstream{file, std::ios::binary | std::ios::trunc}.write(bytes.data(), std::ssize(bytes));
+}
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream stream{file, std::ios::binary};
+    std::ostringstream contents;
+    contents << stream.rdbuf();
+    return contents.str();
+}
+
+// The settings file, read by its codec and by its store: what is read comes back the same when it is written again,
+// and a file that is refused is set aside whole or left in its place.
 
 std::vector<std::string> settingsSamples() {
     EqualizerState state = stateWith({graphicPreset(1, "Mine"), parametricPreset(2, "AC/DC “live”")});
@@ -91,10 +121,49 @@ std::vector<std::string> settingsSamples() {
     return samples;
 }
 
-void readSettings(std::string_view bytes) {
-    const EqualizerState state = EqualizerStateCodec::decode(bytes);
-    require(EqualizerStateCodec::decode(EqualizerStateCodec::encode(state)) == state,
-            "a settings file that was read does not come back the same");
+bool readSettings(std::string_view bytes) {
+    std::optional<EqualizerState> decoded;
+    try {
+        decoded = EqualizerStateCodec::decode(bytes);
+    } catch (const EqualizerStateError&) {
+    } catch (const JsonError&) {
+    }
+    if (decoded)
+        require(EqualizerStateCodec::decode(EqualizerStateCodec::encode(*decoded)) == *decoded,
+                "a settings file that was read does not come back the same");
+
+    const std::filesystem::path file = scratchFolder() / "state.json";
+    writeFile(file, bytes);
+    EqualizerStateStore store{file};
+    const auto outcome = store.load(WallTime{1738315815s});
+    if (const auto* loaded = std::get_if<EqualizerStateStore::Loaded>(&outcome)) {
+        require(decoded == loaded->state, "the store reads a file otherwise than the codec");
+        try {
+            store.save(loaded->state);
+        } catch (const std::exception& error) {
+            throw Fault{fmt::format("a settings file that was read cannot be saved again: {}", error.what())};
+        }
+        const auto again = store.load(WallTime{1738315816s});
+        const auto* reloaded = std::get_if<EqualizerStateStore::Loaded>(&again);
+        require(reloaded && reloaded->state == loaded->state, "a saved settings file does not load the same");
+    } else if (const auto* rejected = std::get_if<EqualizerStateStore::Rejected>(&outcome)) {
+        require(!decoded, "the store refuses a file that the codec reads");
+        require(!std::filesystem::exists(file) && contentsOf(rejected->setAsideAt) == bytes,
+                "a refused settings file was not set aside whole");
+    } else if (std::holds_alternative<EqualizerStateStore::NewerVersion>(outcome)) {
+        require(!decoded, "the store calls newer a file that the codec reads");
+        bool refused = false;
+        try {
+            store.save(BuiltInPresets::defaultState());
+        } catch (const EqualizerStateError&) {
+            refused = true;
+        }
+        require(refused && contentsOf(file) == bytes, "a newer version's settings file was written over");
+    } else {
+        throw Fault{"a settings file in its place is neither read nor refused"};
+    }
+    clearScratchFolder();
+    return decoded.has_value();
 }
 
 // An exported preset, imported beside the user's presets.
@@ -104,13 +173,14 @@ std::vector<std::string> presetSamples() {
             EqualizerPresetCodec::exportData(parametricPreset(2, "Studio “near”"))};
 }
 
-void importPreset(std::string_view bytes) {
+bool importPreset(std::string_view bytes) {
     EqualizerState state = stateWith({graphicPreset(1, "Mine")});
     const EqualizerPreset preset = EqualizerPresetCodec::decodePreset(bytes);
     require(EqualizerPresetCodec::decodePreset(EqualizerPresetCodec::exportData(preset)) == preset,
             "a preset file that was read does not come back the same");
     const std::string id = state.importPresetFile(bytes);
     require(findPreset(state.presets, id) != nullptr, "the imported preset is not among the presets");
+    return true;
 }
 
 // A list of parametric filters as text.
@@ -125,11 +195,12 @@ std::vector<std::string> parametricSamples() {
             "Filter 3: ON HP Fc 20 Hz\r\nFilter 4: ON NO Fc 50 Hz\r\n"};
 }
 
-void importParametric(std::string_view bytes) {
+bool importParametric(std::string_view bytes) {
     EqualizerState state = stateWith({graphicPreset(1, "Mine")});
     const std::string id = state.importParametricText(bytes, "Open Back 1 ParametricEQ.txt", testID(7));
     require(id == testID(7) && findPreset(state.presets, id) != nullptr,
             "the imported filters are not among the presets");
+    return true;
 }
 
 // The catalog of headphone corrections.
@@ -139,7 +210,7 @@ std::vector<std::string> catalogSamples() {
             catalogOf({}).encode()};
 }
 
-void readCatalog(std::string_view bytes) {
+bool readCatalog(std::string_view bytes) {
     const AutoEqCatalog catalog = AutoEqCatalog::decode(bytes);
     require(AutoEqCatalog::decode(catalog.encode()) == catalog, "a catalog that was read does not come back the same");
     for (const AutoEqCatalogProfile& profile : catalog.profiles) {
@@ -147,6 +218,7 @@ void readCatalog(std::string_view bytes) {
         (void)profile.fixedBandPreset();
     }
     (void)catalog.search("acme one", 10);
+    return true;
 }
 
 // The preferences, read from a file of their own and changed once.
@@ -158,31 +230,27 @@ std::vector<std::string> preferenceSamples() {
             R"({"i":18446744073709551615,"n":-1e300,"d":{"data":""},"a":[]})"};
 }
 
-std::filesystem::path preferencesFolder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumaquintrel-fuzz-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error{"Cannot make a temporary folder."};
-        return std::filesystem::path{pattern};
-    }();
-    return folder;
-}
-
-void readPreferences(std::string_view bytes) {
-    const std::filesystem::path file = preferencesFolder() / "preferences.json";
-    std::ofstream{file, std::ios::binary | std::ios::trunc}.write(bytes.data(), std::ssize(bytes));
+bool readPreferences(std::string_view bytes) {
+    const std::filesystem::path file = scratchFolder() / "preferences.json";
+    writeFile(file, bytes);
     {
         FilePreferences preferences{file};
+        std::vector<Json> before;
         for (const std::string& key : preferenceKeys) {
             (void)preferences.boolean(key), (void)preferences.integer(key), (void)preferences.number(key);
             (void)preferences.string(key), (void)preferences.stringArray(key), (void)preferences.data(key);
+            before.push_back(preferences.value(key));
         }
         if (preferences.setInteger("fuzz", 7)) {
-            require(FilePreferences{file}.integer("fuzz") == 7, "a change that was stored is not read back");
+            const FilePreferences again{file};
+            require(again.integer("fuzz") == 7, "a change that was stored is not read back");
+            for (std::size_t index = 0; index + 1 < preferenceKeys.size(); ++index)
+                require(again.value(preferenceKeys[index]) == before[index],
+                        "a change lost or altered another key: " + preferenceKeys[index]);
         }
     }
-    std::filesystem::remove_all(preferencesFolder());
-    std::filesystem::create_directory(preferencesFolder());
+    clearScratchFolder();
+    return true;
 }
 
 // The update feed.
@@ -199,12 +267,14 @@ std::vector<std::string> feedSamples() {
                 .dump()};
 }
 
-void readFeed(std::string_view bytes) {
+bool readFeed(std::string_view bytes) {
     const auto read = readReleaseFeed(bytes);
-    if (const auto* offer = std::get_if<ReleaseOffer>(&read)) {
+    const auto* offer = std::get_if<ReleaseOffer>(&read);
+    if (offer) {
         require(offer->signature.size() == 64, "an offer's signature is not 64 bytes");
         require(offer->build >= 0, "an offer's build is negative");
     }
+    return offer != nullptr;
 }
 
 // A crash report as the crash handler writes it, and a diagnostic's call-stack tree.
@@ -224,7 +294,8 @@ std::vector<std::string> crashSamples() {
         callStackTree};
 }
 
-void readCrash(std::string_view bytes) {
+bool readCrash(std::string_view bytes) {
+    bool found = false;
     for (const std::optional<std::string>& location :
          {CrashLocationScan::location(bytes),
           MetricKitLocation::location(
@@ -232,7 +303,9 @@ void readCrash(std::string_view bytes) {
               MainImage{.build = "1234", .architecture = "x86_64"})}) {
         if (location)
             require(CrashLocation::isValid(*location), "a location was made that is not valid: " + *location);
+        found = found || location.has_value();
     }
+    return found;
 }
 
 const std::vector<Target>& targets() {
@@ -295,29 +368,28 @@ void onSignal(int signal) {
     std::raise(signal);
 }
 
+/// How many inputs a decoder refused, which says how deep the mutations reach.
+std::uint64_t refusedCount = 0;
+
 /// Runs one input, and gives why it failed, or nothing.
 std::optional<std::string> check(const Target& target, std::string_view input, unsigned timeoutSeconds) {
     ::alarm(timeoutSeconds);
     std::optional<std::string> failure;
     try {
-        target.run(input);
+        if (!target.run(input))
+            ++refusedCount;
     } catch (const Fault& fault) {
         failure = fault.what();
     } catch (const std::exception& error) {
-        if (!target.isRefusal(error))
+        if (target.isRefusal(error))
+            ++refusedCount;
+        else
             failure = fmt::format("an undocumented exception: {}", error.what());
     } catch (...) {
         failure = "an exception that is not a std::exception";
     }
     ::alarm(0);
     return failure;
-}
-
-std::string contentsOf(const std::filesystem::path& file) {
-    std::ifstream stream{file, std::ios::binary};
-    std::ostringstream contents;
-    contents << stream.rdbuf();
-    return contents.str();
 }
 
 int usage() {
@@ -386,6 +458,7 @@ int run(int argc, char** argv) {
             return 1;
         }
     }
+    refusedCount = 0;
     const auto start = std::chrono::steady_clock::now();
     for (std::uint64_t iteration = 0; iteration < mutations; ++iteration) {
         Random random{seed * 0x100000001b3 + iteration};
@@ -398,10 +471,10 @@ int run(int argc, char** argv) {
         }
     }
     currentFile.clear();
-    if (target->name == "preferences")
-        std::filesystem::remove_all(preferencesFolder());
+    std::filesystem::remove_all(scratchFolder());
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    fmt::print("{}: {} mutations from seed {}, no fault, {:.1f} s\n", target->name, mutations, seed, took.count());
+    fmt::print("{}: {} mutations from seed {}, {} refused with an error, no fault, {:.1f} s\n", target->name, mutations,
+               seed, refusedCount, took.count());
     return 0;
 }
 
