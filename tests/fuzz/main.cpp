@@ -52,6 +52,10 @@ struct Fault : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// How many inputs a decoder refused, which says how deep the mutations reach, and why it refused the last.
+std::uint64_t refusedCount = 0;
+std::string lastRefusal;
+
 void require(bool holds, std::string_view what) {
     if (!holds)
         throw Fault{std::string{what}};
@@ -113,8 +117,10 @@ std::vector<std::string> settingsSamples() {
     const std::string current = EqualizerStateCodec::encode(state);
     std::vector<std::string> samples{current, EqualizerStateCodec::encode(BuiltInPresets::defaultState())};
     // As earlier versions wrote it, so that their migrations are read too.
+    // Before version 2 every preset was graphic.
+    const std::string graphic = EqualizerStateCodec::encode(stateWith({graphicPreset(1, "Mine")}));
     for (const int version : {1, 4, 5}) {
-        Json earlier = Json::parse(current);
+        Json earlier = Json::parse(version < 2 ? graphic : current);
         earlier["schemaVersion"] = version;
         samples.push_back(jsonText(earlier, JsonLayout::pretty));
     }
@@ -125,8 +131,10 @@ bool readSettings(std::string_view bytes) {
     std::optional<EqualizerState> decoded;
     try {
         decoded = EqualizerStateCodec::decode(bytes);
-    } catch (const EqualizerStateError&) {
-    } catch (const JsonError&) {
+    } catch (const EqualizerStateError& error) {
+        lastRefusal = error.what();
+    } catch (const JsonError& error) {
+        lastRefusal = error.what();
     }
     if (decoded)
         require(EqualizerStateCodec::decode(EqualizerStateCodec::encode(*decoded)) == *decoded,
@@ -192,7 +200,11 @@ std::vector<std::string> parametricSamples() {
             "Filter 3: OFF PK Fc 2000 Hz Gain 3 dB Q 1.41\n"
             "Filter 4: ON HSC Fc 10000 Hz Gain -2.0 dB Q 0.7\n",
             "Preamp: 0 dB\r\nFilter 1: ON PK Fc 31.5 Hz Gain 12 dB Q 4\r\nFilter 2: ON LP Fc 18000 Hz\r\n"
-            "Filter 3: ON HP Fc 20 Hz\r\nFilter 4: ON NO Fc 50 Hz\r\n"};
+            "Filter 3: ON HP Fc 20 Hz\r\nFilter 4: ON HS Fc 8000 Hz Gain -1 dB Q 0.7\r\n",
+            // With a byte-order mark, a channel line and a byte of Windows-1252.
+            "\xEF\xBB\xBF"
+            "Channel: all\nPreamp: -3.5 dB\nFilter 1: ON PK Fc 1000 Hz Gain 2 dB Q 1\n"
+            "Filter 2: ON PK Fc 2000 Hz Gain -2 dB Q 1 \x96 caf\xe9\n"};
 }
 
 bool importParametric(std::string_view bytes) {
@@ -368,9 +380,6 @@ void onSignal(int signal) {
     std::raise(signal);
 }
 
-/// How many inputs a decoder refused, which says how deep the mutations reach.
-std::uint64_t refusedCount = 0;
-
 /// Runs one input, and gives why it failed, or nothing.
 std::optional<std::string> check(const Target& target, std::string_view input, unsigned timeoutSeconds) {
     ::alarm(timeoutSeconds);
@@ -381,9 +390,10 @@ std::optional<std::string> check(const Target& target, std::string_view input, u
     } catch (const Fault& fault) {
         failure = fault.what();
     } catch (const std::exception& error) {
-        if (target.isRefusal(error))
+        if (target.isRefusal(error)) {
             ++refusedCount;
-        else
+            lastRefusal = error.what();
+        } else
             failure = fmt::format("an undocumented exception: {}", error.what());
     } catch (...) {
         failure = "an exception that is not a std::exception";
@@ -453,8 +463,11 @@ int run(int argc, char** argv) {
     std::filesystem::create_directories(out);
     const std::vector<std::string> samples = target->samples();
     for (const std::string& sample : samples) {
-        if (const auto failure = check(*target, sample, timeoutSeconds)) {
-            fmt::print(stderr, "A sample of {} is not read: {}\n", target->name, *failure);
+        const std::uint64_t refusedBefore = refusedCount;
+        const auto failure = check(*target, sample, timeoutSeconds);
+        if (failure || refusedCount != refusedBefore) {
+            fmt::print(stderr, "Sample {} of {} is not read: {}\n", &sample - samples.data(), target->name,
+                       failure.value_or("refused: " + lastRefusal));
             return 1;
         }
     }
