@@ -317,6 +317,17 @@ bool readCrash(std::string_view bytes) {
             require(CrashLocation::isValid(*location), "a location was made that is not valid: " + *location);
         found = found || location.has_value();
     }
+
+    // The same report as the scan finds it in the reports' folder, beside another program's.
+    writeFile(scratchFolder() / "Lumaquintrel-2026-12-29-071500.ips", bytes);
+    writeFile(scratchFolder() / "Other-2026-12-29-071500.ips", bytes);
+    const std::optional<CrashLocationScan::Result> scanned = CrashLocationScan::scanReports(scratchFolder(), {});
+    require(scanned.has_value(), "the reports' folder cannot be read");
+    require(scanned->count == (bytes.empty() ? 0 : 1), "the scan counts another number of reports than there are");
+    const std::optional<std::string> location = CrashLocationScan::location(bytes);
+    require(scanned->locations == (location && !bytes.empty() ? std::vector{*location} : std::vector<std::string>{}),
+            "the scan finds another location in the file than in its bytes");
+    clearScratchFolder();
     return found;
 }
 
