@@ -1,8 +1,11 @@
 #include "fuzz/Mutator.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -148,6 +151,74 @@ void mutateOnce(std::string& text, const std::vector<std::string>& samples, Rand
         text.resize(maximumLength);
 }
 
+/// Every value in the document, the document first.
+void collect(nlohmann::json& value, std::vector<nlohmann::json*>& values) {
+    values.push_back(&value);
+    if (value.is_structured()) {
+        for (nlohmann::json& element : value)
+            collect(element, values);
+    }
+}
+
+/// A change that keeps the text JSON, so that it passes the parser and reaches the reader's own rules: a value of
+/// another type or size, one taken from elsewhere, a member or element removed or repeated.
+bool mutateJson(std::string& text, Random& random) {
+    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded())
+        return false;
+    std::vector<nlohmann::json*> values;
+    collect(document, values);
+    nlohmann::json& value = *values[random.below(values.size())];
+    switch (random.below(8)) {
+    case 0: value = nlohmann::json::parse(awkwardNumbers[random.below(awkwardNumbers.size())], nullptr, false); break;
+    case 1: {
+        const std::string_view token = awkwardTokens[random.below(awkwardTokens.size())];
+        value = nlohmann::json::parse(token, nullptr, false);
+        if (value.is_discarded())
+            value = std::string{token};
+        break;
+    }
+    case 2: value = *values[random.below(values.size())]; break;
+    case 3:
+        if (value.is_object() && !value.empty()) {
+            auto member = value.begin();
+            std::advance(member, random.below(value.size()));
+            value.erase(member);
+        } else if (value.is_array() && !value.empty()) {
+            value.erase(random.below(value.size()));
+        }
+        break;
+    case 4:
+        if (value.is_array() && !value.empty()) {
+            const nlohmann::json element = value[random.below(value.size())];
+            for (std::size_t count = 1 + random.below(random.chance(80) ? 3 : 100); count > 0; --count)
+                value.insert(value.begin() + static_cast<std::ptrdiff_t>(random.below(value.size() + 1)), element);
+        }
+        break;
+    case 5:
+        if (value.is_number()) {
+            const double number = value.get<double>();
+            const double change = random.chance(50) ? 1 : std::pow(10.0, static_cast<double>(random.below(12)));
+            value = random.chance(50) ? number + change : number - change;
+            if (random.chance(50) && std::abs(value.get<double>()) < 9e18)
+                value = static_cast<std::int64_t>(value.get<double>());
+        }
+        break;
+    case 6:
+        if (value.is_string()) {
+            std::string changed = value.get<std::string>();
+            changed.insert(random.below(changed.size() + 1), random.chance(50) ? " " : changed);
+            value = std::move(changed);
+        }
+        break;
+    default: value = nullptr; break;
+    }
+    if (value.is_discarded())
+        value = nullptr;
+    text = document.dump(random.chance(50) ? -1 : 1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return true;
+}
+
 }  // namespace
 
 std::uint64_t Random::next() {
@@ -160,7 +231,13 @@ std::uint64_t Random::next() {
 
 std::string mutate(const std::vector<std::string>& samples, Random& random) {
     std::string text = samples[random.below(samples.size())];
-    for (std::size_t count = 1 + random.below(4); count > 0; --count)
+    // Mostly changes that keep JSON JSON, when it is, and then now and then a byte's change on top.
+    bool structured = false;
+    if (random.chance(40)) {
+        for (std::size_t count = 1 + random.below(3); count > 0 && mutateJson(text, random); --count)
+            structured = true;
+    }
+    for (std::size_t count = structured ? random.below(2) : 1 + random.below(4); count > 0; --count)
         mutateOnce(text, samples, random);
     return text;
 }

@@ -20,8 +20,9 @@ private:
     std::uint64_t state_;
 };
 
-/// One to four changes to a sample: bit flips, inserted, deleted and repeated bytes, pieces of other samples, numbers
-/// and tokens swapped for awkward ones, and cuts. `samples` must not be empty.
+/// A few changes to a sample: bit flips, inserted, deleted and repeated bytes, pieces of other samples, numbers and
+/// tokens swapped for awkward ones, and cuts; and in JSON, values swapped, copied, removed or repeated in a way that
+/// keeps it JSON. `samples` must not be empty.
 [[nodiscard]] std::string mutate(const std::vector<std::string>& samples, Random& random);
 
 }  // namespace lq::fuzz
