@@ -467,7 +467,10 @@ int run(int argc, char** argv) {
             fmt::print(stderr, "FAULT: {}\n", *failure);
             return 1;
         }
-        fmt::print("{}: the input is read or refused as it should be\n", target->name);
+        if (refusedCount > 0)
+            fmt::print("{}: the input is refused as it should be: {}\n", target->name, lastRefusal);
+        else
+            fmt::print("{}: the input is read\n", target->name);
         return 0;
     }
 
