@@ -361,8 +361,11 @@ void writeAll(int descriptor, const char* bytes, std::size_t count) {
 
 /// Safe in a signal handler: no allocation.
 void saveCurrentInput(const char* reason) {
-    if (currentFile.empty())
+    if (currentFile.empty()) {
+        writeAll(STDERR_FILENO, reason, std::strlen(reason));
+        writeAll(STDERR_FILENO, "no input was being read\n", 24);
         return;
+    }
     const int descriptor = ::open(currentFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (descriptor >= 0) {
         writeAll(descriptor, currentInput.data(), currentInput.size());
@@ -489,6 +492,8 @@ int run(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     for (std::uint64_t iteration = 0; iteration < mutations; ++iteration) {
         Random random{seed * 0x100000001b3 + iteration};
+        // A fault while mutating is the mutator's own, and no input is to blame.
+        currentFile.clear();
         currentInput = mutate(samples, random);
         currentFile = (out / fmt::format("{}-seed{}-{}.input", target->name, seed, iteration)).string();
         currentNote = fmt::format("{} seed {} mutation {}; input saved as ", target->name, seed, iteration);
