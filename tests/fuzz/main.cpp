@@ -399,6 +399,7 @@ std::optional<std::string> check(const Target& target, std::string_view input, u
     ::alarm(timeoutSeconds);
     std::optional<std::string> failure;
     try {
+        lastRefusal.clear();
         if (!target.run(input))
             ++refusedCount;
     } catch (const Fault& fault) {
@@ -466,12 +467,15 @@ int run(int argc, char** argv) {
 
     if (replay) {
         const std::string input = contentsOf(*replay);
-        if (const auto failure = check(*target, input, timeoutSeconds)) {
+        const auto failure = check(*target, input, timeoutSeconds);
+        std::filesystem::remove_all(scratchFolder());
+        if (failure) {
             fmt::print(stderr, "FAULT: {}\n", *failure);
             return 1;
         }
         if (refusedCount > 0)
-            fmt::print("{}: the input is refused as it should be: {}\n", target->name, lastRefusal);
+            fmt::print("{}: the input is refused as it should be{}\n", target->name,
+                       lastRefusal.empty() ? "" : ": " + lastRefusal);
         else
             fmt::print("{}: the input is read\n", target->name);
         return 0;
