@@ -158,15 +158,22 @@ ParametricTextLine::Parameters ParametricTextLine::readParameters(Tokens tokens)
         return *value;
     };
 
+    // A line that gives a value twice cannot say which of them it means.
+    const auto readOnce = [&](std::optional<double>& parameter, std::size_t index) {
+        if (parameter)
+            refuseAsMalformed();
+        parameter = valueAt(index);
+    };
+
     Parameters parameters;
     for (std::size_t index = 0; index < tokens.size(); ++index) {
         const std::string keyword = uppercased(withoutPunctuation(tokens[index]));
         if (keyword == "FC")
-            parameters.frequencyHz = valueAt(++index);
+            readOnce(parameters.frequencyHz, ++index);
         else if (keyword == "GAIN")
-            parameters.gainDb = valueAt(++index);
+            readOnce(parameters.gainDb, ++index);
         else if (keyword == "Q")
-            parameters.q = valueAt(++index);
+            readOnce(parameters.q, ++index);
         else if (keyword == "BW")
             throw Error::bandwidthUnsupported(number_);
     }
