@@ -49,7 +49,7 @@ void PresetsListModel::setRows(std::vector<PresetsListRow> wanted) {
 
     // Where both lists have a row at the same place. Each stretch of changed rows is told at once: the view looks
     // through all of its delegates for every change it is told of, and a search changes thousands of rows.
-    const auto tellChanged = [this, &wanted](std::size_t from, std::size_t to) {
+    const auto tellChanged = [this, &wanted, &sameKey](std::size_t from, std::size_t to) {
         std::optional<std::size_t> stretchBegan;
         const auto tellStretch = [&](std::size_t end) {
             if (stretchBegan)
@@ -57,7 +57,7 @@ void PresetsListModel::setRows(std::vector<PresetsListRow> wanted) {
             stretchBegan.reset();
         };
         for (std::size_t place = from; place < to; ++place) {
-            if (rows_[place].key() == wanted[place].key() && rows_[place].drawsAs(wanted[place])) {
+            if (sameKey(rows_[place], wanted[place]) && rows_[place].drawsAs(wanted[place])) {
                 tellStretch(place);
                 continue;
             }

@@ -110,10 +110,14 @@ std::vector<PresetsListRow> rows(const Input& input) {
 std::vector<std::string_view> rowIDs(const std::vector<PresetsListRow>& rows) {
     std::vector<std::string_view> ids;
     for (const PresetsListRow& row : rows) {
-        if (row.kind == PresetsRowKind::preset || row.kind == PresetsRowKind::correction)
+        if (isChoosable(row))
             ids.push_back(row.key());
     }
     return ids;
+}
+
+bool isChoosable(const PresetsListRow& row) {
+    return row.kind == PresetsRowKind::preset || row.kind == PresetsRowKind::correction;
 }
 
 void mark(PresetsListRow& row, const std::optional<std::string>& highlightedRow, const std::string& playingPresetID) {
@@ -161,14 +165,13 @@ std::string spokenHint(const PresetsListRow& row) {
 }
 
 std::string spokenDescription(const PresetsListRow& row, const std::string& subtitle) {
-    if (row.kind != PresetsRowKind::preset && row.kind != PresetsRowKind::correction &&
-        row.kind != PresetsRowKind::brand)
+    if (!isChoosable(row) && row.kind != PresetsRowKind::brand)
         return {};
     return spokenValue(row, subtitle) + ". " + spokenHint(row);
 }
 
 std::string help(const PresetsListRow& row, const std::string& subtitle) {
-    if (row.kind != PresetsRowKind::preset && row.kind != PresetsRowKind::correction)
+    if (!isChoosable(row))
         return {};
     return correctionTitle(row) + "\n" + subtitle;
 }

@@ -47,6 +47,9 @@ struct Input {
 /// as it is.
 [[nodiscard]] std::vector<std::string_view> rowIDs(const std::vector<PresetsListRow>& rows);
 
+/// A preset's or a correction's row: one that can be chosen, and that the arrow keys stop at.
+[[nodiscard]] bool isChoosable(const PresetsListRow& row);
+
 /// Marks the row drawn as chosen, and the rows of what plays.
 void mark(PresetsListRow& row, const std::optional<std::string>& highlightedRow, const std::string& playingPresetID);
 

@@ -170,7 +170,7 @@ const PresetsListRow* PresetsPagePresenter::rowOf(const QString& rowID) const {
 
 void PresetsPagePresenter::chooseRow(const QString& rowID) {
     const PresetsListRow* row = rowOf(rowID);
-    if (!row || (row->kind != PresetsRowKind::preset && row->kind != PresetsRowKind::correction))
+    if (!row || !PresetsListRows::isChoosable(*row))
         return;
     choose(std::string{AuditionRowOrder::presetID(row->key())}, std::string{row->key()});
 }
