@@ -1,3 +1,4 @@
+#include "AppState/Rules/Access/AudioPathReentry.h"
 #include "AppState/Rules/Access/FirstAudioCheck.h"
 #include "AppState/Rules/Access/PromptAnswerWait.h"
 #include "AppState/Rules/Access/SystemAudioAccess.h"
@@ -77,6 +78,22 @@ TEST(PromptAnswerWait, APromptThatTookTheFocusIsWaitedOut) {
     EXPECT_EQ(wait.handle(becameActive), answered);
 
     EXPECT_EQ(PromptAnswerWait{true}.handle(graceEnded), answered) << "no prompt came";
+}
+
+TEST(AudioPathReentry, CountsOnlyAComebackOnTheDeviceItLeft) {
+    using UID = std::optional<std::string_view>;
+    constexpr AudioPathReentry comeback{.wasRunning = false, .isRunning = true};
+    EXPECT_TRUE(comeback.isReentryOnSameDevice(UID{"speakers"}, UID{"speakers"}));
+    EXPECT_FALSE(comeback.isReentryOnSameDevice(UID{"speakers"}, UID{"headphones"}));
+    EXPECT_FALSE(comeback.isReentryOnSameDevice(std::nullopt, UID{"speakers"}));
+    EXPECT_FALSE(comeback.isReentryOnSameDevice(UID{"speakers"}, std::nullopt));
+    EXPECT_FALSE(comeback.isReentryOnSameDevice(std::nullopt, std::nullopt));
+
+    for (const auto& [wasRunning, isRunning] : {std::pair{true, true}, {true, false}, {false, false}}) {
+        const AudioPathReentry still{.wasRunning = wasRunning, .isRunning = isRunning};
+        EXPECT_FALSE(still.isReentry() || still.isReentryOnSameDevice(UID{"speakers"}, UID{"speakers"}))
+            << wasRunning << isRunning;
+    }
 }
 
 }  // namespace

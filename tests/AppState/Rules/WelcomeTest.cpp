@@ -1,5 +1,6 @@
 #include "AppState/Rules/Welcome/LicenseAgreement.h"
 #include "AppState/Rules/Welcome/WelcomeLaunch.h"
+#include "AppState/Rules/Welcome/WelcomeLock.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,18 @@ TEST(WelcomeLaunch, ProvenAccessStartsDirectly) {
     EXPECT_EQ(welcomeLaunch(true, SystemAudioAccess::unproven), WelcomeLaunch::askThenStart);
     EXPECT_EQ(welcomeLaunch(true, SystemAudioAccess::refused), WelcomeLaunch::permissionPage);
     EXPECT_EQ(welcomeLaunch(false, SystemAudioAccess::heard), WelcomeLaunch::welcome);
+}
+
+TEST(WelcomeLock, OpensFiveSecondsAfterTheWelcomeShows) {
+    for (const auto& [elapsed, progress, isUnlocked] : {std::tuple{-1.0, 0.0, false},
+                                                        {0.0, 0.0, false},
+                                                        {2.5, 0.5, false},
+                                                        {4.99, 0.998, false},
+                                                        {5.0, 1.0, true},
+                                                        {60.0, 1.0, true}}) {
+        EXPECT_DOUBLE_EQ(WelcomeLock::progress(elapsed), progress) << elapsed;
+        EXPECT_EQ(WelcomeLock::isUnlocked(elapsed), isUnlocked) << elapsed;
+    }
 }
 
 TEST(LicenseGate, AsksAgainOnlyForANewerAgreement) {
