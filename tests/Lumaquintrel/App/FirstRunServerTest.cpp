@@ -10,6 +10,8 @@ using testing::ElementsAre;
 
 /// The colour of the Studio's main buttons, where they can be pressed.
 constexpr std::uint32_t accent = 0x0BFDB0;
+/// The agreement's main button has a blue of its own.
+constexpr std::uint32_t agreementBlue = 0x3579F6;
 /// Smaller than a button with a word on it, larger than anything else of that colour.
 constexpr int buttonArea = 900;
 
@@ -32,7 +34,7 @@ TEST_F(FirstRunAtTheDisplay, AgreeingAndContinuingLeadFromTheLaunchToEqualizedSo
     RunningProgram program = launch();
     const PrivateDisplay::Window studio = display.waitForWindow("Lumaquintrel");
     program.waitForLog("launch: finished");
-    const PrivateDisplay::Patch agree = display.waitForPatch(studio, accent, buttonArea);
+    const PrivateDisplay::Patch agree = display.waitForPatch(studio, agreementBlue, buttonArea);
     display.screenshot("first-run-agreement");
     EXPECT_TRUE(hears(speakers, 0));
     EXPECT_THAT(server.linkedNodes(player.nodeName()), ElementsAre(PrivateSoundServer::speakers));
@@ -57,7 +59,7 @@ TEST_F(FirstRunAtTheDisplay, AgreeingAndContinuingLeadFromTheLaunchToEqualizedSo
 TEST_F(FirstRunAtTheDisplay, DecliningQuitsAndLeavesTheSoundAlone) {
     RunningProgram program = launch();
     const PrivateDisplay::Window studio = display.waitForWindow("Lumaquintrel");
-    const PrivateDisplay::Patch agree = display.waitForPatch(studio, accent, buttonArea);
+    const PrivateDisplay::Patch agree = display.waitForPatch(studio, agreementBlue, buttonArea);
     // Quit stands just left of Agree.
     display.click({agree.origin.x - 30, agree.center().y});
     program.waitForLog("first run: the agreement is declined");

@@ -49,6 +49,7 @@ TEST_F(FirstRun, ANewUserAgreesContinuesAndHearsTheEqualizerForGood) {
     EXPECT_TRUE(findText(QString::fromStdString(LicenseAgreement::document().sections.back().title)
                              .prepend(QString::number(LicenseAgreement::document().sections.size()) + ". ")));
     screenshot("first-run-agreement");
+    EXPECT_EQ(colorAt(at("agree", 0.1)), QColor(0x35, 0x79, 0xF6)) << "the agreement's own blue, not the Studio's mint";
     scheduler.advance(10s);
     EXPECT_EQ(tapsMade(), 0);
     EXPECT_NEAR(heardDB(speakers), 0, 0.1);
@@ -160,6 +161,17 @@ TEST_F(UsageQuestion, OneAnswerEndsItAndEscapeIsNo) {
         settle();
         EXPECT_FALSE(find("usageAskSheet"));
     }
+}
+
+// The question answers with the agreement's buttons, not the Studio's: its yes is the agreement's blue.
+TEST_F(UsageQuestion, ItsYesIsTheBlueOfTheAgreementAndItsNoAQuietGrey) {
+    const QColor agreementBlue{0x35, 0x79, 0xF6};
+    EXPECT_EQ(colorAt(at("usageYes", 0.1)), agreementBlue);
+    // White at 0.12 over the sheet.
+    const QColor sheet{0x18, 0x18, 0x1A};
+    const QColor no = colorAt(at("usageNo", 0.05));
+    for (const auto& [shown, under] : {std::pair{no.red(), sheet.red()}, {no.blue(), sheet.blue()}})
+        EXPECT_NEAR(shown, under + 0.12 * (255 - under), 1);
 }
 
 TEST_F(UsageQuestion, TheDetailsOpenAndCloseAndThePrivacyNoticeLeavesTheQuestionUp) {

@@ -41,14 +41,14 @@ StudioSheet {
             objectName: "quitFromAgreement"
             anchors.verticalCenter: parent.verticalCenter
             text: "Quit"
-            style: DivuduvoSecondaryButtonStyle {}
+            style: LicenseButtonStyle { fill: StudioPalette.faded("white", 0.12); ink: StudioPalette.faded("white", 0.92) }
             onClicked: page.firstRun.quit()
         }
         StudioButton {
             objectName: "agree"
             anchors.verticalCenter: parent.verticalCenter
             text: "Agree"
-            style: DivuduvoPrimaryButtonStyle {}
+            style: LicenseButtonStyle {}
             onClicked: page.firstRun.agree()
         }
     }

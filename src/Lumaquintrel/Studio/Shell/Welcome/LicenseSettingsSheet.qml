@@ -37,7 +37,7 @@ StudioModal {
             objectName: "licenseDone"
             Layout.alignment: Qt.AlignRight
             text: "Done"
-            style: DivuduvoPrimaryButtonStyle {}
+            style: LicenseButtonStyle {}
             onClicked: modal.finish()
         }
 

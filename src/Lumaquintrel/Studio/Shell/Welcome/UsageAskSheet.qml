@@ -139,13 +139,13 @@ StudioShape {
             StudioButton {
                 objectName: "usageNo"
                 text: words.declineTitle
-                style: DivuduvoSecondaryButtonStyle {}
+                style: LicenseButtonStyle { fill: StudioPalette.faded("white", 0.12); ink: StudioPalette.faded("white", 0.92) }
                 onClicked: sheet.answer(false)
             }
             StudioButton {
                 objectName: "usageYes"
                 text: words.acceptTitle
-                style: DivuduvoPrimaryButtonStyle {}
+                style: LicenseButtonStyle {}
                 onClicked: sheet.answer(true)
             }
         }
