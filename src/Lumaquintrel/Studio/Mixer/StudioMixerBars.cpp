@@ -23,24 +23,29 @@ StudioMixerBars::StudioMixerBars(QQuickItem* parent) : PaintedItem(parent) {
     redrawOnChangesOf(this, staticMetaObject);
 }
 
-std::array<double, 3> StudioMixerBars::heightsAt(double level) {
+std::array<double, 3> StudioMixerBars::heights() const {
+    return {6, 10, 8};
+}
+
+// Its properties tell of their changes with the bars' own signal, which redraws them.
+StudioMixerSoundSign::StudioMixerSoundSign(QQuickItem* parent) : StudioMixerBars(parent) {}
+
+std::array<double, 3> StudioMixerSoundSign::heightsAt(double level) {
     const double travelled = travel * std::clamp(level, 0.0, 1.0);
     return {0.6 * travelled + floorHeight, travelled + floorHeight, 0.75 * travelled + floorHeight};
 }
 
-std::array<double, 3> StudioMixerBars::heights() const {
-    if (!meters_)
-        return {6, 10, 8};
-    return heightsAt(meters_->level(key_));
+std::array<double, 3> StudioMixerSoundSign::heights() const {
+    return heightsAt(meters_ ? meters_->level(key_) : 0);
 }
 
-void StudioMixerBars::setMeters(MixerMeters* meters) {
+void StudioMixerSoundSign::setMeters(MixerMeters* meters) {
     if (meters == meters_)
         return;
     disconnect(levels_);
     meters_ = meters;
     if (meters_)
-        levels_ = connect(meters_, &MixerMeters::levelsChanged, this, &StudioMixerBars::redraw);
+        levels_ = connect(meters_, &MixerMeters::levelsChanged, this, &StudioMixerSoundSign::redraw);
     Q_EMIT lookChanged();
 }
 

@@ -24,6 +24,7 @@ Item {
     required property bool reducesMotion
 
     readonly property bool isLive: isPlaying && !isInert
+    readonly property color playingColor: page.isEqualizerInactive ? StudioPalette.inactive : StudioPalette.accent
     readonly property bool isHovered: hover.hovered
     readonly property real inset: 12
 
@@ -146,7 +147,7 @@ Item {
             StudioLabel {
                 id: title
                 property real lastLineEnd: 0
-                width: parent.width - (sign.visible ? sign.width + 6 : 0)
+                width: parent.width - (module.isLive ? sign.width + 6 : 0)
                 text: module.name
                 size: 13
                 weight: Font.DemiBold
@@ -156,16 +157,25 @@ Item {
                 Accessible.ignored: true
                 onLineLaidOut: line => lastLineEnd = line.x + line.implicitWidth
             }
-            StudioMixerBars {
+            StudioMixerSoundSign {
                 id: sign
+                objectName: "soundSign"
                 x: Math.min(title.lastLineEnd, title.width) + 6
                 anchors.bottom: title.bottom
                 anchors.bottomMargin: 3
-                visible: module.isLive
-                meters: module.isBlocked ? null : module.page.meters
+                visible: module.isLive && !module.isBlocked
+                meters: module.page.meters
                 key: module.key
-                color: module.isMuted && !module.isBlocked ? StudioPalette.textTertiary
-                       : module.page.isEqualizerInactive ? StudioPalette.inactive : StudioPalette.accent
+                color: module.isMuted ? StudioPalette.textTertiary : module.playingColor
+                Accessible.ignored: true
+            }
+            // An app that waits for a free slot plays at the Other apps volume; its own bus has no level to show.
+            StudioMixerBars {
+                objectName: "waitingBars"
+                x: sign.x
+                anchors.bottom: sign.bottom
+                visible: module.isLive && module.isBlocked
+                color: module.playingColor
                 Accessible.ignored: true
             }
         }

@@ -75,7 +75,8 @@ StudioShape {
                 size: 13
                 weight: Font.DemiBold
             }
-            StudioMixerBars {
+            StudioMixerSoundSign {
+                objectName: "otherAppsSign"
                 Layout.alignment: Qt.AlignVCenter
                 Layout.leftMargin: -4
                 Layout.topMargin: 2

@@ -2,6 +2,7 @@
 #include "CaptureCore/Pipeline/CapturePipeline.h"
 #include "Lumaquintrel/Audio/Mixer/AppRoutes.h"
 #include "Lumaquintrel/Studio/Mixer/MixerPagePresenter.h"
+#include "Lumaquintrel/Studio/Mixer/StudioMixerBars.h"
 #include "support/Studio/StudioTest.h"
 
 #include <QImage>
@@ -267,6 +268,38 @@ TEST_F(Mixer, TheEnergyProbeRunsOnlyWhileThePageIsShownAndTheStudioIsOnScreen) {
     navigation().requestPage(StudioPage::devices);
     advance(1s);
     EXPECT_FALSE(isProbeArmed());
+}
+
+// A module's sign moves with its app's own bus; the pool's bars only say that an app plays.
+TEST_F(Mixer, AModulesSignFollowsItsAppWhileThePoolsBarsStandStill) {
+    play(0, "Music");
+    play(1, "Radio");
+    openMixer();
+    click("pool:" + appKey(0));
+    advance(1s);
+    auto* page = item("mixerPage").findChild<MixerPagePresenter*>();
+    ASSERT_NE(page, nullptr);
+    const double level = page->meters()->level(appKey(0));
+    ASSERT_GT(level, 0.3);
+
+    const auto* sign = qobject_cast<StudioMixerSoundSign*>(&item("module:" + appKey(0) + "/soundSign"));
+    ASSERT_NE(sign, nullptr);
+    ASSERT_TRUE(sign->isVisible());
+    const std::array<double, 3> moving = sign->heights();
+    EXPECT_NEAR(moving[1], 3 + 9 * level, 1e-9);
+    EXPECT_NEAR(moving[0], 3 + 0.6 * 9 * level, 1e-9);
+    EXPECT_NEAR(moving[2], 3 + 0.75 * 9 * level, 1e-9);
+
+    std::vector<std::array<double, 3>> poolBars;
+    for (const auto* bars : item("pool:" + appKey(1)).findChildren<StudioMixerBars*>())
+        poolBars.push_back(bars->heights());
+    EXPECT_THAT(poolBars, testing::ElementsAre(std::array<double, 3>{6, 10, 8}));
+
+    // Covered, the meters fall to nothing and the sign to its floor.
+    window().setVisible(false);
+    ASSERT_TRUE(waitUntil([&] { return !window().isExposed(); }));
+    advance(3s);
+    EXPECT_EQ(sign->heights(), (std::array<double, 3>{3, 3, 3}));
 }
 
 TEST_F(Mixer, AVolumeThatIsNotInEffectIsToldInTheOtherAppsPanel) {
