@@ -16,11 +16,11 @@ StudioMenuButton {
     implicitHeight: 24
     hoverEnabled: true
     text: "Output for " + name
-    spokenValue: output.spokenValue
-    help: output.help
+    spokenValue: routing.spokenValue
+    help: routing.help
 
     MixerOutputPresenter {
-        id: output
+        id: routing
         key: button.key
         name: button.name
         onChosen: button.chosen()
@@ -30,7 +30,7 @@ StudioMenuButton {
         StudioShape {
             anchors.fill: parent
             radius: 6
-            color: output.hasRoute ? (button.hovered ? StudioPalette.discStrokeHovered : StudioPalette.discStroke)
+            color: routing.hasRoute ? (button.hovered ? StudioPalette.discStrokeHovered : StudioPalette.discStroke)
                                    : (button.hovered ? StudioPalette.discStroke : "transparent")
         }
         Row {
@@ -43,42 +43,17 @@ StudioMenuButton {
                 name: "airplayaudio"
                 size: 11
                 weight: Font.DemiBold
-                color: output.hasRoute ? StudioPalette.textPrimary : StudioPalette.textSecondary
+                color: routing.hasRoute ? StudioPalette.textPrimary : StudioPalette.textSecondary
             }
             StudioLabel {
                 text: "Output"
                 size: 11
                 weight: Font.DemiBold
-                color: output.hasRoute ? StudioPalette.textPrimary : StudioPalette.textSecondary
+                color: routing.hasRoute ? StudioPalette.textPrimary : StudioPalette.textSecondary
                 Accessible.ignored: true
             }
         }
     }
 
-    menu: StudioMenu {
-        StudioMenuItem { text: "Output"; enabled: false }
-        StudioMenuItem {
-            objectName: "defaultOutput"
-            text: "Default output"
-            isChecked: output.routeUID === ""
-            onTriggered: output.choose("")
-        }
-        StudioMenuItem {
-            text: "Plays without EQ until Lumaquintrel restarts"
-            enabled: false
-            visible: output.choices.length > 0
-        }
-        Repeater {
-            model: output.choices
-
-            StudioMenuItem {
-                required property var modelData
-                objectName: "output:" + modelData.uid
-                text: modelData.name
-                isChecked: output.routeUID === modelData.uid
-                enabled: output.areChoicesEnabled
-                onTriggered: output.choose(modelData.uid)
-            }
-        }
-    }
+    menu: StudioMixerOutputChoices { output: routing }
 }
