@@ -64,6 +64,12 @@ Duration recoveryLimit(Kind kind) {
     return 0s;
 }
 
+/// A change of the output or of its format takes the path down at once, and a restarted server comes back before the
+/// program does: until the rebuild the apps play on the output without the equalizer. Nothing else may be heard so.
+bool mayPlayUnequalized(Kind kind) {
+    return kind == Kind::switched || kind == Kind::unplugged || kind == Kind::rate || kind == Kind::restart;
+}
+
 const std::array outputs{
     VirtualDevice{.uid = PrivateSoundServer::speakers, .name = "Speakers", .priority = 1000},
     VirtualDevice{.uid = PrivateSoundServer::headphones, .name = "Headphones", .priority = 900},
@@ -85,6 +91,7 @@ struct Player {
 struct Recovery {
     Kind kind;
     std::vector<Duration> times;  ///< One for each time that the sound had to come back; a fault may ask twice.
+    Duration unequalized{};       ///< How long, meanwhile, the equalized player was heard without the equalizer.
     bool isMissed = false;
 };
 
@@ -156,10 +163,16 @@ private:
     }
 
     /// Listens until the sound is right, and gives the time from `since`; a miss has waited out the patience.
-    Duration awaitSound(Clock::time_point since, Recovery& recovery) {
-        std::map<std::string, Duration> marks;
+    /// Notes where each recording stands and how loud the equalized player is meant to be, before a fault.
+    void markRecordings() {
+        marks_.clear();
         for (const auto& [uid, recorder] : recorders_)
-            marks[uid] = recorder->position();
+            marks_[uid] = recorder->position();
+        expectedBefore_ = main_.expectedAmplitude(isParked());
+    }
+
+    Duration awaitSound(Clock::time_point since, Recovery& recovery) {
+        const std::map<std::string, Duration> marks = std::exchange(marks_, {});
         std::string what;
         while (!soundsRight(what)) {
             if (Clock::now() - since > patience) {
@@ -169,14 +182,35 @@ private:
             }
         }
         Duration took = Clock::now() - since;
-        if (!recovery.isMissed)
-            took -= timeSettled(marks);
+        if (!recovery.isMissed) {
+            took = std::max<Duration>(took - timeSettled(marks), 0s);
+            recovery.unequalized += timeUnequalized(marks);
+        }
         recovery.times.push_back(took);
         if (took > recoveryLimit(recovery.kind) + measuring && !recovery.isMissed) {
             recovery.isMissed = true;
             failures_.push_back(fmt::format("came back only after {:.2f} s", toSeconds(took)));
         }
+        if (recovery.unequalized > 0s && !mayPlayUnequalized(recovery.kind) && !recovery.isMissed) {
+            recovery.isMissed = true;
+            failures_.push_back("the equalized player was heard without the equalizer");
+        }
         return took;
+    }
+
+    /// For how long the current output played the equalized player louder than it was meant to be before the fault
+    /// and after it, by more than half the preset: as it sounds without the equalizer.
+    [[nodiscard]] Duration timeUnequalized(const std::map<std::string, Duration>& marks) {
+        constexpr Duration stretch = 50ms;
+        const double limit =
+            std::max(expectedBefore_, main_.expectedAmplitude(isParked())) * std::pow(10, -presetDB / 2 / 20);
+        const std::string current = rig_.server.defaultOutput();
+        const auto mark = marks.find(current);
+        const Recording heard = recorders_.at(current)->since(mark == marks.end() ? 0s : mark->second);
+        Duration loud{};
+        for (Duration start{}; start + stretch <= heard.duration(); start += stretch)
+            loud += heard.slice(start, stretch).amplitudeAt(mainFrequency) > limit ? stretch : 0s;
+        return loud;
     }
 
     /// For how long, up to now, the current output has played every player at its level: the last measurement heard
@@ -229,12 +263,15 @@ private:
     std::optional<RunningProgram> program_;
     std::vector<std::string> failures_;
     std::string detail_;  ///< What the last fault did.
+    std::map<std::string, Duration> marks_;
+    double expectedBefore_ = 0;
 };
 
 Recovery FaultRun::inflict(Kind kind) {
     Recovery recovery{kind};
     failures_.clear();
     detail_.clear();
+    markRecordings();
     const Clock::time_point since = [&] {
         switch (kind) {
         case Kind::switched: return switchOutput();
@@ -271,6 +308,7 @@ Clock::time_point FaultRun::unplugOutput(Recovery& recovery) {
 
     rig_.server.addOutput(unplugged);
     const Clock::time_point pluggedIn = Clock::now();
+    markRecordings();
     present_.push_back(unplugged);
     recorders_[unplugged.uid] = std::make_unique<OutputRecorder>(rig_.server, unplugged.uid);
     return pluggedIn;
@@ -297,6 +335,7 @@ void FaultRun::startPlayer(Player& player, double frequency) {
 Clock::time_point FaultRun::restartServer() {
     // Its players and recorders end with it. As after a real crash, the apps are started again.
     recorders_.clear();
+    marks_.clear();
     main_.process.reset();
     for (Player& extra : extras_)
         extra.process.reset();
@@ -353,6 +392,8 @@ Clock::time_point FaultRun::changeAppVolume() {
 }
 
 bool FaultRun::comeToRest() {
+    markRecordings();
+    const Clock::time_point since = Clock::now();
     extras_.clear();
     if (main_.volume != 1) {
         main_.volume = 1;
@@ -369,7 +410,7 @@ bool FaultRun::comeToRest() {
     if (rig_.server.defaultOutput() != PrivateSoundServer::speakers)
         rig_.server.setDefaultOutput(PrivateSoundServer::speakers);
     Recovery rest{Kind::switched};
-    awaitSound(Clock::now(), rest);
+    awaitSound(since, rest);
     if (rest.isMissed)
         fmt::print("MISS: at rest, {}\n", failures_.back());
     return !rest.isMissed;
@@ -398,12 +439,16 @@ Outcome FaultRun::run() {
     const auto start = Clock::now();
     Outcome outcome;
     Recovery first{Kind::switched};
+    // Before the launch the player is heard as it plays.
+    markRecordings();
+    expectedBefore_ = PlayerOptions{}.amplitude;
     awaitSound(Clock::now(), first);
     fmt::print("launch: sound in {:.2f} s\n", toSeconds(first.times.front()));
 
     const int warmUp = std::max(1, count_ / 10);
     std::optional<Footprint> baseline;
     std::map<Kind, std::vector<Duration>> times;
+    std::map<Kind, std::vector<Duration>> unequalized;
     std::map<Kind, int> counts;
     std::uniform_int_distribution<std::size_t> pick(0, kinds.size() - 1);
     for (int number = 1; number <= count_; ++number) {
@@ -413,8 +458,11 @@ Outcome FaultRun::run() {
         ++counts[kind];
         for (const Duration time : recovery.times)
             times[kind].push_back(time);
-        fmt::print("fault {:3}  {:<17} {:<22} sound back in {}{}\n", number, nameOf(kind), detail_, timesOf(recovery),
-                   recovery.isMissed ? fmt::format("  MISS: {}", failures_.empty() ? "" : failures_.front()) : "");
+        unequalized[kind].push_back(recovery.unequalized);
+        fmt::print(
+            "fault {:3}  {:<17} {:<22} sound back in {}{}{}\n", number, nameOf(kind), detail_, timesOf(recovery),
+            recovery.unequalized > 0s ? fmt::format(", UNEQUALIZED for {:.2f} s", toSeconds(recovery.unequalized)) : "",
+            recovery.isMissed ? fmt::format("  MISS: {}", failures_.empty() ? "" : failures_.front()) : "");
         if (recovery.isMissed)
             fmt::print("the program's log since the fault:\n{}\n", program_->log().substr(logMark));
         std::fflush(stdout);
@@ -448,15 +496,18 @@ Outcome FaultRun::run() {
         ++outcome.misses;
     }
 
-    fmt::print("\n{:<17} {:>6} {:>9} {:>9} {:>9}\n", "kind", "faults", "median", "slowest", "limit");
+    fmt::print("\n{:<17} {:>6} {:>9} {:>9} {:>9}   {}\n", "kind", "faults", "median", "slowest", "limit",
+               "unequalized: faults, longest");
     for (const Kind kind : kinds) {
         auto& list = times[kind];
         if (list.empty())
             continue;
         std::ranges::sort(list);
-        fmt::print("{:<17} {:>6} {:>7.2f} s {:>7.2f} s {:>7.2f} s\n", nameOf(kind), counts[kind],
-                   toSeconds(list[list.size() / 2]), toSeconds(list.back()),
-                   toSeconds(recoveryLimit(kind) + measuring));
+        const auto& dry = unequalized[kind];
+        fmt::print("{:<17} {:>6} {:>7.2f} s {:>7.2f} s {:>7.2f} s   {:>4} {:>7.2f} s\n", nameOf(kind), counts[kind],
+                   toSeconds(list[list.size() / 2]), toSeconds(list.back()), toSeconds(recoveryLimit(kind) + measuring),
+                   std::ranges::count_if(dry, [](Duration time) { return time > 0s; }),
+                   toSeconds(std::ranges::max(dry)));
     }
     fmt::print("{} faults in {:.0f} s, {} missed\n", count_,
                std::chrono::duration<double>(Clock::now() - start).count(), outcome.misses);
