@@ -162,7 +162,6 @@ private:
         return true;
     }
 
-    /// Listens until the sound is right, and gives the time from `since`; a miss has waited out the patience.
     /// Notes where each recording stands and how loud the equalized player is meant to be, before a fault.
     void markRecordings() {
         marks_.clear();
@@ -171,6 +170,8 @@ private:
         expectedBefore_ = main_.expectedAmplitude(isParked());
     }
 
+    /// Listens until the sound is right, and gives the time from `since` at which it came back; a miss has waited out
+    /// the patience. What was heard is judged from the marks on.
     Duration awaitSound(Clock::time_point since, Recovery& recovery) {
         const std::map<std::string, Duration> marks = std::exchange(marks_, {});
         std::string what;
