@@ -21,6 +21,17 @@ double Recording::amplitudeAt(double frequency, std::size_t channel) const {
     return windowSum == 0 ? 0 : 2 * std::abs(sum) / windowSum;
 }
 
+double Recording::medianAmplitudeAt(double frequency) const {
+    constexpr Duration stretch = 50ms;
+    std::vector<double> amplitudes;
+    for (Duration start{}; start + stretch <= duration(); start += stretch)
+        amplitudes.push_back(slice(start, stretch).amplitudeAt(frequency));
+    if (amplitudes.empty())
+        return 0;
+    std::ranges::nth_element(amplitudes, amplitudes.begin() + static_cast<std::ptrdiff_t>(amplitudes.size() / 2));
+    return amplitudes[amplitudes.size() / 2];
+}
+
 double Recording::decibelsAt(double frequency, double referenceAmplitude, std::size_t channel) const {
     return 20 * std::log10(amplitudeAt(frequency, channel) / referenceAmplitude);
 }

@@ -22,6 +22,10 @@ struct Recording {
     /// The amplitude of a steady tone. Tones at least 4 / `duration` apart are told apart.
     [[nodiscard]] double amplitudeAt(double frequency, std::size_t channel = 0) const;
 
+    /// The amplitude of a tone that may drop out now and then: the median of its 50 ms stretches, which short dropouts
+    /// do not move. Tones must be 100 Hz apart.
+    [[nodiscard]] double medianAmplitudeAt(double frequency) const;
+
     /// How far a steady tone lies above `referenceAmplitude`, in dB.
     [[nodiscard]] double decibelsAt(double frequency, double referenceAmplitude = 1, std::size_t channel = 0) const;
 

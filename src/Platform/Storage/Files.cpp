@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <fmt/chrono.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <array>
@@ -18,6 +19,8 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t readChunkBytes = 64 * 1024;
 constexpr mode_t newFileMode = 0666;  // Narrowed by the user's umask.
+constexpr std::string_view temporaryPrefix = ".lumaquintrel-";
+constexpr std::string_view temporarySuffix = ".tmp";
 
 fs::path folderOf(const fs::path& path) {
     return path.has_parent_path() ? path.parent_path() : ".";
@@ -94,15 +97,52 @@ std::string readFile(const fs::path& path, std::size_t maximumByteCount) {
     return bytes;
 }
 
-void writeFileAtomically(const fs::path& path, std::string_view bytes) {
+namespace {
+
+bool isTemporaryName(std::string_view name) {
+    return name.starts_with(temporaryPrefix) && name.ends_with(temporarySuffix);
+}
+
+/// A new temporary file in the folder, which its writer holds locked until it has been renamed, so that
+/// `removeAbandonedTemporaries` can tell it from one whose writer was killed.
+std::pair<FileDescriptor, fs::path> createTemporary(const fs::path& path) {
     // The name does not include the file's own, which may already be as long as a name can be.
     std::random_device random;
-    const fs::path folder = folderOf(path);
-    const fs::path temporary = folder / fmt::format(".lumaquintrel-{:08x}{:08x}.tmp", random(), random());
+    for (int attempt = 1;; ++attempt) {
+        fs::path temporary =
+            folderOf(path) / fmt::format("{}{:08x}{:08x}{}", temporaryPrefix, random(), random(), temporarySuffix);
+        FileDescriptor file{::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode)};
+        if (!file)
+            throw FileError(path, "saved", lastSystemError());
+        // Between the creation and the lock, another write may have taken it for abandoned and be removing it. Where
+        // the file system has no such locks, no write removes another's file either.
+        struct stat status {};
+        const bool isTaken = ::flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        if (!isTaken && ::fstat(file.get(), &status) == 0 && status.st_nlink > 0)
+            return {std::move(file), std::move(temporary)};
+        if (attempt == 3)
+            throw FileError(path, "saved", std::make_error_code(std::errc::device_or_resource_busy));
+    }
+}
 
-    const FileDescriptor file{::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode)};
-    if (!file)
-        throw FileError(path, "saved", lastSystemError());
+/// Removes what writes that were cut short left in the folder: the temporary files that no writer holds. Best effort.
+void removeAbandonedTemporaries(const fs::path& folder) {
+    std::error_code error;
+    for (auto entry = fs::directory_iterator(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        if (!isTemporaryName(entry->path().filename().string()))
+            continue;
+        const FileDescriptor file{::open(entry->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
+        if (file && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0)
+            ::unlink(entry->path().c_str());
+    }
+}
+
+}  // namespace
+
+void writeFileAtomically(const fs::path& path, std::string_view bytes) {
+    const fs::path folder = folderOf(path);
+    const auto [file, temporary] = createTemporary(path);
     copyPermissions(path, file);
     if (!writeAll(file, bytes) || ::fsync(file.get()) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0) {
         const std::error_code error = lastSystemError();
@@ -110,6 +150,7 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes) {
         throw FileError(path, "saved", error);
     }
     flushFolder(folder);
+    removeAbandonedTemporaries(folder);
 }
 
 void createFolders(const fs::path& folder) {

@@ -1,9 +1,12 @@
+#include "Platform/Runtime/FileDescriptor.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Folders.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TemporaryFolder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -96,6 +99,28 @@ TEST(FilesDeathTest, AFullDiskOrAKillInMidWriteLeavesTheOldFile) {
     EXPECT_EQ(folder.names(), Names{"file"});
 
     EXPECT_EXIT(writeTooMuch(SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(contentsOf(file), "old");
+}
+
+TEST(FilesDeathTest, AWriteClearsAwayWhatKilledWritesLeftButNotWhatAnotherWriteHolds) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.write("file", "old");
+    const auto killedInMidWrite = [&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        limitFileSize(4096);
+        writeFileAtomically(file, std::string(10'000, 'x'));
+    };
+    EXPECT_EXIT(killedInMidWrite(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EXIT(killedInMidWrite(), testing::KilledBySignal(SIGXFSZ), "");
+    ASSERT_EQ(folder.names().size(), 3) << "each killed write left its temporary file";
+    // A write under way holds its temporary file until it has renamed it.
+    const FileDescriptor underWay{::open(folder.write(".lumaquintrel-under-way.tmp", "").c_str(), O_RDONLY)};
+    ASSERT_EQ(::flock(underWay.get(), LOCK_EX), 0);
+    folder.write("notes.tmp", "the user's own");
+
+    writeFileAtomically(folder / "other", "new");
+
+    EXPECT_EQ(folder.names(), (Names{".lumaquintrel-under-way.tmp", "file", "notes.tmp", "other"}));
     EXPECT_EQ(contentsOf(file), "old");
 }
 

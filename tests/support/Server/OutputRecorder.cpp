@@ -10,8 +10,6 @@ namespace {
 constexpr double sampleRate = 48000;
 constexpr std::size_t channelCount = 2;
 constexpr std::size_t frameBytes = channelCount * sizeof(float);
-constexpr Duration stretch = 50ms;
-constexpr int stretchCount = 8;
 constexpr double inaudible = 1e-5;
 
 std::size_t framesIn(Duration duration) {
@@ -60,12 +58,7 @@ Recording OutputRecorder::record(Duration length) {
 }
 
 double OutputRecorder::amplitudeAt(double frequency) {
-    const Recording recording = record(stretch * stretchCount);
-    std::vector<double> amplitudes;
-    for (int index = 0; index < stretchCount; ++index)
-        amplitudes.push_back(recording.slice(stretch * index, stretch).amplitudeAt(frequency));
-    std::ranges::sort(amplitudes);
-    return amplitudes[stretchCount / 2];
+    return record(measurement).medianAmplitudeAt(frequency);
 }
 
 double OutputRecorder::settledDecibels(double frequency, double expected, double toleranceDecibels) {

@@ -18,6 +18,9 @@ public:
     [[nodiscard]] Duration position() const;
     [[nodiscard]] Recording since(Duration mark) const;
 
+    /// How long `amplitudeAt` listens.
+    static constexpr Duration measurement = 400ms;
+
     /// The tone's amplitude in the next 0.4 s. It is the median of short stretches, which a busy machine's dropouts do
     /// not move. Tones must be 100 Hz apart.
     [[nodiscard]] double amplitudeAt(double frequency);
