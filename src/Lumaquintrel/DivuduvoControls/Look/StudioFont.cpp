@@ -51,6 +51,21 @@ QFont StudioFont::font(double size, int weight, bool monospacedDigits, double tr
     return font;
 }
 
+bool StudioFont::needsShaping(const QString& text) {
+    return std::ranges::any_of(text.toUcs4(), [](char32_t character) {
+        switch (QChar::script(character)) {
+        case QChar::Script_Common:
+        case QChar::Script_Latin:
+        case QChar::Script_Greek:
+        case QChar::Script_Cyrillic:
+        case QChar::Script_Han:
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana: return false;
+        default: return true;
+        }
+    });
+}
+
 void StudioFont::prepareGlyphs(const QFont& font, QQuickItem* item) {
     // Once the item is in its window, which a delegate of a list joins only after it is made.
     QTimer::singleShot(0, item, [font, item = QPointer{item}] {
