@@ -20,9 +20,10 @@ TEST_F(Label, ANameInAnyScriptStartsAtTheLeftEdgeAsTheOthersInItsColumnDo) {
         item("label").setProperty("text", name);
         settle();
         const QImage drawn = window().grabWindow();
+        const double scale = window().effectiveDevicePixelRatio();
         int left = drawn.width();
         int right = -1;
-        for (int y = 0; y < 30 * drawn.devicePixelRatio(); ++y) {
+        for (int y = 0; y < 30 * scale; ++y) {
             for (int x = 0; x < drawn.width(); ++x) {
                 if (drawn.pixel(x, y) != empty.pixel(x, y)) {
                     left = std::min(left, x);
@@ -30,7 +31,6 @@ TEST_F(Label, ANameInAnyScriptStartsAtTheLeftEdgeAsTheOthersInItsColumnDo) {
                 }
             }
         }
-        const double scale = drawn.devicePixelRatio();
         EXPECT_LE(left / scale, 2) << name.toStdString();
         EXPECT_LT(right / scale, 360 * 0.75) << name.toStdString() << " is short, and ends well before the right edge";
     }
