@@ -9,7 +9,6 @@ const QString everywhere = "Works in every app, with the studio open or closed."
 const QColor danger{0xFF8A80};
 const QColor caption{0x949494};
 
-/// ⌘ is Ctrl on these keyboards, and ⌃ is Super.
 constexpr Hotkey optionCommandK{.letter = 'k', .control = true, .alt = true};
 constexpr Hotkey optionCommandJ{.letter = 'j', .control = true, .alt = true};
 
@@ -72,9 +71,9 @@ TEST_F(GeneralSection, TheRecorderRecordsAShortcutThatThenWorksInEveryApp) {
     const double fieldWidth = item("shortcutField").width();
 
     keyDown(Qt::Key_Alt);
-    EXPECT_EQ(textOf("shortcutFieldText"), "⌥");
+    EXPECT_EQ(textOf("shortcutFieldText"), "Alt");
     keyDown(Qt::Key_Control, Qt::AltModifier);
-    EXPECT_EQ(textOf("shortcutFieldText"), "⌥ ⌘");
+    EXPECT_EQ(textOf("shortcutFieldText"), "Ctrl+Alt");
     EXPECT_EQ(item("shortcutField").width(), fieldWidth);
     keyUp(Qt::Key_Control, Qt::AltModifier | Qt::ControlModifier);
     keyUp(Qt::Key_Alt, Qt::AltModifier);
@@ -83,7 +82,7 @@ TEST_F(GeneralSection, TheRecorderRecordsAShortcutThatThenWorksInEveryApp) {
     key(Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_FALSE(navigation().shortcutRecording());
     EXPECT_TRUE(isShown("shortcutMenu"));
-    EXPECT_EQ(shortcutLabel(), "⌥⌘K");
+    EXPECT_EQ(shortcutLabel(), "Ctrl+Alt+K");
     EXPECT_EQ(textOf("shortcutRow/detail"), everywhere);
     EXPECT_TRUE(fires(optionCommandK));
     EXPECT_FALSE(fires(FakeHotkeyService::standard));
@@ -96,25 +95,25 @@ TEST_F(GeneralSection, KeysThatCannotBeAShortcutAreRefusedInWordsAndTheRecording
     beginRecording();
 
     key(Qt::Key_K, Qt::ShiftModifier);
-    EXPECT_EQ(textOf("shortcutRow/detail"), "Hold ⌘, ⌥ or ⌃ with the letter.");
+    EXPECT_EQ(textOf("shortcutRow/detail"), "Hold Ctrl, Alt or Super with the letter.");
     EXPECT_EQ(colorOf("shortcutRow/detail"), danger);
 
     keyDown(Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(textOf("shortcutRow/detail"), "Use a letter from A to Z.");
-    EXPECT_EQ(textOf("shortcutFieldText"), "⌘");
+    EXPECT_EQ(textOf("shortcutFieldText"), "Ctrl");
     keyUp(Qt::Key_1, Qt::ControlModifier);
     ASSERT_TRUE(navigation().shortcutRecording());
 
     key(Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(textOf("shortcutRow/detail"), "Another app uses ⌥⌘J. Choose another shortcut.");
+    EXPECT_EQ(textOf("shortcutRow/detail"), "Another app uses Ctrl+Alt+J. Choose another shortcut.");
     EXPECT_EQ(colorOf("shortcutRow/detail"), danger);
-    EXPECT_EQ(shortcutLabel(), "⌥⌘E");
+    EXPECT_EQ(shortcutLabel(), "Ctrl+Alt+E");
     EXPECT_TRUE(fires(FakeHotkeyService::standard)) << "the shortcut that was stored works again";
 
     beginRecording();
     key(Qt::Key_K, Qt::ShiftModifier);
     key(Qt::Key_K, Qt::ShiftModifier | Qt::ControlModifier);
-    EXPECT_EQ(shortcutLabel(), "⇧⌘K");
+    EXPECT_EQ(shortcutLabel(), "Ctrl+Shift+K");
     EXPECT_TRUE(fires({.letter = 'k', .control = true, .shift = true}));
 }
 
@@ -164,7 +163,7 @@ TEST_F(GeneralSection, TheShortcutTurnsOffAndOnAgainUnlessItsKeysAreTaken) {
     hotkeys.takenByOthers = {FakeHotkeyService::standard};
     choose("shortcutMenu", "toggleShortcut");
     EXPECT_EQ(shortcutLabel(), "Off");
-    EXPECT_EQ(textOf("shortcutRow/detail"), "Another app uses ⌥⌘E. Choose another shortcut.");
+    EXPECT_EQ(textOf("shortcutRow/detail"), "Another app uses Ctrl+Alt+E. Choose another shortcut.");
     click("shortcutMenu");
     ASSERT_TRUE(waitUntil([&] { return find("toggleShortcut") != nullptr; }));
     EXPECT_EQ(textOf("toggleShortcut"), "Turn On");
@@ -172,7 +171,7 @@ TEST_F(GeneralSection, TheShortcutTurnsOffAndOnAgainUnlessItsKeysAreTaken) {
 
     hotkeys.takenByOthers.clear();
     choose("shortcutMenu", "toggleShortcut");
-    EXPECT_EQ(shortcutLabel(), "⌥⌘E");
+    EXPECT_EQ(shortcutLabel(), "Ctrl+Alt+E");
     EXPECT_TRUE(fires(FakeHotkeyService::standard));
 }
 

@@ -27,7 +27,7 @@ inline constexpr std::string_view cancelTitle = "Cancel";
     return isEnabled ? "Turn Off" : "Turn On";
 }
 
-/// What the recorder's field shows of the keys held down: "⌥ ⌘", or nothing when none is.
+/// What the recorder's field shows of the keys held down: "Ctrl+Alt", or nothing when none is.
 [[nodiscard]] std::string heldKeys(HotkeyModifiers held);
 
 /// An entry of the Dock icon menu. Without its artwork there is no preview, so the text says why.
