@@ -5,7 +5,7 @@
 
 namespace lq::UninstallAvailability {
 
-inline constexpr std::string_view removeHelp = "Remove Lumaquintrel from this Mac";
+inline constexpr std::string_view removeHelp = "Remove Lumaquintrel from this computer";
 inline constexpr std::string_view moveFirstHelp = "Move Lumaquintrel to Applications first";
 
 /// Only an installed bundle (one that a plan accepts) on a writable file system can be removed; a program that runs

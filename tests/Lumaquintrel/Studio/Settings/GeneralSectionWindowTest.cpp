@@ -183,11 +183,11 @@ TEST_F(GeneralSection, TheLoginItemWaitingForApprovalOffersTheDesktopsListOfWhat
     EXPECT_FALSE(item("loginToggle").isEnabled()) << "until the login item has been read";
 
     advance(1s);
-    EXPECT_EQ(textOf("loginRow/detail"), "Opens Lumaquintrel when you log in to your Mac.");
+    EXPECT_EQ(textOf("loginRow/detail"), "Opens Lumaquintrel when you log in.");
     EXPECT_FALSE(isShown("openLoginSettings"));
     click("loginToggle");
     advance(1s);
-    EXPECT_EQ(textOf("loginRow/detail"), "Waiting for your approval in System Settings.");
+    EXPECT_EQ(textOf("loginRow/detail"), "Waiting for your approval in your desktop’s settings.");
     EXPECT_TRUE(item("loginToggle").property("isOn").toBool());
     click("openLoginSettings");
     EXPECT_THAT(openedLinks, testing::ElementsAre(Workspace::loginItemsSettingsLink));
@@ -195,7 +195,7 @@ TEST_F(GeneralSection, TheLoginItemWaitingForApprovalOffersTheDesktopsListOfWhat
     loginItem->refusal = "The autostart folder is read-only. ";
     click("loginToggle");
     advance(1s);
-    EXPECT_EQ(textOf("loginRow/detail"), "macOS refused: The autostart folder is read-only.");
+    EXPECT_EQ(textOf("loginRow/detail"), "The desktop refused: The autostart folder is read-only.");
     EXPECT_EQ(colorOf("loginRow/detail"), danger);
     EXPECT_FALSE(isShown("openLoginSettings"));
     EXPECT_TRUE(item("loginToggle").isEnabled());
@@ -208,7 +208,7 @@ TEST_F(GeneralSection, ANavyIconWithoutItsArtworkLeavesBlackAndSaysWhy) {
         return artwork;
     };
     openGeneral();
-    EXPECT_EQ(textOf("dockIconRow/detail"), "Finder always shows Black.");
+    EXPECT_EQ(textOf("dockIconRow/detail"), "Menus always show Black.");
     click("dockIconMenu");
     ASSERT_TRUE(waitUntil([&] { return find("dockIcon:1") != nullptr; }));
     EXPECT_EQ(textOf("dockIcon:1"), "Navy enamel (artwork missing)");
@@ -220,7 +220,7 @@ TEST_F(GeneralSection, ANavyIconWithoutItsArtworkLeavesBlackAndSaysWhy) {
     EXPECT_EQ(colorOf("dockIconRow/detail"), danger);
 
     choose("dockIconMenu", "dockIcon:0");
-    EXPECT_EQ(textOf("dockIconRow/detail"), "Finder always shows Black.");
+    EXPECT_EQ(textOf("dockIconRow/detail"), "Menus always show Black.");
     EXPECT_EQ(colorOf("dockIconRow/detail"), caption);
 }
 
@@ -244,8 +244,8 @@ TEST_F(GeneralSection, PowerSavingAndReduceMotionOverrideTheAnimationsAndSaySo) 
     EXPECT_EQ(textOf("waveRow/detail"), "Hidden because Animations is set to None.");
     host.setAccessibility({.reducesMotion = true});
     advance();
-    EXPECT_EQ(textOf("waveRow/detail"), "Hidden because Reduce Motion is on in macOS.");
-    EXPECT_EQ(textOf("animationsRow/detail"), "None because Reduce Motion is on in macOS.");
+    EXPECT_EQ(textOf("waveRow/detail"), "Hidden because your desktop is set to reduce animations.");
+    EXPECT_EQ(textOf("animationsRow/detail"), "None because your desktop is set to reduce animations.");
     EXPECT_EQ(item("animationsMenu").property("contentOpacity").toDouble(), 0.45);
     click("animationsMenu");
     EXPECT_FALSE(find("animations:0")) << "no menu opens";
