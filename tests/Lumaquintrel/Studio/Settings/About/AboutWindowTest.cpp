@@ -54,7 +54,7 @@ TEST_F(About, TheBuildTreesProgramOffersNoUninstallAndSaysToMoveItFirst) {
     openAbout();
     EXPECT_EQ(item("aboutVersion").property("text").toString().left(8), "Version ");
     EXPECT_FALSE(item("uninstall").isEnabled());
-    EXPECT_EQ(item("uninstall").property("help").toString(), "Move Lumaquintrel to Applications first");
+    EXPECT_EQ(item("uninstall").property("help").toString(), "Install Lumaquintrel first");
     moveTo(at("uninstall"));
     settle();
     EXPECT_NE(uninstallTitleColor(), StudioPalette::danger);
