@@ -60,6 +60,8 @@ TEST_F(Label, AListThatSetsItsNamesUnshapedStillJoinsTheLettersOfAScriptThatNeed
     }
     set(u"Cafe\u0301"_qs);
     EXPECT_FALSE(isUnshaped()) << "an accent that is a character of its own is placed by shaping";
+    set(u"𠀀𠀁 Studio"_qs);
+    EXPECT_TRUE(isUnshaped()) << "Chinese beyond the first plane is read as one character, not as two halves";
 }
 
 }  // namespace

@@ -52,7 +52,15 @@ QFont StudioFont::font(double size, int weight, bool monospacedDigits, double tr
 }
 
 bool StudioFont::needsShaping(const QString& text) {
-    return std::ranges::any_of(text.toUcs4(), [](char32_t character) {
+    // Read at every change of every label's text, so it allocates nothing, and ASCII costs a comparison.
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        char32_t character = text[index].unicode();
+        if (character < 0x80)
+            continue;
+        if (QChar::isHighSurrogate(character) && index + 1 < text.size() && text[index + 1].isLowSurrogate()) {
+            character = QChar::surrogateToUcs4(text[index], text[index + 1]);
+            ++index;
+        }
         switch (QChar::script(character)) {
         case QChar::Script_Common:
         case QChar::Script_Latin:
@@ -60,10 +68,11 @@ bool StudioFont::needsShaping(const QString& text) {
         case QChar::Script_Cyrillic:
         case QChar::Script_Han:
         case QChar::Script_Hiragana:
-        case QChar::Script_Katakana: return false;
+        case QChar::Script_Katakana: break;
         default: return true;
         }
-    });
+    }
+    return false;
 }
 
 void StudioFont::prepareGlyphs(const QFont& font, QQuickItem* item) {
