@@ -4,12 +4,13 @@
 
 namespace lq {
 
-std::vector<std::string> symbols(HotkeyModifiers modifiers) {
+std::vector<std::string> keyNames(HotkeyModifiers modifiers) {
     using enum HotkeyModifiers;
     std::vector<std::string> result;
-    for (const auto& [modifier, symbol] : {std::pair{control, "⌃"}, {option, "⌥"}, {shift, "⇧"}, {command, "⌘"}}) {
+    for (const auto& [modifier, name] :
+         {std::pair{command, "Ctrl"}, {option, "Alt"}, {shift, "Shift"}, {control, "Super"}}) {
         if (holdsAny(modifiers, modifier))
-            result.emplace_back(symbol);
+            result.emplace_back(name);
     }
     return result;
 }

@@ -51,6 +51,30 @@ QFont StudioFont::font(double size, int weight, bool monospacedDigits, double tr
     return font;
 }
 
+bool StudioFont::needsShaping(const QString& text) {
+    // Read at every change of every label's text, so it allocates nothing, and ASCII costs a comparison.
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        char32_t character = text[index].unicode();
+        if (character < 0x80)
+            continue;
+        if (QChar::isHighSurrogate(character) && index + 1 < text.size() && text[index + 1].isLowSurrogate()) {
+            character = QChar::surrogateToUcs4(text[index], text[index + 1]);
+            ++index;
+        }
+        switch (QChar::script(character)) {
+        case QChar::Script_Common:
+        case QChar::Script_Latin:
+        case QChar::Script_Greek:
+        case QChar::Script_Cyrillic:
+        case QChar::Script_Han:
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana: break;
+        default: return true;
+        }
+    }
+    return false;
+}
+
 void StudioFont::prepareGlyphs(const QFont& font, QQuickItem* item) {
     // Once the item is in its window, which a delegate of a list joins only after it is made.
     QTimer::singleShot(0, item, [font, item = QPointer{item}] {

@@ -20,10 +20,14 @@ public:
     /// `size` is in logical pixels. `weight` is regular, medium, semibold or bold. With
     /// `monospacedDigits` all digits are equally wide, so that a changing number stands still. `tracking` is the extra
     /// space after each letter. Without `isShaped`, Latin text is set without the font's pair kerning and contextual
-    /// forms, which cost more than the rest of laying it out; scripts that cannot be read otherwise are shaped still.
-    /// It is for lists that set the names of many rows at every keystroke.
+    /// forms, which cost more than the rest of laying it out. It is for lists that set the names of many rows at every
+    /// keystroke, and only for text of which `needsShaping` says no.
     Q_INVOKABLE static QFont font(double size, int weight = QFont::Normal, bool monospacedDigits = false,
                                   double tracking = 0, bool isShaped = true);
+    /// Whether `text` falls apart without shaping: anything but Latin, Greek and Cyrillic letters, Chinese and Japanese
+    /// characters, digits and punctuation, such as Arabic, whose letters join, or an accent that is a character of its
+    /// own. Qt sets Arabic unshaped when asked to.
+    Q_INVOKABLE static bool needsShaping(const QString& text);
 
     /// Soon draws the printable ASCII letters in `font` off screen, as the window that shows `item` would. With the
     /// software renderer a glyph takes far longer to draw the first time than later, and a list that sets many names

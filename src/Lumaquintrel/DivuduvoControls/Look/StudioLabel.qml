@@ -10,11 +10,13 @@ Text {
     // See StudioFont.font: for the names in long lists.
     property bool isShaped: true
 
-    font: StudioFont.font(size, weight, monospacedDigits, tracking, isShaped)
+    font: StudioFont.font(size, weight, monospacedDigits, tracking, isShaped || StudioFont.needsShaping(text))
     renderType: StudioFont.isContentScaled ? Text.QtRendering : Text.NativeRendering
     color: StudioPalette.textPrimary
     textFormat: Text.PlainText
     elide: Text.ElideRight
+    // Named so, a right-to-left name starts where the others in its column do, rather than at the far edge.
+    horizontalAlignment: Text.AlignLeft
     verticalAlignment: Text.AlignVCenter
 
     Accessible.role: Accessible.StaticText

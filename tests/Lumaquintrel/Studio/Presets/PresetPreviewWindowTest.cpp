@@ -144,6 +144,18 @@ TEST_F(PresetPreview, TheGraphSaysWhatItDraws) {
     EXPECT_TRUE(graph.text(QAccessible::Description).contains("1000 hertz +6.0 dB"));
 }
 
+TEST_F(PresetPreview, ALongOutputNameIsCutInThePlayButtonAndLeavesTheTitleWhole) {
+    speakers.change([](DeviceDescription& device) {
+        device.name = "Studio monitors on the shelf behind the desk, left and right";
+    });
+    openPage();
+    resizeTo({1031, 720});
+    choose(boost().id);
+    EXPECT_EQ(text("play"), "Play on Studio monitors on the shelf behind the desk, left and right");
+    EXPECT_FALSE(item("previewTitle").property("truncated").toBool());
+    EXPECT_TRUE(item("presetPreview/play/buttonTitle").property("truncated").toBool());
+}
+
 TEST_F(PresetPreview, LooksFinished) {
     writeCatalog();
     storeState([&] {

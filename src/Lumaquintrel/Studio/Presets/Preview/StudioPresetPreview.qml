@@ -83,6 +83,8 @@ Item {
                     StudioButton {
                         objectName: "play"
                         anchors.verticalCenter: parent.verticalCenter
+                        // A long output name is cut here rather than the title beside it.
+                        width: Math.min(implicitWidth, 260)
                         visible: !presenter.isActive
                         enabled: presenter.canPlay
                         text: presenter.playLabel
