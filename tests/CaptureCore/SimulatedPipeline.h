@@ -19,7 +19,7 @@ protected:
     static constexpr double untouched = 0.5;
     static inline const std::string playerKey = "org.example.Player";
     /// How a failure of the simulator reads at the end of a detail.
-    static inline const std::string failureStatus = " (error 2003329396)";
+    static inline const std::string failureStatus = " (OSStatus 2003329396)";
 
     SimulatedPipeline() { player.play(tone); }
 

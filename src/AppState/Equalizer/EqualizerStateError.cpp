@@ -14,9 +14,9 @@ EqualizerStateError EqualizerStateError::unsupportedSchemaVersion(std::int64_t v
 }
 
 EqualizerStateError EqualizerStateError::newerFileOnDisk(std::int64_t version) {
-    return EqualizerStateError{"Settings saved by a newer version of Lumaquintrel are on this computer, so this "
-                               "version will not write over them.",
-                               version};
+    return EqualizerStateError{
+        "Settings saved by a newer version of Lumaquintrel are on this Mac, so this version will not write over them.",
+        version};
 }
 
 EqualizerStateError EqualizerStateError::invalidPresetID(std::string_view id) {

@@ -65,7 +65,7 @@ CaptureStageReport launchIdentity(const HostIdentity& host) {
     if (isAppBundle(host.bundlePath) && host.bundleIdentifier == host.launchServicesIdentifier)
         return {CaptureStage::bundleIdentity, true, detail};
     return {CaptureStage::bundleIdentity, false,
-            fmt::format("bare/wrong launch identity; run the program from its bundle ({})", detail)};
+            fmt::format("bare/wrong launch identity; run the signed .app via open or Finder ({})", detail)};
 }
 
 CaptureStageReport mixerTopology(const MixerTopologyOutcome& topology, const AppBusResolution& resolution,

@@ -30,7 +30,7 @@ std::string CaptureDiagnosticsReport::text(std::string_view operatingSystemVersi
     std::vector<std::string> lines{"Lumaquintrel: Capture Diagnostics"};
     if (buildIdentity)
         lines.push_back("Build: " + *buildIdentity);
-    lines.push_back(fmt::format("System: {}", operatingSystemVersion));
+    lines.push_back(fmt::format("macOS: {}", operatingSystemVersion));
     lines.push_back("Generated: " + iso8601Text(generatedAt));
     for (const CaptureStageReport& report : stages)
         lines.push_back(fmt::format("{} {}: {}", report.passed ? "PASS" : "FAIL", title(report.stage), report.detail));

@@ -17,10 +17,10 @@ std::string CapturePipelineError::description() const {
 std::string_view CapturePipelineError::userMessage() const {
     switch (stage) {
     case CaptureStage::bundleIdentity:
-        return "The sound server could not identify Lumaquintrel. Running the installed copy usually fixes this.";
-    case CaptureStage::defaultOutput: return "Lumaquintrel could not read the current output device.";
+        return "macOS could not identify Lumaquintrel. Moving it to your Applications folder usually fixes this.";
+    case CaptureStage::defaultOutput: return "Lumaquintrel could not read your Mac’s current output device.";
     case CaptureStage::processTap: return "Lumaquintrel could not open the system audio tap.";
-    case CaptureStage::aggregate: return "Lumaquintrel could not take over your computer’s audio output.";
+    case CaptureStage::aggregate: return "Lumaquintrel could not take over your Mac’s audio output.";
     case CaptureStage::mixerTopology:
     case CaptureStage::mixerBuses:
     case CaptureStage::ioProc: return "Lumaquintrel could not start processing audio on this device.";
@@ -31,7 +31,7 @@ std::string_view CapturePipelineError::userMessage() const {
     case CaptureStage::deviceRebuild:
     case CaptureStage::teardown: break;
     }
-    return "Lumaquintrel could not start processing your computer’s audio.";
+    return "Lumaquintrel could not start processing your Mac’s audio.";
 }
 
 bool CapturePipelineError::isPermissionDenial() const {
@@ -44,7 +44,7 @@ bool CapturePipelineError::operator==(const CapturePipelineError& other) const {
 }
 
 std::string withStatus(std::string_view text, AudioStatus status) {
-    return fmt::format("{} (error {})", text, statusNumber(status));
+    return fmt::format("{} (OSStatus {})", text, statusNumber(status));
 }
 
 void checkStatus(AudioStatus status, CaptureStage stage, std::string_view detail) {

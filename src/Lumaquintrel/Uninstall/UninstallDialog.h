@@ -8,8 +8,8 @@ namespace lq::UninstallDialog {
 
 inline constexpr std::string_view confirmTitle = "Uninstall Lumaquintrel?";
 inline constexpr std::string_view confirmMessage =
-    "This moves the app, your presets and your settings to the Trash. It also turns off Launch at login. Sound keeps "
-    "playing, just without the equalizer.";
+    "This moves the app, your presets and your settings to the Trash. It also turns off Launch at login and removes "
+    "Lumaquintrel’s audio permission. Sound keeps playing, just without the equalizer.";
 inline constexpr std::string_view cancelButton = "Cancel";
 inline constexpr std::string_view confirmButton = "Uninstall";
 

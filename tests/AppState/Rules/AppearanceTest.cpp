@@ -17,7 +17,7 @@ TEST(AnimationsRow, ShowsWhatIsInEffectAndWhy) {
     EXPECT_EQ(AnimationsRow::from(all, false, true),
               (AnimationsRow{fewer, true, "Fewer because Low Power Mode is on.", {all}}));
     EXPECT_EQ(AnimationsRow::from(all, true, true),
-              (AnimationsRow{none, false, "None because your desktop is set to reduce animations."}));
+              (AnimationsRow{none, false, "None because Reduce Motion is on in macOS."}));
     EXPECT_EQ(AnimationsRow::from(none, false, true),
               (AnimationsRow{none, true, "The light holds still and the wave updates every 2 seconds.", {all}}));
 }

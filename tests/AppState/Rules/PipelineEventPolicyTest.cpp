@@ -121,13 +121,13 @@ TEST(PipelineEventPolicy, ASilentCaptureListensAndComesBackOnlyAfterACompleteRel
 
 TEST(PipelineEventPolicy, ComposedMessagesReadAsSentences) {
     EXPECT_EQ(text(WatchdogStopped{5, false}),
-              "5 recoveries failed, so the watchdog gave up. Your computer is playing audio normally without it.");
+              "5 recoveries failed, so the watchdog gave up. Your Mac is playing audio normally without it.");
     EXPECT_EQ(text(ServiceRestartUnrecovered{true}),
               "The system’s audio service restarted and the equalizer could not reconnect, and part of the old audio "
-              "path could not be released. Try Restart Audio first. If your computer is silent, quitting Lumaquintrel "
+              "path could not be released. Try Restart Audio first. If your Mac is silent, quitting Lumaquintrel "
               "always releases it.");
 
-    const std::string lead = "The equalizer could not restart after your computer woke. No tap.";
+    const std::string lead = "The equalizer could not restart after your Mac woke. No tap.";
     for (const auto& [detail, tail] : {std::pair{" status 5\n", " Details: status 5."},
                                        {"Trying…", " Details: Trying…"},
                                        {" No tap. ", ""},

@@ -29,12 +29,11 @@ TEST(HotkeyRecording, CoachesUntilALetterComesWithARealModifier) {
 
     EXPECT_EQ(recording.handleKey(keyCode(HotkeyKey::z), shift), keepListening);
     EXPECT_EQ(recording.held, none);
-    EXPECT_EQ(line(), (Line{"Hold Ctrl, Alt or Super with the letter.", true}));
+    EXPECT_EQ(line(), (Line{"Hold ⌘, ⌥ or ⌃ with the letter.", true}));
     EXPECT_TRUE(std::holds_alternative<HotkeyRecording::Cancel>(recording.handleKey(53, command)));
 
-    for (const auto& [held, shown] : {std::pair{command | shift | option | control, "Ctrl+Alt+Shift+Super+Z"},
-                                      {option, "Alt+Z"},
-                                      {control | shift, "Shift+Super+Z"}}) {
+    for (const auto& [held, shown] :
+         {std::pair{command | shift | option | control, "⌃⌥⇧⌘Z"}, {option, "⌥Z"}, {control | shift, "⌃⇧Z"}}) {
         const auto outcome = recording.handleKey(keyCode(HotkeyKey::z), held);
         EXPECT_EQ(std::get<HotkeyRecording::Propose>(outcome).configuration.displayText(), shown);
     }
@@ -44,7 +43,7 @@ TEST(HotkeyRecording, CoachesUntilALetterComesWithARealModifier) {
 TEST(ShortcutWords, AFailureOutranksTheState) {
     const HotkeyFailure taken{HotkeyFailure::Taken{GlobalHotkeyConfiguration::standard().displayText()}};
     EXPECT_EQ(ShortcutWords::stateWord({.isEnabled = true, .failure = taken}),
-              (Line{"Another app uses Ctrl+Alt+E. Choose another shortcut.", true}));
+              (Line{"Another app uses ⌥⌘E. Choose another shortcut.", true}));
     EXPECT_EQ(ShortcutWords::stateWord({.isEnabled = true}), Line{"Not registered"});
     EXPECT_EQ(ShortcutWords::stateWord({.isEnabled = true, .isRegistered = true}), Line{"On"});
     EXPECT_EQ(ShortcutWords::statusLine({}).text, ShortcutWords::everywhereLine);

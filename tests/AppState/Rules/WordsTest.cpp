@@ -57,9 +57,9 @@ TEST(SettingsSection, SteppingStopsAtTheEnds) {
 }
 
 TEST(LoginItemState, ARefusalEndsInExactlyOneFullStop) {
-    for (const auto& [reason, caption] : {std::pair{"Not allowed.\n", "The desktop refused: Not allowed."},
-                                          {"No", "The desktop refused: No."},
-                                          {"  ", "The desktop refused."}})
+    for (const auto& [reason, caption] : {std::pair{"Not allowed.\n", "macOS refused: Not allowed."},
+                                          {"No", "macOS refused: No."},
+                                          {"  ", "macOS refused."}})
         EXPECT_EQ((LoginItemState{LoginItemState::Kind::refused, reason}.caption()),
                   (LoginItemState::Caption{caption, true}));
 }

@@ -53,7 +53,7 @@ TEST_F(AudioQueries, EachFailedCallNamesItsStageAndStatus) {
          }) {
         fault.status = failed;
         audio.fail(fault);
-        EXPECT_EQ(firstFailure(), CapturePipelineError(stage, text + " (error -50)"));
+        EXPECT_EQ(firstFailure(), CapturePipelineError(stage, text + " (OSStatus -50)"));
     }
     EXPECT_EQ(firstFailure(), std::nullopt);
 }

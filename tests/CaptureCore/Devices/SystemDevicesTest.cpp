@@ -69,7 +69,7 @@ TEST_F(DeviceList, SwitchesTheDefaultOfOneRoleOnly) {
 TEST_F(DeviceList, AFailureOfTheSystemNamesTheRole) {
     audio.plugIn(sampleDevices::speakers);
     const auto failure = [](const std::string& text) {
-        return CapturePipelineError{CaptureStage::defaultOutput, text + " (error -50)"};
+        return CapturePipelineError{CaptureStage::defaultOutput, text + " (OSStatus -50)"};
     };
     audio.fail({.call = AudioCall::itemCount, .status = AudioStatus{-50}, .times = 1});
     audio.fail({.call = AudioCall::get, .status = AudioStatus{-50}});

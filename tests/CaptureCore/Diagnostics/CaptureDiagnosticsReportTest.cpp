@@ -35,7 +35,7 @@ TEST(CaptureDiagnosticsReport, TheTextOfAPathThatWasRebuilt) {
 
     EXPECT_EQ(report.text("Debian 12"), R"(Lumaquintrel: Capture Diagnostics
 Build: 1.2 (34)
-System: Debian 12
+macOS: Debian 12
 Generated: 2025-03-09T14:05:07Z
 PASS Muted system tap: muted=true
 FAIL Per-app mixer buses: 2 buses
@@ -49,7 +49,7 @@ Last settle: waited=750ms endedBy=quiet appOutputChangedDuringBuild=yes)");
 
 TEST(CaptureDiagnosticsReport, TheTextOfAPathThatNeverRan) {
     EXPECT_EQ(CaptureDiagnosticsReport{.generatedAt = generated}.text("Debian 12"), R"(Lumaquintrel: Capture Diagnostics
-System: Debian 12
+macOS: Debian 12
 Generated: 2025-03-09T14:05:07Z
 Device: No output device | 0 Hz | 0 ch
 Counters: callbacks=0 nonZero=0 dropouts=0 renderFaults=0

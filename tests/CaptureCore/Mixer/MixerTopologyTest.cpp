@@ -261,7 +261,8 @@ TEST(MixerTopology, TeardownSparesStrangersAndKeepsWhatWouldNotGo) {
     const auto [remaining, error] = MixerTopology::destroyBusTaps(audio, buses);
 
     EXPECT_THAT(appKeysOf(remaining), ElementsAre("stuck", "also stuck"));
-    EXPECT_EQ(error, CapturePipelineError(CaptureStage::teardown, "process tap teardown failed for stuck (error -50)"));
+    EXPECT_EQ(error,
+              CapturePipelineError(CaptureStage::teardown, "process tap teardown failed for stuck (OSStatus -50)"));
     EXPECT_TRUE(audio.exists(buses[1].tapID));
     EXPECT_FALSE(audio.exists(buses[4].tapID));
 }

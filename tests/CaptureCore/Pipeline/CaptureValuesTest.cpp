@@ -32,8 +32,8 @@ TEST(CapturePipelineError, AFailedCallIsWordedWithItsSignedStatus) {
 
     const auto error = captureFailureOf([] { checkStatus(AudioStatus{-50}, CaptureStage::ioProc, "start failed"); });
     ASSERT_TRUE(error);
-    EXPECT_STREQ(error->what(), "start failed (error -50)");
-    EXPECT_EQ(error->description(), "IOProc callbacks: start failed (error -50)");
+    EXPECT_STREQ(error->what(), "start failed (OSStatus -50)");
+    EXPECT_EQ(error->description(), "IOProc callbacks: start failed (OSStatus -50)");
     EXPECT_EQ(error->userMessage(), "Lumaquintrel could not start processing audio on this device.");
 }
 

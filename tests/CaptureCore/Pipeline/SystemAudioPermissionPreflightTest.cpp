@@ -37,9 +37,9 @@ TEST_F(PermissionPreflight, TellsARefusalFromOtherFailuresAndLeavesNoTap) {
     };
     const Case cases[] = {
         {[](auto& system) { system.setPermission(SimulatedAudioSystem::Permission::refused); },
-         "permission-check tap creation failed (error 561017453)", true},
+         "permission-check tap creation failed (OSStatus 561017453)", true},
         {[](auto& system) { system.fail({.call = AudioCall::processObject, .status = AudioStatus{-50}}); },
-         "own process lookup failed (error -50)", true},
+         "own process lookup failed (OSStatus -50)", true},
         {[](auto& system) { system.stopService(); }, "own process object is unavailable", false},
         {[](auto& system) {
              system.misreport(property::tapDescription, {.processes = {2}, .isExclusive = true, .isMuted = true});
@@ -66,7 +66,7 @@ TEST_F(PermissionPreflight, AFailedRemovalIsTriedAgainWhenItIsDropped) {
     {
         SystemAudioPermissionPreflight preflight(audio);
         EXPECT_THAT([&] { preflight.removeTap(); },
-                    testing::ThrowsMessage<CapturePipelineError>("permission-check tap removal failed (error -50)"));
+                    testing::ThrowsMessage<CapturePipelineError>("permission-check tap removal failed (OSStatus -50)"));
         EXPECT_TRUE(audio.hasTapsOrAggregates());
     }
     EXPECT_FALSE(audio.hasTapsOrAggregates());

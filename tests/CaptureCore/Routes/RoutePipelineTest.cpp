@@ -17,7 +17,7 @@ using testing::StartsWith;
 constexpr Tone tone{.frequency = 440, .amplitude = 0.5};
 constexpr Tone otherTone{.frequency = 1000, .amplitude = 0.25};
 /// How a failure of the simulator reads at the end of a detail.
-const std::string failureStatus = " (error 2003329396)";
+const std::string failureStatus = " (OSStatus 2003329396)";
 
 /// The description of what `operation` throws; empty when it succeeds.
 std::string failureOf(const std::function<void()>& operation) {
@@ -152,7 +152,7 @@ TEST(RouteStart, AFailedStepIsNamedAndLeavesTheAppAsItWas) {
     const Case cases[] = {
         {failing({.call = AudioCall::createProcessTap}), tap + "route include-tap creation failed" + failureStatus},
         {failing({.call = AudioCall::createProcessTap, .status = AudioStatus::ok}),
-         tap + "route include-tap creation failed (error 0)"},
+         tap + "route include-tap creation failed (OSStatus 0)"},
         {reading(property::tapDescription, TapDescription::mixdownOf({7})),
          tap +
              "route include-tap flag regression (exclusive=false, mixdown=true, mono=false, muted=false, processes=1)"},

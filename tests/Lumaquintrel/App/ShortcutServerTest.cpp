@@ -84,7 +84,7 @@ TEST_F(ProgramShortcut, ANewShortcutRecordedInTheSettingsTogglesTheEqualizerFrom
     EXPECT_TRUE(hears(speakers, 0));
     EXPECT_EQ(program.quit(), 0);
     FilePreferences stored = preferences();
-    EXPECT_EQ(HotkeyPreferenceStore{stored}.load().displayText(), "Ctrl+Alt+K");
+    EXPECT_EQ(HotkeyPreferenceStore{stored}.load().displayText(), "⌥⌘K");
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(ControllerDevices, EachWayOfFailingToSwitchIsToldWithARetry) {
     system.setWriteDelay(9s);
     audio.switchDefaultDevice(output, audio.outputSwitchFailure()->retryUID.value());
     scheduler.advance(8s);
-    EXPECT_EQ(audio.outputSwitchFailure().value().detail, "The sound server didn’t finish the switch.");
+    EXPECT_EQ(audio.outputSwitchFailure().value().detail, "macOS didn’t finish the switch.");
 
     scheduler.advance(2s);
     EXPECT_FALSE(audio.outputSwitchFailure()) << "the switch landed after all";

@@ -88,8 +88,8 @@ Row {
             DivuduvoToggle { isOn: true }
             DivuduvoToggle { isOn: true; enabled: false }
             StudioCheckmark { size: 16 }
-            StudioKeyCap { label: "Ctrl" }
-            StudioKeyCap { label: "Alt" }
+            StudioKeyCap { label: "⌥" }
+            StudioKeyCap { label: "⌘" }
             StudioKeyCap { label: "E" }
             StudioKeyCap { label: "Ctrl" }
             StudioKeyCap { label: "A"; isActive: true; hasAction: true }

@@ -10,7 +10,7 @@ namespace {
 
 class GlobalShortcut : public testing::Test {
 protected:
-    /// Super+E.
+    /// ⌃E, which is Super+E on this keyboard.
     static constexpr GlobalHotkeyConfiguration superE{.isEnabled = true, .key = HotkeyKey::e, .usesControl = true};
 
     [[nodiscard]] std::string failureText() { return controller().failure() ? controller().failure()->message() : ""; }
@@ -42,7 +42,7 @@ TEST_F(GlobalShortcut, TheStoredShortcutIsHeldFromTheStartAndItsPressesAreTold) 
 TEST_F(GlobalShortcut, ATakenShortcutAndAMissingServiceEachSayWhy) {
     hotkeys.takenByOthers = {FakeHotkeyService::standard};
     EXPECT_FALSE(controller().isRegistered());
-    EXPECT_EQ(failureText(), "Another app uses Ctrl+Alt+E. Choose another shortcut.");
+    EXPECT_EQ(failureText(), "Another app uses ⌥⌘E. Choose another shortcut.");
 
     hotkeys.isAvailable = false;
     controller().apply(superE);
@@ -54,7 +54,7 @@ TEST_F(GlobalShortcut, ANewShortcutIsKeptOnlyWhereItCanBeHeld) {
     controller();
     hotkeys.takenByOthers = {{.letter = 'e', .super = true}};
     controller().apply(superE);
-    EXPECT_EQ(failureText(), "Another app uses Super+E. Choose another shortcut.");
+    EXPECT_EQ(failureText(), "Another app uses ⌃E. Choose another shortcut.");
     EXPECT_EQ(hotkeys.held, FakeHotkeyService::standard);
     EXPECT_EQ(HotkeyPreferenceStore{preferences}.load(), GlobalHotkeyConfiguration::standard());
 

@@ -32,7 +32,7 @@ AnimationsLevel effective(AnimationsLevel chosen, bool reduceMotion, bool lowPow
 AnimationsRow AnimationsRow::from(AnimationsLevel chosen, bool reduceMotion, bool lowPowerMode) {
     AnimationsRow row{.shown = effective(chosen, reduceMotion, lowPowerMode), .isEnabled = !reduceMotion};
     if (reduceMotion) {
-        row.line = "None because your desktop is set to reduce animations.";
+        row.line = "None because Reduce Motion is on in macOS.";
         return row;
     }
     row.line = row.shown == chosen ? sentenceFor(chosen) : "Fewer because Low Power Mode is on.";

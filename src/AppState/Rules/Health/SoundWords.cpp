@@ -19,8 +19,8 @@ std::string detail(const Facts& facts, WallTime now, const Calendar& calendar) {
     if (facts.isRebuildPending || facts.permissionRequired || facts.verdict == SoundVerdict::checking)
         return hint;
     if (facts.verdict == SoundVerdict::off) {
-        return facts.pipelineIsRunning ? "Your computer plays its own sound. Mixer volumes still apply."
-                                       : "Your computer plays its own sound.";
+        return facts.pipelineIsRunning ? "Your Mac plays its own sound. Mixer volumes still apply."
+                                       : "Your Mac plays its own sound.";
     }
     if (facts.trouble && (facts.verdict == SoundVerdict::recentMutes || facts.verdict == SoundVerdict::recentDropouts))
         return troubleSentence(*facts.trouble, now, calendar);
@@ -42,8 +42,8 @@ std::string troubleSentence(const SoundTrouble& trouble, WallTime now, const Cal
     if (trouble.renderFaults > 0)
         return fmt::format("Lumaquintrel muted the sound {} since {} to keep it safe.", timesText(trouble.renderFaults),
                            since);
-    return fmt::format("Audio dropped out {} since {}, usually a sign of a very busy computer.",
-                       timesText(trouble.dropouts), since);
+    return fmt::format("Audio dropped out {} since {}, usually a sign of a very busy Mac.", timesText(trouble.dropouts),
+                       since);
 }
 
 std::string troubleTime(const SoundTrouble& trouble, WallTime now, const Calendar& calendar) {

@@ -33,7 +33,7 @@ DeviceSwitchFailure DeviceSwitchFailure::refused(DeviceSlot slot, std::string_vi
 
 DeviceSwitchFailure DeviceSwitchFailure::unfinished(DeviceSlot slot, std::string_view deviceName,
                                                     std::optional<std::string> retryUID) {
-    return failed(slot, deviceName, "The sound server didn’t finish the switch.", std::move(retryUID));
+    return failed(slot, deviceName, "macOS didn’t finish the switch.", std::move(retryUID));
 }
 
 DeviceSwitchFailure DeviceSwitchFailure::unreadable(DeviceSlot slot, std::string detail) {

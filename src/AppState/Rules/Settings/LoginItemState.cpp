@@ -9,7 +9,7 @@ std::string refusalSentence(std::string_view reason) {
     std::string clause = trimmed(reason);
     if (clause.ends_with('.'))
         clause.pop_back();
-    return clause.empty() ? "The desktop refused." : "The desktop refused: " + clause + ".";
+    return clause.empty() ? "macOS refused." : "macOS refused: " + clause + ".";
 }
 
 }  // namespace
@@ -19,7 +19,7 @@ std::string LoginItemState::words() const {
     case Kind::checking: return "Checking…";
     case Kind::on: return "On";
     case Kind::off: return "Off";
-    case Kind::waitingForApproval: return "Waiting for your approval in your desktop’s settings.";
+    case Kind::waitingForApproval: return "Waiting for your approval in System Settings.";
     case Kind::refused: return refusalSentence(reason);
     }
     return {};
@@ -27,7 +27,7 @@ std::string LoginItemState::words() const {
 
 LoginItemState::Caption LoginItemState::caption() const {
     if (kind == Kind::on || kind == Kind::off)
-        return {.text = "Opens Lumaquintrel when you log in."};
+        return {.text = "Opens Lumaquintrel when you log in to your Mac."};
     return {.text = words(), .isError = isRefused()};
 }
 

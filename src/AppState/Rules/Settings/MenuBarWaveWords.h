@@ -6,14 +6,14 @@
 
 namespace lq::MenuBarWaveWords {
 
-inline constexpr std::string_view title = "Tray wave";
+inline constexpr std::string_view title = "Menu bar wave";
 
 /// What the setting does or, where it is on and there is still no wave, why.
 [[nodiscard]] constexpr std::string_view caption(MenuBarWaveMode mode, AnimationsLevel chosen, bool reduceMotion,
                                                  bool lowPowerMode) {
     if (mode == MenuBarWaveMode::on) {
         if (reduceMotion)
-            return "Hidden because your desktop is set to reduce animations.";
+            return "Hidden because Reduce Motion is on in macOS.";
         if (chosen == AnimationsLevel::none)
             return "Hidden because Animations is set to None.";
         if (chosen == AnimationsLevel::fewer)
@@ -21,7 +21,7 @@ inline constexpr std::string_view title = "Tray wave";
         if (lowPowerMode)
             return "Hidden because Low Power Mode is on.";
     }
-    return "Shows your music as a wave across the tray icon.";
+    return "Shows your music as a wave beside the menu bar icon.";
 }
 
 }  // namespace lq::MenuBarWaveWords

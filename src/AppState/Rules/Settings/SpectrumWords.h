@@ -24,7 +24,7 @@ inline constexpr std::array keyEntries{
 
 [[nodiscard]] constexpr std::string_view state(bool isSpectrumOn, bool isAnalyzerAvailable) {
     if (!isAnalyzerAvailable)
-        return "Not available on this computer";
+        return "Not available on this Mac";
     return isSpectrumOn ? "On" : "Off";
 }
 

@@ -11,13 +11,13 @@ HotkeyModifiers GlobalHotkeyConfiguration::modifiers() const {
 }
 
 std::vector<std::string> GlobalHotkeyConfiguration::displayParts() const {
-    std::vector<std::string> parts = keyNames(modifiers());
+    std::vector<std::string> parts = symbols(modifiers());
     parts.push_back(title(key));
     return parts;
 }
 
 std::string GlobalHotkeyConfiguration::displayText() const {
-    return isEnabled ? fmt::format("{}", fmt::join(displayParts(), "+")) : "Off";
+    return isEnabled ? fmt::format("{}", fmt::join(displayParts(), "")) : "Off";
 }
 
 }  // namespace lq

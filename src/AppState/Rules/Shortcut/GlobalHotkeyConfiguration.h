@@ -17,7 +17,7 @@ struct GlobalHotkeyConfiguration {
     bool usesControl = false;
     bool usesShift = false;
 
-    /// Ctrl+Alt+E.
+    /// ⌥⌘E.
     [[nodiscard]] static constexpr GlobalHotkeyConfiguration standard() {
         return {.isEnabled = true, .key = HotkeyKey::e, .usesCommand = true, .usesOption = true};
     }
@@ -26,9 +26,9 @@ struct GlobalHotkeyConfiguration {
     /// Shift alone counts.
     [[nodiscard]] bool hasModifier() const { return modifiers() != HotkeyModifiers::none; }
 
-    /// One text for each key cap: the modifiers' names, then the letter.
+    /// One text for each key cap: the modifiers' symbols, then the letter.
     [[nodiscard]] std::vector<std::string> displayParts() const;
-    /// "Ctrl+Alt+E", or "Off".
+    /// "⌥⌘E", or "Off".
     [[nodiscard]] std::string displayText() const;
 
     bool operator==(const GlobalHotkeyConfiguration&) const = default;

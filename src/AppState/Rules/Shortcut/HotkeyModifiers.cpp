@@ -4,13 +4,12 @@
 
 namespace lq {
 
-std::vector<std::string> keyNames(HotkeyModifiers modifiers) {
+std::vector<std::string> symbols(HotkeyModifiers modifiers) {
     using enum HotkeyModifiers;
     std::vector<std::string> result;
-    for (const auto& [modifier, name] :
-         {std::pair{command, "Ctrl"}, {option, "Alt"}, {shift, "Shift"}, {control, "Super"}}) {
+    for (const auto& [modifier, symbol] : {std::pair{control, "⌃"}, {option, "⌥"}, {shift, "⇧"}, {command, "⌘"}}) {
         if (holdsAny(modifiers, modifier))
-            result.emplace_back(name);
+            result.emplace_back(symbol);
     }
     return result;
 }

@@ -16,8 +16,7 @@ enum class HotkeyModifiers { none = 0, control = 1, option = 2, shift = 4, comma
     return (static_cast<int>(held) & static_cast<int>(wanted)) != 0;
 }
 
-/// The name of each member as the keys are labelled, in the order Ctrl, Alt, Shift, Super: `command` is Ctrl,
-/// `option` Alt and `control` Super.
-[[nodiscard]] std::vector<std::string> keyNames(HotkeyModifiers modifiers);
+/// The symbol of each member, in the order ⌃ ⌥ ⇧ ⌘.
+[[nodiscard]] std::vector<std::string> symbols(HotkeyModifiers modifiers);
 
 }  // namespace lq

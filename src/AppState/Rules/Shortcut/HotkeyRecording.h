@@ -32,7 +32,7 @@ struct HotkeyRecording {
     HotkeyModifiers held = HotkeyModifiers::none;  ///< The caller keeps it up to date, for the key caps.
     std::optional<Hint> hint;
 
-    /// Proposes only a letter with Ctrl, Alt or Super: with shift alone, the shortcut would swallow typing.
+    /// Proposes only a letter with ⌘, ⌥ or ⌃: with shift alone, the shortcut would swallow typing.
     Outcome handleKey(std::uint16_t code, HotkeyModifiers modifiers);
 
     bool operator==(const HotkeyRecording&) const = default;

@@ -7,7 +7,7 @@ Line recordingLine(const HotkeyRecording& recording) {
     if (recording.hint == HotkeyRecording::Hint::needsLetter)
         return {.text = "Use a letter from A to Z.", .isWarning = true};
     if (recording.hint == HotkeyRecording::Hint::needsModifier)
-        return {.text = "Hold Ctrl, Alt or Super with the letter.", .isWarning = true};
+        return {.text = "Hold ⌘, ⌥ or ⌃ with the letter.", .isWarning = true};
     return {.text = "Press the new keys together. Escape cancels."};
 }
 

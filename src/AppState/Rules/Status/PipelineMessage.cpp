@@ -11,8 +11,8 @@ namespace {
 /// How a sentence about giving up goes on, by whether the user can hear anything now.
 std::string_view aftermath(bool releaseIncomplete) {
     return releaseIncomplete ? ", and part of the old audio path could not be released. Try Restart Audio first. "
-                               "If your computer is silent, quitting Lumaquintrel always releases it."
-                             : ". Your computer is playing audio normally without it.";
+                               "If your Mac is silent, quitting Lumaquintrel always releases it."
+                             : ". Your Mac is playing audio normally without it.";
 }
 
 bool endsASentence(std::string_view text) {
@@ -30,11 +30,10 @@ std::string wording(const ServiceRestartUnrecovered& message) {
 }
 
 std::string wording(const SilentCaptureReleased& message) {
-    return fmt::format(
-        "The equalizer received no audio for {} seconds while another app had audio open, "
-        "so it let go and your computer plays normally again. Usually this means system audio access is off. "
-        "If access is on, nothing was really playing.",
-        message.seconds);
+    return fmt::format("The equalizer received no audio for {} seconds while another app had audio open, "
+                       "so it let go and your Mac plays normally again. Usually this means system audio access is off. "
+                       "If access is on, nothing was really playing.",
+                       message.seconds);
 }
 
 std::string wording(const RebuildFailed& message) {
@@ -61,7 +60,7 @@ std::string wording(Reconnecting) {
 
 std::string wording(ReleaseIncomplete) {
     return "Lumaquintrel could not fully let go of your audio. "
-           "If your computer is silent, quitting Lumaquintrel always releases it.";
+           "If your Mac is silent, quitting Lumaquintrel always releases it.";
 }
 
 }  // namespace
@@ -71,7 +70,7 @@ std::string_view phrase(RebuildReason reason) {
     case RebuildReason::defaultOutput: return "after the output changed";
     case RebuildReason::outputFormat: return "after the output’s format changed";
     case RebuildReason::renderFault: return "after the safety watchdog stepped in";
-    case RebuildReason::sleepWake: return "after your computer woke";
+    case RebuildReason::sleepWake: return "after your Mac woke";
     case RebuildReason::mixerTopology: return "after the Mixer changed";
     case RebuildReason::processList: return "after an app started or quit";
     case RebuildReason::serviceRestart: return "after the system’s audio service restarted";

@@ -60,6 +60,6 @@ inline constexpr std::string_view presetsCannotBeHeard =
 
 inline constexpr std::string_view releaseIncompleteAdvice =
     "Part of the old audio path could not be released. Try Restart Audio first. "
-    "If your computer is silent, quitting Lumaquintrel always releases it.";
+    "If your Mac is silent, quitting Lumaquintrel always releases it.";
 
 }  // namespace lq::StudioNoticeCopy

@@ -22,7 +22,7 @@ std::optional<bool> tapListEchoContainsSystemTap(PathObjects& objects, const Mix
 std::string unusableFormatDetail(std::string_view deviceName, const StreamFormat& input, const StreamFormat& output) {
     if (output.channelsPerFrame != 2) {
         return fmt::format("{} provides {}-channel output; this app requires a stereo output device. Choose a stereo "
-                           "output on the Devices page.",
+                           "output in System Settings › Sound.",
                            deviceName, output.channelsPerFrame);
     }
     return fmt::format("unsupported device format; input={}, output={}", describeStreamFormat(input),

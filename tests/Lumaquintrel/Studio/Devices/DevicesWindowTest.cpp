@@ -106,7 +106,7 @@ TEST_F(Devices, ASwitchThatNeverLandsFailsAfterEightSecondsAndTryAgainMakesIt) {
     advance(200ms);
     ASSERT_TRUE(isShown("failureStrip"));
     EXPECT_EQ(item("failureStrip").property("title"), "Couldn’t switch to Headphones");
-    EXPECT_EQ(item("failureStrip").property("detail"), "The sound server didn’t finish the switch.");
+    EXPECT_EQ(item("failureStrip").property("detail"), "macOS didn’t finish the switch.");
     EXPECT_EQ(textOf("failureStrip/stripAction"), "Try Again");
     EXPECT_EQ(textOf(row("headphones") + "/status"), "Connected");
 

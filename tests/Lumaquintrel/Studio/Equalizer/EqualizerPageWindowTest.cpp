@@ -110,7 +110,7 @@ TEST_F(EqualizerPage, TheConversionSaysWhichPresetsItTouches) {
     clickRow(warm);
     EXPECT_EQ(conversionMessage().toStdString(),
               basis + "“Warm” itself is untouched. The parametric version continues as “Warm, edited” and replaces "
-                      "your Bright edits; Ctrl+Z straight afterwards brings them back.");
+                      "your Bright edits; ⌘Z straight afterwards brings them back.");
 
     clickRow(BuiltInPresets::draftPresetID);
     EXPECT_FALSE(item("equalizerPage").property("isConvertingToParametric").toBool());
@@ -122,7 +122,7 @@ TEST_F(EqualizerPage, TheConversionSaysWhichPresetsItTouches) {
     audio().setBandGain(0, 2);
     settle();
     EXPECT_EQ(conversionMessage().toStdString(),
-              basis + "Only this edited copy converts. Every other preset is untouched, and Ctrl+Z straight afterwards "
+              basis + "Only this edited copy converts. Every other preset is untouched, and ⌘Z straight afterwards "
                       "undoes it. Once you edit a filter, it cannot go back to faders.");
     QMetaObject::invokeMethod(&item("equalizerPage"), "askToConvert");
     settle();

@@ -9,6 +9,7 @@ const QString everywhere = "Works in every app, with the studio open or closed."
 const QColor danger{0xFF8A80};
 const QColor caption{0x949494};
 
+/// ⌘ is Ctrl on these keyboards, and ⌃ is Super.
 constexpr Hotkey optionCommandK{.letter = 'k', .control = true, .alt = true};
 constexpr Hotkey optionCommandJ{.letter = 'j', .control = true, .alt = true};
 
@@ -71,9 +72,9 @@ TEST_F(GeneralSection, TheRecorderRecordsAShortcutThatThenWorksInEveryApp) {
     const double fieldWidth = item("shortcutField").width();
 
     keyDown(Qt::Key_Alt);
-    EXPECT_EQ(textOf("shortcutFieldText"), "Alt");
+    EXPECT_EQ(textOf("shortcutFieldText"), "⌥");
     keyDown(Qt::Key_Control, Qt::AltModifier);
-    EXPECT_EQ(textOf("shortcutFieldText"), "Ctrl+Alt");
+    EXPECT_EQ(textOf("shortcutFieldText"), "⌥ ⌘");
     EXPECT_EQ(item("shortcutField").width(), fieldWidth);
     keyUp(Qt::Key_Control, Qt::AltModifier | Qt::ControlModifier);
     keyUp(Qt::Key_Alt, Qt::AltModifier);
@@ -82,7 +83,7 @@ TEST_F(GeneralSection, TheRecorderRecordsAShortcutThatThenWorksInEveryApp) {
     key(Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_FALSE(navigation().shortcutRecording());
     EXPECT_TRUE(isShown("shortcutMenu"));
-    EXPECT_EQ(shortcutLabel(), "Ctrl+Alt+K");
+    EXPECT_EQ(shortcutLabel(), "⌥⌘K");
     EXPECT_EQ(textOf("shortcutRow/detail"), everywhere);
     EXPECT_TRUE(fires(optionCommandK));
     EXPECT_FALSE(fires(FakeHotkeyService::standard));
@@ -95,25 +96,25 @@ TEST_F(GeneralSection, KeysThatCannotBeAShortcutAreRefusedInWordsAndTheRecording
     beginRecording();
 
     key(Qt::Key_K, Qt::ShiftModifier);
-    EXPECT_EQ(textOf("shortcutRow/detail"), "Hold Ctrl, Alt or Super with the letter.");
+    EXPECT_EQ(textOf("shortcutRow/detail"), "Hold ⌘, ⌥ or ⌃ with the letter.");
     EXPECT_EQ(colorOf("shortcutRow/detail"), danger);
 
     keyDown(Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(textOf("shortcutRow/detail"), "Use a letter from A to Z.");
-    EXPECT_EQ(textOf("shortcutFieldText"), "Ctrl");
+    EXPECT_EQ(textOf("shortcutFieldText"), "⌘");
     keyUp(Qt::Key_1, Qt::ControlModifier);
     ASSERT_TRUE(navigation().shortcutRecording());
 
     key(Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(textOf("shortcutRow/detail"), "Another app uses Ctrl+Alt+J. Choose another shortcut.");
+    EXPECT_EQ(textOf("shortcutRow/detail"), "Another app uses ⌥⌘J. Choose another shortcut.");
     EXPECT_EQ(colorOf("shortcutRow/detail"), danger);
-    EXPECT_EQ(shortcutLabel(), "Ctrl+Alt+E");
+    EXPECT_EQ(shortcutLabel(), "⌥⌘E");
     EXPECT_TRUE(fires(FakeHotkeyService::standard)) << "the shortcut that was stored works again";
 
     beginRecording();
     key(Qt::Key_K, Qt::ShiftModifier);
     key(Qt::Key_K, Qt::ShiftModifier | Qt::ControlModifier);
-    EXPECT_EQ(shortcutLabel(), "Ctrl+Shift+K");
+    EXPECT_EQ(shortcutLabel(), "⇧⌘K");
     EXPECT_TRUE(fires({.letter = 'k', .control = true, .shift = true}));
 }
 
@@ -163,7 +164,7 @@ TEST_F(GeneralSection, TheShortcutTurnsOffAndOnAgainUnlessItsKeysAreTaken) {
     hotkeys.takenByOthers = {FakeHotkeyService::standard};
     choose("shortcutMenu", "toggleShortcut");
     EXPECT_EQ(shortcutLabel(), "Off");
-    EXPECT_EQ(textOf("shortcutRow/detail"), "Another app uses Ctrl+Alt+E. Choose another shortcut.");
+    EXPECT_EQ(textOf("shortcutRow/detail"), "Another app uses ⌥⌘E. Choose another shortcut.");
     click("shortcutMenu");
     ASSERT_TRUE(waitUntil([&] { return find("toggleShortcut") != nullptr; }));
     EXPECT_EQ(textOf("toggleShortcut"), "Turn On");
@@ -171,7 +172,7 @@ TEST_F(GeneralSection, TheShortcutTurnsOffAndOnAgainUnlessItsKeysAreTaken) {
 
     hotkeys.takenByOthers.clear();
     choose("shortcutMenu", "toggleShortcut");
-    EXPECT_EQ(shortcutLabel(), "Ctrl+Alt+E");
+    EXPECT_EQ(shortcutLabel(), "⌥⌘E");
     EXPECT_TRUE(fires(FakeHotkeyService::standard));
 }
 
@@ -183,11 +184,11 @@ TEST_F(GeneralSection, TheLoginItemWaitingForApprovalOffersTheDesktopsListOfWhat
     EXPECT_FALSE(item("loginToggle").isEnabled()) << "until the login item has been read";
 
     advance(1s);
-    EXPECT_EQ(textOf("loginRow/detail"), "Opens Lumaquintrel when you log in.");
+    EXPECT_EQ(textOf("loginRow/detail"), "Opens Lumaquintrel when you log in to your Mac.");
     EXPECT_FALSE(isShown("openLoginSettings"));
     click("loginToggle");
     advance(1s);
-    EXPECT_EQ(textOf("loginRow/detail"), "Waiting for your approval in your desktop’s settings.");
+    EXPECT_EQ(textOf("loginRow/detail"), "Waiting for your approval in System Settings.");
     EXPECT_TRUE(item("loginToggle").property("isOn").toBool());
     click("openLoginSettings");
     EXPECT_THAT(openedLinks, testing::ElementsAre(Workspace::loginItemsSettingsLink));
@@ -195,7 +196,7 @@ TEST_F(GeneralSection, TheLoginItemWaitingForApprovalOffersTheDesktopsListOfWhat
     loginItem->refusal = "The autostart folder is read-only. ";
     click("loginToggle");
     advance(1s);
-    EXPECT_EQ(textOf("loginRow/detail"), "The desktop refused: The autostart folder is read-only.");
+    EXPECT_EQ(textOf("loginRow/detail"), "macOS refused: The autostart folder is read-only.");
     EXPECT_EQ(colorOf("loginRow/detail"), danger);
     EXPECT_FALSE(isShown("openLoginSettings"));
     EXPECT_TRUE(item("loginToggle").isEnabled());
@@ -208,7 +209,7 @@ TEST_F(GeneralSection, ANavyIconWithoutItsArtworkLeavesBlackAndSaysWhy) {
         return artwork;
     };
     openGeneral();
-    EXPECT_EQ(textOf("dockIconRow/detail"), "Menus always show Black.");
+    EXPECT_EQ(textOf("dockIconRow/detail"), "Finder always shows Black.");
     click("dockIconMenu");
     ASSERT_TRUE(waitUntil([&] { return find("dockIcon:1") != nullptr; }));
     EXPECT_EQ(textOf("dockIcon:1"), "Navy enamel (artwork missing)");
@@ -220,7 +221,7 @@ TEST_F(GeneralSection, ANavyIconWithoutItsArtworkLeavesBlackAndSaysWhy) {
     EXPECT_EQ(colorOf("dockIconRow/detail"), danger);
 
     choose("dockIconMenu", "dockIcon:0");
-    EXPECT_EQ(textOf("dockIconRow/detail"), "Menus always show Black.");
+    EXPECT_EQ(textOf("dockIconRow/detail"), "Finder always shows Black.");
     EXPECT_EQ(colorOf("dockIconRow/detail"), caption);
 }
 
@@ -244,8 +245,8 @@ TEST_F(GeneralSection, PowerSavingAndReduceMotionOverrideTheAnimationsAndSaySo) 
     EXPECT_EQ(textOf("waveRow/detail"), "Hidden because Animations is set to None.");
     host.setAccessibility({.reducesMotion = true});
     advance();
-    EXPECT_EQ(textOf("waveRow/detail"), "Hidden because your desktop is set to reduce animations.");
-    EXPECT_EQ(textOf("animationsRow/detail"), "None because your desktop is set to reduce animations.");
+    EXPECT_EQ(textOf("waveRow/detail"), "Hidden because Reduce Motion is on in macOS.");
+    EXPECT_EQ(textOf("animationsRow/detail"), "None because Reduce Motion is on in macOS.");
     EXPECT_EQ(item("animationsMenu").property("contentOpacity").toDouble(), 0.45);
     click("animationsMenu");
     EXPECT_FALSE(find("animations:0")) << "no menu opens";

@@ -34,8 +34,8 @@ TEST(AnimationsMenu, ChoosingTheTickedEntryStoresItOnlyWhenItIsTheStoredLevel) {
 TEST(GeneralWords, TheRecorderSpacesTheHeldKeysAndAMissingArtworkIsNamed) {
     using enum HotkeyModifiers;
     EXPECT_EQ(GeneralWords::heldKeys(none), "");
-    EXPECT_EQ(GeneralWords::heldKeys(command | option), "Ctrl+Alt");
-    EXPECT_EQ(GeneralWords::heldKeys(command | shift | option | control), "Ctrl+Alt+Shift+Super");
+    EXPECT_EQ(GeneralWords::heldKeys(command | option), "⌥ ⌘");
+    EXPECT_EQ(GeneralWords::heldKeys(command | shift | option | control), "⌃ ⌥ ⇧ ⌘");
 
     EXPECT_EQ(GeneralWords::dockIconEntry(DockIconChoice::navyEnamel, true), "Navy enamel");
     EXPECT_EQ(GeneralWords::dockIconEntry(DockIconChoice::navyEnamel, false), "Navy enamel (artwork missing)");

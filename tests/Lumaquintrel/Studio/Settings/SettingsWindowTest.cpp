@@ -183,7 +183,7 @@ TEST_F(Settings, AFailedCheckNeedsALookAndNamesItsStopUnlessTheEqualizerIsBypass
     audio().setEnabled(false);
     advance();
     EXPECT_EQ(textOf("verdictRow/title"), "Off");
-    EXPECT_EQ(textOf("verdictRow/detail"), "Your computer plays its own sound. Mixer volumes still apply.");
+    EXPECT_EQ(textOf("verdictRow/detail"), "Your Mac plays its own sound. Mixer volumes still apply.");
     EXPECT_EQ(valueOf("stop:engine"), "Bypassed");
     EXPECT_EQ(valueOf("stop:protection"), "Bypassed");
 }

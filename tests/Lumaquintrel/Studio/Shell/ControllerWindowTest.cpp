@@ -160,7 +160,7 @@ TEST_F(StudioWindow, ARecordingTakesEveryKeyUntilAShortcutEscapeOrAnotherWindowE
     key(Qt::Key_Escape);
     navigation().setShortcutRecording({});
     activateAnotherWindow();
-    EXPECT_THAT(endings, testing::ElementsAre("Ctrl+Super+Z", "none", "none"));
+    EXPECT_THAT(endings, testing::ElementsAre("⌃⌘Z", "none", "none"));
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ TEST_F(Header, ThePointerRevealsTheShortcutOnlyWhileThereIsOne) {
 
     host.setShortcut(GlobalHotkeyConfiguration::standard());
     EXPECT_TRUE(waitUntil([&] { return item("powerWord").opacity() == 0; }));
-    EXPECT_TRUE(findText("Ctrl") && findText("Alt") && findText("E"));
-    EXPECT_THAT(spokenPower(), HasSubstr("Shortcut: Ctrl+Alt+E"));
+    EXPECT_TRUE(findText("⌥") && findText("⌘") && findText("E"));
+    EXPECT_THAT(spokenPower(), HasSubstr("Shortcut: ⌥⌘E"));
     screenshot("shortcut");
 }
 

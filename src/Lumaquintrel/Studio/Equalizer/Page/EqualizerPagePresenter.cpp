@@ -77,7 +77,7 @@ QString EqualizerPagePresenter::conversionMessage() const {
     if (!selected)
         return toQt(message);
     if (selected->id == BuiltInPresets::draftPresetID)
-        return toQt(message + "Only this edited copy converts. Every other preset is untouched, and Ctrl+Z straight "
+        return toQt(message + "Only this edited copy converts. Every other preset is untouched, and ⌘Z straight "
                               "afterwards undoes it. Once you edit a filter, it cannot go back to faders.");
     message += "“" + selected->name + "” itself is untouched. The parametric version continues as “" +
                SavedPresetEdit::editedName(selected->name) + "”";
@@ -85,7 +85,7 @@ QString EqualizerPagePresenter::conversionMessage() const {
         return toQt(message + ". No other preset is affected.");
     const EqualizerPreset* source = audio().state().draftSourcePreset();
     const std::string replaced = source ? "your " + source->name + " edits" : "your earlier edits";
-    return toQt(message + " and replaces " + replaced + "; Ctrl+Z straight afterwards brings them back.");
+    return toQt(message + " and replaces " + replaced + "; ⌘Z straight afterwards brings them back.");
 }
 
 void EqualizerPagePresenter::createPreset() {

@@ -17,7 +17,7 @@ bool DisplaySettingsPresenter::isSpectrumOn() const {
 }
 
 QString DisplaySettingsPresenter::spectrumSubtitle() const {
-    return isSpectrumAvailable() ? "Input and output, drawn behind the curve" : "Not available on this computer";
+    return isSpectrumAvailable() ? "Input and output, drawn behind the curve" : "Not available on this Mac";
 }
 
 void DisplaySettingsPresenter::toggleSpectrum() {

@@ -51,7 +51,7 @@ QString AboutSectionPresenter::versionTitle() {
 }
 
 QString AboutSectionPresenter::promise() {
-    return "Audio processed on this computer locally.";
+    return "Audio processed on this Mac locally.";
 }
 
 int AboutSectionPresenter::iconChoice() const {
@@ -100,7 +100,7 @@ QString AboutSectionPresenter::uninstallTitle() {
 }
 
 QString AboutSectionPresenter::uninstallDetail() {
-    return "Removes Lumaquintrel from this computer.";
+    return "Removes Lumaquintrel from this Mac.";
 }
 
 QString AboutSectionPresenter::uninstallButton() {

@@ -5,7 +5,7 @@
 namespace lq {
 
 std::string GeneralWords::heldKeys(HotkeyModifiers held) {
-    return fmt::format("{}", fmt::join(keyNames(held), "+"));
+    return fmt::format("{}", fmt::join(symbols(held), " "));
 }
 
 std::string GeneralWords::dockIconEntry(DockIconChoice choice, bool hasArtwork) {

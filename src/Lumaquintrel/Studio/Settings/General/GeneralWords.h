@@ -13,11 +13,11 @@ namespace lq::GeneralWords {
 
 inline constexpr std::string_view loginTitle = "Launch at login";
 inline constexpr std::string_view shortcutTitle = "Shortcut";
-inline constexpr std::string_view dockIconTitle = "Task bar icon";
+inline constexpr std::string_view dockIconTitle = "Dock icon";
 inline constexpr std::string_view animationsTitle = "Animations";
 
 /// The file manager draws the application with its own icon, whichever the task bar shows.
-inline constexpr std::string_view dockIconCaption = "Menus always show Black.";
+inline constexpr std::string_view dockIconCaption = "Finder always shows Black.";
 
 inline constexpr std::string_view changeShortcutTitle = "Change Shortcut…";
 inline constexpr std::string_view recorderPlaceholder = "Type the new shortcut";
@@ -27,7 +27,7 @@ inline constexpr std::string_view cancelTitle = "Cancel";
     return isEnabled ? "Turn Off" : "Turn On";
 }
 
-/// What the recorder's field shows of the keys held down: "Ctrl+Alt", or nothing when none is.
+/// What the recorder's field shows of the keys held down: "⌥ ⌘", or nothing when none is.
 [[nodiscard]] std::string heldKeys(HotkeyModifiers held);
 
 /// An entry of the Dock icon menu. Without its artwork there is no preview, so the text says why.

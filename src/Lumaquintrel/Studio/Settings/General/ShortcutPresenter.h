@@ -23,7 +23,7 @@ class ShortcutPresenter : public lq::Presenter {
     Q_PROPERTY(bool isRecording READ isRecording NOTIFY changed)
     /// Some modifiers are held down.
     Q_PROPERTY(bool isHoldingKeys READ isHoldingKeys NOTIFY changed)
-    /// The modifiers held down, "Ctrl+Alt", or else what to do.
+    /// The modifiers held down, "⌥ ⌘", or else what to do.
     Q_PROPERTY(QString fieldText READ fieldText NOTIFY changed)
     Q_PROPERTY(QString placeholder READ placeholder CONSTANT)
     Q_PROPERTY(QString cancelTitle READ cancelTitle CONSTANT)

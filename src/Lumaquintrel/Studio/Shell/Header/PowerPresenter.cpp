@@ -72,7 +72,7 @@ std::optional<std::string> PowerPresenter::trouble() const {
         return "System audio access is off; the equalizer is not running.";
     if (audio().watchdogStoppedMessage()) {
         return notice ? notice->detail
-                      : "The safety watchdog stopped the equalizer; your computer is playing audio without it.";
+                      : "The safety watchdog stopped the equalizer; your Mac is playing audio without it.";
     }
     if (notice && isAboutAudio(notice->kind) && !isLive())
         return notice->detail;

@@ -54,7 +54,7 @@ TEST_F(About, TheBuildTreesProgramOffersNoUninstallAndSaysToMoveItFirst) {
     openAbout();
     EXPECT_EQ(item("aboutVersion").property("text").toString().left(8), "Version ");
     EXPECT_FALSE(item("uninstall").isEnabled());
-    EXPECT_EQ(item("uninstall").property("help").toString(), "Install Lumaquintrel first");
+    EXPECT_EQ(item("uninstall").property("help").toString(), "Move Lumaquintrel to Applications first");
     moveTo(at("uninstall"));
     settle();
     EXPECT_NE(uninstallTitleColor(), StudioPalette::danger);
@@ -76,7 +76,7 @@ TEST_F(About, TheBuildTreesProgramOffersNoUninstallAndSaysToMoveItFirst) {
 TEST_F(About, EscapeAndReturnCancelAndOnlyAClickOnUninstallReleasesTheHelperAndQuits) {
     installAs("printf 'armed\\n'; cat > received");
     openAbout();
-    EXPECT_EQ(item("uninstall").property("help").toString(), "Remove Lumaquintrel from this computer");
+    EXPECT_EQ(item("uninstall").property("help").toString(), "Remove Lumaquintrel from this Mac");
     moveTo(at("uninstall"));
     settle();
     EXPECT_EQ(uninstallTitleColor(), StudioPalette::danger);
@@ -112,7 +112,7 @@ TEST_F(About, WhetherItCanBeRemovedIsReadAgainWhenThePointerReachesTheRow) {
     moveTo(at("uninstall"));
     settle();
     EXPECT_TRUE(item("uninstall").isEnabled()) << "moved to where it can be removed";
-    EXPECT_EQ(item("uninstall").property("help").toString(), "Remove Lumaquintrel from this computer");
+    EXPECT_EQ(item("uninstall").property("help").toString(), "Remove Lumaquintrel from this Mac");
 
     moveTo(at("showLicense"));
     isRemovable = false;
