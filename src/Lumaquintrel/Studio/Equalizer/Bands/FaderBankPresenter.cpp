@@ -64,6 +64,10 @@ QString FaderBankPresenter::spokenFrequency(double hertz) const {
     return toQt(lq::spokenFrequency(hertz));
 }
 
+QString FaderBankPresenter::gainFieldName(double hertz) const {
+    return toQt(bandGainFieldName(hertz));
+}
+
 QString FaderBankPresenter::frequencyLabel(double hertz) const {
     return toQt(StudioEQGraph::frequencyLabel(hertz));
 }

@@ -35,6 +35,8 @@ public:
     Q_INVOKABLE QColor pillFill(double gainDB, bool isSelected, bool isBypassed) const;
     Q_INVOKABLE QString decibelText(double gainDB) const;
     Q_INVOKABLE QString spokenFrequency(double hertz) const;
+    /// The accessible name of a band's gain pill.
+    Q_INVOKABLE QString gainFieldName(double hertz) const;
     Q_INVOKABLE QString frequencyLabel(double hertz) const;
 
 private:

@@ -30,7 +30,7 @@ Column {
         accent: column.isBypassed ? StudioPalette.inactive : StudioPalette.accent
         opacity: column.isBeforeHello ? 0 : 1
         onEdited: value => column.bands.setGain(column.band, value)
-        Accessible.name: column.bands.spokenFrequency(column.frequency) + " gain in decibels"
+        Accessible.name: column.bands.gainFieldName(column.frequency)
 
         Behavior on opacity {
             enabled: !column.isHelloDone

@@ -19,7 +19,7 @@ Item {
     implicitHeight: 18
 
     Accessible.role: Accessible.EditableText
-    Accessible.description: field.displayText + ". Type a value in decibels"
+    Accessible.description: field.spokenDescription
     Accessible.focusable: true
 
     StudioShape {

@@ -118,7 +118,7 @@ Item {
 
         Accessible.role: Accessible.Slider
         Accessible.name: fader.label
-        Accessible.description: fader.hint === "" ? fader.spokenValue : fader.spokenValue + ". " + fader.hint
+        Accessible.description: StudioSpeech.sentences([fader.spokenValue, fader.hint])
         Accessible.focusable: true
         Accessible.onIncreaseAction: stepBy(StudioMetrics.gainStep)
         Accessible.onDecreaseAction: stepBy(-StudioMetrics.gainStep)

@@ -92,7 +92,7 @@ StudioShape {
                 StudioLabel {
                     id: veilText
                     anchors.centerIn: parent
-                    text: "Equalizer off. You are hearing the original signal"
+                    text: presenter.bypassVeilText
                     size: 10
                     weight: Font.DemiBold
                     color: StudioPalette.textSecondary

@@ -15,7 +15,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: "Preamp in decibels"
-    Accessible.description: preamp.valueText + ". Activate to type a value in decibels"
+    Accessible.description: preamp.fieldDescription
     Accessible.focusable: true
     Accessible.onPressAction: preamp.beginEditing()
 
