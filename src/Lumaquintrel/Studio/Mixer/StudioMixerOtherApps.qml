@@ -43,7 +43,7 @@ StudioShape {
 
         StudioMenu {
             StudioMenuItem {
-                text: panel.page.otherAppsMuted ? "Unmute" : "Mute"
+                text: panel.page.otherAppsMuteVerb
                 onTriggered: panel.page.toggleOtherAppsMute()
             }
             StudioMenuItem {
@@ -90,7 +90,8 @@ StudioShape {
             StudioMixerMuteDisc {
                 objectName: "otherAppsMute"
                 isMuted: panel.page.otherAppsMuted
-                name: "Other apps"
+                text: panel.page.otherAppsMuteTitle
+                help: panel.page.otherAppsMuteVerb
                 onClicked: panel.page.toggleOtherAppsMute()
             }
         }
@@ -128,14 +129,14 @@ StudioShape {
                 value: panel.page.otherAppsGain
                 fill: panel.volumeInk
                 label: "Other apps volume"
-                spokenValue: panel.page.otherAppsPercent + " percent"
+                spokenValue: panel.page.otherAppsSpokenPercent
                 onEdited: value => panel.page.setOtherAppsGain(value)
             }
             StudioLabel {
                 objectName: "otherAppsPercent"
                 Layout.preferredWidth: 40
                 horizontalAlignment: Text.AlignRight
-                text: panel.page.otherAppsPercent + "%"
+                text: panel.page.otherAppsPercentText
                 size: 12
                 weight: Font.DemiBold
                 monospacedDigits: true
@@ -204,8 +205,8 @@ StudioShape {
                         height: panel.rowHeight
                         visible: panel.page.hiddenCount > 0
                         hoverEnabled: true
-                        text: panel.page.hiddenCount + " hidden " + (panel.page.hiddenCount === 1 ? "app" : "apps")
-                        spokenValue: panel.isFoldOpen ? "Shown" : "Folded"
+                        text: panel.page.hiddenSpoken
+                        spokenValue: panel.page.foldState(panel.isFoldOpen)
                         onClicked: panel.isFoldOpen = !panel.isFoldOpen
                         contentItem: Item {
                             StudioShape {
@@ -228,7 +229,7 @@ StudioShape {
                                     }
                                 }
                                 StudioLabel {
-                                    text: panel.page.hiddenCount + " hidden"
+                                    text: panel.page.hiddenHeader
                                     size: 11
                                     weight: Font.DemiBold
                                     color: StudioPalette.textTertiary
@@ -254,7 +255,7 @@ StudioShape {
                         height: 20
                         visible: panel.isFoldOpen
                         leftPadding: 42
-                        text: "They still play at the Other apps volume."
+                        text: panel.page.foldNote
                         size: 11
                         color: StudioPalette.textTertiary
                     }

@@ -15,7 +15,7 @@ StudioMenuButton {
     implicitWidth: label.implicitWidth + 14
     implicitHeight: 24
     hoverEnabled: true
-    text: "Output for " + name
+    text: routing.title
     spokenValue: routing.spokenValue
     help: routing.help
 
