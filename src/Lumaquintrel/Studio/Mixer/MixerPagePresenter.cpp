@@ -207,6 +207,13 @@ QStringList MixerPagePresenter::notices() const {
     return notices;
 }
 
+QStringList MixerPagePresenter::panelLines() const {
+    if (QStringList lines = notices(); !lines.isEmpty())
+        return lines;
+    const QString limit = limitLine();
+    return limit.isEmpty() ? QStringList{} : QStringList{limit};
+}
+
 QString MixerPagePresenter::limitLine() const {
     return toQt(MixerWords::limitLine(rows_, audio().adjustedAppCount()));
 }

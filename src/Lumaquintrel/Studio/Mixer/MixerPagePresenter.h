@@ -54,6 +54,9 @@ class MixerPagePresenter : public lq::Presenter {
     Q_PROPERTY(double otherAppsGain READ otherAppsGain NOTIFY changed)
     Q_PROPERTY(int otherAppsPercent READ otherAppsPercent NOTIFY changed)
     Q_PROPERTY(QString otherAppsPercentText READ otherAppsPercentText NOTIFY changed)
+    /// At 100%, where Set to 100% changes nothing; the percent is faint then, and while muted.
+    Q_PROPERTY(bool isOtherAppsAtFull READ isOtherAppsAtFull NOTIFY changed)
+    Q_PROPERTY(bool isOtherAppsPercentFaint READ isOtherAppsPercentFaint NOTIFY changed)
     Q_PROPERTY(QString otherAppsSpokenPercent READ otherAppsSpokenPercent NOTIFY changed)
     Q_PROPERTY(QString otherAppsMuteVerb READ otherAppsMuteVerb NOTIFY changed)
     Q_PROPERTY(QString otherAppsMuteTitle READ otherAppsMuteTitle NOTIFY changed)
@@ -64,6 +67,9 @@ class MixerPagePresenter : public lq::Presenter {
     /// The controller's notices, which are shown in place of the limit line.
     Q_PROPERTY(QStringList notices READ notices NOTIFY changed)
     Q_PROPERTY(QString limitLine READ limitLine NOTIFY changed)
+    /// The lines under the Other apps volume: the notices, which are alarms, or else the limit line.
+    Q_PROPERTY(QStringList panelLines READ panelLines NOTIFY changed)
+    Q_PROPERTY(bool arePanelLinesAlarms READ arePanelLinesAlarms NOTIFY changed)
     /// The sound plays without the equalizer: what would be the accent is grey.
     Q_PROPERTY(bool isEqualizerInactive READ isEqualizerInactive NOTIFY changed)
 
@@ -109,6 +115,8 @@ public:
     [[nodiscard]] bool otherAppsMuted() const { return bus_.setting.isMuted; }
     [[nodiscard]] double otherAppsGain() const { return bus_.setting.gain; }
     [[nodiscard]] int otherAppsPercent() const;
+    [[nodiscard]] bool isOtherAppsAtFull() const { return otherAppsPercent() >= 100; }
+    [[nodiscard]] bool isOtherAppsPercentFaint() const { return isOtherAppsAtFull() || otherAppsMuted(); }
     [[nodiscard]] QString otherAppsPercentText() const { return toQt(MixerWords::percentText(otherAppsPercent())); }
     [[nodiscard]] QString otherAppsSpokenPercent() const { return toQt(MixerWords::spokenPercent(otherAppsPercent())); }
     [[nodiscard]] QString otherAppsMuteVerb() const { return toQt(MixerWords::muteVerb(otherAppsMuted())); }
@@ -121,6 +129,8 @@ public:
     [[nodiscard]] QStringList folderKeys() const;
     [[nodiscard]] QStringList notices() const;
     [[nodiscard]] QString limitLine() const;
+    [[nodiscard]] QStringList panelLines() const;
+    [[nodiscard]] bool arePanelLinesAlarms() const { return !notices().isEmpty(); }
     [[nodiscard]] bool isEqualizerInactive() const;
 
     // A module's inputs. Those that change a volume do nothing while the app is not running.

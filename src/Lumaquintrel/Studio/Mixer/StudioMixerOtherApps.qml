@@ -48,7 +48,7 @@ StudioShape {
             }
             StudioMenuItem {
                 text: "Set to 100%"
-                enabled: panel.page.otherAppsPercent !== 100
+                enabled: !panel.page.isOtherAppsAtFull
                 onTriggered: panel.page.setOtherAppsFull()
             }
         }
@@ -140,8 +140,7 @@ StudioShape {
                 size: 12
                 weight: Font.DemiBold
                 monospacedDigits: true
-                color: panel.page.otherAppsPercent === 100 || panel.page.otherAppsMuted ? StudioPalette.textTertiary
-                                                                                        : StudioPalette.textSecondary
+                color: panel.page.isOtherAppsPercentFaint ? StudioPalette.textTertiary : StudioPalette.textSecondary
             }
         }
         }
@@ -149,11 +148,11 @@ StudioShape {
             objectName: "mixerMessages"
             Layout.fillWidth: true
             Layout.topMargin: 12
-            visible: panel.page.notices.length > 0 || panel.page.limitLine !== ""
+            visible: panel.page.panelLines.length > 0
             spacing: 4
 
             Repeater {
-                model: panel.page.notices.length > 0 ? panel.page.notices : [panel.page.limitLine]
+                model: panel.page.panelLines
 
                 StudioLabel {
                     required property string modelData
@@ -161,7 +160,7 @@ StudioShape {
                     text: modelData
                     size: 11
                     wrapMode: Text.Wrap
-                    color: panel.page.notices.length > 0 ? StudioPalette.danger : StudioPalette.textSecondary
+                    color: panel.page.arePanelLinesAlarms ? StudioPalette.danger : StudioPalette.textSecondary
                 }
             }
         }

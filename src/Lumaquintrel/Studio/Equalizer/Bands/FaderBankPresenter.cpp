@@ -56,6 +56,10 @@ QColor FaderBankPresenter::pillFill(double gainDB, bool isSelected, bool isBypas
     return BandColors::fill(gainDB, isSelected, isBypassed);
 }
 
+QColor FaderBankPresenter::barColor(double gainDB, bool isBypassed) const {
+    return BandColors::bar(gainDB, isBypassed);
+}
+
 QString FaderBankPresenter::decibelText(double gainDB) const {
     return toQt(signedDecibelText(static_cast<float>(gainDB)));
 }

@@ -42,6 +42,7 @@ Column {
     }
     StudioVerticalFader {
         objectName: "fader"
+        bands: column.bands
         anchors.horizontalCenter: parent.horizontalCenter
         width: 54
         height: 162

@@ -50,6 +50,7 @@ void PresetListPresenter::refresh() {
                 .section = section,
                 .position = position,
                 .sectionCount = static_cast<int>(presets.size()),
+                .isMovable = canReorder() && presets.size() > 1,
                 .notice = isDraft ? toQt(notice) : QString{},
             });
         }
@@ -108,7 +109,7 @@ std::vector<std::string> PresetListPresenter::sectionIDs(int section) const {
 
 void PresetListPresenter::move(const QString& id, int offset) {
     const PresetRow* row = rowOf(id);
-    if (!row || !canReorder() || row->sectionCount < 2)
+    if (!row || !row->isMovable)
         return;
     std::vector<std::string> everyID;
     for (const EqualizerPreset& preset : audio().presets())
@@ -120,7 +121,7 @@ void PresetListPresenter::move(const QString& id, int offset) {
 
 void PresetListPresenter::drag(const QString& id, double translation) {
     const PresetRow* row = rowOf(id);
-    if (!row || !canReorder() || row->sectionCount < 2)
+    if (!row || !row->isMovable)
         return;
     if (draggingID_.isEmpty())
         draggingID_ = id;

@@ -77,11 +77,11 @@ Column {
             required property bool isSelected
             required property bool isDraft
             required property int sectionCount
+            required property bool isMovable
             required property string notice
 
             readonly property bool isRenaming: key === list.renamingID
             readonly property bool isDragged: key === presets.draggingID
-            readonly property bool isMovable: presets.canReorder && sectionCount > 1
             readonly property real offset: presets.offsetOf(key, presets.draggingID, presets.translation)
 
             // How far from its place the entry is drawn while it glides there.
