@@ -32,7 +32,7 @@ StudioShape {
         anchors.fill: parent
         active: cap.hasAction
         sourceComponent: StudioButton {
-            spokenValue: cap.isActive ? "On" : "Off"
+            spokenValue: StudioSpeech.onOff(cap.isActive)
             onClicked: cap.action()
             Accessible.name: cap.label
         }

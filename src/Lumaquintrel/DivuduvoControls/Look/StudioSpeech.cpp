@@ -34,4 +34,12 @@ QString StudioSpeech::sentences(const QStringList& parts) {
     return QString::fromStdString(spokenSentences(views));
 }
 
+QString StudioSpeech::onOff(bool isOn) {
+    return isOn ? QStringLiteral("On") : QStringLiteral("Off");
+}
+
+QString StudioSpeech::selection(bool isSelected) {
+    return isSelected ? QStringLiteral("Selected") : QString{};
+}
+
 }  // namespace lq

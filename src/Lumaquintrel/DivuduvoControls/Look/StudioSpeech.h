@@ -23,6 +23,10 @@ class StudioSpeech : public QObject {
 
 public:
     Q_INVOKABLE static QString sentences(const QStringList& parts);
+    /// What a switch or a toggling button says after its name: "On" or "Off".
+    Q_INVOKABLE static QString onOff(bool isOn);
+    /// What a tab says after its name: "Selected" for the one shown, nothing for the others.
+    Q_INVOKABLE static QString selection(bool isSelected);
 };
 
 }  // namespace lq

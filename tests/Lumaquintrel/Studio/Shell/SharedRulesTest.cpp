@@ -2,6 +2,7 @@
 #include "Lumaquintrel/Studio/Shell/Permission/PermissionPresenter.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioCurves.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioWords.h"
+#include "Lumaquintrel/Studio/Shell/Welcome/LicensePresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,10 @@ TEST(StudioWords, SentencesAreReadInTurnWithoutEmptyPartsOrASecondFullStop) {
         EXPECT_EQ(spokenSentences(parts), spoken) << spoken;
     }
     EXPECT_EQ(StudioSpeech::sentences({"Muted", "", "Right-click for more"}), "Muted. Right-click for more");
+    EXPECT_EQ(StudioSpeech::onOff(true), "On");
+    EXPECT_EQ(StudioSpeech::onOff(false), "Off");
+    EXPECT_EQ(StudioSpeech::selection(true), "Selected");
+    EXPECT_EQ(StudioSpeech::selection(false), "");
 }
 
 TEST(StudioWords, AGainFieldIsNamedByItsBandAndDescribedByItsValue) {
@@ -58,6 +63,17 @@ TEST(PermissionPresenter, TheAccessHintIsReadWithoutItsMarkup) {
     EXPECT_EQ(PermissionPresenter::accessHintText(false),
               "It may be lower down, in the list for audio-only recording. "
               "If access is already on, play something and choose Check Again.");
+}
+
+TEST(LicensePresenter, EveryBulletAndNoOtherBlockIsShownWithItsMark) {
+    int bullets = 0;
+    for (const QVariant& each : LicensePresenter::blocks()) {
+        const QVariantMap block = each.toMap();
+        const bool isBullet = block["kind"] == "bullet";
+        bullets += isBullet ? 1 : 0;
+        EXPECT_EQ(block["text"].toString().startsWith("•  "), isBullet) << block["text"].toString().toStdString();
+    }
+    EXPECT_GT(bullets, 0);
 }
 
 TEST(StudioWords, AVolumeIsAlwaysAPercentage) {
