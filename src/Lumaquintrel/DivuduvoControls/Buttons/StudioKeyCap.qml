@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Lumaquintrel.Controls
 
@@ -28,7 +30,7 @@ StudioShape {
         color: cap.isActive ? StudioPalette.onAccent : StudioPalette.textSecondary
         Accessible.ignored: cap.hasAction
     }
-    Loader {
+    StudioLoader {
         anchors.fill: parent
         active: cap.hasAction
         sourceComponent: StudioButton {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Lumaquintrel.Controls
 import Lumaquintrel.Studio
@@ -44,7 +46,7 @@ Item {
         enabled: !field.isEditing
         onTapped: field.beginEditing()
     }
-    Loader {
+    StudioLoader {
         anchors { fill: parent; leftMargin: 6; rightMargin: 6 }
         active: field.isEditing
         sourceComponent: StudioTextField {

@@ -53,7 +53,7 @@ StudioShape {
             }
             Item { Layout.fillWidth: true }
             StudioCompareButton {}
-            Loader {
+            StudioLoader {
                 Layout.alignment: Qt.AlignVCenter
                 sourceComponent: panel.displaySettings
             }

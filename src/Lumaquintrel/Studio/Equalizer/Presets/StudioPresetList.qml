@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Lumaquintrel.Controls
@@ -261,7 +263,7 @@ Column {
                             color: entry.isSelected ? StudioPalette.textPrimary : StudioPalette.textSecondary
                             Accessible.ignored: true
                         }
-                        Loader {
+                        StudioLoader {
                             Layout.fillWidth: true
                             active: entry.isRenaming
                             visible: active

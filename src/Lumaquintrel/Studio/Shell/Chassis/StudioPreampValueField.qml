@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Lumaquintrel.Controls
 import Lumaquintrel.Studio
@@ -33,7 +35,7 @@ Item {
 
         TapHandler { onTapped: field.preamp.beginEditing() }
     }
-    Loader {
+    StudioLoader {
         anchors.fill: parent
         active: field.preamp.isEditing
         sourceComponent: StudioTextField {
