@@ -81,11 +81,22 @@ void PresetListPresenter::select(const QString& id) {
     });
 }
 
-void PresetListPresenter::rename(const QString& id, const QString& name) {
-    if (!findPreset(audio().presets(), id.toStdString()))
+std::optional<std::string> rowRenameTarget(std::string_view typed, std::string_view currentName) {
+    std::string name = trimmed(typed);
+    if (name.empty() || name == currentName)
+        return std::nullopt;
+    return name;
+}
+
+void PresetListPresenter::rename(const QString& id, const QString& typed) {
+    const EqualizerPreset* preset = findPreset(audio().presets(), id.toStdString());
+    if (!preset)
+        return;
+    const std::optional<std::string> name = rowRenameTarget(typed.toStdString(), preset->name);
+    if (!name)
         return;
     try {
-        audio().renamePreset(id.toStdString(), name.toStdString());
+        audio().renamePreset(id.toStdString(), *name);
     } catch (const std::exception& failure) {
         if (actions_)
             actions_->showError(toQt(failure.what()));

@@ -269,7 +269,7 @@ Column {
                             visible: active
                             sourceComponent: StudioPresetNameField {
                                 name: entry.name
-                                onCommit: name => presets.rename(entry.key, name)
+                                onCommit: typed => presets.rename(entry.key, typed)
                                 onFinish: {
                                     if (list.renamingID === entry.key)
                                         list.renamingEnded();
