@@ -86,7 +86,11 @@ TEST_F(Containers, ALoaderBuildsABoundComponentWhileActiveAndSizesItAsLoaderDoes
     EXPECT_EQ(evaluate("given.item.word"), "first");
     evaluate("root.word = 'second'");
     EXPECT_EQ(evaluate("given.item.word"), "second") << "its bindings see the file's ids";
-    EXPECT_EQ(evaluate("[given.item.width, given.item.height, given.implicitHeight]"), (QVariantList{120, 30, 30}));
+    EXPECT_EQ(evaluate("[given.item.width, given.item.height, given.implicitWidth, given.implicitHeight]"),
+              (QVariantList{120, 30, 40, 30}));
+    evaluate("given.item.implicitWidth = 60; given.width = 150");
+    EXPECT_EQ(evaluate("[given.item.width, given.implicitWidth]"), (QVariantList{150, 60}))
+        << "a side the loader sets is the loader's, and its implicit size stays the item's";
     EXPECT_EQ(evaluate("[free.implicitWidth, free.implicitHeight, free.item.parent === free]"),
               (QVariantList{40, 30, true}));
     EXPECT_EQ(evaluate("placed.item.parent === elsewhere"), true) << "the item's own parent wins";

@@ -9,8 +9,8 @@
 namespace lq {
 namespace {
 
-/// Makes an object at once, and places an item under its loader before its bindings are set, so that a binding of
-/// its own `parent` still wins.
+/// Makes an object at once, and places it under its loader before its bindings are set, so that a binding of its own
+/// `parent` still wins.
 class PlacingIncubator : public QQmlIncubator {
 public:
     explicit PlacingIncubator(QQuickItem& loader) : QQmlIncubator(Synchronous), loader_(loader) {}
@@ -19,6 +19,7 @@ protected:
     void setInitialState(QObject* object) override {
         if (auto* item = qobject_cast<QQuickItem*>(object))
             item->setParentItem(&loader_);
+        object->setParent(&loader_);
     }
 
 private:
@@ -78,8 +79,9 @@ void StudioLoader::reload() {
         }
     }
     if (item_) {
-        connect(item_, &QQuickItem::widthChanged, this, &StudioLoader::followItemSize);
-        connect(item_, &QQuickItem::heightChanged, this, &StudioLoader::followItemSize);
+        for (const auto change : {&QQuickItem::widthChanged, &QQuickItem::heightChanged,
+                                  &QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged})
+            connect(item_, change, this, &StudioLoader::followItemSize);
         giveItemSize();
         followItemSize();
     }
@@ -102,8 +104,10 @@ void StudioLoader::clear() {
 }
 
 void StudioLoader::followItemSize() {
+    // As Loader does: a side that the loader sets follows the item's implicit size, any other the item's own.
     if (item_)
-        setImplicitSize(item_->width(), item_->height());
+        setImplicitSize(widthValid() ? item_->implicitWidth() : item_->width(),
+                        heightValid() ? item_->implicitHeight() : item_->height());
 }
 
 void StudioLoader::giveItemSize() {

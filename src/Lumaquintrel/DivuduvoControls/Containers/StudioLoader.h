@@ -10,7 +10,8 @@ namespace lq {
 /// Loader's work for a component that is bound to the file it is declared in (`pragma ComponentBehavior: Bound`),
 /// which Qt 6.4's Loader refuses to build. It makes `sourceComponent` at once while `active` holds, in the
 /// component's own context, as a child of itself, and destroys it when either changes. Like Loader it is a focus
-/// scope, takes the item's size as its implicit size, and gives the item its own width or height where that is set.
+/// scope, takes the item's size as its implicit size, and gives the item its own width or height where that is set
+/// (and then takes the item's implicit size on that side).
 ///
 /// Main thread.
 class StudioLoader : public QQuickItem {
