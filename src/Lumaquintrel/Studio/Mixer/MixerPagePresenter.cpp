@@ -114,6 +114,7 @@ void MixerPagePresenter::publish() {
     for (const MixerRow& row : controlled_) {
         const auto route = routes.find(row.key);
         const int percent = MixerWords::percent(row.setting.gain);
+        const bool isInert = row.state == MixerRow::State::notRunning;
         modules.push_back({.key = toQt(row.key),
                            .name = toQt(row.displayName),
                            .gain = std::clamp(static_cast<double>(row.setting.gain), 0.0, 1.0),
@@ -125,13 +126,14 @@ void MixerPagePresenter::publish() {
                            .isMuted = row.setting.isMuted,
                            .muteVerb = toQt(MixerWords::muteVerb(row.setting.isMuted)),
                            .muteTitle = toQt(MixerWords::muteTitle(row.displayName, row.setting.isMuted)),
-                           .isInert = row.state == MixerRow::State::notRunning,
+                           .isInert = isInert,
                            .isPlaying = row.isPlaying,
                            .isBlocked = row.isBlockedByCeiling,
                            .status = toQt(MixerWords::statusLine(
                                row, route == routes.end() ? std::nullopt : std::optional(route->second))),
                            .moveHelp = toQt(MixerWords::moveHelp(row.displayName, otherApps)),
-                           .moveTitle = toQt(MixerWords::moveTitle(row.displayName))});
+                           .moveTitle = toQt(MixerWords::moveTitle(row.displayName)),
+                           .help = toQt(MixerWords::moduleHelp(isInert))});
     }
     const auto partition = audio().mixerHiddenApps().partitionRows(pool);
     modules_.setRows(modules);

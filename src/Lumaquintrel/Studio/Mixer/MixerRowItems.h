@@ -27,6 +27,7 @@ struct MixerModuleItem {
     Q_PROPERTY(QString status MEMBER status)
     Q_PROPERTY(QString moveHelp MEMBER moveHelp)
     Q_PROPERTY(QString moveTitle MEMBER moveTitle)
+    Q_PROPERTY(QString help MEMBER help)
 
 public:
     QString key;
@@ -46,6 +47,7 @@ public:
     QString status;
     QString moveHelp;
     QString moveTitle;
+    QString help;
 
     bool operator==(const MixerModuleItem&) const = default;
 };

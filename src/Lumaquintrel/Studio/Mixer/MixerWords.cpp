@@ -85,6 +85,10 @@ std::string muteTitle(std::string_view name, bool isMuted) {
     return fmt::format("{} {}", muteVerb(isMuted), name);
 }
 
+std::string_view moduleHelp(bool isInert) {
+    return isInert ? "" : "Drag to change the volume. Double-click for 100%. Right-click for more.";
+}
+
 std::string volumeName(std::string_view name) {
     return fmt::format("{} volume", name);
 }

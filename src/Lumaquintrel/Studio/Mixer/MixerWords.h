@@ -53,6 +53,9 @@ inline constexpr std::string_view foldNote = "They still play at the Other apps 
 [[nodiscard]] std::string_view muteVerb(bool isMuted);
 [[nodiscard]] std::string muteTitle(std::string_view name, bool isMuted);
 
+/// A module's help tag; an app that is not running has none, as only the way back to Other apps is open.
+[[nodiscard]] std::string_view moduleHelp(bool isInert);
+
 /// The accessible names of a module's fader and of its way back to Other apps.
 [[nodiscard]] std::string volumeName(std::string_view name);
 [[nodiscard]] std::string moveTitle(std::string_view name);

@@ -29,6 +29,7 @@ Item {
     required property string status
     required property string moveHelp
     required property string moveTitle
+    required property string help
     required property bool isCompact
     required property bool reducesMotion
 
@@ -58,7 +59,7 @@ Item {
     }
 
     HoverHandler { id: hover }
-    StudioHelp { text: module.isInert ? "" : "Drag to change the volume. Double-click for 100%. Right-click for more." }
+    StudioHelp { text: module.help }
 
     StudioShape {
         anchors.fill: parent

@@ -35,6 +35,9 @@ TEST(MixerWords, AnAppsControlsAreNamedAfterIt) {
              {spokenPercent(80), "80 percent"},
              {std::string{foldState(true)}, "Shown"},
              {std::string{foldState(false)}, "Folded"},
+             {std::string{moduleHelp(false)},
+              "Drag to change the volume. Double-click for 100%. Right-click for more."},
+             {std::string{moduleHelp(true)}, ""},
          }) {
         EXPECT_EQ(text, expected);
     }
