@@ -1,5 +1,8 @@
 #include "support/Window/WindowTest.h"
 
+#include <QQmlComponent>
+#include <QQuickWindow>
+
 namespace lq {
 namespace {
 
@@ -52,6 +55,47 @@ TEST_F(Containers, TheScrollViewStaysWithinItsContent) {
     EXPECT_EQ(scrolled(), 500) << "Tab brings the row back";
     evaluate("content.implicitHeight = 250");
     EXPECT_EQ(scrolled(), 50);
+}
+
+// Qt 6.4's Loader refuses a component bound to its file; StudioLoader builds it in that file's context.
+TEST_F(Containers, ALoaderBuildsABoundComponentWhileActiveAndSizesItAsLoaderDoes) {
+    QQmlComponent component{&engine()};
+    component.setData(R"(pragma ComponentBehavior: Bound
+        import QtQuick
+        import Lumaquintrel.Controls
+        Window {
+            id: root
+            property string word: "first"
+            property bool isOn: false
+            StudioLoader { id: given; width: 120; active: root.isOn
+                           sourceComponent: Rectangle { implicitWidth: 40; implicitHeight: 30
+                                                        property string word: root.word } }
+            StudioLoader { id: free; y: 100
+                           sourceComponent: Item { implicitWidth: 40; implicitHeight: 30 } }
+            Item { id: elsewhere }
+            StudioLoader { id: placed; sourceComponent: Item { parent: elsewhere } }
+        })",
+                      QUrl{"qrc:/BoundLoader.qml"});
+    const std::unique_ptr<QQuickWindow> shown{qobject_cast<QQuickWindow*>(component.create())};
+    ASSERT_TRUE(shown) << component.errorString().toStdString();
+    shown->show();
+    drive(*shown);
+
+    EXPECT_EQ(evaluate("given.item === null"), true);
+    evaluate("root.isOn = true");
+    EXPECT_EQ(evaluate("given.item.word"), "first");
+    evaluate("root.word = 'second'");
+    EXPECT_EQ(evaluate("given.item.word"), "second") << "its bindings see the file's ids";
+    EXPECT_EQ(evaluate("[given.item.width, given.item.height, given.implicitWidth, given.implicitHeight]"),
+              (QVariantList{120, 30, 40, 30}));
+    evaluate("given.item.implicitWidth = 60; given.width = 150");
+    EXPECT_EQ(evaluate("[given.item.width, given.implicitWidth]"), (QVariantList{150, 60}))
+        << "a side the loader sets is the loader's, and its implicit size stays the item's";
+    EXPECT_EQ(evaluate("[free.implicitWidth, free.implicitHeight, free.item.parent === free]"),
+              (QVariantList{40, 30, true}));
+    EXPECT_EQ(evaluate("placed.item.parent === elsewhere"), true) << "the item's own parent wins";
+    evaluate("root.isOn = false");
+    EXPECT_EQ(evaluate("[given.item === null, given.implicitHeight]"), (QVariantList{true, 0}));
 }
 
 TEST_F(Containers, ASheetTakesAllInputAndOffersReturnAndEscape) {

@@ -43,7 +43,7 @@ T.Button {
     Keys.onReleased: event => swallowRepeat(event)
     Accessible.onPressAction: if (enabled) activate()
     Accessible.name: text
-    Accessible.description: spokenValue + (spokenValue && (spokenHint || help) ? ". " : "") + (spokenHint || help)
+    Accessible.description: StudioSpeech.sentences([spokenValue, spokenHint || help])
 
     StudioHelp { text: button.help }
     StudioFocusRing {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Lumaquintrel.Controls
 
@@ -28,11 +30,11 @@ StudioShape {
         color: cap.isActive ? StudioPalette.onAccent : StudioPalette.textSecondary
         Accessible.ignored: cap.hasAction
     }
-    Loader {
+    StudioLoader {
         anchors.fill: parent
         active: cap.hasAction
         sourceComponent: StudioButton {
-            spokenValue: cap.isActive ? "On" : "Off"
+            spokenValue: StudioSpeech.onOff(cap.isActive)
             onClicked: cap.action()
             Accessible.name: cap.label
         }

@@ -21,9 +21,8 @@ Flickable {
     // Scrolls as little as will show `item`, which lies somewhere in the content; `glides` eases it there. While a
     // glide runs, a later reveal aims it anew rather than cutting it short.
     function reveal(item, glides) {
-        const top = item.mapToItem(contentItem, 0, 0).y;
-        const wanted = Math.max(0, Math.min(Math.min(top, Math.max(contentY, top + item.height - height)),
-                                            contentHeight - height));
+        const wanted = StudioVerticalReveal.top(contentY, height, contentHeight, item.mapToItem(contentItem, 0, 0).y,
+                                                item.height);
         if (!glides && !revealGlide.running) {
             scrollTo(wanted);
             return;

@@ -11,7 +11,7 @@ StudioButton {
 
     checkable: true
     checked: isOn
-    spokenValue: isOn ? "On" : "Off"
+    spokenValue: StudioSpeech.onOff(isOn)
     style: DivuduvoButtonStyle { radius: height / 2; visible: false }
     contentItem: DivuduvoToggleTrack { isOn: toggle.isOn }
     containmentMask: CapsuleArea { size: Qt.size(toggle.width, toggle.height) }

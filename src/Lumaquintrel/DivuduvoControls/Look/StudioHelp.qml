@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Lumaquintrel.Controls
 
@@ -10,7 +12,7 @@ HoverHandler {
     readonly property bool isCandidate: hovered && text !== ""
     readonly property bool isWanted: isCandidate && HelpCandidates.innermost === parent
                                      && point.pressedButtons === Qt.NoButton
-    readonly property Loader loader: Loader {
+    readonly property StudioLoader loader: StudioLoader {
         active: help.isWanted
         sourceComponent: StudioToolTip {
             parent: help.parent

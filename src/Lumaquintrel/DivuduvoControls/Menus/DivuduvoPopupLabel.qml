@@ -32,7 +32,7 @@ StudioShape {
         anchors.fill: parent
         opacity: plate.contentOpacity
 
-        Loader {
+        StudioLoader {
             id: picture
             anchors.verticalCenter: parent.verticalCenter
             x: plate.leadingPadding

@@ -28,7 +28,7 @@ T.MenuItem {
     contentItem: RowLayout {
         spacing: 6
 
-        Loader { visible: item.accessory !== null; sourceComponent: item.accessory }
+        StudioLoader { visible: item.accessory !== null; sourceComponent: item.accessory }
         StudioLabel { Layout.fillWidth: true; text: item.text; size: 12; color: item.ink; Accessible.ignored: true }
     }
 

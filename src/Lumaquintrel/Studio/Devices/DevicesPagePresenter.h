@@ -28,6 +28,7 @@ class DevicesPagePresenter : public lq::Presenter {
     Q_PROPERTY(QString hiddenHeader READ hiddenHeader NOTIFY changed)
     /// "Shown" or "Folded", spoken as the fold header's value.
     Q_PROPERTY(QString foldState READ foldState NOTIFY changed)
+    Q_PROPERTY(QString foldNote READ foldNote CONSTANT)
     Q_PROPERTY(QString noOutputsText READ noOutputsText CONSTANT)
     Q_PROPERTY(QString noInputsText READ noInputsText CONSTANT)
 
@@ -67,6 +68,7 @@ public:
     [[nodiscard]] QString hiddenSpoken() const;
     [[nodiscard]] QString hiddenHeader() const;
     [[nodiscard]] QString foldState() const;
+    [[nodiscard]] static QString foldNote() { return toQt(DevicesWords::foldNote); }
     [[nodiscard]] static QString noOutputsText();
     [[nodiscard]] static QString noInputsText();
 

@@ -17,9 +17,10 @@ struct DevicesOutputItem {
     Q_PROPERTY(QString symbol MEMBER symbol)
     Q_PROPERTY(QString status MEMBER status)
     Q_PROPERTY(QColor statusColor MEMBER statusColor)
-    Q_PROPERTY(QString kindName MEMBER kindName)
-    /// The status, a middle dot and the kind.
-    Q_PROPERTY(QString joinedStatus MEMBER joinedStatus)
+    /// A middle dot and the kind, shown after the status.
+    Q_PROPERTY(QString kindSuffix MEMBER kindSuffix)
+    /// The name over the status and the kind.
+    Q_PROPERTY(QString help MEMBER help)
     /// What a screen reader reads after the name: the status and kind, then what the row does.
     Q_PROPERTY(QString description MEMBER description)
     Q_PROPERTY(bool isPlaying MEMBER isPlaying)
@@ -41,6 +42,7 @@ struct DevicesOutputItem {
 
     Q_PROPERTY(QString presetID MEMBER presetID)
     Q_PROPERTY(QString presetTitle MEMBER presetTitle)
+    Q_PROPERTY(QString presetMenuName MEMBER presetMenuName)
     /// Only a preset that exists has a curve.
     Q_PROPERTY(bool hasCurve MEMBER hasCurve)
     Q_PROPERTY(QVariant curve READ curveValue)
@@ -51,6 +53,7 @@ struct DevicesOutputItem {
     Q_PROPERTY(bool hasVolume MEMBER hasVolume)
     Q_PROPERTY(double volume MEMBER volume)
     Q_PROPERTY(QString volumeText MEMBER volumeText)
+    Q_PROPERTY(QString volumeName MEMBER volumeName)
 
 public:
     QString key;
@@ -58,8 +61,8 @@ public:
     QString symbol;
     QString status;
     QColor statusColor;
-    QString kindName;
-    QString joinedStatus;
+    QString kindSuffix;
+    QString help;
     QString description;
     bool isPlaying = false;
     bool isSwitching = false;
@@ -77,6 +80,7 @@ public:
 
     QString presetID;
     QString presetTitle;
+    QString presetMenuName;
     bool hasCurve = false;
     PresetCurve curve;
     QColor curveColor;
@@ -85,6 +89,7 @@ public:
     bool hasVolume = false;
     double volume = 0;
     QString volumeText;
+    QString volumeName;
 
     [[nodiscard]] QVariant curveValue() const { return QVariant::fromValue(curve); }
 

@@ -27,6 +27,22 @@ std::string joinedStatus(std::string_view status, std::string_view kindName) {
     return fmt::format("{} · {}", status, kindName);
 }
 
+std::string kindSuffix(std::string_view kindName) {
+    return fmt::format(" · {}", kindName);
+}
+
+std::string rowHelp(std::string_view name, std::string_view joinedStatus) {
+    return fmt::format("{}\n{}", name, joinedStatus);
+}
+
+std::string presetMenuName(std::string_view name) {
+    return fmt::format("Preset for {}", name);
+}
+
+std::string volumeSliderName(std::string_view name) {
+    return fmt::format("Volume of {}", name);
+}
+
 std::string hiddenSpoken(int count) {
     return fmt::format("{} hidden {}", count, count == 1 ? "output" : "outputs");
 }

@@ -45,6 +45,19 @@ struct StatusFacts {
 /// The status, a middle dot and the kind: "Connected · Bluetooth".
 [[nodiscard]] std::string joinedStatus(std::string_view status, std::string_view kindName);
 
+/// Beside the status, in a fainter colour: " · Bluetooth".
+[[nodiscard]] std::string kindSuffix(std::string_view kindName);
+
+/// An output row's help tag: its name over its status and kind.
+[[nodiscard]] std::string rowHelp(std::string_view name, std::string_view joinedStatus);
+
+/// The accessible names of an output row's preset menu and volume slider.
+[[nodiscard]] std::string presetMenuName(std::string_view name);
+[[nodiscard]] std::string volumeSliderName(std::string_view name);
+
+/// Under the open fold of hidden outputs.
+inline constexpr std::string_view foldNote = "Hidden outputs still play if the system or an app picks them.";
+
 /// "3 hidden outputs", as read aloud; the header itself shows `hiddenHeader`, "3 hidden".
 [[nodiscard]] std::string hiddenSpoken(int count);
 [[nodiscard]] std::string hiddenHeader(int count);

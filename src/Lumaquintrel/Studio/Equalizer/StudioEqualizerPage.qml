@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Lumaquintrel.Controls
@@ -215,7 +217,7 @@ Item {
                 onConvert: page.askToConvert()
                 onEditFilters: filterEditor.open()
 
-                Loader {
+                StudioLoader {
                     width: parent?.width ?? 0
                     sourceComponent: presenter.isGraphic ? faderBank : filterTable
                 }

@@ -1,6 +1,7 @@
 #include "Lumaquintrel/Studio/Mixer/MixerOutputPresenter.h"
 
 #include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Studio/Mixer/MixerWords.h"
 
 namespace lq {
 
@@ -22,6 +23,10 @@ QString MixerOutputPresenter::help() const {
     if (!hasRoute())
         return "Output: Default output";
     return "Output: " + toQt(route()->deviceName) + ". Plays without EQ. The route resets when Lumaquintrel restarts.";
+}
+
+QString MixerOutputPresenter::title() const {
+    return toQt(MixerWords::outputTitle(name_.toStdString()));
 }
 
 QString MixerOutputPresenter::spokenValue() const {

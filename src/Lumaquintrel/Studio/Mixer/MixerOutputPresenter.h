@@ -17,6 +17,7 @@ class MixerOutputPresenter : public lq::Presenter {
     Q_PROPERTY(bool hasRoute READ hasRoute NOTIFY changed)
     /// Empty while the app plays on the default output.
     Q_PROPERTY(QString routeUID READ routeUID NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString help READ help NOTIFY changed)
     Q_PROPERTY(QString spokenValue READ spokenValue NOTIFY changed)
     /// Every output but the system's default, each as { uid, name }.
@@ -28,6 +29,8 @@ public:
     [[nodiscard]] QString routeUID() const;
     [[nodiscard]] QString help() const;
     [[nodiscard]] QString spokenValue() const;
+    /// "Output for Music".
+    [[nodiscard]] QString title() const;
     [[nodiscard]] QVariantList choices() const;
     [[nodiscard]] bool areChoicesEnabled() const;
 

@@ -17,13 +17,23 @@ MixerPoolItem poolItemOf(const MixerRow& row, bool isFull) {
     return {.key = toQt(row.key),
             .name = toQt(row.displayName),
             .isPlaying = row.isPlaying,
+            .actionTitle = toQt(MixerWords::adjustTitle(row.displayName)),
             .help = toQt(MixerWords::poolHelp(row.displayName, isFull))};
 }
 
-std::vector<MixerPoolItem> poolItemsOf(const std::vector<MixerRow>& rows, bool isFull) {
+MixerPoolItem hiddenItemOf(const MixerRow& row) {
+    return {.key = toQt(row.key),
+            .name = toQt(row.displayName),
+            .isPlaying = row.isPlaying,
+            .actionTitle = toQt(MixerWords::showTitle(row.displayName)),
+            .help = toQt(MixerWords::showHelp(row.displayName))};
+}
+
+template <typename Make>
+std::vector<MixerPoolItem> itemsOf(const std::vector<MixerRow>& rows, Make make) {
     std::vector<MixerPoolItem> items;
     for (const MixerRow& row : rows)
-        items.push_back(poolItemOf(row, isFull));
+        items.push_back(make(row));
     return items;
 }
 
@@ -103,22 +113,32 @@ void MixerPagePresenter::publish() {
     std::vector<MixerModuleItem> modules;
     for (const MixerRow& row : controlled_) {
         const auto route = routes.find(row.key);
+        const int percent = MixerWords::percent(row.setting.gain);
+        const bool isInert = row.state == MixerRow::State::notRunning;
         modules.push_back({.key = toQt(row.key),
                            .name = toQt(row.displayName),
                            .gain = std::clamp(static_cast<double>(row.setting.gain), 0.0, 1.0),
-                           .percent = MixerWords::percent(row.setting.gain),
+                           .percent = percent,
+                           .isAtFull = percent >= 100,
+                           .percentText = toQt(MixerWords::percentText(percent)),
+                           .spokenPercent = toQt(MixerWords::spokenPercent(percent)),
+                           .volumeName = toQt(MixerWords::volumeName(row.displayName)),
                            .isMuted = row.setting.isMuted,
-                           .isInert = row.state == MixerRow::State::notRunning,
+                           .muteVerb = toQt(MixerWords::muteVerb(row.setting.isMuted)),
+                           .muteTitle = toQt(MixerWords::muteTitle(row.displayName, row.setting.isMuted)),
+                           .isInert = isInert,
                            .isPlaying = row.isPlaying,
                            .isBlocked = row.isBlockedByCeiling,
                            .status = toQt(MixerWords::statusLine(
                                row, route == routes.end() ? std::nullopt : std::optional(route->second))),
-                           .moveHelp = toQt(MixerWords::moveHelp(row.displayName, otherApps))});
+                           .moveHelp = toQt(MixerWords::moveHelp(row.displayName, otherApps)),
+                           .moveTitle = toQt(MixerWords::moveTitle(row.displayName)),
+                           .help = toQt(MixerWords::moduleHelp(isInert))});
     }
     const auto partition = audio().mixerHiddenApps().partitionRows(pool);
     modules_.setRows(modules);
-    pool_.setRows(poolItemsOf(partition.visible, full));
-    hidden_.setRows(poolItemsOf(partition.hidden, full));
+    pool_.setRows(itemsOf(partition.visible, [full](const MixerRow& row) { return poolItemOf(row, full); }));
+    hidden_.setRows(itemsOf(partition.hidden, hiddenItemOf));
     setArea(area_);
     Q_EMIT changed();
 }
@@ -187,6 +207,13 @@ QStringList MixerPagePresenter::notices() const {
             notices.append(toQt(**notice));
     }
     return notices;
+}
+
+QStringList MixerPagePresenter::panelLines() const {
+    if (QStringList lines = notices(); !lines.isEmpty())
+        return lines;
+    const QString limit = limitLine();
+    return limit.isEmpty() ? QStringList{} : QStringList{limit};
 }
 
 QString MixerPagePresenter::limitLine() const {

@@ -5,6 +5,7 @@
 #include "AppState/Rules/Mixer/MixerRow.h"
 #include "Lumaquintrel/Studio/Mixer/MixerMeters.h"
 #include "Lumaquintrel/Studio/Mixer/MixerRowItems.h"
+#include "Lumaquintrel/Studio/Mixer/MixerWords.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/Presenter.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/RowModel.h"
 
@@ -35,6 +36,10 @@ class MixerPagePresenter : public lq::Presenter {
     Q_PROPERTY(int moduleCount READ moduleCount NOTIFY changed)
     Q_PROPERTY(int poolCount READ poolCount NOTIFY changed)
     Q_PROPERTY(int hiddenCount READ hiddenCount NOTIFY changed)
+    /// "2 hidden apps" as the fold is read aloud, "2 hidden" as its header shows it, and the line under it.
+    Q_PROPERTY(QString hiddenSpoken READ hiddenSpoken NOTIFY changed)
+    Q_PROPERTY(QString hiddenHeader READ hiddenHeader NOTIFY changed)
+    Q_PROPERTY(QString foldNote READ foldNote CONSTANT)
     Q_PROPERTY(lq::MixerMeters* meters READ meters CONSTANT)
 
     Q_PROPERTY(QString ghostTitle READ ghostTitle NOTIFY changed)
@@ -48,6 +53,13 @@ class MixerPagePresenter : public lq::Presenter {
     Q_PROPERTY(bool otherAppsMuted READ otherAppsMuted NOTIFY changed)
     Q_PROPERTY(double otherAppsGain READ otherAppsGain NOTIFY changed)
     Q_PROPERTY(int otherAppsPercent READ otherAppsPercent NOTIFY changed)
+    Q_PROPERTY(QString otherAppsPercentText READ otherAppsPercentText NOTIFY changed)
+    /// At 100%, where Set to 100% changes nothing; the percent is faint then, and while muted.
+    Q_PROPERTY(bool isOtherAppsAtFull READ isOtherAppsAtFull NOTIFY changed)
+    Q_PROPERTY(bool isOtherAppsPercentFaint READ isOtherAppsPercentFaint NOTIFY changed)
+    Q_PROPERTY(QString otherAppsSpokenPercent READ otherAppsSpokenPercent NOTIFY changed)
+    Q_PROPERTY(QString otherAppsMuteVerb READ otherAppsMuteVerb NOTIFY changed)
+    Q_PROPERTY(QString otherAppsMuteTitle READ otherAppsMuteTitle NOTIFY changed)
     Q_PROPERTY(QString caption READ caption NOTIFY changed)
     Q_PROPERTY(bool isPanelEmpty READ isPanelEmpty NOTIFY changed)
     Q_PROPERTY(bool isOtherAppsPlaying READ isOtherAppsPlaying NOTIFY changed)
@@ -55,6 +67,9 @@ class MixerPagePresenter : public lq::Presenter {
     /// The controller's notices, which are shown in place of the limit line.
     Q_PROPERTY(QStringList notices READ notices NOTIFY changed)
     Q_PROPERTY(QString limitLine READ limitLine NOTIFY changed)
+    /// The lines under the Other apps volume: the notices, which are alarms, or else the limit line.
+    Q_PROPERTY(QStringList panelLines READ panelLines NOTIFY changed)
+    Q_PROPERTY(bool arePanelLinesAlarms READ arePanelLinesAlarms NOTIFY changed)
     /// The sound plays without the equalizer: what would be the accent is grey.
     Q_PROPERTY(bool isEqualizerInactive READ isEqualizerInactive NOTIFY changed)
 
@@ -83,6 +98,11 @@ public:
     [[nodiscard]] int moduleCount() const { return modules_.rowCount(); }
     [[nodiscard]] int poolCount() const { return pool_.rowCount(); }
     [[nodiscard]] int hiddenCount() const { return hidden_.rowCount(); }
+    [[nodiscard]] QString hiddenSpoken() const { return toQt(MixerWords::hiddenSpoken(hiddenCount())); }
+    [[nodiscard]] QString hiddenHeader() const { return toQt(MixerWords::hiddenHeader(hiddenCount())); }
+    [[nodiscard]] static QString foldNote() { return toQt(MixerWords::foldNote); }
+    /// How the fold is read aloud, open or folded; whether it is open is the view's.
+    Q_INVOKABLE static QString foldState(bool isOpen) { return toQt(MixerWords::foldState(isOpen)); }
     [[nodiscard]] MixerMeters* meters() { return &meters_; }
 
     [[nodiscard]] QString ghostTitle() const;
@@ -95,12 +115,22 @@ public:
     [[nodiscard]] bool otherAppsMuted() const { return bus_.setting.isMuted; }
     [[nodiscard]] double otherAppsGain() const { return bus_.setting.gain; }
     [[nodiscard]] int otherAppsPercent() const;
+    [[nodiscard]] bool isOtherAppsAtFull() const { return otherAppsPercent() >= 100; }
+    [[nodiscard]] bool isOtherAppsPercentFaint() const { return isOtherAppsAtFull() || otherAppsMuted(); }
+    [[nodiscard]] QString otherAppsPercentText() const { return toQt(MixerWords::percentText(otherAppsPercent())); }
+    [[nodiscard]] QString otherAppsSpokenPercent() const { return toQt(MixerWords::spokenPercent(otherAppsPercent())); }
+    [[nodiscard]] QString otherAppsMuteVerb() const { return toQt(MixerWords::muteVerb(otherAppsMuted())); }
+    [[nodiscard]] QString otherAppsMuteTitle() const {
+        return toQt(MixerWords::muteTitle(MixerWords::otherApps, otherAppsMuted()));
+    }
     [[nodiscard]] QString caption() const;
     [[nodiscard]] bool isPanelEmpty() const { return poolCount() == 0 && hiddenCount() == 0; }
     [[nodiscard]] bool isOtherAppsPlaying() const;
     [[nodiscard]] QStringList folderKeys() const;
     [[nodiscard]] QStringList notices() const;
     [[nodiscard]] QString limitLine() const;
+    [[nodiscard]] QStringList panelLines() const;
+    [[nodiscard]] bool arePanelLinesAlarms() const { return !notices().isEmpty(); }
     [[nodiscard]] bool isEqualizerInactive() const;
 
     // A module's inputs. Those that change a volume do nothing while the app is not running.

@@ -2,6 +2,8 @@
 
 #include "AppState/Rules/Mixer/MixerRows.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -57,6 +59,58 @@ std::string poolHelp(const std::string& name, bool isFull) {
 
 std::string hiddenSpoken(int count) {
     return std::to_string(count) + " hidden " + (count == 1 ? "app" : "apps");
+}
+
+std::string hiddenHeader(int count) {
+    return std::to_string(count) + " hidden";
+}
+
+std::string_view foldState(bool isOpen) {
+    return isOpen ? "Shown" : "Folded";
+}
+
+std::string percentText(int percent) {
+    return std::to_string(percent) + "%";
+}
+
+std::string spokenPercent(int percent) {
+    return std::to_string(percent) + " percent";
+}
+
+std::string_view muteVerb(bool isMuted) {
+    return isMuted ? "Unmute" : "Mute";
+}
+
+std::string muteTitle(std::string_view name, bool isMuted) {
+    return fmt::format("{} {}", muteVerb(isMuted), name);
+}
+
+std::string_view moduleHelp(bool isInert) {
+    return isInert ? "" : "Drag to change the volume. Double-click for 100%. Right-click for more.";
+}
+
+std::string volumeName(std::string_view name) {
+    return fmt::format("{} volume", name);
+}
+
+std::string moveTitle(std::string_view name) {
+    return fmt::format("Move {} to Other apps", name);
+}
+
+std::string adjustTitle(std::string_view name) {
+    return fmt::format("Adjust {} on its own", name);
+}
+
+std::string showTitle(std::string_view name) {
+    return fmt::format("Show {}", name);
+}
+
+std::string outputTitle(std::string_view name) {
+    return fmt::format("Output for {}", name);
+}
+
+std::string showHelp(std::string_view name) {
+    return fmt::format("Show {} in the list again", name);
 }
 
 }  // namespace lq::MixerWords

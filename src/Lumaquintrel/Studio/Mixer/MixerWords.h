@@ -5,12 +5,16 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lq {
 
 /// The sentences and numbers of the Mixer page, picked from the facts that the page holds.
 namespace MixerWords {
+
+/// What the bus of every app without a volume of its own is called.
+inline constexpr std::string_view otherApps = "Other apps";
 
 /// The mixer's ceiling of app buses.
 inline constexpr int ceiling = 15;
@@ -33,8 +37,37 @@ inline constexpr int ceiling = 15;
 
 [[nodiscard]] std::string poolHelp(const std::string& name, bool isFull);
 
-/// "2 hidden apps", as read aloud.
+/// "2 hidden apps", as read aloud; the fold itself shows `hiddenHeader`, "2 hidden".
 [[nodiscard]] std::string hiddenSpoken(int count);
+[[nodiscard]] std::string hiddenHeader(int count);
+/// Spoken as the fold's value.
+[[nodiscard]] std::string_view foldState(bool isOpen);
+/// Under the open fold of hidden apps.
+inline constexpr std::string_view foldNote = "They still play at the Other apps volume.";
+
+/// "80%" as shown, "80 percent" as read aloud.
+[[nodiscard]] std::string percentText(int percent);
+[[nodiscard]] std::string spokenPercent(int percent);
+
+/// "Mute" or "Unmute", as the menus offer it; with what it mutes, "Unmute Other apps", as the mute disc is called.
+[[nodiscard]] std::string_view muteVerb(bool isMuted);
+[[nodiscard]] std::string muteTitle(std::string_view name, bool isMuted);
+
+/// A module's help tag; an app that is not running has none, as only the way back to Other apps is open.
+[[nodiscard]] std::string_view moduleHelp(bool isInert);
+
+/// The accessible names of a module's fader and of its way back to Other apps.
+[[nodiscard]] std::string volumeName(std::string_view name);
+[[nodiscard]] std::string moveTitle(std::string_view name);
+
+/// What a click on an app under Other apps does: "Adjust Music on its own", or for a hidden one "Show Music", with
+/// its help tag.
+[[nodiscard]] std::string adjustTitle(std::string_view name);
+[[nodiscard]] std::string showTitle(std::string_view name);
+[[nodiscard]] std::string showHelp(std::string_view name);
+
+/// The button that picks an app's output: "Output for Music".
+[[nodiscard]] std::string outputTitle(std::string_view name);
 
 }  // namespace MixerWords
 

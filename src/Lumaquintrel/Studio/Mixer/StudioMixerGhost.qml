@@ -14,7 +14,7 @@ StudioShape {
     strokeColor: StudioPalette.ghostStroke
     dashes: [4, 3]
     Accessible.role: Accessible.StaticText
-    Accessible.name: title + ". " + subtitle
+    Accessible.name: StudioSpeech.sentences([title, subtitle])
 
     RowLayout {
         anchors { fill: parent; leftMargin: 23; rightMargin: 23 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Lumaquintrel.Controls
@@ -10,15 +12,17 @@ StudioButton {
     required property MixerPagePresenter page
     required property string key
     required property string name
+    required property string actionTitle
+    required property string help
 
     objectName: "hidden:" + key
     implicitHeight: Math.max(38, content.implicitHeight + 12)
-    text: "Show " + name
+    text: actionTitle
     hoverEnabled: true
     opacity: hovered ? 1 : 0.6
     onClicked: page.show(key)
 
-    StudioHelp { text: "Show " + row.name + " in the list again" }
+    StudioHelp { text: row.help }
     StudioContextMenu {
         menu: StudioMenu {
             StudioMenuItem { text: "Show"; onTriggered: row.page.show(row.key) }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Lumaquintrel.Controls
@@ -14,12 +16,20 @@ Item {
     required property string name
     required property double gain
     required property int percent
+    required property bool isAtFull
+    required property string percentText
+    required property string spokenPercent
+    required property string volumeName
     required property bool isMuted
+    required property string muteVerb
+    required property string muteTitle
     required property bool isInert
     required property bool isPlaying
     required property bool isBlocked
     required property string status
     required property string moveHelp
+    required property string moveTitle
+    required property string help
     required property bool isCompact
     required property bool reducesMotion
 
@@ -32,8 +42,8 @@ Item {
     opacity: isInert ? 0.6 : 1
     activeFocusOnTab: !isInert
     Accessible.role: Accessible.Slider
-    Accessible.name: name + " volume"
-    Accessible.description: percent + " percent"
+    Accessible.name: volumeName
+    Accessible.description: spokenPercent
     Accessible.focusable: !isInert
     Accessible.onIncreaseAction: page.step(key, 1)
     Accessible.onDecreaseAction: page.step(key, -1)
@@ -49,7 +59,7 @@ Item {
     }
 
     HoverHandler { id: hover }
-    StudioHelp { text: module.isInert ? "" : "Drag to change the volume. Double-click for 100%. Right-click for more." }
+    StudioHelp { text: module.help }
 
     StudioShape {
         anchors.fill: parent
@@ -111,13 +121,13 @@ Item {
     StudioContextMenu {
         menu: StudioMenu {
             StudioMenuItem {
-                text: module.isMuted ? "Unmute" : "Mute"
+                text: module.muteVerb
                 enabled: !module.isInert
                 onTriggered: module.page.toggleMute(module.key)
             }
             StudioMenuItem {
                 text: "Set to 100%"
-                enabled: !module.isInert && module.percent !== 100
+                enabled: !module.isInert && !module.isAtFull
                 onTriggered: module.page.setFull(module.key)
             }
             StudioMenuDivider {}
@@ -195,14 +205,14 @@ Item {
         objectName: "percent"
         x: module.inset
         anchors { bottom: parent.bottom; bottomMargin: module.isCompact ? 10 : 12 }
-        text: module.percent + "%"
+        text: module.percentText
         // A box no taller than the figures, so that a low module's status line keeps clear of them.
         lineHeightMode: Text.FixedHeight
         lineHeight: size
         size: module.isCompact ? 20 : 22
         weight: Font.DemiBold
         monospacedDigits: true
-        color: module.percent > 99 ? StudioPalette.textTertiary : StudioPalette.textSecondary
+        color: module.isAtFull ? StudioPalette.textTertiary : StudioPalette.textSecondary
         Accessible.ignored: true
     }
     Column {
@@ -212,7 +222,8 @@ Item {
         StudioMixerMuteDisc {
             objectName: "mute"
             isMuted: module.isMuted
-            name: module.name
+            text: module.muteTitle
+            help: module.muteVerb
             enabled: !module.isInert
             opacity: module.isInert ? 0.67 : 1
             onClicked: module.page.toggleMute(module.key)
@@ -220,7 +231,7 @@ Item {
         StudioMixerDiscKey {
             objectName: "move"
             systemName: "xmark"
-            label: "Move " + module.name + " to Other apps"
+            label: module.moveTitle
             help: module.moveHelp
             visible: opacity > 0
             enabled: module.isHovered

@@ -5,16 +5,11 @@ import Lumaquintrel.Controls
 StudioButton {
     id: disc
 
+    // Its owner gives it a `text` that says what is muted, "Mute Other apps", and a `help` of "Mute" or "Unmute".
     required property bool isMuted
-    // What is muted: an app's name, or "Other apps".
-    required property string name
-
-    readonly property string verb: isMuted ? "Unmute" : "Mute"
 
     implicitWidth: 32
     implicitHeight: 32
-    text: verb + " " + name
-    help: verb
     hoverEnabled: true
     contentItem: Item {
         StudioShape {

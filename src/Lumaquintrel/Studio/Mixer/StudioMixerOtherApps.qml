@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Lumaquintrel.Controls
@@ -43,12 +45,12 @@ StudioShape {
 
         StudioMenu {
             StudioMenuItem {
-                text: panel.page.otherAppsMuted ? "Unmute" : "Mute"
+                text: panel.page.otherAppsMuteVerb
                 onTriggered: panel.page.toggleOtherAppsMute()
             }
             StudioMenuItem {
                 text: "Set to 100%"
-                enabled: panel.page.otherAppsPercent !== 100
+                enabled: !panel.page.isOtherAppsAtFull
                 onTriggered: panel.page.setOtherAppsFull()
             }
         }
@@ -90,7 +92,8 @@ StudioShape {
             StudioMixerMuteDisc {
                 objectName: "otherAppsMute"
                 isMuted: panel.page.otherAppsMuted
-                name: "Other apps"
+                text: panel.page.otherAppsMuteTitle
+                help: panel.page.otherAppsMuteVerb
                 onClicked: panel.page.toggleOtherAppsMute()
             }
         }
@@ -128,19 +131,18 @@ StudioShape {
                 value: panel.page.otherAppsGain
                 fill: panel.volumeInk
                 label: "Other apps volume"
-                spokenValue: panel.page.otherAppsPercent + " percent"
+                spokenValue: panel.page.otherAppsSpokenPercent
                 onEdited: value => panel.page.setOtherAppsGain(value)
             }
             StudioLabel {
                 objectName: "otherAppsPercent"
                 Layout.preferredWidth: 40
                 horizontalAlignment: Text.AlignRight
-                text: panel.page.otherAppsPercent + "%"
+                text: panel.page.otherAppsPercentText
                 size: 12
                 weight: Font.DemiBold
                 monospacedDigits: true
-                color: panel.page.otherAppsPercent === 100 || panel.page.otherAppsMuted ? StudioPalette.textTertiary
-                                                                                        : StudioPalette.textSecondary
+                color: panel.page.isOtherAppsPercentFaint ? StudioPalette.textTertiary : StudioPalette.textSecondary
             }
         }
         }
@@ -148,11 +150,11 @@ StudioShape {
             objectName: "mixerMessages"
             Layout.fillWidth: true
             Layout.topMargin: 12
-            visible: panel.page.notices.length > 0 || panel.page.limitLine !== ""
+            visible: panel.page.panelLines.length > 0
             spacing: 4
 
             Repeater {
-                model: panel.page.notices.length > 0 ? panel.page.notices : [panel.page.limitLine]
+                model: panel.page.panelLines
 
                 StudioLabel {
                     required property string modelData
@@ -160,7 +162,7 @@ StudioShape {
                     text: modelData
                     size: 11
                     wrapMode: Text.Wrap
-                    color: panel.page.notices.length > 0 ? StudioPalette.danger : StudioPalette.textSecondary
+                    color: panel.page.arePanelLinesAlarms ? StudioPalette.danger : StudioPalette.textSecondary
                 }
             }
         }
@@ -204,8 +206,8 @@ StudioShape {
                         height: panel.rowHeight
                         visible: panel.page.hiddenCount > 0
                         hoverEnabled: true
-                        text: panel.page.hiddenCount + " hidden " + (panel.page.hiddenCount === 1 ? "app" : "apps")
-                        spokenValue: panel.isFoldOpen ? "Shown" : "Folded"
+                        text: panel.page.hiddenSpoken
+                        spokenValue: panel.page.foldState(panel.isFoldOpen)
                         onClicked: panel.isFoldOpen = !panel.isFoldOpen
                         contentItem: Item {
                             StudioShape {
@@ -228,7 +230,7 @@ StudioShape {
                                     }
                                 }
                                 StudioLabel {
-                                    text: panel.page.hiddenCount + " hidden"
+                                    text: panel.page.hiddenHeader
                                     size: 11
                                     weight: Font.DemiBold
                                     color: StudioPalette.textTertiary
@@ -254,7 +256,7 @@ StudioShape {
                         height: 20
                         visible: panel.isFoldOpen
                         leftPadding: 42
-                        text: "They still play at the Other apps volume."
+                        text: panel.page.foldNote
                         size: 11
                         color: StudioPalette.textTertiary
                     }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Lumaquintrel.Controls
 import Lumaquintrel.Studio
@@ -15,7 +17,7 @@ StudioMenuButton {
     implicitWidth: label.implicitWidth + 14
     implicitHeight: 24
     hoverEnabled: true
-    text: "Output for " + name
+    text: routing.title
     spokenValue: routing.spokenValue
     help: routing.help
 

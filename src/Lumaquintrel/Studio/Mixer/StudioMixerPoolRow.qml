@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Lumaquintrel.Controls
@@ -10,6 +12,7 @@ StudioButton {
     required property MixerPagePresenter page
     required property string key
     required property string name
+    required property string actionTitle
     required property bool isPlaying
     required property string help
 
@@ -17,7 +20,7 @@ StudioButton {
 
     objectName: "pool:" + key
     implicitHeight: Math.max(38, content.implicitHeight + 12)
-    text: "Adjust " + name + " on its own"
+    text: actionTitle
     hoverEnabled: true
     onClicked: page.adjust(key)
 

@@ -27,7 +27,7 @@ Item {
             title: pagePresenter.noticeTitle
             detail: pagePresenter.noticeDetail
             isAlarm: true
-            actionLabel: pagePresenter.noticeOffersImport ? "Import Another File…" : ""
+            actionLabel: pagePresenter.noticeActionLabel
             onAction: pagePresenter.chooseFileToImport()
         }
         StudioPage_Layout {

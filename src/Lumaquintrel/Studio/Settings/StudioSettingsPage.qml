@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Lumaquintrel.Controls
 import Lumaquintrel.Studio
@@ -103,7 +105,7 @@ Item {
                         bottomPadding: 14
                         Accessible.role: Accessible.Heading
                     }
-                    Loader {
+                    StudioLoader {
                         width: parent.width
                         sourceComponent: page.sections[scroller.modelData] ?? null
                     }

@@ -48,6 +48,17 @@ TEST(DevicesWords, TheFoldCountsOneOutputAndMany) {
     EXPECT_EQ(DevicesWords::hiddenHeader(3), "3 hidden");
 }
 
+TEST(DevicesWords, AnOutputRowsControlsAreNamedAfterTheOutput) {
+    for (const auto& [text, expected] : {
+             std::pair{DevicesWords::kindSuffix("Bluetooth"), " · Bluetooth"},
+             {DevicesWords::rowHelp("Desk", "Connected · USB"), "Desk\nConnected · USB"},
+             {DevicesWords::presetMenuName("Desk"), "Preset for Desk"},
+             {DevicesWords::volumeSliderName("Desk"), "Volume of Desk"},
+         }) {
+        EXPECT_EQ(text, expected);
+    }
+}
+
 TEST(DevicesWords, OnlyTheSoundEffectsSayWhereTheyPlayWhenTheSystemRefusesADevice) {
     EXPECT_EQ(DeviceSwitchFailure::refused(DeviceSlot::soundEffects, "Desk", "could not select Desk", "desk"),
               (DeviceSwitchFailure{"Couldn’t move alerts to Desk", "Alerts play on the output in use here.", "desk"}));

@@ -107,5 +107,14 @@ TEST(BandColors, APillIsTintedByItsGainUnlessTheGainIsTooSmallToShow) {
     }
 }
 
+TEST(BandColors, AFadersBarIsMintUpIndigoDownAndGreyWhileBypassed) {
+    for (const auto& [gain, isBypassed, bar] : {std::tuple{3.0, false, 0x0BFDB0},
+                                                {0.0, false, 0x0BFDB0},
+                                                {-0.5, false, 0x7C8CFF},
+                                                {-0.5, true, 0x737373},
+                                                {6.0, true, 0x737373}})
+        EXPECT_EQ(BandColors::bar(gain, isBypassed), QColor{static_cast<QRgb>(bar)}) << gain << isBypassed;
+}
+
 }  // namespace
 }  // namespace lq

@@ -1,5 +1,6 @@
 #include "AppState/Equalizer/EqualizerBand.h"
 #include "Lumaquintrel/Studio/Equalizer/Filters/FilterTablePresenter.h"
+#include "Lumaquintrel/Studio/Equalizer/Filters/FilterWords.h"
 #include "Lumaquintrel/Studio/Equalizer/Filters/ParametricResponseStrip.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,17 @@ TEST(FilterTable, AFilterIsListedInFewWords) {
         EXPECT_EQ(row.gain, gain);
         EXPECT_EQ(row.gainColor, QColor{color}) << gain;
         EXPECT_EQ(filterTableRow(3, band, true).gainColor, QColor{0x737373});
+    }
+}
+
+TEST(FilterWords, EachFieldOfAFilterIsNamedWithTheFiltersNumber) {
+    for (const auto& [field, index, name] : {
+             std::tuple{FilterField::type, 0, "Type for filter 1"},
+             {FilterField::frequency, 2, "Frequency for filter 3 in hertz"},
+             {FilterField::q, 9, "Q for filter 10"},
+             {FilterField::gain, 4, "Gain for filter 5 in decibels"},
+         }) {
+        EXPECT_EQ(filterFieldName(field, index), name);
     }
 }
 

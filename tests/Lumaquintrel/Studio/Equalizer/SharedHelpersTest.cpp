@@ -1,45 +1,38 @@
+#include "Lumaquintrel/DivuduvoControls/Containers/VerticalReveal.h"
 #include "Lumaquintrel/Studio/Equalizer/Shared/AppVersionText.h"
 #include "Lumaquintrel/Studio/Equalizer/Shared/SafetyTint.h"
-#include "Lumaquintrel/Studio/Equalizer/Shared/VerticalReveal.h"
 
-#include <QVariant>
 #include <gtest/gtest.h>
 
 namespace lq {
 namespace {
 
-TEST(VerticalReveal, ARowPartlyInViewIsBroughtWhollyInByTheLeastScroll) {
+TEST(VerticalReveal, ARowIsBroughtWhollyIntoViewByTheLeastScroll) {
     struct Case {
         VerticalSpan visible;
         double document;
         VerticalSpan row;
-        std::optional<double> top;
+        double top;
     };
     for (const auto& [visible, document, row, top] : {
-             Case{{100, 300}, 1000, {150, 200}, 100},           // already in view: stays
-             Case{{100, 300}, 1000, {80, 120}, 80},             // top half hidden above: its top meets the top
-             Case{{100, 300}, 1000, {280, 330}, 130},           // bottom half hidden below: its bottom meets the bottom
-             Case{{100, 300}, 1000, {40, 100}, std::nullopt},   // wholly above
-             Case{{100, 300}, 1000, {300, 340}, std::nullopt},  // wholly below
-             Case{{0, 200}, 150, {120, 220}, 0},                // a short document never scrolls past its top
-             Case{{700, 900}, 950, {880, 960}, 750},            // nor past its end
+             Case{{100, 300}, 1000, {150, 200}, 100},  // already in view: stays
+             Case{{100, 300}, 1000, {80, 120}, 80},    // top half hidden above: its top meets the top
+             Case{{100, 300}, 1000, {280, 330}, 130},  // bottom half hidden below: its bottom meets the bottom
+             Case{{100, 300}, 1000, {40, 100}, 40},    // wholly above: its top meets the top
+             Case{{100, 300}, 1000, {300, 340}, 140},  // wholly below: its bottom meets the bottom
+             Case{{100, 300}, 1000, {150, 500}, 150},  // taller than the view: its top shows
+             Case{{100, 300}, 1000, {20, 600}, 20},    // also from below its top
+             Case{{0, 200}, 150, {120, 220}, 0},       // a short document never scrolls past its top
+             Case{{700, 900}, 950, {880, 960}, 750},   // nor past its end
          }) {
         EXPECT_EQ(verticalRevealTop(visible, document, row), top) << row.top << "…" << row.bottom;
     }
 }
 
-TEST(VerticalReveal, AFlickableIsScrolledUpOrDownOnly) {
-    EXPECT_FALSE(StudioVerticalReveal::revealRow(nullptr, {0, 0, 10, 10}));
-    QObject list;
-    list.setProperty("contentY", 100.0);
-    list.setProperty("contentX", 7.0);
-    list.setProperty("height", 200.0);
-    list.setProperty("contentHeight", 1000.0);
-    EXPECT_TRUE(StudioVerticalReveal::revealRow(&list, {0, 280, 50, 50}));
-    EXPECT_EQ(list.property("contentY").toDouble(), 130);
-    EXPECT_EQ(list.property("contentX").toDouble(), 7);
-    EXPECT_FALSE(StudioVerticalReveal::revealRow(&list, {0, 600, 50, 50}));
-    EXPECT_EQ(list.property("contentY").toDouble(), 130);
+TEST(VerticalReveal, AScrollViewAsksWithItsOwnNumbers) {
+    EXPECT_EQ(StudioVerticalReveal::top(100, 200, 1000, 280, 50), 130);
+    EXPECT_EQ(StudioVerticalReveal::top(100, 200, 1000, 600, 50), 450);
+    EXPECT_EQ(StudioVerticalReveal::top(100, 200, 150, 120, 50), 0);
 }
 
 TEST(AppVersionText, TheReleaseComesFirstAndIsNeeded) {

@@ -20,6 +20,38 @@ TEST(MixerWords, PercentsAreWholeWithHalvesAwayFromZero) {
         EXPECT_EQ(percent(gain), expected) << gain;
 }
 
+TEST(MixerWords, AnAppsControlsAreNamedAfterIt) {
+    for (const auto& [text, expected] : {
+             std::pair{volumeName("Radio"), "Radio volume"},
+             {moveTitle("Radio"), "Move Radio to Other apps"},
+             {adjustTitle("Radio"), "Adjust Radio on its own"},
+             {showTitle("Radio"), "Show Radio"},
+             {showHelp("Radio"), "Show Radio in the list again"},
+             {outputTitle("Radio"), "Output for Radio"},
+             {muteTitle("Radio", false), "Mute Radio"},
+             {muteTitle(otherApps, true), "Unmute Other apps"},
+             {std::string{muteVerb(true)}, "Unmute"},
+             {percentText(80), "80%"},
+             {spokenPercent(80), "80 percent"},
+             {std::string{foldState(true)}, "Shown"},
+             {std::string{foldState(false)}, "Folded"},
+             {std::string{moduleHelp(false)},
+              "Drag to change the volume. Double-click for 100%. Right-click for more."},
+             {std::string{moduleHelp(true)}, ""},
+         }) {
+        EXPECT_EQ(text, expected);
+    }
+}
+
+TEST(MixerWords, TheFoldCountsOneAppAndMany) {
+    for (const auto& [count, spoken, header] : {std::tuple{1, "1 hidden app", "1 hidden"},
+                                                {2, "2 hidden apps", "2 hidden"},
+                                                {0, "0 hidden apps", "0 hidden"}}) {
+        EXPECT_EQ(hiddenSpoken(count), spoken);
+        EXPECT_EQ(hiddenHeader(count), header);
+    }
+}
+
 TEST(MixerWords, TheStatusLineTellsTheFirstThingThatHolds) {
     const AppRouteDestination desk{.deviceUID = "desk", .deviceName = "Desk Speakers"};
     MixerRow row = controlled("Radio");

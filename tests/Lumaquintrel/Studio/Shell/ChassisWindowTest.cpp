@@ -292,6 +292,7 @@ TEST_F(Chassis, TheLimiterTintsWhatShowsTheOutputUnlessTheEqualizerIsBypassed) {
     EXPECT_EQ(item("outputVolume").property("fill").value<QColor>(), caution);
     EXPECT_EQ(item("outputGlyph").property("isLimiting"), true);
     EXPECT_EQ(item("preampRuler").property("accent").value<QColor>(), caution);
+    EXPECT_EQ(item("idleDot").property("color").value<QColor>(), caution);
     EXPECT_THAT(spoken("outputZone", QAccessible::Name).toStdString(), testing::StartsWith("Output: Limiting."));
     screenshot("limiting");
 
@@ -300,6 +301,7 @@ TEST_F(Chassis, TheLimiterTintsWhatShowsTheOutputUnlessTheEqualizerIsBypassed) {
     EXPECT_EQ(item("outputVolume").property("fill").value<QColor>(), QColor{StudioPalette::volumeFill});
     EXPECT_EQ(item("outputGlyph").property("isLimiting"), false);
     EXPECT_EQ(item("preampRuler").property("accent").value<QColor>(), QColor{StudioPalette::inactive});
+    EXPECT_EQ(item("idleDot").property("color").value<QColor>(), QColor{StudioPalette::inactive});
     EXPECT_THAT(spoken("outputZone", QAccessible::Name).toStdString(), testing::StartsWith("Output: Bypassed."));
 }
 

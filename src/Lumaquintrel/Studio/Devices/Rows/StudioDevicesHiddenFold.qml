@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Lumaquintrel.Controls
@@ -71,7 +73,7 @@ Column {
         rightPadding: 16
         topPadding: 2
         bottomPadding: 2
-        text: "Hidden outputs still play if macOS or an app picks them."
+        text: fold.page.foldNote
         size: 11
         color: StudioPalette.textTertiary
         wrapMode: Text.Wrap

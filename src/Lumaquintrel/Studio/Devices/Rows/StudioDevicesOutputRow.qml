@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Lumaquintrel.Controls
@@ -15,8 +17,8 @@ Item {
     required property string symbol
     required property string status
     required property color statusColor
-    required property string kindName
-    required property string joinedStatus
+    required property string kindSuffix
+    required property string help
     required property string description
     required property bool isPlaying
     required property bool isSwitching
@@ -33,6 +35,7 @@ Item {
     required property bool isConfirmingForget
     required property string presetID
     required property string presetTitle
+    required property string presetMenuName
     required property bool hasCurve
     required property var curve
     required property color curveColor
@@ -40,6 +43,7 @@ Item {
     required property bool hasVolume
     required property double volume
     required property string volumeText
+    required property string volumeName
 
     // The list takes the keyboard when a row is chosen.
     signal chosen
@@ -80,7 +84,7 @@ Item {
             }
             onDoubleClicked: row.page.activateRow(row.key)
 
-            StudioHelp { text: row.name + "\n" + row.joinedStatus }
+            StudioHelp { text: row.help }
         }
         RowLayout {
             anchors.fill: parent
@@ -121,7 +125,7 @@ Item {
                     }
                     StudioLabel {
                         width: parent.width - statusText.width
-                        text: " · " + row.kindName
+                        text: row.kindSuffix
                         size: 11
                         color: StudioPalette.textTertiary
                         Accessible.ignored: true
@@ -150,7 +154,7 @@ Item {
                     objectName: "preset"
                     anchors.verticalCenter: parent.verticalCenter
                     width: 200
-                    text: "Preset for " + row.name
+                    text: row.presetMenuName
                     spokenValue: row.presetTitle
                     style: DivuduvoButtonStyle { radius: plate.radius; visible: false }
                     contentItem: DivuduvoPopupLabel {
@@ -186,7 +190,7 @@ Item {
                     anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
                     visible: row.showsVolume && row.hasVolume
                     value: row.volume
-                    label: "Volume of " + row.name
+                    label: row.volumeName
                     glyph: "speaker.wave.2"
                     percentText: row.volumeText
                     onEdited: value => row.page.setRowVolume(row.key, value)

@@ -30,4 +30,10 @@ QColor fill(double gainDB, bool isSelected, bool isBypassed) {
     return StudioPalette::faded(text(gainDB, isSelected, isBypassed), isSelected ? 0.14 : 0.08);
 }
 
+QColor bar(double gainDB, bool isBypassed) {
+    if (isBypassed)
+        return StudioPalette::inactive;
+    return gainDB >= 0 ? StudioPalette::accent : StudioPalette::cut;
+}
+
 }  // namespace lq::BandColors

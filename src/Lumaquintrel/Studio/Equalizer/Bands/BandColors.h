@@ -8,5 +8,7 @@ namespace lq::BandColors {
 /// equalizer is bypassed, and faint for a gain too small to show.
 [[nodiscard]] QColor text(double gainDB, bool isSelected, bool isBypassed);
 [[nodiscard]] QColor fill(double gainDB, bool isSelected, bool isBypassed);
+/// The bar of a band's fader, from 0 dB to its knob: mint up, indigo down, grey while bypassed.
+[[nodiscard]] QColor bar(double gainDB, bool isBypassed);
 
 }  // namespace lq::BandColors

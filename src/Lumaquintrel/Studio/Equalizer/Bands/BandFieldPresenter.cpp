@@ -29,6 +29,10 @@ QString BandFieldPresenter::displayText() const {
     return toQt(signedDecibelText(static_cast<float>(value_)));
 }
 
+QString BandFieldPresenter::spokenDescription() const {
+    return toQt(bandGainFieldDescription(value_));
+}
+
 std::optional<std::string> BandFieldPresenter::draftSourceID() const {
     const EqualizerPreset* source = audio().state().draftSourcePreset();
     return source ? std::optional{source->id} : std::nullopt;

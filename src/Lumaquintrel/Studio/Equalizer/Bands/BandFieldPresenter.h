@@ -18,12 +18,15 @@ class BandFieldPresenter : public lq::Presenter {
     Q_PROPERTY(double value MEMBER value_ NOTIFY changed)
     /// "+3.0 dB", "−1.5 dB", "0.0 dB".
     Q_PROPERTY(QString displayText READ displayText NOTIFY changed)
+    /// What a screen reader reads after the pill's name: its value, then how to type over it.
+    Q_PROPERTY(QString spokenDescription READ spokenDescription NOTIFY changed)
     Q_PROPERTY(bool isEditing READ isEditing NOTIFY changed)
     /// What the field holds as it opens.
     Q_PROPERTY(QString editText READ editText NOTIFY changed)
 
 public:
     [[nodiscard]] QString displayText() const;
+    [[nodiscard]] QString spokenDescription() const;
     [[nodiscard]] bool isEditing() const { return edit_.has_value(); }
     [[nodiscard]] QString editText() const { return edit_ ? toQt(edit_->text) : QString{}; }
 

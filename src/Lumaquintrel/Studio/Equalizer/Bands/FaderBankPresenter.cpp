@@ -56,12 +56,20 @@ QColor FaderBankPresenter::pillFill(double gainDB, bool isSelected, bool isBypas
     return BandColors::fill(gainDB, isSelected, isBypassed);
 }
 
+QColor FaderBankPresenter::barColor(double gainDB, bool isBypassed) const {
+    return BandColors::bar(gainDB, isBypassed);
+}
+
 QString FaderBankPresenter::decibelText(double gainDB) const {
     return toQt(signedDecibelText(static_cast<float>(gainDB)));
 }
 
 QString FaderBankPresenter::spokenFrequency(double hertz) const {
     return toQt(lq::spokenFrequency(hertz));
+}
+
+QString FaderBankPresenter::gainFieldName(double hertz) const {
+    return toQt(bandGainFieldName(hertz));
 }
 
 QString FaderBankPresenter::frequencyLabel(double hertz) const {

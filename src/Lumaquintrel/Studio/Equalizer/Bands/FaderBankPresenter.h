@@ -33,8 +33,11 @@ public:
     /// The colour of a band's pill text, and the base of its fill.
     Q_INVOKABLE QColor bandColor(double gainDB, bool isSelected, bool isBypassed) const;
     Q_INVOKABLE QColor pillFill(double gainDB, bool isSelected, bool isBypassed) const;
+    Q_INVOKABLE QColor barColor(double gainDB, bool isBypassed) const;
     Q_INVOKABLE QString decibelText(double gainDB) const;
     Q_INVOKABLE QString spokenFrequency(double hertz) const;
+    /// The accessible name of a band's gain pill.
+    Q_INVOKABLE QString gainFieldName(double hertz) const;
     Q_INVOKABLE QString frequencyLabel(double hertz) const;
 
 private:

@@ -30,7 +30,7 @@ Column {
         accent: column.isBypassed ? StudioPalette.inactive : StudioPalette.accent
         opacity: column.isBeforeHello ? 0 : 1
         onEdited: value => column.bands.setGain(column.band, value)
-        Accessible.name: column.bands.spokenFrequency(column.frequency) + " gain in decibels"
+        Accessible.name: column.bands.gainFieldName(column.frequency)
 
         Behavior on opacity {
             enabled: !column.isHelloDone
@@ -42,6 +42,7 @@ Column {
     }
     StudioVerticalFader {
         objectName: "fader"
+        bands: column.bands
         anchors.horizontalCenter: parent.horizontalCenter
         width: 54
         height: 162

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Lumaquintrel.Controls
 import Lumaquintrel.Studio
@@ -19,7 +21,7 @@ Item {
     implicitHeight: 18
 
     Accessible.role: Accessible.EditableText
-    Accessible.description: field.displayText + ". Type a value in decibels"
+    Accessible.description: field.spokenDescription
     Accessible.focusable: true
 
     StudioShape {
@@ -44,7 +46,7 @@ Item {
         enabled: !field.isEditing
         onTapped: field.beginEditing()
     }
-    Loader {
+    StudioLoader {
         anchors { fill: parent; leftMargin: 6; rightMargin: 6 }
         active: field.isEditing
         sourceComponent: StudioTextField {

@@ -4,10 +4,11 @@ import Lumaquintrel.Studio
 
 // The gain fader of one graphic band. It shows `displayValue`, steps from `value`, and asks for a gain with `edited`.
 // A drag that ends signals `endGesture`, a double click `reset`. Whoever places it gives it a `label`, a
-// `spokenValue` and a `hint`.
+// `spokenValue` and a `hint`, and the bank whose colours it takes.
 Item {
     id: fader
 
+    required property FaderBankPresenter bands
     property real value
     property real displayValue
     property bool isBypassed
@@ -21,8 +22,7 @@ Item {
 
     readonly property bool isFocused: input.activeFocus
     readonly property color ringColor: isBypassed ? StudioPalette.inactive : StudioPalette.accent
-    readonly property color barColor: isBypassed ? StudioPalette.inactive
-                                                 : shownValue >= 0 ? StudioPalette.accent : StudioPalette.cut
+    readonly property color barColor: bands.barColor(shownValue, isBypassed)
     readonly property real zeroY: input.centreY(0, height)
     readonly property real valueY: input.centreY(shownValue, height)
 
@@ -118,7 +118,7 @@ Item {
 
         Accessible.role: Accessible.Slider
         Accessible.name: fader.label
-        Accessible.description: fader.hint === "" ? fader.spokenValue : fader.spokenValue + ". " + fader.hint
+        Accessible.description: StudioSpeech.sentences([fader.spokenValue, fader.hint])
         Accessible.focusable: true
         Accessible.onIncreaseAction: stepBy(StudioMetrics.gainStep)
         Accessible.onDecreaseAction: stepBy(-StudioMetrics.gainStep)

@@ -17,6 +17,17 @@ std::string_view filterTypeName(EqualizerFilterType type) {
     return "Peak";
 }
 
+std::string filterFieldName(FilterField field, int index) {
+    const int number = index + 1;
+    switch (field) {
+    case FilterField::type: return fmt::format("Type for filter {}", number);
+    case FilterField::frequency: return fmt::format("Frequency for filter {} in hertz", number);
+    case FilterField::q: return fmt::format("Q for filter {}", number);
+    case FilterField::gain: return fmt::format("Gain for filter {} in decibels", number);
+    }
+    return {};
+}
+
 std::string filterProblem(const GraphicEQError& error) {
     using Code = GraphicEQError::Code;
     switch (error.code()) {

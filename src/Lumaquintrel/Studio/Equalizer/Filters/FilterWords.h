@@ -15,6 +15,12 @@ class GraphicEQError;
 /// What is wrong with a filter that the equalizer refuses, in a few words: "gain must be between −12 and +12 dB".
 [[nodiscard]] std::string filterProblem(const GraphicEQError& error);
 
+/// The four fields of a filter in the editor, each with its own accessible name.
+enum class FilterField { type, frequency, q, gain };
+
+/// "Frequency for filter 3 in hertz": the accessible name of a field of the filter at `index` (0 for the first).
+[[nodiscard]] std::string filterFieldName(FilterField field, int index);
+
 /// "0.71": a Q as the filters are listed.
 [[nodiscard]] std::string qText(double q);
 

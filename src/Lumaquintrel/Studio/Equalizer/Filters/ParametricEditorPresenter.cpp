@@ -32,7 +32,11 @@ ParametricEditorRow rowOf(int index, const EqualizerBand& band) {
             .q = toQt(qStyle.format(band.q)),
             .gain = toQt(gainStyle.format(band.gainDb)),
             .isPass = isPassFilter(band.type),
-            .isCut = band.gainDb < 0};
+            .isCut = band.gainDb < 0,
+            .typeName = toQt(filterFieldName(FilterField::type, index)),
+            .frequencyName = toQt(filterFieldName(FilterField::frequency, index)),
+            .qName = toQt(filterFieldName(FilterField::q, index)),
+            .gainName = toQt(filterFieldName(FilterField::gain, index))};
 }
 
 }  // namespace

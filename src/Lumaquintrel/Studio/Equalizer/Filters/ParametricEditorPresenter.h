@@ -19,6 +19,11 @@ struct ParametricEditorRow {
     Q_PROPERTY(QString gain MEMBER gain)
     Q_PROPERTY(bool isPass MEMBER isPass)
     Q_PROPERTY(bool isCut MEMBER isCut)
+    /// The accessible names of its four fields.
+    Q_PROPERTY(QString typeName MEMBER typeName)
+    Q_PROPERTY(QString frequencyName MEMBER frequencyName)
+    Q_PROPERTY(QString qName MEMBER qName)
+    Q_PROPERTY(QString gainName MEMBER gainName)
 
 public:
     int key = 0;
@@ -28,6 +33,10 @@ public:
     QString gain;
     bool isPass = false;
     bool isCut = false;
+    QString typeName;
+    QString frequencyName;
+    QString qName;
+    QString gainName;
 
     bool operator==(const ParametricEditorRow&) const = default;
 };

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Lumaquintrel.Controls
 import Lumaquintrel.Studio
@@ -13,7 +15,7 @@ StudioModal {
     onCancelAction: close()
     onDefaultAction: (loader.item as ParametricEditorSheet)?.apply()
 
-    contentItem: Loader {
+    contentItem: StudioLoader {
         id: loader
         active: false
         focus: true

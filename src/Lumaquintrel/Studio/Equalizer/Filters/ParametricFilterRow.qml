@@ -15,9 +15,12 @@ StudioShape {
     required property string gain
     required property bool isPass
     required property bool isCut
+    required property string typeName
+    required property string frequencyName
+    required property string qName
+    required property string gainName
 
     readonly property bool isSelected: editor.selected === key
-    readonly property string number: String(key + 1)
 
     objectName: "filter" + key
     implicitHeight: 34
@@ -41,7 +44,7 @@ StudioShape {
                 objectName: "type"
                 options: [0, 1, 2, 3, 4]
                 selection: row.type
-                label: "Type for filter " + row.number
+                label: row.typeName
                 onEdited: option => row.editor.setType(row.key, option)
 
                 function title(option) {
@@ -54,7 +57,7 @@ StudioShape {
             width: 92
             shown: row.frequency
             isRowSelected: row.isSelected
-            Accessible.name: "Frequency for filter " + row.number + " in hertz"
+            Accessible.name: row.frequencyName
             onTyped: text => row.editor?.setFrequency(row.key, text)
             onFocused: row.editor.selected = row.key
         }
@@ -63,7 +66,7 @@ StudioShape {
             width: 72
             shown: row.q
             isRowSelected: row.isSelected
-            Accessible.name: "Q for filter " + row.number
+            Accessible.name: row.qName
             onTyped: text => row.editor?.setQ(row.key, text)
             onFocused: row.editor.selected = row.key
         }
@@ -75,7 +78,7 @@ StudioShape {
             enabled: !row.isPass
             weight: Font.DemiBold
             textColor: row.isCut ? StudioPalette.cut : StudioPalette.accent
-            Accessible.name: "Gain for filter " + row.number + " in decibels"
+            Accessible.name: row.gainName
             onTyped: text => row.editor?.setGain(row.key, text)
             onFocused: row.editor.selected = row.key
         }

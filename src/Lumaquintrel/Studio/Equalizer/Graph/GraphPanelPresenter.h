@@ -20,6 +20,8 @@ class GraphPanelPresenter : public lq::Presenter {
     Q_PROPERTY(bool isSpectrumOn READ isSpectrumOn NOTIFY changed)
     /// The equalizer is not shaping the sound, or a comparison runs: the graph is grey.
     Q_PROPERTY(bool isDimmed READ isDimmed NOTIFY changed)
+    /// Laid over the graph while the equalizer is off.
+    Q_PROPERTY(QString bypassVeilText READ bypassVeilText CONSTANT)
     Q_PROPERTY(QColor tint READ tint NOTIFY changed)
     /// Only graphic bands can be shaped on the graph.
     Q_PROPERTY(bool isInteractive READ isInteractive NOTIFY changed)
@@ -32,6 +34,7 @@ public:
     [[nodiscard]] int selectedBand() const;
     [[nodiscard]] bool isSpectrumOn() const;
     [[nodiscard]] bool isDimmed() const;
+    [[nodiscard]] static QString bypassVeilText() { return "Equalizer off. You are hearing the original signal"; }
     [[nodiscard]] QColor tint() const;
     [[nodiscard]] bool isInteractive() const;
     [[nodiscard]] bool isEqualizerOn() const;

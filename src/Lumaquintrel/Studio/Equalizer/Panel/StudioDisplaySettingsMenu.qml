@@ -77,7 +77,7 @@ Item {
             width: parent.width
             text: "Spectrum"
             enabled: presenter.isSpectrumAvailable
-            spokenValue: presenter.isSpectrumOn ? "On" : "Off"
+            spokenValue: StudioSpeech.onOff(presenter.isSpectrumOn)
             spokenHint: presenter.spectrumSubtitle
             style: DivuduvoMenuRowButtonStyle {}
             onClicked: presenter.toggleSpectrum()

@@ -53,7 +53,7 @@ StudioShape {
             }
             Item { Layout.fillWidth: true }
             StudioCompareButton {}
-            Loader {
+            StudioLoader {
                 Layout.alignment: Qt.AlignVCenter
                 sourceComponent: panel.displaySettings
             }
@@ -92,7 +92,7 @@ StudioShape {
                 StudioLabel {
                     id: veilText
                     anchors.centerIn: parent
-                    text: "Equalizer off. You are hearing the original signal"
+                    text: presenter.bypassVeilText
                     size: 10
                     weight: Font.DemiBold
                     color: StudioPalette.textSecondary

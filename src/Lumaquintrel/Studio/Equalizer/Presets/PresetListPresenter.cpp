@@ -50,6 +50,7 @@ void PresetListPresenter::refresh() {
                 .section = section,
                 .position = position,
                 .sectionCount = static_cast<int>(presets.size()),
+                .isMovable = canReorder() && presets.size() > 1,
                 .notice = isDraft ? toQt(notice) : QString{},
             });
         }
@@ -80,11 +81,22 @@ void PresetListPresenter::select(const QString& id) {
     });
 }
 
-void PresetListPresenter::rename(const QString& id, const QString& name) {
-    if (!findPreset(audio().presets(), id.toStdString()))
+std::optional<std::string> rowRenameTarget(std::string_view typed, std::string_view currentName) {
+    std::string name = trimmed(typed);
+    if (name.empty() || name == currentName)
+        return std::nullopt;
+    return name;
+}
+
+void PresetListPresenter::rename(const QString& id, const QString& typed) {
+    const EqualizerPreset* preset = findPreset(audio().presets(), id.toStdString());
+    if (!preset)
+        return;
+    const std::optional<std::string> name = rowRenameTarget(typed.toStdString(), preset->name);
+    if (!name)
         return;
     try {
-        audio().renamePreset(id.toStdString(), name.toStdString());
+        audio().renamePreset(id.toStdString(), *name);
     } catch (const std::exception& failure) {
         if (actions_)
             actions_->showError(toQt(failure.what()));
@@ -108,7 +120,7 @@ std::vector<std::string> PresetListPresenter::sectionIDs(int section) const {
 
 void PresetListPresenter::move(const QString& id, int offset) {
     const PresetRow* row = rowOf(id);
-    if (!row || !canReorder() || row->sectionCount < 2)
+    if (!row || !row->isMovable)
         return;
     std::vector<std::string> everyID;
     for (const EqualizerPreset& preset : audio().presets())
@@ -120,7 +132,7 @@ void PresetListPresenter::move(const QString& id, int offset) {
 
 void PresetListPresenter::drag(const QString& id, double translation) {
     const PresetRow* row = rowOf(id);
-    if (!row || !canReorder() || row->sectionCount < 2)
+    if (!row || !row->isMovable)
         return;
     if (draggingID_.isEmpty())
         draggingID_ = id;

@@ -8,7 +8,14 @@
 #include <QColor>
 #include <QPointer>
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace lq {
+
+/// What typing in a row's name field keeps: the name typed, trimmed, unless that is blank or the preset's name already.
+[[nodiscard]] std::optional<std::string> rowRenameTarget(std::string_view typed, std::string_view currentName);
 
 /// The Equalizer page's preset list: its rows for the search text, choosing, renaming in place, moving by drag or by
 /// key, and the Undo of the notice that an edit replaced an earlier draft.
@@ -41,7 +48,8 @@ public:
 
     /// Chooses the preset once typed text has landed, and ends band selection.
     Q_INVOKABLE void select(const QString& id);
-    Q_INVOKABLE void rename(const QString& id, const QString& name);
+    /// `typed` as the row's name field holds it; only a new name that is not blank is kept.
+    Q_INVOKABLE void rename(const QString& id, const QString& typed);
     /// By places within its section, from a drop or a key; nothing while searching.
     Q_INVOKABLE void move(const QString& id, int offset);
     /// The first row dragged owns the drag until it is dropped.

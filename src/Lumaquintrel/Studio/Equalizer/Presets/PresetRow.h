@@ -24,6 +24,8 @@ struct PresetRow {
     Q_PROPERTY(int section MEMBER section)
     Q_PROPERTY(int position MEMBER position)
     Q_PROPERTY(int sectionCount MEMBER sectionCount)
+    /// It can be dragged or stepped to another place: only in the full list, and only among others of its section.
+    Q_PROPERTY(bool isMovable MEMBER isMovable)
     /// Empty unless an edit has just replaced an earlier draft, and this is the draft.
     Q_PROPERTY(QString notice MEMBER notice)
 
@@ -38,6 +40,7 @@ public:
     int section = 0;
     int position = 0;
     int sectionCount = 0;
+    bool isMovable = false;
     QString notice;
 
     [[nodiscard]] QVariant curveValue() const { return QVariant::fromValue(curve); }

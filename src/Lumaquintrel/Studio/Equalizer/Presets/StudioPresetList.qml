@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Lumaquintrel.Controls
@@ -77,11 +79,11 @@ Column {
             required property bool isSelected
             required property bool isDraft
             required property int sectionCount
+            required property bool isMovable
             required property string notice
 
             readonly property bool isRenaming: key === list.renamingID
             readonly property bool isDragged: key === presets.draggingID
-            readonly property bool isMovable: presets.canReorder && sectionCount > 1
             readonly property real offset: presets.offsetOf(key, presets.draggingID, presets.translation)
 
             // How far from its place the entry is drawn while it glides there.
@@ -261,13 +263,13 @@ Column {
                             color: entry.isSelected ? StudioPalette.textPrimary : StudioPalette.textSecondary
                             Accessible.ignored: true
                         }
-                        Loader {
+                        StudioLoader {
                             Layout.fillWidth: true
                             active: entry.isRenaming
                             visible: active
                             sourceComponent: StudioPresetNameField {
                                 name: entry.name
-                                onCommit: name => presets.rename(entry.key, name)
+                                onCommit: typed => presets.rename(entry.key, typed)
                                 onFinish: {
                                     if (list.renamingID === entry.key)
                                         list.renamingEnded();

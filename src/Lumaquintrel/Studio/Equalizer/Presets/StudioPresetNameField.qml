@@ -8,8 +8,8 @@ Item {
 
     required property string name
 
-    // A new name, trimmed and not empty, which differs from the one it opened with.
-    signal commit(string name)
+    // What was typed, when it is to be kept; the list decides whether that is a new name.
+    signal commit(string typed)
     signal finish
 
     property string openedName
@@ -19,9 +19,8 @@ Item {
         if (isDone)
             return;
         isDone = true;
-        const trimmed = field.text.trim();
-        if (save && trimmed !== "" && trimmed !== name && name === openedName)
-            commit(trimmed);
+        if (save && name === openedName)
+            commit(field.text);
         finish();
     }
 

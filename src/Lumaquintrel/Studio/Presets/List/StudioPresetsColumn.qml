@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -155,7 +157,7 @@ StudioShape {
                     onPlayed: column.page.playRow(entry.key)
                     onHoverMoved: isInside => column.page.setHovered(isInside, entry.key)
                 }
-                Loader {
+                StudioLoader {
                     anchors.fill: parent
                     active: entry.kind === "preset"
                     sourceComponent: StudioPresetContextMenu {

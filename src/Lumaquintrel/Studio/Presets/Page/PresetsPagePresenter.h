@@ -40,6 +40,8 @@ class PresetsPagePresenter : public lq::Presenter {
     Q_PROPERTY(QString noticeTitle READ noticeTitle NOTIFY changed)
     Q_PROPERTY(QString noticeDetail READ noticeDetail NOTIFY changed)
     Q_PROPERTY(bool noticeOffersImport READ noticeOffersImport NOTIFY changed)
+    /// The notice's button, "Import Another File…" where it offers one; empty for none.
+    Q_PROPERTY(QString noticeActionLabel READ noticeActionLabel NOTIFY changed)
 
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY changed)
     /// Every row of the list: presets, headers, corrections, brands, messages; each has a `kind`.
@@ -61,6 +63,9 @@ public:
     [[nodiscard]] QString noticeTitle() const { return notice_ ? toQt(notice_->title) : QString{}; }
     [[nodiscard]] QString noticeDetail() const { return notice_ ? toQt(notice_->detail) : QString{}; }
     [[nodiscard]] bool noticeOffersImport() const { return notice_ && notice_->offersImport; }
+    [[nodiscard]] QString noticeActionLabel() const {
+        return noticeOffersImport() ? "Import Another File…" : QString{};
+    }
 
     [[nodiscard]] QString query() const { return toQt(query_); }
     void setQuery(const QString& query);

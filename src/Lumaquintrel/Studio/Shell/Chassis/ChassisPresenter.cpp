@@ -1,6 +1,7 @@
 #include "Lumaquintrel/Studio/Shell/Chassis/ChassisPresenter.h"
 
 #include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Studio/Shell/Chassis/StudioSafetyColors.h"
 #include "Lumaquintrel/Studio/Shell/Navigation/StudioNavigationModel.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioWords.h"
 #include "Platform/Runtime/Scheduler.h"
@@ -82,6 +83,10 @@ void ChassisPresenter::updatePreview() {
 void ChassisPresenter::setShowingPreview(bool isShowing) {
     if (std::exchange(isShowingPreview_, isShowing) != isShowing)
         Q_EMIT previewChanged();
+}
+
+QColor ChassisPresenter::traceColor() const {
+    return stateColor(safety(), StudioPalette::outputTrace);
 }
 
 }  // namespace lq

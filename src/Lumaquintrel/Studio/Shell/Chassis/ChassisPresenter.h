@@ -20,6 +20,8 @@ class ChassisPresenter : public lq::Presenter {
     Q_PROPERTY(QString volumeText READ volumeText NOTIFY changed)
     /// `StudioSafetyState`: 0 protected, 1 limiting, 2 bypassed.
     Q_PROPERTY(int safetyState READ safetyState NOTIFY changed)
+    /// The colour of the output panel's trace and idle dot in that state.
+    Q_PROPERTY(QColor traceColor READ traceColor NOTIFY changed)
     /// The caution colour takes the place of the normal one.
     Q_PROPERTY(bool isLimiting READ isLimiting NOTIFY changed)
     Q_PROPERTY(bool hasDevices READ hasDevices NOTIFY changed)
@@ -38,6 +40,7 @@ public:
     [[nodiscard]] double volume() const;
     [[nodiscard]] QString volumeText() const;
     [[nodiscard]] int safetyState() const { return static_cast<int>(safety()); }
+    [[nodiscard]] QColor traceColor() const;
     [[nodiscard]] bool isLimiting() const { return safety() == StudioSafetyState::limiting; }
     [[nodiscard]] bool hasDevices() const;
     [[nodiscard]] bool isShowingPreview() const { return isShowingPreview_; }

@@ -33,6 +33,10 @@ QString PreampPresenter::valueText() const {
     return toQt(signedDecibelText(audio().preampDB()));
 }
 
+QString PreampPresenter::fieldDescription() const {
+    return toQt(preampFieldDescription(audio().preampDB()));
+}
+
 bool PreampPresenter::isLimiting() const {
     return showsLimiting(safetyFactsOf(audio()));
 }

@@ -17,6 +17,8 @@ class PreampPresenter : public lq::Presenter {
     Q_PROPERTY(double step READ step NOTIFY changed)
     /// "+2.0 dB", "−3.5 dB", "0.0 dB".
     Q_PROPERTY(QString valueText READ valueText NOTIFY changed)
+    /// What a screen reader reads after the field's name: the value, then how to type over it.
+    Q_PROPERTY(QString fieldDescription READ fieldDescription NOTIFY changed)
     Q_PROPERTY(QColor accent READ accent NOTIFY changed)
     Q_PROPERTY(QColor cut READ cut NOTIFY changed)
     Q_PROPERTY(QColor knobTint READ knobTint NOTIFY changed)
@@ -40,6 +42,7 @@ public:
     [[nodiscard]] double to() const;
     [[nodiscard]] double step() const;
     [[nodiscard]] QString valueText() const;
+    [[nodiscard]] QString fieldDescription() const;
     [[nodiscard]] QColor accent() const;
     [[nodiscard]] QColor cut() const;
     [[nodiscard]] QColor knobTint() const;

@@ -10,7 +10,7 @@ StudioButton {
 
     objectName: "autoGain"
     text: "Auto gain"
-    spokenValue: preamp.isAutoGainOn ? "On" : "Off"
+    spokenValue: StudioSpeech.onOff(preamp.isAutoGainOn)
     enabled: preamp.canAutoGain
     opacity: enabled ? 1 : 0.4
     leftPadding: 5

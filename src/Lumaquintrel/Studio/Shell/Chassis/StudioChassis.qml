@@ -47,6 +47,7 @@ StudioShape {
         StudioChassisGap {}
         StudioOutputPanel {
             state: output.safetyState
+            traceColor: output.traceColor
             motionPaused: motion.motionPaused
         }
         StudioChassisGap {}

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Lumaquintrel.Controls
@@ -141,7 +143,7 @@ Item {
 
         StudioEaseOut { id: fade; target: preview; property: "opacity"; to: 0; duration: 140 }
 
-        Loader {
+        StudioLoader {
             id: card
             active: preview.visible
             sourceComponent: StudioDevicePreview {

@@ -8,6 +8,7 @@ StudioButton {
     id: panel
 
     required property int state
+    required property color traceColor
     required property bool motionPaused
 
     readonly property real cornerRadius: 9
@@ -53,8 +54,7 @@ StudioButton {
             objectName: "idleDot"
             anchors.fill: parent
             isRunning: look.isDotRunning
-            color: panel.state === 1 ? StudioPalette.caution
-                                     : panel.state === 2 ? StudioPalette.inactive : StudioPalette.outputTrace
+            color: panel.traceColor
         }
         StudioShape {
             anchors.fill: parent

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Lumaquintrel.Controls
 import Lumaquintrel.Studio
@@ -15,7 +17,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: "Preamp in decibels"
-    Accessible.description: preamp.valueText + ". Activate to type a value in decibels"
+    Accessible.description: preamp.fieldDescription
     Accessible.focusable: true
     Accessible.onPressAction: preamp.beginEditing()
 
@@ -33,7 +35,7 @@ Item {
 
         TapHandler { onTapped: field.preamp.beginEditing() }
     }
-    Loader {
+    StudioLoader {
         anchors.fill: parent
         active: field.preamp.isEditing
         sourceComponent: StudioTextField {

@@ -8,7 +8,7 @@ StudioButton {
     property bool isSelected: false
 
     style: DivuduvoPassThroughButtonStyle { leadingPadding: 13; disabledOpacity: 0.4; focusRingOutset: -6 }
-    spokenValue: isSelected ? "Selected" : ""
+    spokenValue: StudioSpeech.selection(isSelected)
 
     contentItem: Item {
         // As wide as the selected title, so that no tab moves when the selection does.

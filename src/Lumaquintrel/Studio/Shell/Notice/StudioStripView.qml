@@ -10,7 +10,7 @@ Rectangle {
     property string detail
     property bool isAlarm: false
     property string actionLabel
-    readonly property string spokenText: title + ". " + detail
+    readonly property string spokenText: StudioSpeech.sentences([title, detail])
 
     signal action
 

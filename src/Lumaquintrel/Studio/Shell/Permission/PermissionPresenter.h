@@ -11,10 +11,18 @@ class PermissionPresenter : public lq::Presenter {
     /// The old audio path is still there, and only quitting removes it.
     Q_PROPERTY(bool isReleaseStuck READ isReleaseStuck NOTIFY changed)
     Q_PROPERTY(QString reason READ reason NOTIFY changed)
+    /// Where to look for the switch, with the button to press in bold, as styled text; and the same as it is read.
+    Q_PROPERTY(QString accessHint READ accessHint CONSTANT)
+    Q_PROPERTY(QString spokenAccessHint READ spokenAccessHint CONSTANT)
 
 public:
     [[nodiscard]] bool isReleaseStuck() const;
     [[nodiscard]] QString reason() const;
+    [[nodiscard]] static QString accessHint();
+    [[nodiscard]] static QString spokenAccessHint();
+
+    /// The hint's two sentences, the second naming a button, as the styled label shows them and as they are read.
+    [[nodiscard]] static std::string accessHintText(bool isStyled);
 
     Q_INVOKABLE void quit();
     Q_INVOKABLE void openSystemAudioSettings();

@@ -61,9 +61,8 @@ Item {
         Hint {
             Layout.topMargin: 26
             textFormat: Text.StyledText
-            text: "It may be lower down, in the list for audio-only recording.<br>"
-                  + "If access is already on, play something and choose <b>Check Again</b>."
-            Accessible.name: text.replace("<br>", " ").replace(/<\/?b>/g, "")
+            text: permission.accessHint
+            Accessible.name: permission.spokenAccessHint
         }
         Row {
             Layout.alignment: Qt.AlignHCenter

@@ -3,6 +3,7 @@
 #include "AppState/Equalizer/BuiltInPresets.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/StudioContext.h"
+#include "Lumaquintrel/Studio/Shell/PresetActions/PresetExportDocument.h"
 #include "Lumaquintrel/Studio/Shell/Window/StudioNativeWindow.h"
 
 namespace lq {
@@ -89,9 +90,7 @@ void StudioPresetActionModel::exportPreset(const QString& id) {
         setError(failure.what());
         return;
     }
-    exportDocument_ = document;
-    exportFilename_ = exportFileName(preset ? preset->name : "");
-    exporter_.ask(context().window, std::move(document), exportFilename_,
+    exporter_.ask(context().window, std::move(document), exportFileName(preset ? preset->name : ""),
                   [this](bool isWritten, std::optional<std::string> failure) {
                       if (isWritten)
                           audio().onFeatureUsed(UsageFeature::exportPreset);

@@ -2,7 +2,6 @@
 
 #include "AppState/Equalizer/EqualizerPreset.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/Presenter.h"
-#include "Lumaquintrel/Studio/Shell/PresetActions/PresetExportDocument.h"
 #include "Lumaquintrel/Studio/Shell/PresetActions/PresetExporter.h"
 
 #include <optional>
@@ -21,9 +20,6 @@ class StudioPresetActionModel : public lq::Presenter {
     Q_PROPERTY(QString deletingID READ deletingID NOTIFY changed)
     Q_PROPERTY(QString deleteButtonTitle READ deleteButtonTitle NOTIFY changed)
     Q_PROPERTY(QString deleteMessage READ deleteMessage NOTIFY changed)
-    /// The file dialog is open.
-    Q_PROPERTY(bool isExporting READ isExporting NOTIFY changed)
-    Q_PROPERTY(QString exportFilename READ exportFilename NOTIFY changed)
     Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorText NOTIFY changed)
 
@@ -32,11 +28,8 @@ public:
     [[nodiscard]] QString deletingID() const;
     [[nodiscard]] QString deleteButtonTitle() const;
     [[nodiscard]] QString deleteMessage() const;
-    [[nodiscard]] bool isExporting() const { return exporter_.isAsking(); }
-    [[nodiscard]] QString exportFilename() const { return toQt(exportFilename_); }
     [[nodiscard]] bool hasError() const { return errorMessage_.has_value(); }
     [[nodiscard]] QString errorText() const { return toQt(errorMessage_.value_or("Unknown error")); }
-    [[nodiscard]] const std::optional<PresetExportDocument>& exportDocument() const { return exportDocument_; }
 
     /// The dimmed line at the top of the preset's menu; empty for a preset that has none.
     Q_INVOKABLE QString infoText(const QString& id) const;
@@ -48,7 +41,8 @@ public:
     Q_INVOKABLE void rename(const QString& id);
     Q_INVOKABLE void endRenaming();
     Q_INVOKABLE void duplicate(const QString& id);
-    /// Opens the file dialog, unless the preset cannot be exported.
+    /// Opens the desktop's file dialog, offering a name made from the preset's, unless the preset cannot be exported.
+    /// The dialog is the exporter's own, so nothing in the window follows it.
     Q_INVOKABLE void exportPreset(const QString& id);
     Q_INVOKABLE void askToDelete(const QString& id);
     Q_INVOKABLE void confirmDelete();
@@ -71,8 +65,6 @@ private:
     std::string renaming_;
     std::optional<std::string> deleting_;
     std::optional<std::string> errorMessage_;
-    std::optional<PresetExportDocument> exportDocument_;
-    std::string exportFilename_ = "Preset";
     PresetExporter exporter_;
 };
 

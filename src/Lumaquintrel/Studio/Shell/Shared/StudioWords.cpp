@@ -19,6 +19,18 @@ std::string spokenFrequency(double hertz) {
     return hertz == 31.5 ? "31 point 5 hertz" : fmt::format("{:.0f} hertz", hertz);
 }
 
+std::string bandGainFieldName(double hertz) {
+    return spokenFrequency(hertz) + " gain in decibels";
+}
+
+std::string bandGainFieldDescription(double gainDB) {
+    return signedDecibelText(gainDB) + ". Type a value in decibels";
+}
+
+std::string preampFieldDescription(double gainDB) {
+    return signedDecibelText(gainDB) + ". Activate to type a value in decibels";
+}
+
 std::string curveAccessibilityDescription(std::span<const float> gains, std::span<const double> frequencies) {
     if (gains.size() != frequencies.size())
         return "Flat";

@@ -31,7 +31,7 @@ StudioSheet {
             Accessible.name: "Name"
         }
     }
-    Loader {
+    StudioLoader {
         Layout.fillWidth: true
         visible: form.details !== null
         sourceComponent: form.details

@@ -17,7 +17,7 @@ StudioModal {
     onCancelAction: close()
     onDefaultAction: shownForm.submitted()
 
-    contentItem: Loader {
+    contentItem: StudioLoader {
         id: loader
         active: false
         focus: true

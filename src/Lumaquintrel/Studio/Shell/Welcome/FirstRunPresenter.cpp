@@ -4,6 +4,7 @@
 #include "AppState/Rules/Welcome/WelcomeLock.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/Onboarding/WelcomeCoordinator.h"
+#include "Lumaquintrel/Studio/Shell/Welcome/LicensePresenter.h"
 #include "Platform/Runtime/Scheduler.h"
 
 namespace lq {
@@ -29,6 +30,10 @@ QString FirstRunPresenter::page() const {
     if (welcome.isUsageAskUp())
         return QStringLiteral("usage");
     return welcome.licensePage() ? QStringLiteral("agreement") : QStringLiteral("welcome");
+}
+
+QString FirstRunPresenter::agreementTitle() const {
+    return isAgreementChanged() ? QStringLiteral("The License Agreement has changed") : LicensePresenter::title();
 }
 
 bool FirstRunPresenter::isAgreementChanged() const {

@@ -16,6 +16,8 @@ class FirstRunPresenter : public lq::Presenter {
     Q_PROPERTY(QString page READ page NOTIFY changed)
     /// The user accepted an older version of the agreement.
     Q_PROPERTY(bool isAgreementChanged READ isAgreementChanged NOTIFY changed)
+    /// The agreement's sheet says so when it has changed, and gives the agreement's title otherwise.
+    Q_PROPERTY(QString agreementTitle READ agreementTitle NOTIFY changed)
     /// How far the welcome's wait has come, 0…1; the user can go on at 1.
     Q_PROPERTY(double lockProgress READ lockProgress NOTIFY lockMoved)
     Q_PROPERTY(bool isUnlocked READ isUnlocked NOTIFY lockMoved)
@@ -24,6 +26,7 @@ public:
     [[nodiscard]] bool isPresented() const;
     [[nodiscard]] QString page() const;
     [[nodiscard]] bool isAgreementChanged() const;
+    [[nodiscard]] QString agreementTitle() const;
     [[nodiscard]] double lockProgress() const;
     [[nodiscard]] bool isUnlocked() const;
 

@@ -12,7 +12,7 @@ StudioSheet {
 
     objectName: "licenseAgreementPage"
     implicitWidth: 560
-    title: firstRun.isAgreementChanged ? "The License Agreement has changed" : license.title
+    title: firstRun.agreementTitle
 
     StudioLabel {
         Layout.fillWidth: true

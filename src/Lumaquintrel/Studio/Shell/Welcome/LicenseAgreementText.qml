@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Lumaquintrel.Controls
@@ -41,7 +43,7 @@ StudioShape {
                     Layout.rightMargin: 14
                     Layout.topMargin: kind === "heading" ? 8 : 0
                     Layout.bottomMargin: index === license.blocks.length - 1 ? 14 : 0
-                    text: kind === "bullet" ? "•  " + modelData.text : modelData.text
+                    text: modelData.text
                     size: kind === "heading" ? 13 : 12
                     weight: kind === "heading" || kind === "bold" ? Font.DemiBold : Font.Normal
                     color: kind === "paragraph" || kind === "bullet" ? StudioPalette.textSecondary

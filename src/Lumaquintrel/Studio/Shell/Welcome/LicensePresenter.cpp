@@ -34,7 +34,7 @@ QVariantList LicensePresenter::blocks() {
                 blocks.append(block("bold", bold->text));
             else
                 for (const std::string& item : std::get<LicenseDocument::Bullets>(each).items)
-                    blocks.append(block("bullet", item));
+                    blocks.append(block("bullet", "•  " + item));
         }
     }
     return blocks;

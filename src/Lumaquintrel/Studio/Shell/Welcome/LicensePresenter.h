@@ -13,7 +13,8 @@ class LicensePresenter : public lq::Presenter {
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString lastUpdated READ lastUpdated CONSTANT)
     Q_PROPERTY(QString intro READ intro CONSTANT)
-    /// The sections in order, each block an object with `kind` ("heading", "paragraph", "bold" or "bullet") and `text`.
+    /// The sections in order, each block an object with `kind` ("heading", "paragraph", "bold" or "bullet") and `text`
+    /// as it is shown, a bullet's with its mark.
     Q_PROPERTY(QVariantList blocks READ blocks CONSTANT)
     /// The introduction's sentences, for the welcome.
     Q_PROPERTY(QStringList introSentences READ introSentences CONSTANT)

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Lumaquintrel.Controls
 import Lumaquintrel.Studio
@@ -32,12 +34,12 @@ StudioModal {
         implicitWidth: pages.implicitWidth
         implicitHeight: pages.implicitHeight
 
-        Loader {
+        StudioLoader {
             id: pages
             anchors.centerIn: parent
             active: sheet.visible
             sourceComponent: presenter.page === "usage" ? usage : presenter.page === "agreement" ? agreement : welcome
-            opacity: status === Loader.Ready ? 1 : 0
+            opacity: item ? 1 : 0
         }
         Component {
             id: agreement
