@@ -56,7 +56,7 @@ struct StatusFacts {
 [[nodiscard]] std::string volumeSliderName(std::string_view name);
 
 /// Under the open fold of hidden outputs.
-inline constexpr std::string_view foldNote = "Hidden outputs still play if the system or an app picks them.";
+inline constexpr std::string_view foldNote = "Hidden outputs still play if macOS or an app picks them.";
 
 /// "3 hidden outputs", as read aloud; the header itself shows `hiddenHeader`, "3 hidden".
 [[nodiscard]] std::string hiddenSpoken(int count);

@@ -267,7 +267,7 @@ TEST_F(Devices, AHiddenOutputFoldsAwayAndComesBack) {
 
     click("hiddenFold");
     EXPECT_EQ(item("hiddenFold").property("spokenValue"), "Shown");
-    EXPECT_TRUE(findText("Hidden outputs still play if the system or an app picks them."));
+    EXPECT_TRUE(findText("Hidden outputs still play if macOS or an app picks them."));
     ASSERT_TRUE(isShown("hidden:headphones"));
 
     // Playing, it is back in the list, and its menu offers to show it.
