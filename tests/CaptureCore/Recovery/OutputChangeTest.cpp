@@ -10,6 +10,15 @@ protected:
     SimulatedDevice& headphones = audio.plugIn(sampleDevices::headphones);
     const std::string aggregateFailure =
         "aggregate creation failed; another pipeline may already own it" + failureStatus;
+
+    /// What the headphones play in the 2 s after `change`, made while the app plays on the speakers.
+    Recording headphonesAfter(const std::function<void()>& change) {
+        startAndPlay();
+        headphones.startRecording();
+        change();
+        scheduler.advance(2s);
+        return headphones.stopRecording();
+    }
 };
 
 TEST_F(OutputChange, ThePathIsTakenDownAtOnceAndRebuiltWhenAllIsQuiet) {
@@ -36,22 +45,14 @@ TEST_F(OutputChange, ThePathIsTakenDownAtOnceAndRebuiltWhenAllIsQuiet) {
 // The old taps keep the apps muted until the path on the next output calls back, as they do through a rebuild of the
 // app buses: otherwise every app, at full volume and unequalized, would be heard there for most of a second.
 TEST_F(OutputChange, NoAppIsHeardUnprocessedWhileAChosenOutputSettles) {
-    startAndPlay();
-    headphones.startRecording();
-    headphones.makeDefaultOutput();
-    scheduler.advance(2s);
-    EXPECT_LE(headphones.stopRecording().peak(), processed);
+    EXPECT_LE(headphonesAfter([&] { headphones.makeDefaultOutput(); }).peak(), processed);
     EXPECT_EQ(levelOn(headphones), processed);
     EXPECT_THAT(logLines("rebuild hold"), ElementsAre("rebuild hold: began reason=defaultOutput heldTaps=1",
                                                       "rebuild hold: ended reason=firstCallback ms=760 heldTaps=1"));
 }
 
 TEST_F(OutputChange, NoAppIsHeardUnprocessedWhenTheOutputIsUnplugged) {
-    startAndPlay();
-    headphones.startRecording();
-    speakers.unplug();
-    scheduler.advance(2s);
-    EXPECT_LE(headphones.stopRecording().peak(), processed);
+    EXPECT_LE(headphonesAfter([&] { speakers.unplug(); }).peak(), processed);
     EXPECT_EQ(levelOn(headphones), processed);
 }
 
