@@ -10,13 +10,22 @@ protected:
     SimulatedDevice& headphones = audio.plugIn(sampleDevices::headphones);
     const std::string aggregateFailure =
         "aggregate creation failed; another pipeline may already own it" + failureStatus;
+
+    /// What the headphones play in the 2 s after `change`, made while the app plays on the speakers.
+    Recording headphonesAfter(const std::function<void()>& change) {
+        startAndPlay();
+        headphones.startRecording();
+        change();
+        scheduler.advance(2s);
+        return headphones.stopRecording();
+    }
 };
 
 TEST_F(OutputChange, ThePathIsTakenDownAtOnceAndRebuiltWhenAllIsQuiet) {
     startAndPlay();
     headphones.makeDefaultOutput();
     scheduler.runPending();
-    EXPECT_FALSE(audio.hasTapsOrAggregates());
+    EXPECT_TRUE(audio.aggregates().empty());
     EXPECT_TRUE(pipeline->isRebuildPending());
 
     EXPECT_EQ(timeUntilEvent(), 750ms);
@@ -31,6 +40,20 @@ TEST_F(OutputChange, ThePathIsTakenDownAtOnceAndRebuiltWhenAllIsQuiet) {
     EXPECT_EQ(snapshot.lastDeviceRebuildDropoutDelta, 0);
     EXPECT_EQ(snapshot.lastSettleEndedByCap, false);
     EXPECT_EQ(snapshot.lastSettleProcessOutputChanged, false);
+}
+
+// The old taps keep the apps muted until the path on the next output calls back, as they do through a rebuild of the
+// app buses: otherwise every app, at full volume and unequalized, would be heard there for most of a second.
+TEST_F(OutputChange, NoAppIsHeardUnprocessedWhileAChosenOutputSettles) {
+    EXPECT_LE(headphonesAfter([&] { headphones.makeDefaultOutput(); }).peak(), processed);
+    EXPECT_EQ(levelOn(headphones), processed);
+    EXPECT_THAT(logLines("rebuild hold"), ElementsAre("rebuild hold: began reason=defaultOutput heldTaps=1",
+                                                      "rebuild hold: ended reason=firstCallback ms=760 heldTaps=1"));
+}
+
+TEST_F(OutputChange, NoAppIsHeardUnprocessedWhenTheOutputIsUnplugged) {
+    EXPECT_LE(headphonesAfter([&] { speakers.unplug(); }).peak(), processed);
+    EXPECT_EQ(levelOn(headphones), processed);
 }
 
 TEST_F(OutputChange, NoiseDelaysTheRebuildByHalfASecond) {

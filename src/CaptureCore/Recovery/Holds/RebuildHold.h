@@ -23,14 +23,16 @@ enum class RebuildHoldEnd {
     notFollowing,
 };
 
-/// Keeps the old path's taps through a rebuild of the app buses: until the new path has called back, has run 100 ms
-/// with nothing to play, or 2 s have passed.
+/// Keeps the old path's taps through a rebuild of the app buses or the settle of a new output: until the new path has
+/// called back, has run 100 ms with nothing to play, or 2 s have passed.
 class RebuildHold {
 public:
     RebuildHold(Scheduler& scheduler, const PipelineMode& mode, AudioPath& path);
 
     /// Takes over the path's taps. A hold that is already active keeps its deadline.
     void begin(CaptureRebuildReason reason);
+
+    [[nodiscard]] bool isActive() const { return startedAt_.has_value(); }
 
     /// Destroys the held taps. Does nothing while no hold is active.
     void end(RebuildHoldEnd why);

@@ -8,7 +8,8 @@ namespace {
 
 using Outcome = TransitionRebuildAttempt::Outcome;
 
-/// These rebuilds happen in the middle of playback on an output that stays, where an unmuted moment would be heard.
+/// These rebuilds happen in the middle of playback on an output that stays, where an unmuted moment would be heard. A
+/// rebuild after a settle finds the hold that the break began.
 bool holdsOldTaps(CaptureRebuildReason reason) {
     return reason == CaptureRebuildReason::mixerTopology || reason == CaptureRebuildReason::processList;
 }
@@ -21,7 +22,7 @@ RebuildExecutor::RebuildExecutor(AudioPath& path, TapHolds& holds, OutputParking
 
 TransitionRebuildAttempt RebuildExecutor::rebuildOutput(CaptureRebuildReason reason) {
     const bool wasParked = path_.parkedReason().has_value();
-    if (holdsOldTaps(reason))
+    if (holdsOldTaps(reason) || holds_.rebuild.isActive())
         holds_.rebuild.begin(reason);
     else
         holds_.rebuild.end(RebuildHoldEnd::otherRebuild);
@@ -48,9 +49,10 @@ TransitionRebuildAttempt RebuildExecutor::rebuildOutput(CaptureRebuildReason rea
     return {Outcome::completed, reason};
 }
 
-std::optional<CapturePipelineError> RebuildExecutor::breakPath() {
+std::optional<CapturePipelineError> RebuildExecutor::breakPath(CaptureRebuildReason reason) {
     observer_.pathWillBreak();
-    holds_.rebuild.end(RebuildHoldEnd::settle);
+    // Without its taps every app would play on the next output at full volume and unequalized until the settle is over.
+    holds_.rebuild.begin(reason);
     return path_.teardown();
 }
 

@@ -43,8 +43,8 @@ public:
     /// Tears the path down and builds it again.
     [[nodiscard]] TransitionRebuildAttempt rebuildOutput(CaptureRebuildReason reason);
 
-    /// Tears a running path down ahead of a settle.
-    [[nodiscard]] std::optional<CapturePipelineError> breakPath();
+    /// Tears a running path down ahead of a settle, holding its taps so that the apps stay muted meanwhile.
+    [[nodiscard]] std::optional<CapturePipelineError> breakPath(CaptureRebuildReason reason);
 
     /// Records the last attempt of a burst and tells the owner. A `retry` here is one too many, and so a failure.
     void conclude(const TransitionRebuildAttempt& attempt, const PendingRebuild& burst);

@@ -103,7 +103,7 @@ bool RebuildScheduler::settleIfOutputChanged() {
     const Instant breakInstant = scheduler_.now();
     if (!wasRunning) {
         logWaitWithoutPath(audio_, path_);
-    } else if (const auto error = executor_.breakPath()) {
+    } else if (const auto error = executor_.breakPath(need->reason)) {
         conclude({Outcome::terminal, need->reason, error});
         return true;
     }

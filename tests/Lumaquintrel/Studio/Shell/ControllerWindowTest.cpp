@@ -127,6 +127,18 @@ TEST_F(StudioWindow, UndoAndRedoChangeTheSoundOnlyOnThePagesThatShowTheCurve) {
     EXPECT_NEAR(heardDB(speakers), edited, 0.05);
 }
 
+TEST_F(StudioWindow, ControlQQuitsAsTheTrayMenuWould) {
+    int quits = 0;
+    const Subscription quitting = host.quitRequested.connect([&] { ++quits; });
+    open(StudioPage::mixer);
+    key(Qt::Key_Q);
+    key(Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+    key(Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(quits, 0);
+    key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quits, 1);
+}
+
 TEST_F(StudioWindow, EscapeEndsTheConfirmationFirstAndThenTheSelection) {
     open();
     navigation().setSelectedBand(3);

@@ -2,6 +2,7 @@
 
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/Studio/Shell/Navigation/StudioNavigationModel.h"
+#include "Lumaquintrel/Studio/Shell/StudioHost.h"
 #include "Lumaquintrel/Studio/Shell/Window/StudioNativeWindow.h"
 
 #include <QKeyEvent>
@@ -73,6 +74,11 @@ bool StudioKeyMonitor::consumeKey(const QKeyEvent& event) {
     const HotkeyModifiers held = heldAfter(event);
     if (event.key() == Qt::Key_Z && (held == command || held == (command | shift))) {
         stepThroughHistory(held != command);
+        return true;
+    }
+    // A desktop without a tray has no menu to quit from, so the window answers the key that quits.
+    if (event.key() == Qt::Key_Q && held == command) {
+        host_.quitRequested();
         return true;
     }
     if (event.key() == Qt::Key_Escape && held == none) {

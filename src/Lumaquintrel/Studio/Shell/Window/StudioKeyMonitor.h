@@ -5,15 +5,17 @@ class QKeyEvent;
 namespace lq {
 
 class AudioController;
+class StudioHost;
 class StudioNativeWindow;
 class StudioNavigationModel;
 
-/// The keys that belong to the window and to none of its items: undo, redo and Escape, and every key while a shortcut
-/// is being recorded. A sheet, a menu and a text field keep all of theirs.
+/// The keys that belong to the window and to none of its items: undo, redo, quit and Escape, and every key while a
+/// shortcut is being recorded. A sheet, a menu and a text field keep all of theirs.
 class StudioKeyMonitor {
 public:
-    StudioKeyMonitor(AudioController& audio, StudioNavigationModel& navigation, StudioNativeWindow& window)
-        : audio_(audio), navigation_(navigation), window_(window) {}
+    StudioKeyMonitor(AudioController& audio, StudioNavigationModel& navigation, StudioNativeWindow& window,
+                     StudioHost& host)
+        : audio_(audio), navigation_(navigation), window_(window), host_(host) {}
 
     /// Whether the press or release was used up.
     bool consumeKey(const QKeyEvent& event);
@@ -26,6 +28,7 @@ private:
     AudioController& audio_;
     StudioNavigationModel& navigation_;
     StudioNativeWindow& window_;
+    StudioHost& host_;
 };
 
 }  // namespace lq
