@@ -1,15 +1,23 @@
-// What the real program costs with the Studio closed and the wave off, on a private sound server.
+// What the real program costs with the Studio closed and the wave off, on a private sound server, beside two others
+// that run the same ten bands on the same server at the same time: PipeWire's own filter-chain, and sox equalizing a
+// tone that it plays through `pw-play`.
 
 #include "AppState/Preferences/DisplayStores.h"
+#include "Platform/Runtime/FileDescriptor.h"
 #include "support/EqualizerFixtures.h"
 #include "support/Program/ProgramRig.h"
 #include "support/Server/OutputRecorder.h"
 #include "support/Server/TonePlayer.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <sstream>
+#include <system_error>
 
 namespace lq {
 namespace {
@@ -45,6 +53,73 @@ struct CostRig : ProgramRig {
     /// The same ten biquads in a process of PipeWire's own, as the sink "chain" that plays to the headphones.
     [[nodiscard]] std::unique_ptr<ChildProcess> startFilterChain();
 };
+
+/// sox making a tone and sending it through `effects` into `pw-play`, which plays it to the headphones. `pw-play`
+/// takes the sound as the server asks for it, so sox works at the pace of the sound.
+class SoxPlayer {
+public:
+    SoxPlayer(CostRig& rig, double frequency, const std::string& effects);
+
+    [[nodiscard]] pid_t soxPID() const { return sox_->pid(); }
+    [[nodiscard]] pid_t playerPID() const { return player_->pid(); }
+
+private:
+    std::unique_ptr<ChildProcess> player_;
+    std::unique_ptr<ChildProcess> sox_;
+};
+
+SoxPlayer::SoxPlayer(CostRig& rig, double frequency, const std::string& effects) {
+    const std::filesystem::path pipe = rig.server.newFile();
+    if (mkfifo(pipe.c_str(), 0600) != 0)
+        throw std::system_error(errno, std::generic_category(), "mkfifo");
+    // Opened here before either end's program starts, so that neither waits for the other to open it.
+    const FileDescriptor reading(open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    fcntl(reading.get(), F_SETFL, fcntl(reading.get(), F_GETFL) & ~O_NONBLOCK);
+    const std::string nodeName = "sox-" + pipe.filename().string();
+
+    auto playing = rig.server.clientOptions();
+    playing.input = reading.get();
+    player_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"pw-play", "--target=headphones", "--format=f32", "--rate=48000", "--channels=2",
+                                 fmt::format("--properties={{ node.name=\"{}\" application.id=\"sox\" }}", nodeName),
+                                 "-"},
+        playing);
+
+    std::vector<std::string> command{"sox",
+                                     "-n",
+                                     "-t",
+                                     "raw",
+                                     "-r",
+                                     "48000",
+                                     "-c",
+                                     "2",
+                                     "-b",
+                                     "32",
+                                     "-e",
+                                     "floating-point",
+                                     "-",
+                                     "synth",
+                                     "86400",
+                                     "sine",
+                                     fmt::format("{}", frequency),
+                                     "vol",
+                                     "0.1"};
+    std::istringstream words(effects);
+    for (std::string word; words >> word;)
+        command.push_back(word);
+    auto making = rig.server.clientOptions();
+    making.output = pipe;
+    sox_ = std::make_unique<ChildProcess>(command, making);
+    rig.server.waitFor(nodeName + " to be linked", [&] { return !rig.server.linkedNodes(nodeName).empty(); });
+}
+
+/// The ten bands as sox's `equalizer` effects.
+std::string soxEffects() {
+    std::string effects;
+    for (const EqualizerBand& band : busyPreset().bands)
+        effects += fmt::format(" equalizer {} {}q {}", band.freqHz, band.q, band.gainDb);
+    return effects;
+}
 
 std::unique_ptr<ChildProcess> CostRig::startFilterChain() {
     constexpr std::string_view configuration = R"(
@@ -115,27 +190,41 @@ bool isEqualized(double amplitude) {
     return std::abs(20 * std::log10(amplitude / PlayerOptions{}.amplitude) - preampDB) < 1.5;
 }
 
-/// Both play at the same time, each to an output of its own, so both meet the same load.
+/// All play at the same time, ours to an output of its own and the others to the other, so all meet the same load.
+/// sox's share is that of the equalizing sox and its `pw-play`, less that of a sox that makes the same tone with no
+/// effects: what equalizing to the server costs it, without the making of the tone, which neither of the others does.
 void PlayingAgainstFilterChain(benchmark::State& state) {
+    constexpr double soxFrequency = 2000;
+    constexpr double plainSoxFrequency = 3000;
     CostRig rig;
     const auto chain = rig.startFilterChain();
     const TonePlayer ourPlayer(rig.server, {});
     const TonePlayer theirPlayer(rig.server, {.appKey = "org.example.Other", .device = "chain"});
+    const SoxPlayer sox(rig, soxFrequency, soxEffects());
+    const SoxPlayer plainSox(rig, plainSoxFrequency, "");
     const RunningProgram program = rig.launch();
     rig.wait(warmUp);
 
     const ProcessorShare ours(rig.loop, program.pid());
     const ProcessorShare theirs(rig.loop, chain->pid());
+    const ProcessorShare soxEqualizing(rig.loop, sox.soxPID());
+    const ProcessorShare soxPlaying(rig.loop, sox.playerPID());
+    const ProcessorShare soxMakingTheTone(rig.loop, plainSox.soxPID());
     while (state.KeepRunning())
         rig.wait(measuredTime);
-    state.counters["% of a core"] = ours.percentOfACore();
-    state.counters["filter-chain's"] = theirs.percentOfACore();
-    state.counters["ratio (at most 1.5)"] = ours.percentOfACore() / theirs.percentOfACore();
-    state.counters["MB (at most 60)"] = residentMegabytes(program.pid());
+    state.counters["ours %"] = ours.percentOfACore();
+    state.counters["filter-chain %"] = theirs.percentOfACore();
+    state.counters["sox %"] =
+        soxEqualizing.percentOfACore() + soxPlaying.percentOfACore() - soxMakingTheTone.percentOfACore();
+    state.counters["ratio to filter-chain"] = ours.percentOfACore() / theirs.percentOfACore();
+    state.counters["ours MB"] = residentMegabytes(program.pid());
+    state.counters["filter-chain MB"] = residentMegabytes(chain->pid());
+    state.counters["sox MB"] = residentMegabytes(sox.soxPID()) + residentMegabytes(sox.playerPID());
 
-    if (!isEqualized(OutputRecorder(rig.server).amplitudeAt(1000)) ||
-        OutputRecorder(rig.server, PrivateSoundServer::headphones).amplitudeAt(1000) == 0)
-        state.SkipWithError("one of the two was not at work");
+    OutputRecorder headphones(rig.server, PrivateSoundServer::headphones);
+    if (!isEqualized(OutputRecorder(rig.server).amplitudeAt(1000)) || headphones.amplitudeAt(1000) == 0 ||
+        headphones.amplitudeAt(soxFrequency) == 0)
+        state.SkipWithError("one of them was not at work");
 }
 BENCHMARK(PlayingAgainstFilterChain)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -152,17 +241,18 @@ void AtRest(benchmark::State& state) {
     const ProcessorShare ours(rig.loop, program.pid());
     while (state.KeepRunning())
         rig.wait(measuredTime);
-    state.counters["% of a core (under 0.1)"] = ours.percentOfACore();
-    state.counters["MB (at most 60)"] = residentMegabytes(program.pid());
+    state.counters["ours %"] = ours.percentOfACore();
+    state.counters["ours MB"] = residentMegabytes(program.pid());
 }
 BENCHMARK(AtRest)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// Read off the recording. It should be under 1000 ms.
+/// Read off the recording: the time of each launch, and the slowest.
 void LaunchToEqualizedSound(benchmark::State& state) {
     constexpr Duration step = 20ms;
     CostRig rig;
     OutputRecorder speakers(rig.server);
     const TonePlayer player(rig.server, {});
+    Duration slowest = 0s;
     while (state.KeepRunning()) {
         benchmark::DoNotOptimize(speakers.settledDecibels(1000, PlayerOptions{}.amplitude));
         RunningProgram program = rig.launch();
@@ -175,9 +265,13 @@ void LaunchToEqualizedSound(benchmark::State& state) {
         Duration time = 0s;
         while (time < sound.duration() && !(isEqualizedAt(time) && isEqualizedAt(time + step)))
             time += step;
+        if (time >= sound.duration())
+            state.SkipWithError("the sound was never equalized");
+        slowest = std::max(slowest, time);
         state.SetIterationTime(toSeconds(time));
         program.quit();
     }
+    state.counters["slowest ms"] = 1e3 * toSeconds(slowest);
 }
 BENCHMARK(LaunchToEqualizedSound)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
