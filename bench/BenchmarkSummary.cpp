@@ -20,9 +20,9 @@
 namespace lq {
 namespace {
 
-/// One number that a benchmark wrote: a counter of its own, or "real_time" in milliseconds. A name that ends in "*"
-/// stands for all the benchmarks that begin so, and the largest of their numbers, since every limit here is an upper
-/// one.
+/// One number that a benchmark wrote: a counter of its own, or "real_time" or "cpu_time" in milliseconds. A name that
+/// ends in "*" stands for all the benchmarks that begin so, and the largest of their numbers, since every limit here is
+/// an upper one.
 struct Reading {
     std::string_view program;
     std::string_view benchmark;
@@ -35,12 +35,15 @@ struct Figure {
     Reading ours;
     std::optional<Reading> sox;
     std::optional<Reading> filterChain;
+    /// What the slowest of ours cost this thread's processor, shown beside it: where the clock says more, the machine
+    /// was busy with others.
+    std::optional<Reading> processorTime;
     /// Ours, or ours divided by `against`, must be below this, or not above it where `isInclusive`.
     double limit = 0;
     bool isInclusive = true;
     std::optional<Reading> against;
     std::string_view againstName;
-    /// The limit as the target says it, where a number would not.
+    /// The limit as the target says it, in place of the number and the unit.
     std::string_view limitText;
 };
 
@@ -51,6 +54,9 @@ constexpr std::string_view cost = "CostBenchmark";
 constexpr std::string_view studio = "StudioBenchmark";
 constexpr std::string_view graph = "GraphFrameBenchmark";
 constexpr std::string_view presets = "PresetsPageBenchmark";
+
+/// The private server's graph cycle, 1024 frames at 48 kHz: any buffering that a path adds is at least one of these.
+constexpr double cycleMilliseconds = 1024 / 48.0;
 
 constexpr Reading playing(std::string_view counter) {
     return {cost, "PlayingAgainstFilterChain*", counter};
@@ -84,6 +90,13 @@ const std::vector<Figure>& figures() {
          .limit = 1.5,
          .against = playing("filter-chain %"),
          .againstName = "filter-chain"},
+        {.name = "Latency added, player to output",
+         .unit = "ms",
+         .ours = {cost, "LatencyAdded*", "ours ms"},
+         .filterChain = Reading{cost, "LatencyAdded*", "filter-chain ms"},
+         .limit = cycleMilliseconds,
+         .isInclusive = false,
+         .limitText = "one graph cycle (21.3 ms)"},
         {.name = "Resident memory while playing",
          .unit = "MB",
          .ours = playing("ours MB"),
@@ -113,6 +126,7 @@ const std::vector<Figure>& figures() {
         {.name = "Studio's first appearance, cold",
          .unit = "ms",
          .ours = {studio, "FirstAppearance/cold*", "real_time"},
+         .processorTime = Reading{studio, "FirstAppearance/cold*", "cpu_time"},
          .limit = 500},
         {.name = "Studio hidden",
          .unit = "frames/s",
@@ -125,26 +139,31 @@ const std::vector<Figure>& figures() {
         {.name = "Equalizer page frame, spectrum live, slowest",
          .unit = "ms",
          .ours = {graph, "GraphFrame*", "slowest_ms"},
+         .processorTime = Reading{graph, "GraphFrame*", "costliest_cpu_ms"},
          .limit = 16,
          .isInclusive = false},
         {.name = "Presets search: letter typed to list, slowest",
          .unit = "ms",
          .ours = {presets, "SearchKeystroke*", "type_slowest_ms"},
+         .processorTime = Reading{presets, "SearchKeystroke*", "type_cpu_slowest_ms"},
          .limit = 16,
          .isInclusive = false},
         {.name = "Presets search: letter erased to list, slowest",
          .unit = "ms",
          .ours = {presets, "SearchKeystroke*", "erase_slowest_ms"},
+         .processorTime = Reading{presets, "SearchKeystroke*", "erase_cpu_slowest_ms"},
          .limit = 16,
          .isInclusive = false},
         {.name = "Presets search: first letter after opening",
          .unit = "ms",
          .ours = {presets, "FirstKeystroke*", "type_slowest_ms"},
+         .processorTime = Reading{presets, "FirstKeystroke*", "type_cpu_slowest_ms"},
          .limit = 16,
          .isInclusive = false},
         {.name = "Presets: wheel notch in largest brand",
          .unit = "ms",
          .ours = {presets, "ScrollOpenBrand*", "frame_slowest_ms"},
+         .processorTime = Reading{presets, "ScrollOpenBrand*", "frame_cpu_slowest_ms"},
          .limit = 16,
          .isInclusive = false},
     };
@@ -154,10 +173,10 @@ const std::vector<Figure>& figures() {
 /// What a reading came to: its number, or why there is none.
 using Value = std::variant<double, std::string>;
 
-double milliseconds(const nlohmann::json& run) {
+double milliseconds(const nlohmann::json& run, const std::string& time) {
     static const std::map<std::string, double, std::less<>> perUnit{{"ns", 1e-6}, {"us", 1e-3}, {"ms", 1}, {"s", 1e3}};
     const auto unit = perUnit.find(run.value("time_unit", "ns"));
-    return run.at("real_time").get<double>() * (unit == perUnit.end() ? 1e-6 : unit->second);
+    return run.at(time).get<double>() * (unit == perUnit.end() ? 1e-6 : unit->second);
 }
 
 bool isNamed(const std::string& name, std::string_view wanted) {
@@ -191,8 +210,8 @@ public:
                 continue;
             if (run.value("error_occurred", false))
                 return "failed: " + run.value("error_message", std::string{});
-            if (reading.counter == "real_time") {
-                largest = std::max(largest.value_or(0), milliseconds(run));
+            if (reading.counter == "real_time" || reading.counter == "cpu_time") {
+                largest = std::max(largest.value_or(0), milliseconds(run, std::string{reading.counter}));
             } else if (run.contains(reading.counter)) {
                 largest = std::max(largest.value_or(0), run.at(std::string{reading.counter}).get<double>());
             }
@@ -228,7 +247,8 @@ std::string target(const Figure& figure) {
     const std::string limit =
         figure.limitText.empty() ? fmt::format("{:g}", figure.limit) : std::string{figure.limitText};
     if (!figure.against)
-        return fmt::format("{} {} {}", bound, limit, figure.unit);
+        return figure.limitText.empty() ? fmt::format("{} {} {}", bound, limit, figure.unit)
+                                        : fmt::format("{} {}", bound, limit);
     return fmt::format("{} {} x {}", bound, limit, figure.againstName);
 }
 
@@ -251,6 +271,10 @@ Row rowFor(const Results& results, const Figure& figure) {
             .filterChain = figure.filterChain ? shown(results.read(*figure.filterChain)) : "-"};
 
     std::optional<double> judged = std::get_if<double>(&ours) ? std::optional{std::get<double>(ours)} : std::nullopt;
+    if (figure.processorTime) {
+        if (const Value cost = results.read(*figure.processorTime); std::get_if<double>(&cost))
+            row.ours += fmt::format(" (cpu {})", number(std::get<double>(cost)));
+    }
     if (judged && figure.against) {
         const Value against = results.read(*figure.against);
         judged = std::get_if<double>(&against) ? std::optional{*judged / std::get<double>(against)} : std::nullopt;

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -245,6 +246,125 @@ void AtRest(benchmark::State& state) {
     state.counters["ours MB"] = residentMegabytes(program.pid());
 }
 BENCHMARK(AtRest)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A player's own sound on the left and the left channel of an output on the right, recorded together. Both ports feed
+/// the one recorder in the same graph cycles, so the time that a sound takes from the one to the other is what the
+/// path between them adds.
+class PathRecorder {
+public:
+    PathRecorder(PrivateSoundServer& server, const std::string& playerNode, const std::string& deviceUID)
+        : file_(server.newFile()) {
+        const std::string name = "path-" + file_.filename().string();
+        auto options = server.clientOptions();
+        options.output = file_;
+        process_ = std::make_unique<ChildProcess>(
+            std::vector<std::string>{"pw-record", "--format=f32", "--rate=48000", "--channels=2", "--target=0",
+                                     fmt::format("--properties={{ node.name=\"{}\" }}", name), "-"},
+            options);
+        server.waitFor(name + "'s ports", [&] {
+            return server.run({"pw-link", "--input"}).find(name + ":") != std::string::npos;
+        });
+        server.run({"pw-link", playerNode + ":output_FL", name + ":input_FL"});
+        server.run({"pw-link", deviceUID + ":monitor_FL", name + ":input_FR"});
+        server.waitFor("the recording of " + name + " to begin", [&] { return frameCount() > 0; });
+    }
+
+    [[nodiscard]] std::size_t frameCount() const { return std::filesystem::file_size(file_) / frameBytes; }
+
+    /// From the frame `mark` on.
+    [[nodiscard]] Recording since(std::size_t mark) const {
+        Recording recording{.samples = std::vector<float>(2 * (frameCount() - mark))};
+        std::ifstream file(file_, std::ios::binary);
+        file.seekg(static_cast<std::streamoff>(mark * frameBytes));
+        file.read(reinterpret_cast<char*>(recording.samples.data()),
+                  static_cast<std::streamsize>(recording.samples.size() * sizeof(float)));
+        return recording;
+    }
+
+private:
+    static constexpr std::size_t frameBytes = 2 * sizeof(float);
+    std::filesystem::path file_;
+    std::unique_ptr<ChildProcess> process_;
+};
+
+/// The first frame of a channel at which a tone that grew louder has passed halfway from its old level to its new one,
+/// or none.
+std::optional<std::size_t> onset(const Recording& sound, std::size_t channel) {
+    constexpr std::size_t edge = 480;
+    if (sound.frameCount() < 2 * edge)
+        return std::nullopt;
+    const auto loudest = [&](std::size_t first, std::size_t end) {
+        float peak = 0;
+        for (std::size_t frame = first; frame < end; ++frame)
+            peak = std::max(peak, std::abs(sound.sample(frame, channel)));
+        return peak;
+    };
+    const float before = loudest(0, edge);
+    const float after = loudest(sound.frameCount() - edge, sound.frameCount());
+    if (after < 2 * before)
+        return std::nullopt;
+    for (std::size_t frame = 0; frame < sound.frameCount(); ++frame) {
+        if (std::abs(sound.sample(frame, channel)) > (before + after) / 2)
+            return frame;
+    }
+    return std::nullopt;
+}
+
+/// The delay that each path adds to a tone that grows louder: ours from a player to the speakers, the filter-chain's
+/// from another to the headphones. Each is set against a third player's, straight to an output of its own, since a
+/// device's monitor reaches the recorder a cycle after its player's port does. The slowest of the rounds.
+void LatencyAdded(benchmark::State& state) {
+    constexpr double quiet = 0.05;
+    constexpr double loud = 0.2;
+    constexpr Duration heard = 1500ms;
+    constexpr const char* monitors = "monitors";
+    CostRig rig;
+    rig.server.addOutput({.uid = monitors, .priority = 100});
+    const auto chain = rig.startFilterChain();
+    struct Path {
+        TonePlayer player;
+        std::unique_ptr<PathRecorder> recorder;
+        std::size_t mark = 0;
+    };
+    std::array<Path, 3> paths{
+        Path{{rig.server, {.frequency = 1000, .amplitude = quiet}}},
+        Path{{rig.server, {.frequency = 2000, .amplitude = quiet, .appKey = "org.example.Other", .device = "chain"}}},
+        Path{{rig.server, {.frequency = 3000, .amplitude = quiet, .appKey = "org.example.Third", .device = monitors}}}};
+    const RunningProgram program = rig.launch();
+    rig.wait(warmUp / 2);
+    const std::array<const char*, 3> devices{PrivateSoundServer::speakers, PrivateSoundServer::headphones, monitors};
+    for (std::size_t index = 0; index < paths.size(); ++index)
+        paths[index].recorder =
+            std::make_unique<PathRecorder>(rig.server, paths[index].player.nodeName(), devices[index]);
+
+    std::array<double, 2> slowest{};
+    for (auto _ : state) {
+        for (Path& path : paths)
+            path.player.setAmplitude(quiet);
+        rig.wait(heard);
+        for (Path& path : paths) {
+            path.mark = path.recorder->frameCount();
+            path.player.setAmplitude(loud);
+        }
+        rig.wait(heard);
+        std::array<double, 3> delays{};
+        for (std::size_t index = 0; index < paths.size(); ++index) {
+            const Recording sound = paths[index].recorder->since(paths[index].mark);
+            const auto from = onset(sound, 0);
+            const auto to = onset(sound, 1);
+            if (!from || !to) {
+                state.SkipWithError("a path never grew louder");
+                return;
+            }
+            delays[index] = 1e3 * (static_cast<double>(*to) - static_cast<double>(*from)) / sound.sampleRate;
+        }
+        for (std::size_t index = 0; index < slowest.size(); ++index)
+            slowest[index] = std::max(slowest[index], delays[index] - delays.back());
+    }
+    state.counters["ours ms"] = slowest[0];
+    state.counters["filter-chain ms"] = slowest[1];
+}
+BENCHMARK(LatencyAdded)->Iterations(5)->Unit(benchmark::kSecond);
 
 /// Read off the recording: the time of each launch, and the slowest.
 void LaunchToEqualizedSound(benchmark::State& state) {
