@@ -113,6 +113,14 @@ const std::vector<Figure>& figures() {
          .ours = {cost, "LaunchToEqualizedSound*", "slowest ms"},
          .limit = 1000,
          .isInclusive = false},
+        {.name = "Back after the default output's switch, slowest",
+         .unit = "ms",
+         .ours = {cost, "BackAfterOutputSwitch*", "slowest ms"},
+         .limit = 3000},
+        {.name = "Back after a server crash, from its return",
+         .unit = "ms",
+         .ours = {cost, "BackAfterServerCrash*", "slowest ms"},
+         .limit = 10000},
         {.name = "Catalog of 8,000: decoding and brand index",
          .unit = "ms",
          .ours = {catalog, "decodeAndIndex*", "real_time"},
@@ -270,30 +278,34 @@ Row rowFor(const Results& results, const Figure& figure) {
             .sox = figure.sox ? shown(results.read(*figure.sox)) : "-",
             .filterChain = figure.filterChain ? shown(results.read(*figure.filterChain)) : "-"};
 
-    std::optional<double> judged = std::get_if<double>(&ours) ? std::optional{std::get<double>(ours)} : std::nullopt;
     if (figure.processorTime) {
         if (const Value cost = results.read(*figure.processorTime); std::get_if<double>(&cost))
             row.ours += fmt::format(" (cpu {})", number(std::get<double>(cost)));
     }
-    if (judged && figure.against) {
+    Value judged = ours;
+    if (std::get_if<double>(&ours) && figure.against) {
         const Value against = results.read(*figure.against);
-        judged = std::get_if<double>(&against) ? std::optional{*judged / std::get<double>(against)} : std::nullopt;
-        if (judged)
-            row.ours += fmt::format(" ({} x)", number(*judged));
+        if (const double* theirs = std::get_if<double>(&against)) {
+            judged = std::get<double>(ours) / *theirs;
+            row.ours += fmt::format(" ({} x)", number(std::get<double>(judged)));
+        } else {
+            judged = fmt::format("{}: {}", figure.againstName, std::get<std::string>(against));
+        }
     }
-    if (!judged) {
-        row.verdict = std::get_if<std::string>(&ours) ? std::get<std::string>(ours) : "no counterpart";
+    if (const std::string* reason = std::get_if<std::string>(&judged)) {
+        row.verdict = *reason;
         row.isMissed = true;
         return row;
     }
-    const bool isMet = figure.isInclusive ? *judged <= figure.limit : *judged < figure.limit;
+    const double value = std::get<double>(judged);
+    const bool isMet = figure.isInclusive ? value <= figure.limit : value < figure.limit;
     row.isMissed = !isMet;
     if (isMet)
         row.verdict = "met";
     else if (figure.limit > 0)
-        row.verdict = fmt::format("missed by {:.0f} %", 100 * (*judged / figure.limit - 1));
+        row.verdict = fmt::format("missed by {:.0f} %", 100 * (value / figure.limit - 1));
     else
-        row.verdict = fmt::format("missed by {}", number(*judged - figure.limit));
+        row.verdict = fmt::format("missed by {}", number(value - figure.limit));
     return row;
 }
 

@@ -366,9 +366,20 @@ void LatencyAdded(benchmark::State& state) {
 }
 BENCHMARK(LatencyAdded)->Iterations(5)->Unit(benchmark::kSecond);
 
+/// How far into a recording the tone is equalized, or none. Two steps in a row, because the step in which the plain
+/// sound ends can have the same level.
+std::optional<Duration> timeUntilEqualized(const Recording& sound) {
+    constexpr Duration step = 20ms;
+    const auto isEqualizedAt = [&](Duration time) { return isEqualized(sound.slice(time, step).amplitudeAt(1000)); };
+    for (Duration time = 0s; time < sound.duration(); time += step) {
+        if (isEqualizedAt(time) && isEqualizedAt(time + step))
+            return time;
+    }
+    return std::nullopt;
+}
+
 /// Read off the recording: the time of each launch, and the slowest.
 void LaunchToEqualizedSound(benchmark::State& state) {
-    constexpr Duration step = 20ms;
     CostRig rig;
     OutputRecorder speakers(rig.server);
     const TonePlayer player(rig.server, {});
@@ -376,24 +387,83 @@ void LaunchToEqualizedSound(benchmark::State& state) {
     while (state.KeepRunning()) {
         benchmark::DoNotOptimize(speakers.settledDecibels(1000, PlayerOptions{}.amplitude));
         RunningProgram program = rig.launch();
-        const Recording sound = speakers.record(3s);
-        const auto isEqualizedAt = [&](Duration time) {
-            return isEqualized(sound.slice(time, step).amplitudeAt(1000));
-        };
-
-        // Two steps in a row, because the step in which the plain sound ends can have the same level.
-        Duration time = 0s;
-        while (time < sound.duration() && !(isEqualizedAt(time) && isEqualizedAt(time + step)))
-            time += step;
-        if (time >= sound.duration())
+        const auto time = timeUntilEqualized(speakers.record(3s));
+        if (!time) {
             state.SkipWithError("the sound was never equalized");
-        slowest = std::max(slowest, time);
-        state.SetIterationTime(toSeconds(time));
+            break;
+        }
+        slowest = std::max(slowest, *time);
+        state.SetIterationTime(toSeconds(*time));
         program.quit();
     }
     state.counters["slowest ms"] = 1e3 * toSeconds(slowest);
 }
 BENCHMARK(LaunchToEqualizedSound)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// From the default output's switch to the equalized tone on the new one, read off its recording, switching to and
+/// fro. Both outputs have the same preset, so that the level tells equalized from plain sound on either.
+void BackAfterOutputSwitch(benchmark::State& state) {
+    CostRig rig;
+    EqualizerState stored = rig.storedState();
+    stored.deviceProfiles = {{PrivateSoundServer::speakers, "Speakers", testID(1)},
+                             {PrivateSoundServer::headphones, "Headphones", testID(1)}};
+    rig.storeState(stored);
+    const TonePlayer player(rig.server, {});
+    const RunningProgram program = rig.launch();
+    OutputRecorder speakers(rig.server);
+    OutputRecorder headphones(rig.server, PrivateSoundServer::headphones);
+    if (!timeUntilEqualized(speakers.record(3s)))
+        state.SkipWithError("the sound was never equalized");
+
+    Duration slowest = 0s;
+    int round = 0;
+    for (auto _ : state) {
+        const bool isToHeadphones = round++ % 2 == 0;
+        OutputRecorder& output = isToHeadphones ? headphones : speakers;
+        const Duration mark = output.position();
+        rig.server.setDefaultOutput(isToHeadphones ? PrivateSoundServer::headphones : PrivateSoundServer::speakers);
+        benchmark::DoNotOptimize(output.record(5s));
+        const auto time = timeUntilEqualized(output.since(mark));
+        if (!time) {
+            state.SkipWithError("the sound did not come back");
+            break;
+        }
+        slowest = std::max(slowest, *time);
+    }
+    state.counters["slowest ms"] = 1e3 * toSeconds(slowest);
+}
+BENCHMARK(BackAfterOutputSwitch)->Iterations(4)->Unit(benchmark::kSecond);
+
+/// From the server's return after a crash to the equalized tone, read off a recording that begins as soon as the
+/// server is back. Players do not outlive the server, so a new one starts then, as a user's would.
+void BackAfterServerCrash(benchmark::State& state) {
+    CostRig rig;
+    const RunningProgram program = rig.launch();
+    Duration slowest = 0s;
+    for (auto _ : state) {
+        {
+            OutputRecorder speakers(rig.server);
+            const TonePlayer player(rig.server, {});
+            if (!timeUntilEqualized(speakers.record(5s))) {
+                state.SkipWithError("the sound was never equalized");
+                break;
+            }
+        }
+        rig.server.restart();
+        const Instant returned = rig.loop.now();
+        OutputRecorder speakers(rig.server);
+        const Duration recordingBegan = rig.loop.now() - returned;
+        const TonePlayer player(rig.server, {});
+        const auto time = timeUntilEqualized(speakers.record(12s));
+        if (!time) {
+            state.SkipWithError("the sound did not come back");
+            break;
+        }
+        slowest = std::max(slowest, recordingBegan + *time);
+    }
+    state.counters["slowest ms"] = 1e3 * toSeconds(slowest);
+}
+BENCHMARK(BackAfterServerCrash)->Iterations(2)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace lq
