@@ -186,9 +186,14 @@ double residentMegabytes(pid_t process) {
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-/// Between the tone's own level and silence, give or take what the bands add to the preamp.
+/// Whether a player's tone arrives `decibels` above its own level, give or take what the bands add.
+bool isAt(double amplitude, double decibels) {
+    return std::abs(20 * std::log10(amplitude / PlayerOptions{}.amplitude) - decibels) < 1.5;
+}
+
+/// Between the tone's own level and silence, at the preamp's.
 bool isEqualized(double amplitude) {
-    return std::abs(20 * std::log10(amplitude / PlayerOptions{}.amplitude) - preampDB) < 1.5;
+    return isAt(amplitude, preampDB);
 }
 
 /// All play at the same time, ours to an output of its own and the others to the other, so all meet the same load.
@@ -366,16 +371,20 @@ void LatencyAdded(benchmark::State& state) {
 }
 BENCHMARK(LatencyAdded)->Iterations(5)->Unit(benchmark::kSecond);
 
-/// How far into a recording the tone is equalized, or none. Two steps in a row, because the step in which the plain
-/// sound ends can have the same level.
-std::optional<Duration> timeUntilEqualized(const Recording& sound) {
+/// How far into a recording the 1 kHz tone arrives `decibels` above its own level, or none. Two steps in a row,
+/// because the step in which one level gives way to the other can have either.
+std::optional<Duration> timeUntilAt(const Recording& sound, double decibels) {
     constexpr Duration step = 20ms;
-    const auto isEqualizedAt = [&](Duration time) { return isEqualized(sound.slice(time, step).amplitudeAt(1000)); };
+    const auto isThereAt = [&](Duration time) { return isAt(sound.slice(time, step).amplitudeAt(1000), decibels); };
     for (Duration time = 0s; time < sound.duration(); time += step) {
-        if (isEqualizedAt(time) && isEqualizedAt(time + step))
+        if (isThereAt(time) && isThereAt(time + step))
             return time;
     }
     return std::nullopt;
+}
+
+std::optional<Duration> timeUntilEqualized(const Recording& sound) {
+    return timeUntilAt(sound, preampDB);
 }
 
 /// Read off the recording: the time of each launch, and the slowest.
@@ -399,6 +408,65 @@ void LaunchToEqualizedSound(benchmark::State& state) {
     state.counters["slowest ms"] = 1e3 * toSeconds(slowest);
 }
 BENCHMARK(LaunchToEqualizedSound)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// From `kill -9` of the program to its player's tone back at its own level, read off the recording.
+void PlainAfterAKill(benchmark::State& state) {
+    CostRig rig;
+    OutputRecorder speakers(rig.server);
+    const TonePlayer player(rig.server, {});
+    Duration slowest = 0s;
+    for (auto _ : state) {
+        RunningProgram program = rig.launch();
+        if (!timeUntilEqualized(speakers.record(3s))) {
+            state.SkipWithError("the sound was never equalized");
+            break;
+        }
+        const Duration mark = speakers.position();
+        program.quit(SIGKILL);
+        benchmark::DoNotOptimize(speakers.record(3s));
+        const auto time = timeUntilAt(speakers.since(mark), 0);
+        if (!time) {
+            state.SkipWithError("the plain sound did not come back");
+            break;
+        }
+        slowest = std::max(slowest, *time);
+    }
+    state.counters["slowest ms"] = 1e3 * toSeconds(slowest);
+}
+BENCHMARK(PlainAfterAKill)->Iterations(3)->Unit(benchmark::kSecond);
+
+/// How much of a player's sound reaches the output unprocessed when it starts while the program is at work: for how
+/// long the output is louder than halfway, in decibels, between the equalized tone and the plain one. Another player
+/// keeps the path from resting in between. Native and PulseAudio players take turns; the most of all the starts.
+void UnprocessedAtAStreamStart(benchmark::State& state) {
+    const double halfway = PlayerOptions{}.amplitude * std::pow(10, preampDB / 40);
+    CostRig rig;
+    OutputRecorder speakers(rig.server);
+    const TonePlayer keeper(rig.server, {.frequency = 2000, .appKey = "org.example.Keeper"});
+    const RunningProgram program = rig.launch();
+    rig.wait(warmUp / 2);
+
+    Duration most = 0s;
+    int round = 0;
+    for (auto _ : state) {
+        const Duration mark = speakers.position();
+        {
+            const TonePlayer player(rig.server, {.kind = round % 2 == 0 ? PlayerKind::native : PlayerKind::pulseAudio,
+                                                 .appKey = fmt::format("org.example.Player{}", round)});
+            benchmark::DoNotOptimize(speakers.record(1s));
+        }
+        ++round;
+        const Recording sound = speakers.since(mark);
+        if (!timeUntilEqualized(sound)) {
+            state.SkipWithError("the new player was never equalized");
+            break;
+        }
+        most = std::max(most, sound.timeLouderThan(halfway, 1000));
+        rig.wait(500ms);
+    }
+    state.counters["most ms"] = 1e3 * toSeconds(most);
+}
+BENCHMARK(UnprocessedAtAStreamStart)->Iterations(6)->Unit(benchmark::kSecond);
 
 /// From the default output's switch to the equalized tone on the new one, read off its recording, switching to and
 /// fro. Both outputs have the same preset, so that the level tells equalized from plain sound on either.
