@@ -221,9 +221,11 @@ public:
         if (program == programs_.end())
             return std::string{"not run"};
         std::optional<double> largest;
+        bool isFound = false;
         for (const nlohmann::json& run : program->second) {
             if (!isNamed(run.value("name", ""), reading.benchmark) || run.value("run_type", "") == "aggregate")
                 continue;
+            isFound = true;
             if (run.value("error_occurred", false))
                 return "failed: " + run.value("error_message", std::string{});
             if (reading.counter == "real_time" || reading.counter == "cpu_time") {
@@ -233,7 +235,7 @@ public:
             }
         }
         if (!largest)
-            return std::string{"not run"};
+            return isFound ? fmt::format("no {} in its results", reading.counter) : std::string{"not run"};
         return *largest;
     }
 
