@@ -1,15 +1,24 @@
-// What the real program costs with the Studio closed and the wave off, on a private sound server.
+// What the real program costs with the Studio closed and the wave off, on a private sound server, beside two others
+// that run the same ten bands on the same server at the same time: PipeWire's own filter-chain, and sox equalizing a
+// tone that it plays through `pw-play`.
 
 #include "AppState/Preferences/DisplayStores.h"
+#include "Platform/Runtime/FileDescriptor.h"
 #include "support/EqualizerFixtures.h"
 #include "support/Program/ProgramRig.h"
 #include "support/Server/OutputRecorder.h"
 #include "support/Server/TonePlayer.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
+#include <sstream>
+#include <system_error>
 
 namespace lq {
 namespace {
@@ -45,6 +54,73 @@ struct CostRig : ProgramRig {
     /// The same ten biquads in a process of PipeWire's own, as the sink "chain" that plays to the headphones.
     [[nodiscard]] std::unique_ptr<ChildProcess> startFilterChain();
 };
+
+/// sox making a tone and sending it through `effects` into `pw-play`, which plays it to the headphones. `pw-play`
+/// takes the sound as the server asks for it, so sox works at the pace of the sound.
+class SoxPlayer {
+public:
+    SoxPlayer(CostRig& rig, double frequency, const std::string& effects);
+
+    [[nodiscard]] pid_t soxPID() const { return sox_->pid(); }
+    [[nodiscard]] pid_t playerPID() const { return player_->pid(); }
+
+private:
+    std::unique_ptr<ChildProcess> player_;
+    std::unique_ptr<ChildProcess> sox_;
+};
+
+SoxPlayer::SoxPlayer(CostRig& rig, double frequency, const std::string& effects) {
+    const std::filesystem::path pipe = rig.server.newFile();
+    if (mkfifo(pipe.c_str(), 0600) != 0)
+        throw std::system_error(errno, std::generic_category(), "mkfifo");
+    // Opened here before either end's program starts, so that neither waits for the other to open it.
+    const FileDescriptor reading(open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    fcntl(reading.get(), F_SETFL, fcntl(reading.get(), F_GETFL) & ~O_NONBLOCK);
+    const std::string nodeName = "sox-" + pipe.filename().string();
+
+    auto playing = rig.server.clientOptions();
+    playing.input = reading.get();
+    player_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"pw-play", "--target=headphones", "--format=f32", "--rate=48000", "--channels=2",
+                                 fmt::format("--properties={{ node.name=\"{}\" application.id=\"sox\" }}", nodeName),
+                                 "-"},
+        playing);
+
+    std::vector<std::string> command{"sox",
+                                     "-n",
+                                     "-t",
+                                     "raw",
+                                     "-r",
+                                     "48000",
+                                     "-c",
+                                     "2",
+                                     "-b",
+                                     "32",
+                                     "-e",
+                                     "floating-point",
+                                     "-",
+                                     "synth",
+                                     "86400",
+                                     "sine",
+                                     fmt::format("{}", frequency),
+                                     "vol",
+                                     "0.1"};
+    std::istringstream words(effects);
+    for (std::string word; words >> word;)
+        command.push_back(word);
+    auto making = rig.server.clientOptions();
+    making.output = pipe;
+    sox_ = std::make_unique<ChildProcess>(command, making);
+    rig.server.waitFor(nodeName + " to be linked", [&] { return !rig.server.linkedNodes(nodeName).empty(); });
+}
+
+/// The ten bands as sox's `equalizer` effects.
+std::string soxEffects() {
+    std::string effects;
+    for (const EqualizerBand& band : busyPreset().bands)
+        effects += fmt::format(" equalizer {} {}q {}", band.freqHz, band.q, band.gainDb);
+    return effects;
+}
 
 std::unique_ptr<ChildProcess> CostRig::startFilterChain() {
     constexpr std::string_view configuration = R"(
@@ -110,32 +186,51 @@ double residentMegabytes(pid_t process) {
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-/// Between the tone's own level and silence, give or take what the bands add to the preamp.
-bool isEqualized(double amplitude) {
-    return std::abs(20 * std::log10(amplitude / PlayerOptions{}.amplitude) - preampDB) < 1.5;
+/// Whether a player's tone arrives `decibels` above its own level, give or take what the bands add.
+bool isAt(double amplitude, double decibels) {
+    return std::abs(20 * std::log10(amplitude / PlayerOptions{}.amplitude) - decibels) < 1.5;
 }
 
-/// Both play at the same time, each to an output of its own, so both meet the same load.
+/// Between the tone's own level and silence, at the preamp's.
+bool isEqualized(double amplitude) {
+    return isAt(amplitude, preampDB);
+}
+
+/// All play at the same time, ours to an output of its own and the others to the other, so all meet the same load.
+/// sox's share is that of the equalizing sox and its `pw-play`, less that of a sox that makes the same tone with no
+/// effects: what equalizing to the server costs it, without the making of the tone, which neither of the others does.
 void PlayingAgainstFilterChain(benchmark::State& state) {
+    constexpr double soxFrequency = 2000;
+    constexpr double plainSoxFrequency = 3000;
     CostRig rig;
     const auto chain = rig.startFilterChain();
     const TonePlayer ourPlayer(rig.server, {});
     const TonePlayer theirPlayer(rig.server, {.appKey = "org.example.Other", .device = "chain"});
+    const SoxPlayer sox(rig, soxFrequency, soxEffects());
+    const SoxPlayer plainSox(rig, plainSoxFrequency, "");
     const RunningProgram program = rig.launch();
     rig.wait(warmUp);
 
     const ProcessorShare ours(rig.loop, program.pid());
     const ProcessorShare theirs(rig.loop, chain->pid());
+    const ProcessorShare soxEqualizing(rig.loop, sox.soxPID());
+    const ProcessorShare soxPlaying(rig.loop, sox.playerPID());
+    const ProcessorShare soxMakingTheTone(rig.loop, plainSox.soxPID());
     while (state.KeepRunning())
         rig.wait(measuredTime);
-    state.counters["% of a core"] = ours.percentOfACore();
-    state.counters["filter-chain's"] = theirs.percentOfACore();
-    state.counters["ratio (at most 1.5)"] = ours.percentOfACore() / theirs.percentOfACore();
-    state.counters["MB (at most 60)"] = residentMegabytes(program.pid());
+    state.counters["ours %"] = ours.percentOfACore();
+    state.counters["filter-chain %"] = theirs.percentOfACore();
+    state.counters["sox %"] =
+        soxEqualizing.percentOfACore() + soxPlaying.percentOfACore() - soxMakingTheTone.percentOfACore();
+    state.counters["ratio to filter-chain"] = ours.percentOfACore() / theirs.percentOfACore();
+    state.counters["ours MB"] = residentMegabytes(program.pid());
+    state.counters["filter-chain MB"] = residentMegabytes(chain->pid());
+    state.counters["sox MB"] = residentMegabytes(sox.soxPID()) + residentMegabytes(sox.playerPID());
 
-    if (!isEqualized(OutputRecorder(rig.server).amplitudeAt(1000)) ||
-        OutputRecorder(rig.server, PrivateSoundServer::headphones).amplitudeAt(1000) == 0)
-        state.SkipWithError("one of the two was not at work");
+    OutputRecorder headphones(rig.server, PrivateSoundServer::headphones);
+    if (!isEqualized(OutputRecorder(rig.server).amplitudeAt(1000)) || headphones.amplitudeAt(1000) == 0 ||
+        headphones.amplitudeAt(soxFrequency) == 0)
+        state.SkipWithError("one of them was not at work");
 }
 BENCHMARK(PlayingAgainstFilterChain)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -152,34 +247,291 @@ void AtRest(benchmark::State& state) {
     const ProcessorShare ours(rig.loop, program.pid());
     while (state.KeepRunning())
         rig.wait(measuredTime);
-    state.counters["% of a core (under 0.1)"] = ours.percentOfACore();
-    state.counters["MB (at most 60)"] = residentMegabytes(program.pid());
+    state.counters["ours %"] = ours.percentOfACore();
+    state.counters["ours MB"] = residentMegabytes(program.pid());
 }
 BENCHMARK(AtRest)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// Read off the recording. It should be under 1000 ms.
-void LaunchToEqualizedSound(benchmark::State& state) {
+/// A player's own sound on the left and the left channel of an output on the right, recorded together. Both ports feed
+/// the one recorder in the same graph cycles, so the time that a sound takes from the one to the other is what the
+/// path between them adds.
+class PathRecorder {
+public:
+    PathRecorder(PrivateSoundServer& server, const std::string& playerNode, const std::string& deviceUID)
+        : file_(server.newFile()) {
+        const std::string name = "path-" + file_.filename().string();
+        auto options = server.clientOptions();
+        options.output = file_;
+        process_ = std::make_unique<ChildProcess>(
+            std::vector<std::string>{"pw-record", "--format=f32", "--rate=48000", "--channels=2", "--target=0",
+                                     fmt::format("--properties={{ node.name=\"{}\" }}", name), "-"},
+            options);
+        server.waitFor(name + "'s ports", [&] {
+            return server.run({"pw-link", "--input"}).find(name + ":") != std::string::npos;
+        });
+        server.run({"pw-link", playerNode + ":output_FL", name + ":input_FL"});
+        server.run({"pw-link", deviceUID + ":monitor_FL", name + ":input_FR"});
+        server.waitFor("the recording of " + name + " to begin", [&] { return frameCount() > 0; });
+    }
+
+    [[nodiscard]] std::size_t frameCount() const { return std::filesystem::file_size(file_) / frameBytes; }
+
+    /// From the frame `mark` on.
+    [[nodiscard]] Recording since(std::size_t mark) const {
+        Recording recording{.samples = std::vector<float>(2 * (frameCount() - mark))};
+        std::ifstream file(file_, std::ios::binary);
+        file.seekg(static_cast<std::streamoff>(mark * frameBytes));
+        file.read(reinterpret_cast<char*>(recording.samples.data()),
+                  static_cast<std::streamsize>(recording.samples.size() * sizeof(float)));
+        return recording;
+    }
+
+private:
+    static constexpr std::size_t frameBytes = 2 * sizeof(float);
+    std::filesystem::path file_;
+    std::unique_ptr<ChildProcess> process_;
+};
+
+/// The first frame of a channel at which a tone that grew louder has passed halfway from its old level to its new one,
+/// or none.
+std::optional<std::size_t> onset(const Recording& sound, std::size_t channel) {
+    constexpr std::size_t edge = 480;
+    if (sound.frameCount() < 2 * edge)
+        return std::nullopt;
+    const auto loudest = [&](std::size_t first, std::size_t end) {
+        float peak = 0;
+        for (std::size_t frame = first; frame < end; ++frame)
+            peak = std::max(peak, std::abs(sound.sample(frame, channel)));
+        return peak;
+    };
+    const float before = loudest(0, edge);
+    const float after = loudest(sound.frameCount() - edge, sound.frameCount());
+    if (after < 2 * before)
+        return std::nullopt;
+    for (std::size_t frame = 0; frame < sound.frameCount(); ++frame) {
+        if (std::abs(sound.sample(frame, channel)) > (before + after) / 2)
+            return frame;
+    }
+    return std::nullopt;
+}
+
+/// The delay that each path adds to a tone that grows louder: ours from a player to the speakers, the filter-chain's
+/// from another to the headphones. Each is set against a third player's, straight to an output of its own, since a
+/// device's monitor reaches the recorder a cycle after its player's port does. The slowest of the rounds.
+void LatencyAdded(benchmark::State& state) {
+    constexpr double quiet = 0.05;
+    constexpr double loud = 0.2;
+    constexpr Duration heard = 1500ms;
+    constexpr const char* monitors = "monitors";
+    CostRig rig;
+    rig.server.addOutput({.uid = monitors, .priority = 100});
+    const auto chain = rig.startFilterChain();
+    struct Path {
+        TonePlayer player;
+        std::unique_ptr<PathRecorder> recorder;
+        std::size_t mark = 0;
+    };
+    std::array<Path, 3> paths{
+        Path{{rig.server, {.frequency = 1000, .amplitude = quiet}}},
+        Path{{rig.server, {.frequency = 2000, .amplitude = quiet, .appKey = "org.example.Other", .device = "chain"}}},
+        Path{{rig.server, {.frequency = 3000, .amplitude = quiet, .appKey = "org.example.Third", .device = monitors}}}};
+    const RunningProgram program = rig.launch();
+    rig.wait(warmUp / 2);
+    const std::array<const char*, 3> devices{PrivateSoundServer::speakers, PrivateSoundServer::headphones, monitors};
+    for (std::size_t index = 0; index < paths.size(); ++index)
+        paths[index].recorder =
+            std::make_unique<PathRecorder>(rig.server, paths[index].player.nodeName(), devices[index]);
+
+    std::array<double, 2> slowest{};
+    for (auto _ : state) {
+        for (Path& path : paths)
+            path.player.setAmplitude(quiet);
+        rig.wait(heard);
+        for (Path& path : paths) {
+            path.mark = path.recorder->frameCount();
+            path.player.setAmplitude(loud);
+        }
+        rig.wait(heard);
+        std::array<double, 3> delays{};
+        for (std::size_t index = 0; index < paths.size(); ++index) {
+            const Recording sound = paths[index].recorder->since(paths[index].mark);
+            const auto from = onset(sound, 0);
+            const auto to = onset(sound, 1);
+            if (!from || !to) {
+                state.SkipWithError("a path never grew louder");
+                return;
+            }
+            delays[index] = 1e3 * (static_cast<double>(*to) - static_cast<double>(*from)) / sound.sampleRate;
+        }
+        for (std::size_t index = 0; index < slowest.size(); ++index)
+            slowest[index] = std::max(slowest[index], delays[index] - delays.back());
+    }
+    state.counters["ours ms"] = slowest[0];
+    state.counters["filter-chain ms"] = slowest[1];
+}
+BENCHMARK(LatencyAdded)->Iterations(5)->Unit(benchmark::kSecond);
+
+/// How far into a recording the 1 kHz tone arrives `decibels` above its own level, or none. Two steps in a row,
+/// because the step in which one level gives way to the other can have either.
+std::optional<Duration> timeUntilAt(const Recording& sound, double decibels) {
     constexpr Duration step = 20ms;
+    const auto isThereAt = [&](Duration time) { return isAt(sound.slice(time, step).amplitudeAt(1000), decibels); };
+    for (Duration time = 0s; time < sound.duration(); time += step) {
+        if (isThereAt(time) && isThereAt(time + step))
+            return time;
+    }
+    return std::nullopt;
+}
+
+std::optional<Duration> timeUntilEqualized(const Recording& sound) {
+    return timeUntilAt(sound, preampDB);
+}
+
+/// Read off the recording: the time of each launch, and the slowest.
+void LaunchToEqualizedSound(benchmark::State& state) {
     CostRig rig;
     OutputRecorder speakers(rig.server);
     const TonePlayer player(rig.server, {});
+    Duration slowest = 0s;
     while (state.KeepRunning()) {
         benchmark::DoNotOptimize(speakers.settledDecibels(1000, PlayerOptions{}.amplitude));
         RunningProgram program = rig.launch();
-        const Recording sound = speakers.record(3s);
-        const auto isEqualizedAt = [&](Duration time) {
-            return isEqualized(sound.slice(time, step).amplitudeAt(1000));
-        };
-
-        // Two steps in a row, because the step in which the plain sound ends can have the same level.
-        Duration time = 0s;
-        while (time < sound.duration() && !(isEqualizedAt(time) && isEqualizedAt(time + step)))
-            time += step;
-        state.SetIterationTime(toSeconds(time));
+        const auto time = timeUntilEqualized(speakers.record(3s));
+        if (!time) {
+            state.SkipWithError("the sound was never equalized");
+            break;
+        }
+        slowest = std::max(slowest, *time);
+        state.SetIterationTime(toSeconds(*time));
         program.quit();
     }
+    state.counters["slowest ms"] = 1e3 * toSeconds(slowest);
 }
 BENCHMARK(LaunchToEqualizedSound)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// From `kill -9` of the program to its player's tone back at its own level, read off the recording.
+void PlainAfterAKill(benchmark::State& state) {
+    CostRig rig;
+    OutputRecorder speakers(rig.server);
+    const TonePlayer player(rig.server, {});
+    Duration slowest = 0s;
+    for (auto _ : state) {
+        RunningProgram program = rig.launch();
+        if (!timeUntilEqualized(speakers.record(3s))) {
+            state.SkipWithError("the sound was never equalized");
+            break;
+        }
+        const Duration mark = speakers.position();
+        program.quit(SIGKILL);
+        benchmark::DoNotOptimize(speakers.record(3s));
+        const auto time = timeUntilAt(speakers.since(mark), 0);
+        if (!time) {
+            state.SkipWithError("the plain sound did not come back");
+            break;
+        }
+        slowest = std::max(slowest, *time);
+    }
+    state.counters["slowest ms"] = 1e3 * toSeconds(slowest);
+}
+BENCHMARK(PlainAfterAKill)->Iterations(3)->Unit(benchmark::kSecond);
+
+/// How much of a player's sound reaches the output unprocessed when it starts while the program is at work: for how
+/// long the output is louder than halfway, in decibels, between the equalized tone and the plain one. Another player
+/// keeps the path from resting in between. Native and PulseAudio players take turns; the most of all the starts.
+void UnprocessedAtAStreamStart(benchmark::State& state) {
+    const double halfway = PlayerOptions{}.amplitude * std::pow(10, preampDB / 40);
+    CostRig rig;
+    OutputRecorder speakers(rig.server);
+    const TonePlayer keeper(rig.server, {.frequency = 2000, .appKey = "org.example.Keeper"});
+    const RunningProgram program = rig.launch();
+    rig.wait(warmUp / 2);
+
+    Duration most = 0s;
+    int round = 0;
+    for (auto _ : state) {
+        const Duration mark = speakers.position();
+        {
+            const TonePlayer player(rig.server, {.kind = round % 2 == 0 ? PlayerKind::native : PlayerKind::pulseAudio,
+                                                 .appKey = fmt::format("org.example.Player{}", round)});
+            benchmark::DoNotOptimize(speakers.record(1s));
+        }
+        ++round;
+        const Recording sound = speakers.since(mark);
+        if (!timeUntilEqualized(sound)) {
+            state.SkipWithError("the new player was never equalized");
+            break;
+        }
+        most = std::max(most, sound.timeLouderThan(halfway, 1000));
+        rig.wait(500ms);
+    }
+    state.counters["most ms"] = 1e3 * toSeconds(most);
+}
+BENCHMARK(UnprocessedAtAStreamStart)->Iterations(6)->Unit(benchmark::kSecond);
+
+/// From the default output's switch to the equalized tone on the new one, read off its recording, switching to and
+/// fro. Both outputs have the same preset, so that the level tells equalized from plain sound on either.
+void BackAfterOutputSwitch(benchmark::State& state) {
+    CostRig rig;
+    EqualizerState stored = rig.storedState();
+    stored.deviceProfiles = {{PrivateSoundServer::speakers, "Speakers", testID(1)},
+                             {PrivateSoundServer::headphones, "Headphones", testID(1)}};
+    rig.storeState(stored);
+    const TonePlayer player(rig.server, {});
+    const RunningProgram program = rig.launch();
+    OutputRecorder speakers(rig.server);
+    OutputRecorder headphones(rig.server, PrivateSoundServer::headphones);
+    if (!timeUntilEqualized(speakers.record(3s)))
+        state.SkipWithError("the sound was never equalized");
+
+    Duration slowest = 0s;
+    int round = 0;
+    for (auto _ : state) {
+        const bool isToHeadphones = round++ % 2 == 0;
+        OutputRecorder& output = isToHeadphones ? headphones : speakers;
+        const Duration mark = output.position();
+        rig.server.setDefaultOutput(isToHeadphones ? PrivateSoundServer::headphones : PrivateSoundServer::speakers);
+        benchmark::DoNotOptimize(output.record(5s));
+        const auto time = timeUntilEqualized(output.since(mark));
+        if (!time) {
+            state.SkipWithError("the sound did not come back");
+            break;
+        }
+        slowest = std::max(slowest, *time);
+    }
+    state.counters["slowest ms"] = 1e3 * toSeconds(slowest);
+}
+BENCHMARK(BackAfterOutputSwitch)->Iterations(4)->Unit(benchmark::kSecond);
+
+/// From the server's return after a crash to the equalized tone, read off a recording that begins as soon as the
+/// server is back. Players do not outlive the server, so a new one starts then, as a user's would.
+void BackAfterServerCrash(benchmark::State& state) {
+    CostRig rig;
+    const RunningProgram program = rig.launch();
+    Duration slowest = 0s;
+    for (auto _ : state) {
+        {
+            OutputRecorder speakers(rig.server);
+            const TonePlayer player(rig.server, {});
+            if (!timeUntilEqualized(speakers.record(5s))) {
+                state.SkipWithError("the sound was never equalized");
+                break;
+            }
+        }
+        rig.server.restart();
+        const Instant returned = rig.loop.now();
+        OutputRecorder speakers(rig.server);
+        const Duration recordingBegan = rig.loop.now() - returned;
+        const TonePlayer player(rig.server, {});
+        const auto time = timeUntilEqualized(speakers.record(12s));
+        if (!time) {
+            state.SkipWithError("the sound did not come back");
+            break;
+        }
+        slowest = std::max(slowest, recordingBegan + *time);
+    }
+    state.counters["slowest ms"] = 1e3 * toSeconds(slowest);
+}
+BENCHMARK(BackAfterServerCrash)->Iterations(2)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace lq

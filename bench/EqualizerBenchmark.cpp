@@ -84,6 +84,8 @@ private:
 
 void report(benchmark::State& state, const char* ourName, double ours, const char* theirName, double theirs) {
     state.SetLabel(fmt::format("{} {:.1f} ns/frame, {} {:.1f} ns/frame", ourName, ours, theirName, theirs));
+    state.counters["ours ns"] = ours;
+    state.counters["theirs ns"] = theirs;
     state.counters["ratio"] = ours / theirs;
 }
 

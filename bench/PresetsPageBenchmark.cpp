@@ -90,18 +90,21 @@ struct Figures {
     double total = 0;
     double slowest = 0;
     double working = 0;
+    double costliest = 0;
     int count = 0;
 
     void add(std::pair<double, double> milliseconds) {
         total += milliseconds.first;
         slowest = std::max(slowest, milliseconds.first);
         working += milliseconds.second;
+        costliest = std::max(costliest, milliseconds.second);
         ++count;
     }
     void report(benchmark::State& state, const std::string& name) const {
         state.counters[name + "_mean_ms"] = count ? total / count : 0;
         state.counters[name + "_slowest_ms"] = slowest;
         state.counters[name + "_cpu_mean_ms"] = count ? working / count : 0;
+        state.counters[name + "_cpu_slowest_ms"] = costliest;
     }
 };
 

@@ -1,0 +1,372 @@
+// Reads what the benchmark programs wrote, one JSON file each in a folder, named after the program, and prints one
+// table of the figures that the product is held to: the limit, ours, sox's and PipeWire's filter-chain's where they
+// have a counterpart, and whether the limit was met. The limits live here and nowhere else.
+//
+//     BenchmarkSummary FOLDER
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace lq {
+namespace {
+
+/// One number that a benchmark wrote: a counter of its own, or "real_time" or "cpu_time" in milliseconds. A name that
+/// ends in "*" stands for all the benchmarks that begin so, and the largest of their numbers, since every limit here is
+/// an upper one.
+struct Reading {
+    std::string_view program;
+    std::string_view benchmark;
+    std::string_view counter;
+};
+
+struct Figure {
+    std::string_view name;
+    std::string_view unit;
+    Reading ours;
+    std::optional<Reading> sox;
+    std::optional<Reading> filterChain;
+    /// What the slowest of ours cost this thread's processor, shown beside it: where the clock says more, the machine
+    /// was busy with others.
+    std::optional<Reading> processorTime;
+    /// Ours, or ours divided by `against`, must be below this, or not above it where `isInclusive`.
+    double limit = 0;
+    bool isInclusive = true;
+    std::optional<Reading> against;
+    std::string_view againstName;
+    /// The limit as the target says it, in place of the number and the unit.
+    std::string_view limitText;
+};
+
+constexpr std::string_view equalizer = "EqualizerBenchmark";
+constexpr std::string_view mixer = "MixerBenchmark";
+constexpr std::string_view catalog = "CatalogBenchmark";
+constexpr std::string_view cost = "CostBenchmark";
+constexpr std::string_view studio = "StudioBenchmark";
+constexpr std::string_view graph = "GraphFrameBenchmark";
+constexpr std::string_view presets = "PresetsPageBenchmark";
+
+/// The private server's graph cycle, 1024 frames at 48 kHz: any buffering that a path adds is at least one of these.
+constexpr double cycleMilliseconds = 1024 / 48.0;
+
+constexpr Reading playing(std::string_view counter) {
+    return {cost, "PlayingAgainstFilterChain*", counter};
+}
+
+const std::vector<Figure>& figures() {
+    static const std::vector<Figure> all{
+        {.name = "Equalizer kernel, stereo 512-frame buffers",
+         .unit = "ns/frame",
+         .ours = {equalizer, "KernelAgainstPlainLoop*", "ours ns"},
+         .limit = 0.6,
+         .against = Reading{equalizer, "KernelAgainstPlainLoop*", "theirs ns"},
+         .againstName = "a plain loop"},
+        {.name = "Equalizer process, 10 bands, spectrum on",
+         .unit = "ns/frame",
+         .ours = {equalizer, "ProcessAgainstSox*", "ours ns"},
+         .sox = Reading{equalizer, "ProcessAgainstSox*", "theirs ns"},
+         .limit = 1.0 / 3,
+         .against = Reading{equalizer, "ProcessAgainstSox*", "theirs ns"},
+         .againstName = "sox",
+         .limitText = "1/3"},
+        {.name = "Mixing 16 app buses, busiest case",
+         .unit = "x equalizer",
+         .ours = {mixer, "sixteenBuses/*", "vsEqualizer"},
+         .limit = 2},
+        {.name = "CPU while playing",
+         .unit = "% of a core",
+         .ours = playing("ours %"),
+         .sox = playing("sox %"),
+         .filterChain = playing("filter-chain %"),
+         .limit = 1.5,
+         .against = playing("filter-chain %"),
+         .againstName = "filter-chain"},
+        {.name = "Latency added, player to output",
+         .unit = "ms",
+         .ours = {cost, "LatencyAdded*", "ours ms"},
+         .filterChain = Reading{cost, "LatencyAdded*", "filter-chain ms"},
+         .limit = cycleMilliseconds,
+         .isInclusive = false,
+         .limitText = "one graph cycle (21.3 ms)"},
+        {.name = "Resident memory while playing",
+         .unit = "MB",
+         .ours = playing("ours MB"),
+         .sox = playing("sox MB"),
+         .filterChain = playing("filter-chain MB"),
+         .limit = 60},
+        {.name = "CPU at rest",
+         .unit = "% of a core",
+         .ours = {cost, "AtRest*", "ours %"},
+         .limit = 0.1,
+         .isInclusive = false},
+        {.name = "Launch to equalized sound, slowest of 5",
+         .unit = "ms",
+         .ours = {cost, "LaunchToEqualizedSound*", "slowest ms"},
+         .limit = 1000,
+         .isInclusive = false},
+        {.name = "Unprocessed sound at a stream's start, most",
+         .unit = "ms",
+         .ours = {cost, "UnprocessedAtAStreamStart*", "most ms"},
+         .limit = 50},
+        {.name = "Plain sound back after kill -9, slowest",
+         .unit = "ms",
+         .ours = {cost, "PlainAfterAKill*", "slowest ms"},
+         .limit = 1000},
+        {.name = "Back after the default output's switch, slowest",
+         .unit = "ms",
+         .ours = {cost, "BackAfterOutputSwitch*", "slowest ms"},
+         .limit = 3000},
+        {.name = "Back after a server crash, from its return",
+         .unit = "ms",
+         .ours = {cost, "BackAfterServerCrash*", "slowest ms"},
+         .limit = 10000},
+        {.name = "Catalog of 8,000: decoding and brand index",
+         .unit = "ms",
+         .ours = {catalog, "decodeAndIndex*", "real_time"},
+         .limit = 300,
+         .isInclusive = false},
+        {.name = "Catalog search, slowest query",
+         .unit = "ms",
+         .ours = {catalog, "search/*", "real_time"},
+         .limit = 5,
+         .isInclusive = false},
+        {.name = "Studio's first appearance, cold",
+         .unit = "ms",
+         .ours = {studio, "FirstAppearance/cold*", "real_time"},
+         .processorTime = Reading{studio, "FirstAppearance/cold*", "cpu_time"},
+         .limit = 500},
+        {.name = "Studio hidden",
+         .unit = "frames/s",
+         .ours = {studio, "Resting/hidden*", "frames a second"},
+         .limit = 0},
+        {.name = "Studio in silence, bars view",
+         .unit = "frames/s",
+         .ours = {studio, "Resting/silence, bars view*", "frames a second"},
+         .limit = 0},
+        {.name = "Equalizer page frame, spectrum live, slowest",
+         .unit = "ms",
+         .ours = {graph, "GraphFrame*", "slowest_ms"},
+         .processorTime = Reading{graph, "GraphFrame*", "costliest_cpu_ms"},
+         .limit = 16,
+         .isInclusive = false},
+        {.name = "Presets search: letter typed to list, slowest",
+         .unit = "ms",
+         .ours = {presets, "SearchKeystroke*", "type_slowest_ms"},
+         .processorTime = Reading{presets, "SearchKeystroke*", "type_cpu_slowest_ms"},
+         .limit = 16,
+         .isInclusive = false},
+        {.name = "Presets search: letter erased to list, slowest",
+         .unit = "ms",
+         .ours = {presets, "SearchKeystroke*", "erase_slowest_ms"},
+         .processorTime = Reading{presets, "SearchKeystroke*", "erase_cpu_slowest_ms"},
+         .limit = 16,
+         .isInclusive = false},
+        {.name = "Presets search: first letter after opening",
+         .unit = "ms",
+         .ours = {presets, "FirstKeystroke*", "type_slowest_ms"},
+         .processorTime = Reading{presets, "FirstKeystroke*", "type_cpu_slowest_ms"},
+         .limit = 16,
+         .isInclusive = false},
+        {.name = "Presets: wheel notch in largest brand",
+         .unit = "ms",
+         .ours = {presets, "ScrollOpenBrand*", "frame_slowest_ms"},
+         .processorTime = Reading{presets, "ScrollOpenBrand*", "frame_cpu_slowest_ms"},
+         .limit = 16,
+         .isInclusive = false},
+    };
+    return all;
+}
+
+/// What a reading came to: its number, or why there is none.
+using Value = std::variant<double, std::string>;
+
+double milliseconds(const nlohmann::json& run, const std::string& time) {
+    static const std::map<std::string, double, std::less<>> perUnit{{"ns", 1e-6}, {"us", 1e-3}, {"ms", 1}, {"s", 1e3}};
+    const auto unit = perUnit.find(run.value("time_unit", "ns"));
+    return run.at(time).get<double>() * (unit == perUnit.end() ? 1e-6 : unit->second);
+}
+
+bool isNamed(const std::string& name, std::string_view wanted) {
+    if (wanted.ends_with('*'))
+        return name.starts_with(wanted.substr(0, wanted.size() - 1));
+    return name == wanted;
+}
+
+class Results {
+public:
+    explicit Results(const std::filesystem::path& folder) {
+        for (const auto& entry : std::filesystem::directory_iterator{folder}) {
+            if (entry.path().extension() != ".json")
+                continue;
+            try {
+                std::ifstream file{entry.path()};
+                programs_[entry.path().stem().string()] = nlohmann::json::parse(file).at("benchmarks");
+            } catch (const nlohmann::json::exception&) {
+                // A program that died midway leaves a file cut short: its figures show as not run.
+            }
+        }
+    }
+
+    [[nodiscard]] Value read(const Reading& reading) const {
+        const auto program = programs_.find(reading.program);
+        if (program == programs_.end())
+            return std::string{"not run"};
+        std::optional<double> largest;
+        bool isFound = false;
+        for (const nlohmann::json& run : program->second) {
+            if (!isNamed(run.value("name", ""), reading.benchmark) || run.value("run_type", "") == "aggregate")
+                continue;
+            isFound = true;
+            if (run.value("error_occurred", false))
+                return "failed: " + run.value("error_message", std::string{});
+            if (reading.counter == "real_time" || reading.counter == "cpu_time") {
+                largest = std::max(largest.value_or(0), milliseconds(run, std::string{reading.counter}));
+            } else if (run.contains(reading.counter)) {
+                largest = std::max(largest.value_or(0), run.at(std::string{reading.counter}).get<double>());
+            }
+        }
+        if (!largest)
+            return isFound ? fmt::format("no {} in its results", reading.counter) : std::string{"not run"};
+        return *largest;
+    }
+
+private:
+    std::map<std::string, nlohmann::json, std::less<>> programs_;
+};
+
+std::string number(double value) {
+    const double size = std::abs(value);
+    if (size >= 100)
+        return fmt::format("{:.0f}", value);
+    if (size >= 10)
+        return fmt::format("{:.1f}", value);
+    if (size >= 0.1 || value == 0)
+        return fmt::format("{:.2f}", value);
+    return fmt::format("{:.3f}", value);
+}
+
+std::string shown(const Value& value) {
+    if (const double* figure = std::get_if<double>(&value))
+        return number(*figure);
+    return std::get<std::string>(value);
+}
+
+std::string target(const Figure& figure) {
+    const std::string_view bound = figure.isInclusive ? "at most" : "under";
+    const std::string limit =
+        figure.limitText.empty() ? fmt::format("{:g}", figure.limit) : std::string{figure.limitText};
+    if (!figure.against)
+        return figure.limitText.empty() ? fmt::format("{} {} {}", bound, limit, figure.unit)
+                                        : fmt::format("{} {}", bound, limit);
+    return fmt::format("{} {} x {}", bound, limit, figure.againstName);
+}
+
+struct Row {
+    std::string name;
+    std::string target;
+    std::string ours;
+    std::string sox;
+    std::string filterChain;
+    std::string verdict;
+    bool isMissed = false;
+};
+
+Row rowFor(const Results& results, const Figure& figure) {
+    const Value ours = results.read(figure.ours);
+    Row row{.name = fmt::format("{} ({})", figure.name, figure.unit),
+            .target = target(figure),
+            .ours = shown(ours),
+            .sox = figure.sox ? shown(results.read(*figure.sox)) : "-",
+            .filterChain = figure.filterChain ? shown(results.read(*figure.filterChain)) : "-"};
+
+    if (figure.processorTime) {
+        if (const Value cost = results.read(*figure.processorTime); std::get_if<double>(&cost))
+            row.ours += fmt::format(" (cpu {})", number(std::get<double>(cost)));
+    }
+    Value judged = ours;
+    if (std::get_if<double>(&ours) && figure.against) {
+        const Value against = results.read(*figure.against);
+        if (const double* theirs = std::get_if<double>(&against)) {
+            judged = std::get<double>(ours) / *theirs;
+            row.ours += fmt::format(" ({} x)", number(std::get<double>(judged)));
+        } else {
+            judged = fmt::format("{}: {}", figure.againstName, std::get<std::string>(against));
+        }
+    }
+    if (const std::string* reason = std::get_if<std::string>(&judged)) {
+        row.verdict = *reason;
+        row.isMissed = true;
+        return row;
+    }
+    const double value = std::get<double>(judged);
+    const bool isMet = figure.isInclusive ? value <= figure.limit : value < figure.limit;
+    row.isMissed = !isMet;
+    if (isMet)
+        row.verdict = "met";
+    else if (figure.limit > 0)
+        row.verdict = fmt::format("missed by {:.0f} %", 100 * (value / figure.limit - 1));
+    else
+        row.verdict = fmt::format("missed by {}", number(value - figure.limit));
+    return row;
+}
+
+void print(const std::vector<Row>& rows) {
+    const std::vector<std::string_view> headings{"figure", "target", "ours", "sox", "filter-chain", "met?"};
+    const auto cells = [](const Row& row) {
+        return std::vector<std::string_view>{row.name, row.target, row.ours, row.sox, row.filterChain, row.verdict};
+    };
+    std::vector<std::size_t> widths;
+    for (const std::string_view heading : headings)
+        widths.push_back(heading.size());
+    for (const Row& row : rows) {
+        const auto texts = cells(row);
+        for (std::size_t column = 0; column < texts.size(); ++column)
+            widths[column] = std::max(widths[column], texts[column].size());
+    }
+    const auto line = [&](const std::vector<std::string_view>& texts) {
+        std::string text = "|";
+        for (std::size_t column = 0; column < texts.size(); ++column)
+            text += fmt::format(" {:<{}} |", texts[column], widths[column]);
+        fmt::print("{}\n", text);
+    };
+    line(headings);
+    std::string rule = "|";
+    for (const std::size_t width : widths)
+        rule += std::string(width + 2, '-') + "|";
+    fmt::print("{}\n", rule);
+    for (const Row& row : rows)
+        line(cells(row));
+}
+
+}  // namespace
+}  // namespace lq
+
+int main(int argumentCount, char** arguments) {
+    if (argumentCount != 2) {
+        fmt::print(stderr, "Usage: BenchmarkSummary FOLDER\n"
+                           "Prints the figures from the benchmark programs' JSON files in FOLDER.\n");
+        return 2;
+    }
+    try {
+        const lq::Results results{arguments[1]};
+        std::vector<lq::Row> rows;
+        for (const lq::Figure& figure : lq::figures())
+            rows.push_back(lq::rowFor(results, figure));
+        lq::print(rows);
+        const auto missed = std::ranges::count_if(rows, &lq::Row::isMissed);
+        fmt::print("\n{} of {} figures met.\n", std::ssize(rows) - missed, rows.size());
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "No summary: {}\n", error.what());
+        return 1;
+    }
+}
