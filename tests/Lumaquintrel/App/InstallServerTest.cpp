@@ -31,12 +31,13 @@ TEST_F(ProgramInstall, TheInstalledApplicationRunsFromTheUsersHomeWithoutTheBuil
     EXPECT_TRUE(fs::exists(prefix / "share/icons/hicolor/scalable/apps" / (id + ".svg")));
     EXPECT_EQ(fs::read_symlink(prefix / "bin/lumaquintrel"), program);
 
-    // The build tree is hidden from the program by an empty folder laid over it.
-    if (run({"unshare", "--mount", "true"}) != 0)
+    // The build tree is hidden from the program by an empty folder laid over it. A user who is not root may only
+    // do that in a user namespace of their own.
+    if (run({"unshare", "--map-root-user", "--mount", "true"}) != 0)
         GTEST_SKIP() << "this user cannot hide the build tree";
     executable = "unshare";
-    RunningProgram installed =
-        launch({"--mount", "sh", "-c", R"(mount -t tmpfs none "$0" && exec "$1")", BUILD_TREE, program.native()});
+    RunningProgram installed = launch({"--map-root-user", "--mount", "sh", "-c",
+                                       R"(mount -t tmpfs none "$0" && exec "$1")", BUILD_TREE, program.native()});
     OutputRecorder speakers(server);
     const TonePlayer player(server, {});
     EXPECT_TRUE(hears(speakers, presetDB));

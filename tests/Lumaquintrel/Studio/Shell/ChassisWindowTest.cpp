@@ -2,6 +2,8 @@
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
 #include "support/Studio/StudioTest.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <numbers>
 
@@ -256,7 +258,9 @@ TEST_F(Chassis, WhileOnScreenItKeepsTheMetersRunningAndReadsTheHeldPeak) {
     EXPECT_TRUE(audio().isMetersActive());
     advance(1s);
     EXPECT_EQ(item("outputPeak").property("text"), "−20.0 dBFS");
-    EXPECT_EQ(spoken("outputZone", QAccessible::Name), "Output: Protected. Peak -20 decibels, headroom 19.0 decibels.");
+    // The headroom is spoken with the user's decimal separator, whatever the machine's locale is.
+    EXPECT_EQ(spoken("outputZone", QAccessible::Name),
+              "Output: Protected. Peak -20 decibels, headroom 19" + QLocale::system().decimalPoint() + "0 decibels.");
 
     audio().setEnabled(false);
     advance(1s);
