@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <ranges>
 
 namespace lq {
 namespace {
@@ -55,8 +54,8 @@ std::string acceptedDocument(AutoEqCatalog& catalog, CatalogReport& report) {
         } catch (const AutoEqCatalogError& error) {
             if (!error.profileID())
                 throw;
-            const auto refused = std::ranges::find(catalog.profiles | std::views::reverse, *error.profileID(),
-                                                   &AutoEqCatalogProfile::id);
+            const auto refused = std::ranges::find(catalog.profiles.rbegin(), catalog.profiles.rend(),
+                                                   *error.profileID(), &AutoEqCatalogProfile::id);
             report.leftOut.push_back({fmt::format("{}/{}/{}", refused->source, refused->formFactor, refused->model),
                                       "Another correction has the same name."});
             catalog.profiles.erase(std::prev(refused.base()));

@@ -8,7 +8,7 @@
 
 #include <atomic>
 #include <csignal>
-#include <ranges>
+#include <span>
 
 namespace lq {
 namespace {
@@ -16,7 +16,9 @@ namespace {
 /// One thread's stack as a tree without branches, whose root is the innermost frame.
 std::string callStackTreeJSON(const InterruptedStack& stack, const MainImage& image) {
     Json frames = Json::array();
-    for (const std::uintptr_t offset : stack.offsets() | std::views::reverse) {
+    const std::span<const std::uintptr_t> offsets = stack.offsets();
+    for (auto innermost = offsets.rbegin(); innermost != offsets.rend(); ++innermost) {
+        const std::uintptr_t offset = *innermost;
         Json frame{{"binaryName", applicationName},
                    {"offsetIntoBinaryTextSegment", offset},
                    {"sampleCount", 1},
