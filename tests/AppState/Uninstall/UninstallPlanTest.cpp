@@ -92,7 +92,7 @@ TEST(UninstallPlan, LeavesOutAProgramLinkOrDesktopEntryThatNoLongerLeadsToTheBun
             environment.installedFacts.*leads = other;
             const std::vector<UninstallTarget> targets = UninstallPlan::make(environment).targets();
             EXPECT_EQ(targets.size(), 7U);
-            EXPECT_TRUE(std::ranges::none_of(targets, [&](const UninstallTarget& t) { return t.path == path; }));
+            EXPECT_EQ(std::ranges::count(targets, path, &UninstallTarget::path), 0);
         }
     }
 }
