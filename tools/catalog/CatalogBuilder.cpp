@@ -12,7 +12,7 @@ namespace lq {
 namespace {
 
 constexpr char licenseFileName[] = "AutoEq-LICENSE.txt";
-constexpr std::size_t maximumLicenseByteCount = 64 * 1024;
+constexpr std::size_t maximumLicenseByteCount = std::size_t{64} * 1024;
 
 std::string readLicense(const std::filesystem::path& checkout) {
     std::string license = readFile(checkout / "LICENSE", maximumLicenseByteCount);

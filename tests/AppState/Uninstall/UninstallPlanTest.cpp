@@ -103,7 +103,9 @@ TEST(UninstallPlan, RefusesWhatIsNotAnInstalledBundleOfTheUsersOwn) {
         std::function<void(UninstallEnvironment&)> change;
         Kind refusal;
     };
-    const auto withManifest = [](std::string text) { return [text](UninstallEnvironment& e) { e.manifest = text; }; };
+    const auto withManifest = [](const std::string& text) {
+        return [text](UninstallEnvironment& e) { e.manifest = text; };
+    };
     const std::string rest = "installed lib/Lumaquintrel.app\n";
     const Case cases[] = {
         {"another identifier", [](auto& e) { e.identifier = "com.quelvarin.Lumaquintrelx"; }, Kind::badIdentifier},

@@ -36,7 +36,8 @@ OutputRecorder::OutputRecorder(PrivateSoundServer& server, const std::string& de
 }
 
 Duration OutputRecorder::position() const {
-    return fromSeconds(static_cast<double>(std::filesystem::file_size(file_) / frameBytes) / sampleRate);
+    const auto wholeFrames = std::filesystem::file_size(file_) / frameBytes;
+    return fromSeconds(static_cast<double>(wholeFrames) / sampleRate);
 }
 
 Recording OutputRecorder::since(Duration mark) const {
@@ -62,6 +63,7 @@ Recording OutputRecorder::record(Duration length) {
 double OutputRecorder::amplitudeAt(double frequency) {
     const Recording recording = record(stretch * stretchCount);
     std::vector<double> amplitudes;
+    amplitudes.reserve(stretchCount);
     for (int index = 0; index < stretchCount; ++index)
         amplitudes.push_back(recording.slice(stretch * index, stretch).amplitudeAt(frequency));
     std::ranges::sort(amplitudes);
