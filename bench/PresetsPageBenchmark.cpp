@@ -71,7 +71,7 @@ public:
 
     /// From the action to the window drawn: milliseconds of the clock, and of this thread's processor time, which
     /// does not count the time that others took the processor away.
-    std::pair<double, double> drawnAfter(const std::function<void()>& action) {
+    std::pair<double, double> drawnAfter(const std::function<void()>& action) const {
         const auto began = std::chrono::steady_clock::now();
         const double beganWorking = threadMilliseconds();
         action();

@@ -29,7 +29,7 @@ void AppVolumeState::setMuted(std::string key, bool isMuted) {
     markRecent(std::move(key));
 }
 
-void AppVolumeState::removeApp(std::string key) {
+void AppVolumeState::removeApp(const std::string& key) {
     apps.erase(key);
     std::erase(recencyOrder, key);
 }

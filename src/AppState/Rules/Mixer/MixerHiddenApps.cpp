@@ -2,14 +2,14 @@
 
 namespace lq {
 
-void MixerHiddenApps::hide(std::vector<std::string> keys) {
+void MixerHiddenApps::hide(const std::vector<std::string>& keys) {
     for (const std::string& key : keys) {
         hidden.add(key);
         shown.remove(key);
     }
 }
 
-void MixerHiddenApps::show(std::string key) {
+void MixerHiddenApps::show(const std::string& key) {
     shown.add(key);
     hidden.remove(key);
 }

@@ -9,7 +9,7 @@ constexpr Duration tickInterval = 1s;
 constexpr Duration soundCheckInterval = 100ms;
 
 /// The copy keeps the callback alive while it destroys its owner.
-void callLast(std::function<void()> callback) {
+void callLast(const std::function<void()>& callback) {
     callback();
 }
 

@@ -83,7 +83,7 @@ void AppMixer::adjust(const std::string& key) {
     apply(key);
 }
 
-void AppMixer::moveToOtherApps(std::string key) {
+void AppMixer::moveToOtherApps(const std::string& key) {
     refusalMessage_.reset();
     volumes_.removeApp(key);
     routes_.end(key);

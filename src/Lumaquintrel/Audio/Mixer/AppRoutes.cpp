@@ -25,7 +25,7 @@ void AppRoutes::begin(const std::string& key, const AppRouteDestination& destina
     followProcesses();
 }
 
-void AppRoutes::end(std::string key, std::optional<std::string> message) {
+void AppRoutes::end(const std::string& key, std::optional<std::string> message) {
     if (!contains(key))
         return;
     stop(routes_.at(key));

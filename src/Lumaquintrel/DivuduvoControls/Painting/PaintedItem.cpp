@@ -33,6 +33,7 @@ void PaintedItem::geometryChange(const QRectF& now, const QRectF& before) {
 
 void PaintedItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access): Qt's union, whose member the change names
     const bool hasNewPixels = change == ItemDevicePixelRatioHasChanged || (change == ItemSceneChange && data.window);
     if (hasNewPixels || (change == ItemVisibleHasChanged && isStale_))
         redraw();

@@ -6,10 +6,8 @@
 #include <string>
 #include <string_view>
 
-namespace lq {
-
 /// The sentences of the Devices page, picked from the facts that the page holds.
-namespace DevicesWords {
+namespace lq::DevicesWords {
 
 inline constexpr std::string_view switching = "Switching…";
 inline constexpr std::string_view noOutputs = "No output devices found.";
@@ -65,6 +63,4 @@ struct StatusFacts {
 [[nodiscard]] std::string showSpoken(std::string_view name);
 [[nodiscard]] std::string showHelp(std::string_view name);
 
-}  // namespace DevicesWords
-
-}  // namespace lq
+}  // namespace lq::DevicesWords

@@ -22,6 +22,7 @@ MixerPoolItem poolItemOf(const MixerRow& row, bool isFull) {
 
 std::vector<MixerPoolItem> poolItemsOf(const std::vector<MixerRow>& rows, bool isFull) {
     std::vector<MixerPoolItem> items;
+    items.reserve(rows.size());
     for (const MixerRow& row : rows)
         items.push_back(poolItemOf(row, isFull));
     return items;

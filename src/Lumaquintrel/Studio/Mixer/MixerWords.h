@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
-namespace lq {
-
 /// The sentences and numbers of the Mixer page, picked from the facts that the page holds.
-namespace MixerWords {
+namespace lq::MixerWords {
 
 /// The mixer's ceiling of app buses.
 inline constexpr int ceiling = 15;
@@ -36,6 +34,4 @@ inline constexpr int ceiling = 15;
 /// "2 hidden apps", as read aloud.
 [[nodiscard]] std::string hiddenSpoken(int count);
 
-}  // namespace MixerWords
-
-}  // namespace lq
+}  // namespace lq::MixerWords
