@@ -99,9 +99,9 @@ struct Figures {
         ++count;
     }
     void report(benchmark::State& state, const std::string& name) const {
-        state.counters[name + "_mean_ms"] = count ? total / count : 0;
+        state.counters[name + "_mean_ms"] = count > 0 ? total / count : 0;
         state.counters[name + "_slowest_ms"] = slowest;
-        state.counters[name + "_cpu_mean_ms"] = count ? working / count : 0;
+        state.counters[name + "_cpu_mean_ms"] = count > 0 ? working / count : 0;
     }
 };
 

@@ -205,7 +205,7 @@ const MixerRow* MixerPagePresenter::controlledRow(const QString& key) const {
 
 bool MixerPagePresenter::isActive(const QString& key) const {
     const MixerRow* row = controlledRow(key);
-    return row && row->state != MixerRow::State::notRunning;
+    return row != nullptr && row->state != MixerRow::State::notRunning;
 }
 
 void MixerPagePresenter::setGain(const std::string& key, double gain) {

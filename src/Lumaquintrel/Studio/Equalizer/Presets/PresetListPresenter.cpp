@@ -81,7 +81,7 @@ void PresetListPresenter::select(const QString& id) {
 }
 
 void PresetListPresenter::rename(const QString& id, const QString& name) {
-    if (!findPreset(audio().presets(), id.toStdString()))
+    if (findPreset(audio().presets(), id.toStdString()) == nullptr)
         return;
     try {
         audio().renamePreset(id.toStdString(), name.toStdString());
