@@ -50,7 +50,8 @@ std::vector<float> SpectrumTransform::transform(std::span<const float> samples, 
                                                 double sampleRate) {
     const std::size_t size = fftSize();
     if (samples.size() < size) {
-        return {SpectrumDisplay::bandCount, SpectrumDisplay::lowestLevelDB};
+        // NOLINTNEXTLINE(modernize-return-braced-init-list): braces would make a list of these two values
+        return std::vector<float>(SpectrumDisplay::bandCount, SpectrumDisplay::lowestLevelDB);
     }
     const ScopedFlushToZero flushToZero;
     for (std::size_t index = 0; index < size; ++index) {

@@ -29,7 +29,8 @@ void AppVolumeState::setMuted(std::string key, bool isMuted) {
     markRecent(std::move(key));
 }
 
-void AppVolumeState::removeApp(const std::string& key) {
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the key may name an element that this erases
+void AppVolumeState::removeApp(std::string key) {
     apps.erase(key);
     std::erase(recencyOrder, key);
 }

@@ -34,7 +34,7 @@ struct AppVolumeState {
     /// The gain is not clamped; one outside 0…1 makes the state invalid.
     void setGain(std::string key, float gain);
     void setMuted(std::string key, bool isMuted);
-    void removeApp(const std::string& key);
+    void removeApp(std::string key);
     void markRecent(std::string key);
 
     bool operator==(const AppVolumeState&) const = default;

@@ -2,14 +2,16 @@
 
 namespace lq {
 
-void MixerHiddenApps::hide(const std::vector<std::string>& keys) {
+// NOLINTNEXTLINE(performance-unnecessary-value-param): copies of keys that may be these lists' own
+void MixerHiddenApps::hide(std::vector<std::string> keys) {
     for (const std::string& key : keys) {
         hidden.add(key);
         shown.remove(key);
     }
 }
 
-void MixerHiddenApps::show(const std::string& key) {
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the key may name an element that this erases
+void MixerHiddenApps::show(std::string key) {
     shown.add(key);
     hidden.remove(key);
 }

@@ -19,8 +19,8 @@ struct MixerHiddenApps {
     KeyList hidden;  ///< Hidden by the user.
     KeyList shown;   ///< Shown by the user.
 
-    void hide(const std::vector<std::string>& keys);
-    void show(const std::string& key);
+    void hide(std::vector<std::string> keys);
+    void show(std::string key);
 
     [[nodiscard]] bool isHidden(const MixerRow& row) const;
     [[nodiscard]] Partition partitionRows(const std::vector<MixerRow>& rows) const;

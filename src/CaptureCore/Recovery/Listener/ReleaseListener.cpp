@@ -9,7 +9,8 @@ constexpr Duration tickInterval = 1s;
 constexpr Duration soundCheckInterval = 100ms;
 
 /// The copy keeps the callback alive while it destroys its owner.
-void callLast(const std::function<void()>& callback) {
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is the point
+void callLast(std::function<void()> callback) {
     callback();
 }
 

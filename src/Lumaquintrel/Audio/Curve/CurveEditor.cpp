@@ -49,7 +49,8 @@ void CurveEditor::editAsStep(CurveEditKind kind, const Edit& change) {
         draftReplacedNotice_ = DraftReplacedNotice{replacement->oldSourceName, undoStack_.generation()};
 }
 
-void CurveEditor::selectPreset(const std::string& id) {
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the state it may come from is replaced
+void CurveEditor::selectPreset(std::string id) {
     CurveSnapshot before = snapshot();
     EqualizerState next = state();
     next.selectPreset(id, output());
@@ -110,7 +111,8 @@ std::optional<DraftReplacedNotice> CurveEditor::draftReplacedNotice() const {
     return isCurrent && state().draftPreset() ? draftReplacedNotice_ : std::nullopt;
 }
 
-void CurveEditor::commit(const EqualizerState& state, const std::string& selectedID) {
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the state it may come from is replaced
+void CurveEditor::commit(const EqualizerState& state, std::string selectedID) {
     settings_.commit(state);
     undoStack_.clear();
     select(selectedID);

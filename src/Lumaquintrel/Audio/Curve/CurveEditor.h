@@ -32,7 +32,7 @@ public:
     // Steps that can be undone. Each is saved shortly after.
 
     void editAsStep(CurveEditKind kind, const Edit& change);
-    void selectPreset(const std::string& id);
+    void selectPreset(std::string id);
     void revertSelectedPreset();
     /// The graphic preset that was selected last, or else Flat.
     [[nodiscard]] std::string graphicPresetToReturnTo() const;
@@ -47,7 +47,7 @@ public:
     /// Neither recorded nor scheduled for saving.
     std::optional<DraftReplacement> edit(const Edit& edit);
     /// Written at once. The history ends.
-    void commit(const EqualizerState& state, const std::string& selectedID);
+    void commit(const EqualizerState& state, std::string selectedID);
     /// Changes the device profiles. If that changes anything, it is saved shortly after and the history ends.
     void changeProfiles(const Edit& change);
 

@@ -83,7 +83,8 @@ void AppMixer::adjust(const std::string& key) {
     apply(key);
 }
 
-void AppMixer::moveToOtherApps(const std::string& key) {
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the key may name an element that this erases
+void AppMixer::moveToOtherApps(std::string key) {
     refusalMessage_.reset();
     volumes_.removeApp(key);
     routes_.end(key);

@@ -29,7 +29,7 @@ public:
     void applyOtherApps();
     void sync(bool save);
     void adjust(const std::string& key);
-    void moveToOtherApps(const std::string& key);
+    void moveToOtherApps(std::string key);
     /// Saves now what would be saved shortly.
     void flush();
 

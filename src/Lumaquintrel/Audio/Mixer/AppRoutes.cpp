@@ -25,7 +25,8 @@ void AppRoutes::begin(const std::string& key, const AppRouteDestination& destina
     followProcesses();
 }
 
-void AppRoutes::end(const std::string& key, std::optional<std::string> message) {
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the key may name an element that this erases
+void AppRoutes::end(std::string key, std::optional<std::string> message) {
     if (!contains(key))
         return;
     stop(routes_.at(key));

@@ -28,7 +28,7 @@ public:
 
     /// It waits for an app that is not running.
     void begin(const std::string& key, const AppRouteDestination& destination);
-    void end(const std::string& key, std::optional<std::string> message = std::nullopt);
+    void end(std::string key, std::optional<std::string> message = std::nullopt);
     void setGain(const std::string& key, float gain);
 
     /// Stops every route until `reviveAfterSettleBeat`, but keeps the choices.
