@@ -44,7 +44,7 @@ public:
         ::sigaction(SIGRTMIN, &action, nullptr);
 
         sigevent event{.sigev_value{.sival_ptr = this}, .sigev_signo = SIGRTMIN, .sigev_notify = SIGEV_THREAD_ID};
-        event._sigev_un._tid = ::gettid();
+        event._sigev_un._tid = ::gettid();  // NOLINT(cppcoreguidelines-pro-type-union-access): only way to name it
         if (timer_t timer{}; ::timer_create(CLOCK_MONOTONIC, &event, &timer) == 0)
             timer_ = timer;
     }
