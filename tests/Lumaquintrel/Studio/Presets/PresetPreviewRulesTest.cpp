@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(PreviewWords, TheStatusSaysWhetherItPlaysIsHeardOrWhatItIs) {
-    const EqualizerPreset factory = BuiltInPresets::recommended();
+    const EqualizerPreset& factory = BuiltInPresets::recommended();
     EqualizerPreset draft = flat.copy(BuiltInPresets::draftPresetID, "Flat (edited)");
     struct Case {
         const char* why;
