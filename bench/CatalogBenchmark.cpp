@@ -35,7 +35,8 @@ const std::string& document() {
         for (AutoEqCatalogProfile& profile : catalog.profiles) {
             std::ranges::generate(profile.fixedBandGainsDb, gain);
             for (AutoEqCatalogFilter& filter : profile.parametricFilters)
-                filter = {filter.type, 20.0 + random() % 10000, gain(), (20.0 + random() % 580) / 100};
+                filter = {filter.type, 20.0 + static_cast<double>(random() % 10000), gain(),
+                          (20.0 + static_cast<double>(random() % 580)) / 100};
         }
         return catalog.encode();
     }();

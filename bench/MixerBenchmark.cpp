@@ -66,7 +66,8 @@ private:
 
 class Equalizer {
 public:
-    explicit Equalizer(int frameCount) : frameCount_(frameCount), input_(2 * frameCount), output_(2 * frameCount) {
+    explicit Equalizer(int frameCount)
+        : frameCount_(frameCount), input_(std::size_t{2} * frameCount), output_(std::size_t{2} * frameCount) {
         fillWithNoise(input_);
     }
 

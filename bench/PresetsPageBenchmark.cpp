@@ -71,7 +71,7 @@ public:
 
     /// From the action to the window drawn: milliseconds of the clock, and of this thread's processor time, which
     /// does not count the time that others took the processor away.
-    std::pair<double, double> drawnAfter(const std::function<void()>& action) {
+    std::pair<double, double> drawnAfter(const std::function<void()>& action) const {
         const auto began = std::chrono::steady_clock::now();
         const double beganWorking = threadMilliseconds();
         action();
@@ -101,9 +101,9 @@ struct Figures {
         ++count;
     }
     void report(benchmark::State& state, const std::string& name) const {
-        state.counters[name + "_mean_ms"] = count ? total / count : 0;
+        state.counters[name + "_mean_ms"] = count > 0 ? total / count : 0;
         state.counters[name + "_slowest_ms"] = slowest;
-        state.counters[name + "_cpu_mean_ms"] = count ? working / count : 0;
+        state.counters[name + "_cpu_mean_ms"] = count > 0 ? working / count : 0;
         state.counters[name + "_cpu_slowest_ms"] = costliest;
     }
 };

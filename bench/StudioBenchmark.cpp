@@ -26,7 +26,9 @@ constexpr int beatSteps = 8;
 Seconds threadCPUTime() {
     rusage usage{};
     getrusage(RUSAGE_THREAD, &usage);
-    const auto time = [](const timeval& value) { return Seconds(value.tv_sec) + Seconds(value.tv_usec / 1e6); };
+    const auto time = [](const timeval& value) {
+        return Seconds(value.tv_sec) + Seconds(static_cast<double>(value.tv_usec) / 1e6);
+    };
     return time(usage.ru_utime) + time(usage.ru_stime);
 }
 

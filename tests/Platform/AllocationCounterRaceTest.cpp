@@ -18,12 +18,14 @@ TEST(AllocationCounter, SeesEveryKindOfAllocation) {
     const AllocationCounter allocations;
     const auto plain = std::make_unique<int>();
     const auto aligned = std::make_unique<Wide>();
+    // NOLINTBEGIN(cppcoreguidelines-no-malloc): the C library's allocations are what is counted here
     void* volatile grown = std::calloc(1, 8);
     grown = std::realloc(grown, 4096);
     char* volatile fromTheCLibrary = strdup("text");
     const std::size_t count = allocations.count();
     std::free(grown);
     std::free(fromTheCLibrary);
+    // NOLINTEND(cppcoreguidelines-no-malloc)
     EXPECT_EQ(count, 5U);
 }
 

@@ -8,6 +8,7 @@
 namespace {
 
 // Volatile, because the compiler takes it that `malloc` changes none of the program's variables.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): what the replaced allocators count into
 constinit thread_local volatile std::size_t threadAllocationCount = 0;
 
 void noteAllocation() {

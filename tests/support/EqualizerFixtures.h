@@ -37,6 +37,7 @@ inline EqualizerState stateWith(const std::vector<EqualizerPreset>& presets) {
 
 inline std::vector<std::string> namesOf(const std::vector<EqualizerPreset>& presets) {
     std::vector<std::string> names;
+    names.reserve(presets.size());
     for (const EqualizerPreset& preset : presets)
         names.push_back(preset.name);
     return names;

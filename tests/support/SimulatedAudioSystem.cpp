@@ -13,6 +13,7 @@ namespace {
 template <typename Object>
 std::vector<Object> valuesOf(const std::map<AudioObjectID, Object>& objects) {
     std::vector<Object> values;
+    values.reserve(objects.size());
     for (const auto& [id, object] : objects)
         values.push_back(object);
     return values;
@@ -252,7 +253,8 @@ AudioResult<AudioObjectID> SimulatedAudioSystem::createAggregate(const Aggregate
 
     const AudioObjectID id = world_.newObjectID();
     SimulatedAggregate& aggregate = world_.aggregates[id] = {.id = id, .description = description, .device = device};
-    std::erase_if(aggregate.description.tapUIDs, [this](const std::string& uid) { return !world_.tapWithUID(uid); });
+    std::erase_if(aggregate.description.tapUIDs,
+                  [this](const std::string& uid) { return world_.tapWithUID(uid) == nullptr; });
     for (std::uint32_t position = 0; position < aggregate.description.tapUIDs.size(); ++position)
         world_.streams.emplace(world_.newObjectID(), SimulatedStream{id, device, PropertyScope::input, position});
     world_.update();

@@ -145,7 +145,7 @@ private:
 
     [[nodiscard]] std::optional<AudioStatus> faultOf(AudioCall call, AudioObjectID object = noAudioObject,
                                                      std::optional<PropertyAddress> address = std::nullopt);
-    AudioResult<PropertyValue> reportedValue(AudioObjectID object, PropertyAddress address) const;
+    [[nodiscard]] AudioResult<PropertyValue> reportedValue(AudioObjectID object, PropertyAddress address) const;
     AudioStatus destroy(AudioCall call, AudioObjectID object, AudioObjectClass expected);
     AudioStatus changeIOProc(AudioCall call, AudioObjectID aggregate, IOProcID proc,
                              const std::function<void(std::optional<SimulatedIOProc>&)>& change);

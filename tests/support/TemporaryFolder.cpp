@@ -24,7 +24,7 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 fs::path TemporaryFolder::write(const fs::path& name, std::string_view bytes) const {
-    const fs::path file = path_ / name;
+    fs::path file = path_ / name;
     fs::create_directories(file.parent_path());
     std::ofstream stream{file, std::ios::binary};
     stream.exceptions(std::ios::failbit | std::ios::badbit);

@@ -19,6 +19,7 @@ public:
     [[nodiscard]] std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
 
     /// Writes a file, and any folders that its name passes through, and returns its path.
+    // NOLINTNEXTLINE(modernize-use-nodiscard): most callers write a file to read elsewhere and need no path back
     std::filesystem::path write(const std::filesystem::path& name, std::string_view bytes) const;
 
     /// The names directly in the folder, sorted.

@@ -18,7 +18,7 @@ TEST(ReleaseSigning, SignsAFeedThatTheUpdaterAcceptsAndRefusesOneItWouldNot) {
     ASSERT_TRUE(std::holds_alternative<ReleaseOffer>(read));
     const auto& offer = std::get<ReleaseOffer>(read);
     EXPECT_EQ(offer.build, 101);
-    EXPECT_EQ(offer.archiveLength, 19u);
+    EXPECT_EQ(offer.archiveLength, 19U);
     EXPECT_EQ(offer.notes, "Better.");
     // The message of docs/releasing.md, with the SHA-256 of "the archive's bytes" by sha256sum.
     EXPECT_TRUE(isSignedBy(keys.publicKey, offer.signature,

@@ -7,13 +7,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <ranges>
 
 namespace lq {
 namespace {
 
 constexpr char licenseFileName[] = "AutoEq-LICENSE.txt";
-constexpr std::size_t maximumLicenseByteCount = 64 * 1024;
+constexpr std::size_t maximumLicenseByteCount = std::size_t{64} * 1024;
 
 std::string readLicense(const std::filesystem::path& checkout) {
     std::string license = readFile(checkout / "LICENSE", maximumLicenseByteCount);
@@ -55,8 +54,8 @@ std::string acceptedDocument(AutoEqCatalog& catalog, CatalogReport& report) {
         } catch (const AutoEqCatalogError& error) {
             if (!error.profileID())
                 throw;
-            const auto refused = std::ranges::find(catalog.profiles | std::views::reverse, *error.profileID(),
-                                                   &AutoEqCatalogProfile::id);
+            const auto refused = std::ranges::find(catalog.profiles.rbegin(), catalog.profiles.rend(),
+                                                   *error.profileID(), &AutoEqCatalogProfile::id);
             report.leftOut.push_back({fmt::format("{}/{}/{}", refused->source, refused->formFactor, refused->model),
                                       "Another correction has the same name."});
             catalog.profiles.erase(std::prev(refused.base()));

@@ -50,7 +50,7 @@ std::string signedFeed(const ReleaseToSign& release, const std::string& secretKe
                             {"signature", encodeBase64(signature)}};
     if (!release.notes.empty())
         entry["notes"] = release.notes;
-    const std::string feed = nlohmann::json{{"release", entry}}.dump(2) + "\n";
+    std::string feed = nlohmann::json{{"release", entry}}.dump(2) + "\n";
 
     const auto read = readReleaseFeed(feed);
     if (const auto* refused = std::get_if<UpdateError>(&read))

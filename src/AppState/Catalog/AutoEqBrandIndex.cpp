@@ -73,7 +73,7 @@ std::size_t leadingBrandLength(std::string_view brand, std::string_view model) {
 }
 
 bool isListedBefore(const AutoEqBrand& a, const AutoEqBrand& b) {
-    return a.isKnown != b.isKnown ? a.isKnown : localizedStandardCompare(a.name, b.name) < 0;
+    return a.isKnown != b.isKnown ? a.isKnown : std::is_lt(localizedStandardCompare(a.name, b.name));
 }
 
 }  // namespace

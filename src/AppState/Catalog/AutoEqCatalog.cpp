@@ -11,7 +11,7 @@
 namespace lq {
 namespace {
 
-constexpr std::size_t maximumByteCount = 128 * 1024 * 1024;
+constexpr std::size_t maximumByteCount = std::size_t{128} * 1024 * 1024;
 
 void checkHeader(const AutoEqCatalog& catalog) {
     if (catalog.schemaVersion != AutoEqCatalog::currentSchemaVersion)

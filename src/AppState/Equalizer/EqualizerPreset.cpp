@@ -38,13 +38,23 @@ EqualizerConfiguration EqualizerPreset::configuration(bool isBypassed) const {
     return ParametricEQConfiguration{std::move(filters), preampDb, isBypassed};
 }
 
-const EqualizerPreset* findPreset(const std::vector<EqualizerPreset>& presets, std::string_view id) {
+namespace {
+
+/// The preset of that identifier, as const as the list it is in.
+template <typename Presets>
+auto* presetIn(Presets& presets, std::string_view id) {
     const auto found = std::ranges::find(presets, id, &EqualizerPreset::id);
     return found == presets.end() ? nullptr : &*found;
 }
 
+}  // namespace
+
+const EqualizerPreset* findPreset(const std::vector<EqualizerPreset>& presets, std::string_view id) {
+    return presetIn(presets, id);
+}
+
 EqualizerPreset* findPreset(std::vector<EqualizerPreset>& presets, std::string_view id) {
-    return const_cast<EqualizerPreset*>(findPreset(std::as_const(presets), id));
+    return presetIn(presets, id);
 }
 
 }  // namespace lq

@@ -16,7 +16,8 @@ public:
         return fromRawValue<Choice>(defaults_.string(key_).value_or("")).value_or(fallback);
     }
 
-    /// Answers whether that changed what is stored.
+    /// Answers whether that changed what is stored, which a caller that only writes need not ask.
+    // NOLINTNEXTLINE(modernize-use-nodiscard): the answer is there for the callers that want it
     bool save(Choice choice) const {
         const bool isNew = defaults_.string(key_) != rawValue(choice);
         defaults_.setString(key_, rawValue(choice));

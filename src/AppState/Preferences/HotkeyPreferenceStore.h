@@ -22,6 +22,7 @@ struct HotkeyPreferenceStore {
     /// The standard shortcut, where nothing usable is stored.
     [[nodiscard]] GlobalHotkeyConfiguration load() const;
     /// Answers whether it was stored. Throws `HotkeyPreferenceError`, and then changes nothing.
+    // NOLINTNEXTLINE(modernize-use-nodiscard): a write that fails is kept and tried again with the next one
     bool save(const GlobalHotkeyConfiguration& configuration) const;
 };
 

@@ -13,7 +13,7 @@
 namespace lq {
 namespace {
 
-constexpr std::size_t maximumManifestBytes = 64 * 1024;
+constexpr std::size_t maximumManifestBytes = std::size_t{64} * 1024;
 
 UninstallEnvironment::BundleFacts factsOf(const std::filesystem::path& bundle) {
     struct stat status {};
@@ -32,9 +32,8 @@ std::optional<std::string> manifestOf(const std::filesystem::path& bundle) {
     }
 }
 
-/// The first word of a desktop entry's command line that is not "env" nor a variable, unescaped first as a value and
-/// then as an argument.
-std::string programOf(std::string_view commandLine) {
+/// A desktop entry's command line unescaped as a value.
+std::string unescapedValue(std::string_view commandLine) {
     std::string value;
     for (std::size_t index = 0; index < commandLine.size(); ++index) {
         const char character = commandLine[index];
@@ -45,23 +44,36 @@ std::string programOf(std::string_view commandLine) {
         const char escaped = commandLine[++index];
         value += escaped == 's' ? ' ' : escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped == 'r' ? '\r' : escaped;
     }
+    return value;
+}
+
+/// The argument that starts at or after `index`, unquoted and unescaped; `index` is left just after it.
+std::string nextArgument(const std::string& value, std::size_t& index) {
+    while (index < value.size() && value[index] == ' ')
+        ++index;
+    std::string word;
+    bool isQuoted = false;
+    for (; index < value.size() && (isQuoted || value[index] != ' '); ++index) {
+        const char character = value[index];
+        if (character == '"')
+            isQuoted = !isQuoted;
+        else if (character == '%' && index + 1 < value.size() && value[index + 1] == '%')
+            word += value[index++];
+        else if (character == '\\' && isQuoted && index + 1 < value.size())
+            word += value[++index];
+        else
+            word += character;
+    }
+    return word;
+}
+
+/// The first word of a desktop entry's command line that is not "env" nor a variable, unescaped first as a value and
+/// then as an argument.
+std::string programOf(std::string_view commandLine) {
+    const std::string value = unescapedValue(commandLine);
     std::size_t index = 0;
     while (index < value.size()) {
-        while (index < value.size() && value[index] == ' ')
-            ++index;
-        std::string word;
-        bool isQuoted = false;
-        for (; index < value.size() && (isQuoted || value[index] != ' '); ++index) {
-            const char character = value[index];
-            if (character == '"')
-                isQuoted = !isQuoted;
-            else if (character == '%' && index + 1 < value.size() && value[index + 1] == '%')
-                word += value[index++];
-            else if (character == '\\' && isQuoted && index + 1 < value.size())
-                word += value[++index];
-            else
-                word += character;
-        }
+        std::string word = nextArgument(value, index);
         if (!word.empty() && word != "env" && word.find('=') == std::string::npos)
             return word;
     }

@@ -1,13 +1,9 @@
 #include "AppState/Uninstall/UninstallHelperGate.h"
 
 #include "AppState/Uninstall/UninstallLine.h"
+#include "Platform/Runtime/Overloaded.h"
 
 namespace lq {
-
-template <typename... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
 
 UninstallHelperGate::Action UninstallHelperGate::handle(const Event& event) {
     if (finished_)

@@ -54,6 +54,7 @@ private:
         ProcessID processIdentifier;
         std::optional<std::string> bundleIdentifier;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): reported inside the comparison that the compiler writes
         auto operator<=>(const Identity&) const = default;
     };
 

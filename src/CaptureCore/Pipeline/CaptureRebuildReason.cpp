@@ -28,7 +28,7 @@ std::string_view rawValue(CaptureRebuildReason reason) {
 }
 
 std::optional<CaptureRebuildReason> captureRebuildReasonFrom(std::string_view text) {
-    const auto found = std::ranges::find(names, text);
+    const auto* const found = std::ranges::find(names, text);
     if (found == names.end()) {
         return std::nullopt;
     }

@@ -4,8 +4,6 @@
 
 #include <fmt/core.h>
 
-#include <ranges>
-
 namespace lq {
 namespace {
 
@@ -47,7 +45,8 @@ void RouteLossWatch::registerRouteLostListener() {
 std::optional<RoutePipelineError> RouteLossWatch::removeRouteLostListener() {
     watched_.reset();
     std::optional<RoutePipelineError> error;
-    for (PropertyListener& registration : std::views::reverse(registrations_)) {
+    for (auto newest = registrations_.rbegin(); newest != registrations_.rend(); ++newest) {
+        PropertyListener& registration = *newest;
         if (const AudioStatus status = registration.remove(); !isRemoved(status) && !error)
             error.emplace(stage, withStatus("route-lost listener removal was not confirmed", status));
     }

@@ -22,9 +22,9 @@ class RoutePath;
 /// Main thread. Operations that can fail throw `RoutePipelineError`.
 class RoutePipeline {
 public:
-    /// `groupKey` is the app's key in the mixer. The scheduler and the audio system must outlive the route.
-    RoutePipeline(Scheduler& scheduler, AudioSystem& audio, std::string destinationUID, std::string destinationName,
-                  std::string groupKey);
+    /// `appKey` is the app's key in the mixer. The scheduler and the audio system must outlive the route.
+    RoutePipeline(Scheduler& scheduler, AudioSystem& audio, std::string outputUID, std::string outputName,
+                  std::string appKey);
     RoutePipeline(const RoutePipeline&) = delete;
     RoutePipeline& operator=(const RoutePipeline&) = delete;
     /// Stops the route.

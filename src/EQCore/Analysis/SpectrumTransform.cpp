@@ -50,6 +50,7 @@ std::vector<float> SpectrumTransform::transform(std::span<const float> samples, 
                                                 double sampleRate) {
     const std::size_t size = fftSize();
     if (samples.size() < size) {
+        // NOLINTNEXTLINE(modernize-return-braced-init-list): braces would make a list of these two values
         return std::vector<float>(SpectrumDisplay::bandCount, SpectrumDisplay::lowestLevelDB);
     }
     const ScopedFlushToZero flushToZero;

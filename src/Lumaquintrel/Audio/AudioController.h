@@ -132,7 +132,7 @@ public:
     [[nodiscard]] std::vector<float> bandGains() const { return selectedPreset().bandGains(); }
     [[nodiscard]] float preampDB() const { return selectedPreset().preampDb; }
     [[nodiscard]] bool isAutoGainEnabled() const { return selectedPreset().autoGainComp; }
-    [[nodiscard]] bool hasSelectedPreset() const { return findPreset(state().presets, selectedPresetID()); }
+    [[nodiscard]] bool hasSelectedPreset() const { return findPreset(state().presets, selectedPresetID()) != nullptr; }
     [[nodiscard]] bool isSelectedPresetCustom() const { return !selectedPreset().builtIn; }
     [[nodiscard]] bool isDraftSelected() const { return selectedPreset().isDraft(); }
     [[nodiscard]] bool isEnabled() const { return state().enabled; }

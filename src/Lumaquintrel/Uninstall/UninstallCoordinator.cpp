@@ -23,8 +23,6 @@
 #include <cstring>
 #include <variant>
 
-extern char** environ;
-
 namespace lq {
 namespace {
 

@@ -105,7 +105,7 @@ public:
 
 private:
     /// Until the first time-out is due; without a process descriptor, also until the parent is next looked at.
-    int timeout(bool parentIsWatched) const {
+    [[nodiscard]] int timeout(bool parentIsWatched) const {
         std::optional<Clock::duration> wait;
         if (!deadlines_.empty())
             wait = std::max(Clock::duration::zero(), deadlines_.front() - Clock::now());

@@ -75,7 +75,7 @@ void UpdateWindowPresenter::close() {
     }
 }
 
-void UpdateWindowPresenter::enter(Stage stage, std::string title, std::string message) {
+void UpdateWindowPresenter::enter(Stage stage, const std::string& title, const std::string& message) {
     stage_ = stage;
     title_ = qt(title);
     message_ = qt(message);

@@ -78,7 +78,7 @@ Q_SIGNALS:
 private:
     enum class Stage { hidden, found, downloading, installing, ready, upToDate, error };
 
-    void enter(Stage stage, std::string title, std::string message);
+    void enter(Stage stage, const std::string& title, const std::string& message);
 
     std::string installedVersion_;
     Stage stage_ = Stage::hidden;

@@ -54,6 +54,7 @@ struct PropertyAddress {
     PropertySelector selector = PropertySelector::objectClass;
     PropertyScope scope = PropertyScope::global;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): reported inside the comparison that the compiler writes
     auto operator<=>(const PropertyAddress&) const = default;
 };
 

@@ -8,7 +8,7 @@
 
 #include <atomic>
 #include <csignal>
-#include <ranges>
+#include <span>
 
 namespace lq {
 namespace {
@@ -16,7 +16,9 @@ namespace {
 /// One thread's stack as a tree without branches, whose root is the innermost frame.
 std::string callStackTreeJSON(const InterruptedStack& stack, const MainImage& image) {
     Json frames = Json::array();
-    for (const std::uintptr_t offset : stack.offsets() | std::views::reverse) {
+    const std::span<const std::uintptr_t> offsets = stack.offsets();
+    for (auto innermost = offsets.rbegin(); innermost != offsets.rend(); ++innermost) {
+        const std::uintptr_t offset = *innermost;
         Json frame{{"binaryName", applicationName},
                    {"offsetIntoBinaryTextSegment", offset},
                    {"sampleCount", 1},
@@ -42,7 +44,7 @@ public:
         ::sigaction(SIGRTMIN, &action, nullptr);
 
         sigevent event{.sigev_value{.sival_ptr = this}, .sigev_signo = SIGRTMIN, .sigev_notify = SIGEV_THREAD_ID};
-        event._sigev_un._tid = ::gettid();
+        event._sigev_un._tid = ::gettid();  // NOLINT(cppcoreguidelines-pro-type-union-access): only way to name it
         if (timer_t timer{}; ::timer_create(CLOCK_MONOTONIC, &event, &timer) == 0)
             timer_ = timer;
     }

@@ -43,7 +43,7 @@ std::set<fs::path> desktopFilesIn(const fs::path& folder) {
 std::string programOf(const std::string& commandLine) {
     std::istringstream words(commandLine);
     for (std::string word; words >> std::quoted(word);) {
-        const std::string name = fs::path(word).filename();
+        std::string name = fs::path(word).filename();
         if (name != "env" && word.find('=') == std::string::npos)
             return name;
     }

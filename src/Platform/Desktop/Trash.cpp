@@ -157,7 +157,7 @@ fs::path moveToTrash(const fs::path& item) {
     if (!name)
         fail(item, lastSystemError());
 
-    const fs::path destination = *trash / "files" / *name;
+    fs::path destination = *trash / "files" / *name;
     if (::renameat2(AT_FDCWD, absolute.c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) != 0) {
         const std::error_code cause = lastSystemError();
         ::unlink((*trash / "info" / (*name + ".trashinfo")).c_str());

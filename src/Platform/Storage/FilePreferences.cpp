@@ -12,7 +12,7 @@ namespace {
 
 constexpr Logger logger{"preferences"};
 
-constexpr std::size_t maximumFileBytes = 16 * 1024 * 1024;
+constexpr std::size_t maximumFileBytes = std::size_t{16} * 1024 * 1024;
 
 std::optional<Json> parseObject(std::string_view bytes) {
     try {

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t readChunkBytes = 64 * 1024;
+constexpr std::size_t readChunkBytes = std::size_t{64} * 1024;
 constexpr mode_t newFileMode = 0666;  // Narrowed by the user's umask.
 constexpr std::string_view temporaryPrefix = ".lumaquintrel-";
 constexpr std::string_view temporarySuffix = ".tmp";
@@ -164,7 +164,7 @@ fs::path setFileAside(const fs::path& path, WallTime now) {
     const std::string stamped = fmt::format("{}.rejected-{:%Y%m%dT%H%M%S}Z", path.string(),
                                             fmt::gmtime(std::chrono::system_clock::to_time_t(now)));
     for (int number = 1;; ++number) {
-        const fs::path candidate = number == 1 ? stamped : fmt::format("{}-{}", stamped, number);
+        fs::path candidate = number == 1 ? stamped : fmt::format("{}-{}", stamped, number);
         const std::error_code error = renameWithoutReplacing(path, candidate);
         if (!error) {
             flushFolder(folderOf(path));

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t accountRecordBytes = 16 * 1024;
+constexpr std::size_t accountRecordBytes = std::size_t{16} * 1024;
 
 std::optional<fs::path> ifAbsolute(const char* path) {
     if (path == nullptr || path[0] != '/')

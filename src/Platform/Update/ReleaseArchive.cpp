@@ -3,6 +3,7 @@
 #include "Platform/Update/UpdaterErrors.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -22,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t blockSize = 512;
-constexpr std::uint64_t largestUnpacked = 1ull << 30;
+constexpr std::uint64_t largestUnpacked = 1ULL << 30;
 constexpr std::size_t mostEntries = 100'000;
 constexpr std::size_t longestName = 4096;
 
@@ -201,9 +202,9 @@ public:
                 if (type == 'x')
                     readPaxRecords(content, longName, longLink);
                 else if (type == 'L')
-                    longName = content.c_str();
+                    longName = content.c_str();  // NOLINT(readability-redundant-string-cstr): ends at the NUL
                 else if (type == 'K')
-                    longLink = content.c_str();
+                    longLink = content.c_str();  // NOLINT(readability-redundant-string-cstr): ends at the NUL
                 continue;
             }
 
@@ -213,7 +214,7 @@ public:
                 const std::string prefix =
                     std::memcmp(header.data() + 257, "ustar", 5) == 0 ? field(header, 345, 155) : std::string();
                 if (!prefix.empty())
-                    name = prefix + "/" + name;
+                    name = fmt::format("{}/{}", prefix, name);
             }
             std::string link = std::exchange(longLink, {});
             if (link.empty())
@@ -246,7 +247,7 @@ private:
                                            std::uint64_t size, std::uint64_t mode) {
         // A NUL that a pax record carries would end the name that the system sees before the one checked here.
         if (name.find('\0') != std::string::npos || link.find('\0') != std::string::npos)
-            return leaves(name.c_str());
+            return leaves(name.c_str());  // NOLINT(readability-redundant-string-cstr): the name up to that NUL
         const auto components = componentsOf(name);
         if (!components)
             return leaves(name);
@@ -265,7 +266,8 @@ private:
             return std::nullopt;
         }
         for (std::size_t length = 1; length < components->size(); ++length) {
-            if (links_.contains(Components(components->begin(), components->begin() + length)))
+            if (links_.contains(
+                    Components(components->begin(), components->begin() + static_cast<std::ptrdiff_t>(length))))
                 return leaves(name);
         }
         const fs::path path = joined(folder_, *components);
@@ -307,6 +309,7 @@ private:
         const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
         if (descriptor < 0)
             return errno == ELOOP ? std::optional(leaves(name)) : notWritten(name, std::strerror(errno));
+        // NOLINTNEXTLINE(readability-non-const-parameter): unique_ptr<int> fixes the deleter's type
         const std::unique_ptr<int, void (*)(int*)> closer(new int(descriptor), [](int* fd) {
             ::close(*fd);
             delete fd;

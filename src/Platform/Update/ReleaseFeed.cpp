@@ -12,7 +12,7 @@ namespace lq {
 
 namespace {
 
-constexpr std::uint64_t largestArchive = 512ull << 20;
+constexpr std::uint64_t largestArchive = 512ULL << 20;
 
 bool isDigits(std::string_view text, std::size_t most) {
     return !text.empty() && text.size() <= most &&

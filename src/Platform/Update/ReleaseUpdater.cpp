@@ -310,7 +310,7 @@ FeedParameters systemProfileOfThisComputer() {
     return {{"osName", names.sysname},
             {"osVersion", names.release},
             {"cpuArch", names.machine},
-            {"cpuCount", std::to_string(std::max(1u, std::thread::hardware_concurrency()))},
+            {"cpuCount", std::to_string(std::max(1U, std::thread::hardware_concurrency()))},
             {"ramMB", std::to_string(megabytes)}};
 }
 

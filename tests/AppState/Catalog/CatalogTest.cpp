@@ -34,7 +34,7 @@ TEST_F(Catalog, ADocumentOfAnotherShapeIsInvalid) {
                                    {"c0ffee", ""},
                                    {"\"profiles\":[", "\"profiles\":[7,"},
                                    {"\"profileCount\":3", "\"profileCount\":4"}})
-        EXPECT_EQ(refusalOf([&] { return AutoEqCatalog::decode(replacingAll(good, from, to)); }),
+        EXPECT_EQ(refusalOf([document = replacingAll(good, from, to)] { return AutoEqCatalog::decode(document); }),
                   "The bundled AutoEq catalog is invalid.")
             << from;
 

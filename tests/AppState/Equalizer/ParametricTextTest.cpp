@@ -70,14 +70,16 @@ TEST_F(ParametricText, WhatWouldOnlyBeApproximatedIsRefusedByItsLine) {
         {std::string(4, '\0'), Refusal::notText()},
     };
     for (const auto& [lines, refusal] : cases)
-        expectRefusal(refusal, [&] { state.importParametricText(peakLine + "\r\n" + lines, "a.txt", newID); });
+        expectRefusal(refusal, [&, text = fmt::format("{}\r\n{}", peakLine, lines)] {
+            state.importParametricText(text, "a.txt", newID);
+        });
 
     expectRefusal(Refusal::noFilters(), [] { (void)parse("Filter 1:ON PK Fc 105 Gain 1 Q 1\nFilter 2: OFF"); });
 }
 
 TEST_F(ParametricText, ARefusedValueIsQuotedPlainly) {
     for (const auto& [written, quoted] : {std::pair{"20001.0", "20001"}, {"20000.50", "20000.5"}, {"1e999", "inf"}}) {
-        EXPECT_EQ(refusalOf([&] { return parse(fmt::format("Filter 1: ON LP Fc {} Hz", written)); }),
+        EXPECT_EQ(refusalOf([line = fmt::format("Filter 1: ON LP Fc {} Hz", written)] { return parse(line); }),
                   fmt::format("Line 1: {} Hz is outside the 10–20,000 Hz range.", quoted));
     }
 }

@@ -21,7 +21,8 @@ struct Player {
     OutputScopeFrame play(float amplitude, double seconds) {
         std::vector<float> block(static_cast<std::size_t>(blockSeconds * rate));
         for (std::size_t index = 0; index < block.size(); ++index)
-            block[index] = amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * 1000 * index / rate));
+            block[index] = amplitude * static_cast<float>(
+                                           std::sin(2 * std::numbers::pi * 1000 * static_cast<double>(index) / rate));
 
         OutputScopeFrame frame;
         for (long count = std::lround(seconds / blockSeconds); count > 0; --count) {
@@ -133,7 +134,7 @@ TEST(OutputScope, BadInputIsIgnoredAndAGapStartsAfresh) {
 }
 
 TEST(OutputScope, AppendingAllocatesNothingOnceTheRateIsKnown) {
-    const std::vector<float> fiveSeconds(5 * 48'000, 0.5F);
+    const std::vector<float> fiveSeconds(std::size_t{5} * 48'000, 0.5F);
     OutputScope scope;
     scope.append({}, rate, 0);
 

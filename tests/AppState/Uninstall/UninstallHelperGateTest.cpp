@@ -74,7 +74,7 @@ TEST(UninstallHelperGate, RunsOnlyOnceItHasBothGoAndTheParentsExit) {
         std::vector<Gate::Event> events;
         std::vector<Action> actions;
     };
-    using enum Action;
+    using enum Gate::Action;
     const Case cases[] = {
         {"the parent goes, then go", {exited, go}, {wait, run}},
         {"go, then the parent goes", {go, exited}, {wait, run}},

@@ -92,7 +92,7 @@ TEST(UninstallPlan, LeavesOutAProgramLinkOrDesktopEntryThatNoLongerLeadsToTheBun
             environment.installedFacts.*leads = other;
             const std::vector<UninstallTarget> targets = UninstallPlan::make(environment).targets();
             EXPECT_EQ(targets.size(), 7U);
-            EXPECT_TRUE(std::ranges::none_of(targets, [&](const UninstallTarget& t) { return t.path == path; }));
+            EXPECT_EQ(std::ranges::count(targets, path, &UninstallTarget::path), 0);
         }
     }
 }
@@ -103,7 +103,9 @@ TEST(UninstallPlan, RefusesWhatIsNotAnInstalledBundleOfTheUsersOwn) {
         std::function<void(UninstallEnvironment&)> change;
         Kind refusal;
     };
-    const auto withManifest = [](std::string text) { return [text](UninstallEnvironment& e) { e.manifest = text; }; };
+    const auto withManifest = [](const std::string& text) {
+        return [text](UninstallEnvironment& e) { e.manifest = text; };
+    };
     const std::string rest = "installed lib/Lumaquintrel.app\n";
     const Case cases[] = {
         {"another identifier", [](auto& e) { e.identifier = "com.quelvarin.Lumaquintrelx"; }, Kind::badIdentifier},

@@ -117,7 +117,7 @@ TEST_F(CopyNumbers, ANinthRetirementMakesRoomWithTheMostOftenSentElseTheOldest) 
 
 TEST_F(CopyNumbers, TheLastEightDistinctNumbersAreSentAndEachAtMostSevenTimes) {
     storeForgetList(10);
-    EXPECT_EQ(store.numbersToForget().size(), 8u);
+    EXPECT_EQ(store.numbersToForget().size(), 8U);
     EXPECT_EQ(store.numbersToForget().front(), number(3));
 
     preferences.setStringArray("usageForget.v1", {number(1), number(2), number(1)});

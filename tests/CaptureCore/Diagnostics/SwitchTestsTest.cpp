@@ -104,7 +104,7 @@ protected:
     }
 
     /// Does something once the first switch has been rebuilt for, and `delay` has passed.
-    void afterFirstRebuild(Duration delay, std::function<void()> action) {
+    void afterFirstRebuild(Duration delay, const std::function<void()>& action) {
         onEvent = [this, delay, action](const CapturePipelineEvent& event) {
             if (std::holds_alternative<CaptureEvent::OutputRebuilt>(event) &&
                 pipeline->snapshot().deviceRebuildCount == 1)

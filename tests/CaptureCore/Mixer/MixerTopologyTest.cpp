@@ -16,7 +16,6 @@ using testing::IsEmpty;
 using Keys = std::vector<std::string>;
 using Objects = std::vector<AudioObjectID>;
 using TopologyDegradation::DroppedBuses;
-using TopologyDegradation::GlobalOnly;
 
 /// Builds what it is asked for, and reports it truthfully unless a test says otherwise. Taps are numbered from 1.
 struct ScriptedHost final : MixerTopologyHost {

@@ -33,17 +33,17 @@ protected:
         [this] { pipeline->willSleep(); },
         [this] { pipeline->didWake(); },
         [this] {
-            pipeline->replaceMixerGains({{pick(2) ? playerKey : "org.example.Chat", 1}}, {}, 1);
+            pipeline->replaceMixerGains({{pick(2) != 0 ? playerKey : "org.example.Chat", 1}}, {}, 1);
         },
     };
 
     const std::vector<std::function<void()>> misfortunes{
-        [this] { (pick(2) ? speakers : headset).makeDefaultOutput(); },
-        [this] { speakers.setSampleRate(pick(2) ? 44100 : 48000); },
-        [this] { headset.setOutputChannels(pick(2) ? 2 : 6); },
+        [this] { (pick(2) != 0 ? speakers : headset).makeDefaultOutput(); },
+        [this] { speakers.setSampleRate(pick(2) != 0 ? 44100 : 48000); },
+        [this] { headset.setOutputChannels(pick(2) != 0 ? 2 : 6); },
         [this] { audio.restartService(); },
-        [this] { chat.sendTo(pick(2) ? speakers : headset).play(); },
-        [this] { audio.launchHelperOf(pick(2) ? player : chat); },
+        [this] { chat.sendTo(pick(2) != 0 ? speakers : headset).play(); },
+        [this] { audio.launchHelperOf(pick(2) != 0 ? player : chat); },
         [this] { processorRefuses = pick(3) == 0; },
         [this] {
             const auto call = static_cast<AudioCall>(pick(static_cast<std::size_t>(AudioCall::stopIOProc) + 1));

@@ -109,8 +109,9 @@ TEST(RenderCallback, AGainRampsOverTheWholeRangeInTwentyMillisecondsAcrossBuffer
         const auto output = path.play({{{1, 0}, frames}, {{0, 1}, frames}});
         for (int frame = 0; frame < frames; ++frame) {
             const double travelled = (start + frame) / 960.0;
-            ASSERT_NEAR(output[2 * frame], std::min(travelled, 1.0), 1e-6) << start + frame;
-            ASSERT_NEAR(output[2 * frame + 1], std::max(1 - travelled, 0.5), 1e-6) << start + frame;
+            ASSERT_NEAR(output[static_cast<std::size_t>(2 * frame)], std::min(travelled, 1.0), 1e-6) << start + frame;
+            ASSERT_NEAR(output[static_cast<std::size_t>(2 * frame + 1)], std::max(1 - travelled, 0.5), 1e-6)
+                << start + frame;
         }
     }
     EXPECT_THAT(path.play({{{1, 0}, 1}, {{0, 1}, 1}}), ElementsAre(1, 0.5F));
@@ -139,8 +140,9 @@ TEST(RenderCallback, FadesInLinearlyOverTheFirstTwentyMilliseconds) {
     for (int start = 0; start < 3 * frames; start += frames) {
         const auto output = path.play({{{1, -1}, frames}});
         for (int frame = 0; frame < frames; ++frame) {
-            ASSERT_NEAR(output[2 * frame], std::min((start + frame) / 960.0, 1.0), 1e-6) << start + frame;
-            ASSERT_EQ(output[2 * frame + 1], -output[2 * frame]);
+            ASSERT_NEAR(output[static_cast<std::size_t>(2 * frame)], std::min((start + frame) / 960.0, 1.0), 1e-6)
+                << start + frame;
+            ASSERT_EQ(output[static_cast<std::size_t>(2 * frame + 1)], -output[static_cast<std::size_t>(2 * frame)]);
         }
     }
 }

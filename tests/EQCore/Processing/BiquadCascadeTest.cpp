@@ -164,7 +164,7 @@ TEST(BiquadCascade, AnOversizedBufferInPlaceFailsOnlyDuringAFade) {
 TEST(BiquadCascade, RingingEndsInDigitalSilence) {
     BiquadCascade cascade{Curves::jagged(), rate, 1, maximumFrames};
     played(cascade, PlanarSound::noise(1, 1000, 0.1F));
-    played(cascade, PlanarSound::constant(1, 5 * 48000, 0));
+    played(cascade, PlanarSound::constant(1, std::size_t{5} * 48000, 0));
     EXPECT_THAT(played(cascade, PlanarSound::constant(1, 100, 1e-40F)).channels[0], Each(0.0F));
 }
 
@@ -201,7 +201,7 @@ TEST(BiquadCascade, ProcessAllocatesNothing) {
             EXPECT_EQ(allocationsFor(noise), 0U);
         }
     }
-    EXPECT_EQ(allocationsFor(PlanarSound::noise(2, 2 * maximumFrames, 0.1F)), 0U);
+    EXPECT_EQ(allocationsFor(PlanarSound::noise(2, std::size_t{2} * maximumFrames, 0.1F)), 0U);
     EXPECT_FALSE(cascade.isWatchdogTripped());
     EXPECT_EQ(allocationsFor(PlanarSound::constant(2, 64, NAN)), 0U);
     EXPECT_EQ(allocationsFor(noise), 0U);

@@ -58,7 +58,7 @@ TEST_P(SoxAgreement, EveryFilterTypeIsWithinMinus100DB) {
     constexpr int bufferFrames = 512;
     const int rate = GetParam();
     // Quiet enough that neither our limiter nor sox's clipping comes into it.
-    const PlanarSound noise = PlanarSound::noise(2, 100 * bufferFrames, 0.1F);
+    const PlanarSound noise = PlanarSound::noise(2, std::size_t{100} * bufferFrames, 0.1F);
     const Sox sox{noise, static_cast<double>(rate)};
 
     for (const auto& [name, curve, soxEffects] : witnessedCurves()) {

@@ -13,7 +13,7 @@ protected:
     PrivateDisplay::Window openDevices(RunningProgram& program) {
         EXPECT_EQ(launch().waitForExit(), 0);
         program.waitForLog("studio: shown");
-        const auto studio = display.waitForWindow("Lumaquintrel");
+        auto studio = display.waitForWindow("Lumaquintrel");
         display.activate(studio);
         // The tabs sit in the middle of the header; Devices is the fourth of five.
         display.click(studio.at(studio.width / 2 + 203, 30));

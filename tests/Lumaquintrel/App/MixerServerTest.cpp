@@ -35,7 +35,7 @@ protected:
     PrivateDisplay::Window openMixer(RunningProgram& program) {
         EXPECT_EQ(launch().waitForExit(), 0);
         program.waitForLog("studio: shown");
-        const auto studio = display.waitForWindow("Lumaquintrel");
+        auto studio = display.waitForWindow("Lumaquintrel");
         display.activate(studio);
         // The tabs sit in the middle of the header; Mixer is the second of five.
         display.click(studio.at(studio.width / 2 + 39, 30));

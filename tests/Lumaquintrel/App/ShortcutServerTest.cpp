@@ -26,7 +26,7 @@ TEST_F(ProgramShortcut, ItTogglesTheEqualizerWhileAnotherAppHasTheKeyboardWhatev
     // Each lock stays on for the presses after it.
     for (const char* lock : {"", "Caps_Lock", "Num_Lock"}) {
         SCOPED_TRACE(*lock ? lock : "no lock");
-        if (*lock)
+        if (*lock != '\0')
             display.key(lock);
         display.key("ctrl+alt+e");
         program.waitForLog("shortcut: pressed");

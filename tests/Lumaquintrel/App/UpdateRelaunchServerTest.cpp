@@ -95,12 +95,14 @@ protected:
         CrashSharingStore(answers).save(UsageAnswer::no);
     }
 
+public:
     /// The relaunched program is no child of this process's, and a test that fails may leave it running.
     ~ProgramUpdate() override {
         for (const pid_t pid : processesNaming(program))
             ForeignProcess(pid).signal(SIGKILL);
     }
 
+protected:
     void SetUp() override {
         ASSERT_EQ(run({CMAKE_PROGRAM, "--install", BUILD_TREE, "--prefix", prefix}), 0) << contentsOf(home / "run.log");
         fs::copy_file(loopbackFeedProgram(), program, fs::copy_options::overwrite_existing);

@@ -18,7 +18,7 @@ protected:
                  .arg(contentHeight));
     }
 
-    bool barIsShown() { return find("scrollBar") && item("scrollBar").property("isShown").toBool(); }
+    bool barIsShown() { return find("scrollBar") != nullptr && item("scrollBar").property("isShown").toBool(); }
     double scrolled() { return evaluate("view.contentY").toDouble(); }
 };
 

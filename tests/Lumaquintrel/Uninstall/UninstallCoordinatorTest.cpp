@@ -56,8 +56,8 @@ protected:
     bool isRemovable = true;
 
     fs::path helper(const std::string& body) {
-        const fs::path script = folder.write("helper", "#!/bin/sh\ncd \"" + folder.path().native() +
-                                                           "\"\necho \"$@\" > arguments\n" + body + "\n");
+        fs::path script = folder.write("helper", "#!/bin/sh\ncd \"" + folder.path().native() +
+                                                     "\"\necho \"$@\" > arguments\n" + body + "\n");
         fs::permissions(script, fs::perms::owner_all);
         return script;
     }

@@ -32,7 +32,7 @@ std::string functionAt(const std::filesystem::path& program, const std::string& 
     const std::string command = fmt::format("addr2line -f -C -e '{}' 0x{}", program.native(), hexOffset);
     FILE* const output = ::popen(command.c_str(), "r");
     std::array<char, 512> line{};
-    const bool wasRead = output && std::fgets(line.data(), line.size(), output);
+    const bool wasRead = output != nullptr && std::fgets(line.data(), line.size(), output) != nullptr;
     if (output)
         ::pclose(output);
     return wasRead ? std::string(line.data()) : "";
@@ -89,7 +89,7 @@ TEST(CrashReports, ACrashWithConsentIsReportedWithTheNextLaunchsFeedRequest) {
         EXPECT_NE(running.waitForExit(), 0);
     }
     const std::filesystem::path reports = program.home / ".local/state/com.quelvarin.Lumaquintrel/DiagnosticReports";
-    ASSERT_EQ(CrashReportFile::list(reports).value_or(std::vector<CrashReportFile>{}).size(), 1u);
+    ASSERT_EQ(CrashReportFile::list(reports).value_or(std::vector<CrashReportFile>{}).size(), 1U);
     EXPECT_FALSE(firstQueryWith(feed, "lqCrashAt")) << "nothing is known of the crash before the next launch";
 
     // The scan waits for the sound to settle, which takes something playing, and then keeps clear of the launch.

@@ -75,7 +75,7 @@ TEST_F(FeedRequests, AnUpdateFoundWhileTheUserIsElsewhereWaitsUntilTheyComeBack)
     feed.offer(FeedRig::build + 1);
     agree();
     ASSERT_TRUE(scheduler.advanceUntil([&] { return updates.hasWaitingUpdate(); }));
-    EXPECT_EQ(feed.requests().size(), 1u);
+    EXPECT_EQ(feed.requests().size(), 1U);
 
     isActive = true;
     ASSERT_TRUE(scheduler.advanceUntil([&] { return updates.canCheckForUpdates(); }));

@@ -232,7 +232,7 @@ TEST_F(Updates, WhatWentWithARequestIsDeliveredOnlyWhenItsFeedArrives) {
     EXPECT_EQ(delivered, (std::vector<std::vector<std::string>>{{forgottenA, forgottenB}}));
     EXPECT_TRUE(controller.forgetInFlight().empty());
     controller.appcastLoaded();
-    EXPECT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(delivered.size(), 1U);
     EXPECT_EQ(dailyDeliveries, 2);
 
     // Also what is not ours to send goes to the bookkeeping, which owns the list.

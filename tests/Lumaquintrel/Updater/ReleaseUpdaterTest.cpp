@@ -274,7 +274,7 @@ TEST_F(ReleaseUpdaterTest, ChecksDailyAndSendsTheSystemProfileWeekly) {
     }
     EXPECT_THAT(delegate.profileFlags, ElementsAre(true, false, false, false, false, false, false, true, false));
     const auto lines = server.requestLines();
-    ASSERT_EQ(lines.size(), 9u);
+    ASSERT_EQ(lines.size(), 9U);
     EXPECT_THAT(queryItemsOf(lines[0]), ElementsAreArray(Query{{"appVersion", "1.0.0"},
                                                                {"appBuild", "100"},
                                                                {"osName", "Linux"},
@@ -291,9 +291,9 @@ TEST_F(ReleaseUpdaterTest, ChecksDailyAndSendsTheSystemProfileWeekly) {
     EXPECT_EQ(relaunched.lastCheckDate(), std::chrono::floor<std::chrono::seconds>(lastCheck));
     relaunched.start();
     scheduler.advance(21h);
-    EXPECT_EQ(server.requestLines().size(), 9u);
+    EXPECT_EQ(server.requestLines().size(), 9U);
     scheduler.advance(1h);
-    EXPECT_EQ(server.requestLines().size(), 10u);
+    EXPECT_EQ(server.requestLines().size(), 10U);
 }
 
 TEST_F(ReleaseUpdaterTest, AGoodUpdateReplacesTheBundle) {
@@ -438,7 +438,7 @@ TEST(QtUpdateTransport, FetchesOnAThreadOfItsOwnAndHearsOfCancelling) {
     auto fetched = std::async(std::launch::async, [&] { return transport.fetch(request); }).get();
     EXPECT_EQ(fetched.outcome, FetchResult::Outcome::received);
     EXPECT_EQ(fetched.status, 200);
-    EXPECT_EQ(lastProgress, 300'000u);
+    EXPECT_EQ(lastProgress, 300'000U);
     EXPECT_EQ(contentsOf(folder / "archive"), std::string(300'000, 'a'));
 
     FetchRequest tooMuch{server.address("/archive"), 1000};
@@ -454,7 +454,7 @@ TEST(QtUpdateTransport, FetchesOnAThreadOfItsOwnAndHearsOfCancelling) {
     byName.replace(byName.find("127.0.0.1"), 9, "localhost");
     server.serve("/away", {302, {}, std::nullopt, byName});
     FetchRequest moved{server.address("/moved"), 300'000};
-    EXPECT_EQ(transport.fetch(moved).body.size(), 300'000u);
+    EXPECT_EQ(transport.fetch(moved).body.size(), 300'000U);
     FetchRequest away{server.address("/away"), 300'000};
     const auto before = server.requestLines().size();
     EXPECT_EQ(transport.fetch(away).outcome, FetchResult::Outcome::networkFailed);

@@ -73,8 +73,8 @@ TEST_F(TrashTest, WhatCannotBeMovedStaysAndLeavesNoInfoBehind) {
 }
 
 TEST_F(TrashTest, AnItemOnAnotherFileSystemGoesToTheTrashAtItsTopNeverCopied) {
-    struct stat here {
-    }, shared{};
+    struct stat here {};
+    struct stat shared {};
     if (::stat(folder.path().c_str(), &here) != 0 || ::stat("/dev/shm", &shared) != 0 || here.st_dev == shared.st_dev ||
         ::access("/dev/shm", W_OK) != 0)
         GTEST_SKIP() << "no second file system to write to";

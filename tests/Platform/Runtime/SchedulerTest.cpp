@@ -46,7 +46,9 @@ struct Scheduling : testing::Test {
 };
 
 TEST_F(Scheduling, TimersFireByDeadlineThenArrivalUnlessDroppedOrReplaced) {
-    const Timer late = note(2s, 'c'), first = note(1s, 'a'), second = note(1s, 'b');
+    const Timer late = note(2s, 'c');
+    const Timer first = note(1s, 'a');
+    const Timer second = note(1s, 'b');
     const Timer forever = note(Duration::max(), 'x');
     (void)note(1s, 'x');
     Timer debounced = note(1s, 'x');

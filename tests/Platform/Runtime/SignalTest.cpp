@@ -8,7 +8,8 @@ namespace {
 TEST(Signal, ObserversMayLeaveOrDestroyItWhileBeingTold) {
     auto signal = std::make_unique<Signal<int>>();
     std::string trace;
-    Subscription first, second;
+    Subscription first;
+    Subscription second;
     first = signal->connect([&](int) {
         first.cancel();
         second.cancel();

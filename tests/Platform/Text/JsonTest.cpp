@@ -13,7 +13,7 @@ using namespace std::string_literals;
 
 TEST(Json, HostileBytesAreAnError) {
     const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
-    for (const std::string& bytes : {""s, "hello"s, "{\"a\":1,"s, "[1e999]"s, "\"\xFF\""s, "{}\0{}"s, "{} x"s, deep})
+    for (const std::string& bytes : {""s, "hello"s, R"({"a":1,)"s, "[1e999]"s, "\"\xFF\""s, "{}\0{}"s, "{} x"s, deep})
         EXPECT_THROW((void)parseJson(bytes), JsonError) << bytes.substr(0, 20);
     EXPECT_NO_THROW((void)parseJson("\"\\\"" + std::string(1000, '[') + "\""));
 }

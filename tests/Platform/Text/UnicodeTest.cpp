@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <compare>
+
 namespace lq {
 namespace {
 
@@ -52,10 +54,10 @@ TEST(Graphemes, AreWhatAReaderCounts) {
 
 TEST(Collation, NamesSortAsPeopleExpect) {
     std::vector names{"Zebra"sv, "item 10"sv, "Item 2"sv, "École"sv, "apple"sv};
-    std::ranges::sort(names, [](auto a, auto b) { return localizedStandardCompare(a, b) < 0; });
+    std::ranges::sort(names, [](auto a, auto b) { return std::is_lt(localizedStandardCompare(a, b)); });
     EXPECT_THAT(names, ElementsAre("apple", "École", "Item 2", "item 10", "Zebra"));
-    EXPECT_TRUE(localizedCaseInsensitiveCompare("item 10", "Item 2") < 0);
-    EXPECT_TRUE(localizedCaseInsensitiveCompare("dac", "DAC") == 0);
+    EXPECT_TRUE(std::is_lt(localizedCaseInsensitiveCompare("item 10", "Item 2")));
+    EXPECT_TRUE(std::is_eq(localizedCaseInsensitiveCompare("dac", "DAC")));
 }
 
 TEST(Strings, WhiteSpaceAndLineBreaksAreUnicodes) {

@@ -47,8 +47,8 @@ TEST(ReleaseArchive, UnpacksFoldersFilesAndLinksThatStayInside) {
         ::stat(path.c_str(), &status);
         return status.st_mode & 0777;
     };
-    EXPECT_EQ(permissions(unpacked.bundle() / "bin" / "lumaquintrel"), 0755u);
-    EXPECT_EQ(permissions(unpacked.bundle() / "Resources" / "notes.txt"), 0644u);
+    EXPECT_EQ(permissions(unpacked.bundle() / "bin" / "lumaquintrel"), 0755U);
+    EXPECT_EQ(permissions(unpacked.bundle() / "Resources" / "notes.txt"), 0644U);
 }
 
 TEST(ReleaseArchive, ReadsWhatTarWritesCompressedWithLongNames) {

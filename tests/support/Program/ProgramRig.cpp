@@ -34,7 +34,7 @@ void ProgramRig::takeUpdatesFrom(const std::string& feedAddress, std::string_vie
     environment["LUMAQUINTREL_TEST_PUBLIC_KEY"] = encodeBase64(publicKey);
 }
 
-void ProgramRig::completeFirstRun() {
+void ProgramRig::completeFirstRun() const {
     preferences().setInteger("license.v1.acceptedVersion", LicenseAgreement::currentVersion);
     preferences().setBoolean("onboarding.v1.completed", true);
 }

@@ -35,7 +35,7 @@ public:
     [[nodiscard]] static std::filesystem::path loopbackFeedProgram();
 
     /// Stores that the agreement is accepted and the welcome has been seen.
-    void completeFirstRun();
+    void completeFirstRun() const;
     /// As they are on disk now.
     [[nodiscard]] FilePreferences preferences() const;
 

@@ -15,7 +15,8 @@ void RunningProgram::waitFor(const std::string& what, const std::function<bool()
 }
 
 std::string RunningProgram::waitForLog(const std::string& text) {
-    waitFor(fmt::format("\"{}\" to be logged", text), [&] { return log().find(text, logPosition_) != text.npos; });
+    waitFor(fmt::format("\"{}\" to be logged", text),
+            [&] { return log().find(text, logPosition_) != std::string::npos; });
     const std::string lines = log();
     logPosition_ = lines.find(text, logPosition_) + text.size();
     return lines.substr(logPosition_, lines.find('\n', logPosition_) - logPosition_);

@@ -23,7 +23,7 @@ sd_bus* connect(const std::string& address) {
     sd_bus* bus = nullptr;
     check(sd_bus_new(&bus));
     check(sd_bus_set_address(bus, address.c_str()));
-    check(sd_bus_set_bus_client(bus, true));
+    check(sd_bus_set_bus_client(bus, 1));
     check(sd_bus_start(bus));
     return bus;
 }
@@ -43,7 +43,7 @@ StandInLogind::StandInLogind(Scheduler& scheduler, const std::string& busAddress
 }
 
 void StandInLogind::announce(bool isGoingToSleep) {
-    check(sd_bus_emit_signal(bus_.get(), object, manager, "PrepareForSleep", "b", isGoingToSleep));
+    check(sd_bus_emit_signal(bus_.get(), object, manager, "PrepareForSleep", "b", static_cast<int>(isGoingToSleep)));
     check(sd_bus_call_method(bus_.get(), "org.freedesktop.DBus", "/", "org.freedesktop.DBus", "GetId", nullptr, nullptr,
                              ""));
 }

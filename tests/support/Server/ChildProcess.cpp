@@ -3,6 +3,7 @@
 #include "Platform/Runtime/FileDescriptor.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 
@@ -19,14 +20,16 @@ std::vector<std::string> environmentWith(const std::map<std::string, std::string
             entries.push_back(text);
     }
     for (const auto& [name, value] : additions)
-        entries.push_back(name + "=" + value);
+        entries.push_back(fmt::format("{}={}", name, value));
     return entries;
 }
 
 std::vector<char*> pointersTo(const std::vector<std::string>& texts) {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (const std::string& text : texts)
-        pointers.push_back(const_cast<char*>(text.c_str()));
+        pointers.push_back(
+            const_cast<char*>(text.c_str()));  // NOLINT(cppcoreguidelines-pro-type-const-cast): exec* writes none
     pointers.push_back(nullptr);
     return pointers;
 }

@@ -34,7 +34,8 @@ OutputRecorder::OutputRecorder(PrivateSoundServer& server, const std::string& de
 }
 
 Duration OutputRecorder::position() const {
-    return fromSeconds(static_cast<double>(std::filesystem::file_size(file_) / frameBytes) / sampleRate);
+    const auto wholeFrames = std::filesystem::file_size(file_) / frameBytes;
+    return fromSeconds(static_cast<double>(wholeFrames) / sampleRate);
 }
 
 Recording OutputRecorder::since(Duration mark) const {

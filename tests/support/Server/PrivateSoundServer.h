@@ -35,7 +35,7 @@ public:
 
     enum class Launch { now, later };
 
-    explicit PrivateSoundServer(EventLoop& loop, Launch launch = Launch::now);
+    explicit PrivateSoundServer(EventLoop& loop, Launch when = Launch::now);
     ~PrivateSoundServer();
 
     /// Brings the server up, with the devices that it had.

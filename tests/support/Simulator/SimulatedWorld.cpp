@@ -126,7 +126,7 @@ void SimulatedWorld::updateIOProc(SimulatedAggregate& aggregate) const {
         return;
     const bool isFed = std::ranges::any_of(aggregate.description.tapUIDs, [this](const std::string& uid) {
         const SimulatedTap* tap = tapWithUID(uid);
-        return tap && std::ranges::any_of(processes, [&](const auto& process) {
+        return tap != nullptr && std::ranges::any_of(processes, [&](const auto& process) {
                    return process.second->isSending() && hears(*tap, *process.second);
                });
     });

@@ -20,9 +20,10 @@ Sound::Sound(Tone tone)
 
 Sound::Sound(Waveform waveform)
     : add_([waveform = std::move(waveform)](std::span<float> frames, double seconds, double sampleRate) {
-          for (std::size_t index = 0; index < frames.size(); ++index)
-              frames[index] +=
-                  waveform(seconds + static_cast<double>(index / 2) / sampleRate, static_cast<int>(index % 2));
+          for (std::size_t index = 0; index < frames.size(); ++index) {
+              const std::size_t frame = index / 2;
+              frames[index] += waveform(seconds + static_cast<double>(frame) / sampleRate, static_cast<int>(index % 2));
+          }
       }) {}
 
 void Sound::addTo(std::span<float> frames, double seconds, double sampleRate) const {

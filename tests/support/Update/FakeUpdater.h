@@ -24,10 +24,10 @@ public:
         : isAutomatic(state.isAutomatic), canCheck(state.canCheck), lastCheck(state.lastCheck) {}
 
     void start() override { ++starts; }
-    bool automaticChecks() const override { return isAutomatic; }
+    [[nodiscard]] bool automaticChecks() const override { return isAutomatic; }
     void setAutomaticChecks(bool isOn) override { isAutomatic = isOn; }
-    bool canCheckForUpdates() const override { return canCheck; }
-    std::optional<WallTime> lastCheckDate() const override { return lastCheck; }
+    [[nodiscard]] bool canCheckForUpdates() const override { return canCheck; }
+    [[nodiscard]] std::optional<WallTime> lastCheckDate() const override { return lastCheck; }
     void setSendsSystemProfile(bool sends) override { sendsProfile = sends; }
     void checkForUpdates() override { ++userChecks; }
     void checkForUpdateInformation() override { ++quietChecks; }

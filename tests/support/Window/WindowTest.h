@@ -13,9 +13,11 @@ namespace lq {
 ///
 /// Either `drive` a window that the product has made, or `show` a few lines of QML in one of the test's own.
 class WindowTest : public testing::Test, public WindowDriver {
+public:
+    ~WindowTest() override;
+
 protected:
     WindowTest();
-    ~WindowTest() override;
 
     /// Shows an item on the Studio's background. QtQuick, its Layouts and the control set are imported for it. It
     /// may call `record(value)`.

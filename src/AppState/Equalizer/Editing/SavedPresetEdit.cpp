@@ -5,7 +5,7 @@ namespace lq::SavedPresetEdit {
 bool isEdited(const std::optional<EqualizerPreset>& snapshot, std::string_view presetID,
               const std::vector<EqualizerPreset>& presets) {
     const EqualizerPreset* preset = findPreset(presets, presetID);
-    return snapshot && snapshot->id == presetID && preset && *preset != *snapshot;
+    return snapshot && snapshot->id == presetID && preset != nullptr && *preset != *snapshot;
 }
 
 std::string editedName(std::string_view name) {

@@ -10,7 +10,7 @@ namespace lq {
 namespace {
 
 /// Room for some 40,000 presets.
-constexpr std::size_t maximumByteCount = 64 * 1024 * 1024;
+constexpr std::size_t maximumByteCount = std::size_t{64} * 1024 * 1024;
 
 FileError unreadableFileInTheWay(const std::filesystem::path& file, std::error_code code) {
     return {file, "saved", code, "The settings in it could not be read, so they were left as they are"};

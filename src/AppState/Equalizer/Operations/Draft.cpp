@@ -47,7 +47,7 @@ AppliedEdit EqualizerState::applyEdit(std::string_view selectedID, const std::op
     before.activePresetId = selectedID;
     EqualizerState changed = before;
     edit(changed);
-    const AppliedEdit applied{changed.activePresetId, draftReplacement(before, changed)};
+    AppliedEdit applied{changed.activePresetId, draftReplacement(before, changed)};
 
     // Whatever played the old draft must not start to play the edits of another preset.
     changed.activePresetId = activePresetId;
@@ -63,7 +63,7 @@ AppliedEdit EqualizerState::applyEdit(std::string_view selectedID, const std::op
 std::string EqualizerState::saveActiveAsPreset(std::string_view name, std::string_view newID,
                                                std::string_view selectedID,
                                                const std::optional<OutputBinding>& output) {
-    const std::string savedID{newID};
+    std::string savedID{newID};
     EqualizerState changed = *this;
     changed.activePresetId = selectedID;
     changed.copyActivePreset(name, savedID);
@@ -77,7 +77,7 @@ std::string EqualizerState::saveActiveAsPreset(std::string_view name, std::strin
 std::string EqualizerState::discardDraft() {
     requirePresetIndex(*this, draftPresetID);
     const EqualizerPreset* source = draftSourcePreset();
-    const std::string successorID = source ? source->id : flatPresetID;
+    std::string successorID = source ? source->id : flatPresetID;
 
     EqualizerState changed = *this;
     removeDraft(changed, successorID);

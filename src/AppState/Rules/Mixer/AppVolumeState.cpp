@@ -29,6 +29,7 @@ void AppVolumeState::setMuted(std::string key, bool isMuted) {
     markRecent(std::move(key));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the key may name an element that this erases
 void AppVolumeState::removeApp(std::string key) {
     apps.erase(key);
     std::erase(recencyOrder, key);

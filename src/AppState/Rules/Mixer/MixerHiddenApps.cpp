@@ -2,6 +2,7 @@
 
 namespace lq {
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): copies of keys that may be these lists' own
 void MixerHiddenApps::hide(std::vector<std::string> keys) {
     for (const std::string& key : keys) {
         hidden.add(key);
@@ -9,6 +10,7 @@ void MixerHiddenApps::hide(std::vector<std::string> keys) {
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the key may name an element that this erases
 void MixerHiddenApps::show(std::string key) {
     shown.add(key);
     hidden.remove(key);

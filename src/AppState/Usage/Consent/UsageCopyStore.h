@@ -18,6 +18,7 @@ public:
     explicit UsageCopyStore(Preferences& defaults) : defaults_(defaults) {}
 
     [[nodiscard]] std::optional<std::string> copyNumber() const;
+    // NOLINTNEXTLINE(modernize-use-nodiscard): called as often to create the number as to read it
     std::string copyNumberCreatingIfNeeded() const;
     /// Moves the number, if there is one, to the forget list.
     void retireCopyNumber() const;

@@ -9,7 +9,8 @@
 
 #include <fmt/format.h>
 
-#include <ranges>
+#include <set>
+#include <vector>
 
 namespace lq::UsageReport {
 namespace {
@@ -28,6 +29,15 @@ std::string_view onOrOff(bool isOn) {
 std::string keyOf(std::string_view prefix, HasRawValues auto counted) {
     const std::string_view name = rawValue(counted);
     return fmt::format("{}{:c}{}", prefix, name.front() - 'a' + 'A', name.substr(1));
+}
+
+/// "equalizer,mixer": the pages seen, in their order.
+std::string pageList(const std::set<UsagePage>& pages) {
+    std::vector<std::string_view> names;
+    names.reserve(pages.size());
+    for (const UsagePage page : pages)
+        names.push_back(rawValue(page));
+    return fmt::to_string(fmt::join(names, ","));
 }
 
 /// Collects rows, and leaves out those that would have no value.
@@ -81,7 +91,7 @@ void addSetupAndLoad(Rows& rows, const UsageReportInput& input) {
     if (input.savedPresets)
         rows.add("lqSaved", UsageBuckets::saved(*input.savedPresets));
     rows.add("lqMixer", UsageBuckets::mixer(input.mixerApps));
-    rows.add("lqPages", fmt::to_string(fmt::join(input.tally.pages | std::views::transform(rawValue<UsagePage>), ",")));
+    rows.add("lqPages", pageList(input.tally.pages));
     rows.add("lqShortcut", onOrOff(input.desktop.shortcutOn));
     rows.add("lqLogin", onOrOff(input.desktop.loginOn));
     rows.add("lqDock", rawValue(input.desktop.dock));

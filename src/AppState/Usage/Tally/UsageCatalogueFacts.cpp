@@ -8,7 +8,7 @@ namespace lq {
 UsageCatalogueFacts UsageCatalogueFacts::from(const EqualizerState& state, std::string_view selectedPresetID,
                                               const AutoEqCatalog& catalog) {
     const UsageCount saved = std::ranges::count_if(state.presets, [&](const EqualizerPreset& preset) {
-        return preset.isSaved() && !catalog.profileForPresetID(preset.id);
+        return preset.isSaved() && catalog.profileForPresetID(preset.id) == nullptr;
     });
     if (selectedPresetID == BuiltInPresets::flatPresetID)
         return {.preset = UsagePresetKind::flat, .saved = saved};

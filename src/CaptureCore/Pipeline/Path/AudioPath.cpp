@@ -161,7 +161,7 @@ std::optional<CapturePipelineError> AudioPath::teardown() {
     parkedReason_.reset();
 
     // A failed stop leaves nothing behind by itself, but is the likely cause of whatever is left.
-    const auto error = removal.stopError ? removal.stopError : firstLeftover;
+    auto error = removal.stopError ? removal.stopError : firstLeftover;
     if (!error) {
         output_ = {.name = noOutputName};
         sampleRate_ = 0;

@@ -2,8 +2,6 @@
 
 #include "CaptureCore/Devices/AudioQueries.h"
 
-#include <ranges>
-
 namespace lq {
 
 OutputFormatWatch::OutputFormatWatch(AudioSystem& audio, PipelineReusability& reusability,
@@ -37,7 +35,8 @@ void OutputFormatWatch::registerOutputFormatListener(AudioObjectID device) {
 
 std::optional<CapturePipelineError> OutputFormatWatch::removeOutputFormatListener() {
     std::optional<CapturePipelineError> error;
-    for (Registration& registration : std::views::reverse(registrations_)) {
+    for (auto newest = registrations_.rbegin(); newest != registrations_.rend(); ++newest) {
+        Registration& registration = *newest;
         const AudioStatus status = registration.listener.remove();
         if (isRemoved(status))
             continue;

@@ -9,6 +9,7 @@ constexpr Duration tickInterval = 1s;
 constexpr Duration soundCheckInterval = 100ms;
 
 /// The copy keeps the callback alive while it destroys its owner.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is the point
 void callLast(std::function<void()> callback) {
     callback();
 }

@@ -70,8 +70,8 @@ QImage statusIconImage(MenuBarMark mark, const MenuBarWaveBandFrame* wave) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const bool hasColumns = wave && !wave->highs.empty();
-    const bool hasPluck = wave && wave->pluck;
+    const bool hasColumns = wave != nullptr && !wave->highs.empty();
+    const bool hasPluck = wave != nullptr && wave->pluck;
     painter.setOpacity(hasColumns || hasPluck ? 0.35 : 1);
     painter.drawImage(QPointF{}, brandMarkImage(statusIconSide, inkOf(mark)));
     painter.setOpacity(1);

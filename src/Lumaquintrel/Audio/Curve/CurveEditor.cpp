@@ -49,6 +49,7 @@ void CurveEditor::editAsStep(CurveEditKind kind, const Edit& change) {
         draftReplacedNotice_ = DraftReplacedNotice{replacement->oldSourceName, undoStack_.generation()};
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the state it may come from is replaced
 void CurveEditor::selectPreset(std::string id) {
     CurveSnapshot before = snapshot();
     EqualizerState next = state();
@@ -110,6 +111,7 @@ std::optional<DraftReplacedNotice> CurveEditor::draftReplacedNotice() const {
     return isCurrent && state().draftPreset() ? draftReplacedNotice_ : std::nullopt;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the state it may come from is replaced
 void CurveEditor::commit(const EqualizerState& state, std::string selectedID) {
     settings_.commit(state);
     undoStack_.clear();

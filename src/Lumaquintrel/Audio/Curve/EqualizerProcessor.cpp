@@ -8,7 +8,8 @@ namespace {
 
 bool equalize(void* context, const float* const* inputs, float* const* outputs, int frameCount, int channelCount) {
     auto* cascade = static_cast<BiquadCascade*>(context);
-    return cascade && channelCount == cascade->channelCount() && cascade->process(inputs, outputs, frameCount);
+    return cascade != nullptr && channelCount == cascade->channelCount() &&
+           cascade->process(inputs, outputs, frameCount);
 }
 
 }  // namespace

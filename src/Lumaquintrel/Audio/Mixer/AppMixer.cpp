@@ -83,6 +83,7 @@ void AppMixer::adjust(const std::string& key) {
     apply(key);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the key may name an element that this erases
 void AppMixer::moveToOtherApps(std::string key) {
     refusalMessage_.reset();
     volumes_.removeApp(key);

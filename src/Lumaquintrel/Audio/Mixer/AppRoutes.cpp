@@ -25,6 +25,7 @@ void AppRoutes::begin(const std::string& key, const AppRouteDestination& destina
     followProcesses();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the key may name an element that this erases
 void AppRoutes::end(std::string key, std::optional<std::string> message) {
     if (!contains(key))
         return;

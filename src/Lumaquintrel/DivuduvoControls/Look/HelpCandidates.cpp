@@ -3,7 +3,7 @@
 namespace lq {
 
 void HelpCandidates::update(QQuickItem* item, bool isCandidate) {
-    items_.removeIf([&](const QQuickItem* known) { return !known || known == item; });
+    items_.removeIf([&](const QQuickItem* known) { return known == nullptr || known == item; });
     if (item && isCandidate)
         items_.append(item);
     Q_EMIT changed();

@@ -9,10 +9,12 @@ namespace lq {
 /// The colour 0xRRGGBB at an opacity.
 constexpr QColor srgb(QRgb rgb, double opacity = 1) {
     const auto wide = [](int component) { return static_cast<ushort>(component * 0x101); };
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): an opacity is never negative, and std::lround is not constexpr
     const auto alpha = static_cast<ushort>(opacity * 0xFFFF + 0.5);
     return QColor{QColor::Rgb, alpha, wide(qRed(rgb)), wide(qGreen(rgb)), wide(qBlue(rgb))};
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): only a macro declares a constant and its Q_PROPERTY together
 #define LQ_COLOR(name, value)                                                                                          \
     static constexpr QColor name = value;                                                                              \
     Q_PROPERTY(QColor name MEMBER name CONSTANT FINAL)

@@ -40,8 +40,14 @@ bool requireTabularFigures(QByteArray& substitutions) {
 
 /// A naming table that gives the family and nothing else.
 QByteArray nameTable(const QString& family) {
-    constexpr quint16 version = 0, recordCount = 1, textOffset = 18;
-    constexpr quint16 windows = 3, unicode = 1, english = 0x409, familyName = 1, start = 0;
+    constexpr quint16 version = 0;
+    constexpr quint16 recordCount = 1;
+    constexpr quint16 textOffset = 18;
+    constexpr quint16 windows = 3;
+    constexpr quint16 unicode = 1;
+    constexpr quint16 english = 0x409;
+    constexpr quint16 familyName = 1;
+    constexpr quint16 start = 0;
     const auto length = static_cast<quint16>(2 * family.size());
 
     QByteArray table;
@@ -54,8 +60,10 @@ QByteArray nameTable(const QString& family) {
 }
 
 QByteArray fontFile(const Tables& tables) {
-    constexpr quint32 postScriptOutlines = 0x4F54544F, trueTypeOutlines = 0x00010000;
-    constexpr quint32 headerSize = 12, recordSize = 16;
+    constexpr quint32 postScriptOutlines = 0x4F54544F;
+    constexpr quint32 trueTypeOutlines = 0x00010000;
+    constexpr quint32 headerSize = 12;
+    constexpr quint32 recordSize = 16;
     constexpr quint32 checksum = 0;  // Not read from a font in memory.
     const auto count = static_cast<quint16>(tables.size());
     const auto searchRange = static_cast<quint16>(std::bit_floor(count) * recordSize);

@@ -33,7 +33,10 @@ void PaintedItem::geometryChange(const QRectF& now, const QRectF& before) {
 
 void PaintedItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
-    const bool hasNewPixels = change == ItemDevicePixelRatioHasChanged || (change == ItemSceneChange && data.window);
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-union-access): Qt's union, whose member the change names
+    const bool hasNewPixels =
+        change == ItemDevicePixelRatioHasChanged || (change == ItemSceneChange && data.window != nullptr);
+    // NOLINTEND(cppcoreguidelines-pro-type-union-access)
     if (hasNewPixels || (change == ItemVisibleHasChanged && isStale_))
         redraw();
 }

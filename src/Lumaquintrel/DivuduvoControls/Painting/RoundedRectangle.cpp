@@ -39,7 +39,10 @@ void addCorner(QPainterPath& path, QPointF apex, QPointF back, QPointF onward, d
 }  // namespace
 
 QPainterPath roundedRectangle(const QRectF& rect, const CornerRadii& radii) {
-    constexpr QPointF left{-1, 0}, right{1, 0}, up{0, -1}, down{0, 1};
+    constexpr QPointF left{-1, 0};
+    constexpr QPointF right{1, 0};
+    constexpr QPointF up{0, -1};
+    constexpr QPointF down{0, 1};
     QPainterPath path;
     if (rect.isEmpty())
         return path;

@@ -6,10 +6,8 @@
 #include <string>
 #include <string_view>
 
-namespace lq {
-
 /// The sentences of the Devices page, picked from the facts that the page holds.
-namespace DevicesWords {
+namespace lq::DevicesWords {
 
 inline constexpr std::string_view switching = "Switching…";
 inline constexpr std::string_view noOutputs = "No output devices found.";
@@ -78,6 +76,4 @@ inline constexpr std::string_view foldNote = "Hidden outputs still play if macOS
 [[nodiscard]] std::string showSpoken(std::string_view name);
 [[nodiscard]] std::string showHelp(std::string_view name);
 
-}  // namespace DevicesWords
-
-}  // namespace lq
+}  // namespace lq::DevicesWords

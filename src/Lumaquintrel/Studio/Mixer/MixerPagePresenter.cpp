@@ -32,6 +32,7 @@ MixerPoolItem hiddenItemOf(const MixerRow& row) {
 template <typename Make>
 std::vector<MixerPoolItem> itemsOf(const std::vector<MixerRow>& rows, Make make) {
     std::vector<MixerPoolItem> items;
+    items.reserve(rows.size());
     for (const MixerRow& row : rows)
         items.push_back(make(row));
     return items;
@@ -231,7 +232,7 @@ const MixerRow* MixerPagePresenter::controlledRow(const QString& key) const {
 
 bool MixerPagePresenter::isActive(const QString& key) const {
     const MixerRow* row = controlledRow(key);
-    return row && row->state != MixerRow::State::notRunning;
+    return row != nullptr && row->state != MixerRow::State::notRunning;
 }
 
 void MixerPagePresenter::setGain(const std::string& key, double gain) {

@@ -8,10 +8,8 @@
 #include <string_view>
 #include <vector>
 
-namespace lq {
-
 /// The sentences and numbers of the Mixer page, picked from the facts that the page holds.
-namespace MixerWords {
+namespace lq::MixerWords {
 
 /// What the bus of every app without a volume of its own is called.
 inline constexpr std::string_view otherApps = "Other apps";
@@ -69,6 +67,4 @@ inline constexpr std::string_view foldNote = "They still play at the Other apps 
 /// The button that picks an app's output: "Output for Music".
 [[nodiscard]] std::string outputTitle(std::string_view name);
 
-}  // namespace MixerWords
-
-}  // namespace lq
+}  // namespace lq::MixerWords

@@ -201,7 +201,7 @@ AudioStatus Session::setVolume(AudioObjectID device, float position) {
         return AudioStatus::badObject;
     if (!std::isfinite(position))
         return AudioStatus::illegalOperation;
-    mirror_.setVolume(*node, gainsAtSliderPosition(*volume, std::clamp(position, 0.0f, 1.0f)));
+    mirror_.setVolume(*node, gainsAtSliderPosition(*volume, std::clamp(position, 0.0F, 1.0F)));
     return settle();
 }
 

@@ -47,7 +47,7 @@ private:
     void describe();
     void describeProcesses(const std::vector<Playback>& playbacks, ObjectTable& table) const;
     [[nodiscard]] bool isPlaying(const Playback& playback) const;
-    [[nodiscard]] const Node* nodeOf(AudioObjectID device) const;
+    [[nodiscard]] const Node* nodeOf(AudioObjectID id) const;
     AudioStatus waitUntil(const std::function<bool()>& isDone);
     /// Lets the server's clock choose its rate again, if it runs at the one that we forced on it.
     void releaseForcedRate(std::uint32_t rate);

@@ -32,6 +32,7 @@ constexpr SettingsProgram settingsPrograms[] = {
 };
 
 bool openSettings(std::string_view link) {
+    // NOLINTNEXTLINE(readability-use-anyofallof): it starts the first program that it can, which any_of would hide
     for (const SettingsProgram& program : settingsPrograms) {
         if (program.link != link || !qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(program.desktop))
             continue;

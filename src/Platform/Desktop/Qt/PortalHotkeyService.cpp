@@ -81,7 +81,7 @@ void PortalHotkeyService::responded(uint response, const QVariantMap& results, c
         return;
     constexpr uint success = 0;
     if (response != success)
-        finish(HotkeyStatus::declined);
+        finish(HotkeyStatus::declined);  // NOLINT(bugprone-branch-clone): as an empty grant below is
     else if (!isBinding_)
         bindShortcut();
     else if (qdbus_cast<QList<Shortcut>>(results.value("shortcuts")).isEmpty())

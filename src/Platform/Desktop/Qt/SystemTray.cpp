@@ -55,6 +55,7 @@ void SystemTray::fillMenu() {
         menu_->removeAction(action);
         action->deleteLater();
     }
+    // NOLINTNEXTLINE(modernize-loop-convert): the index is what each action keeps
     for (std::size_t index = 0; index < items_.size(); ++index) {
         const MenuItem& item = items_[index];
         QAction* action = menu_->addAction(QString::fromStdString(item.title).replace('&', "&&"));

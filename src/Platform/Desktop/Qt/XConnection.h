@@ -11,7 +11,7 @@
 namespace lq {
 
 struct FreeXReply {
-    void operator()(void* reply) const { std::free(reply); }
+    void operator()(void* reply) const { std::free(reply); }  // NOLINT(cppcoreguidelines-no-malloc): XCB's own
 };
 
 /// A reply, event or error that xcb has allocated.

@@ -26,7 +26,7 @@ struct ListenerBench {
         return listener->start(resumingAfterSleep);
     }
 
-    std::function<void()> dropAndNote(std::string outcome) {
+    std::function<void()> dropAndNote(const std::string& outcome) {
         return [this, outcome] {
             listener.reset();
             outcomes.push_back(outcome);

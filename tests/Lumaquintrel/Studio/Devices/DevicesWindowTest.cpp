@@ -48,7 +48,7 @@ protected:
     [[nodiscard]] QString textOf(const QString& path) { return item(path).property("text").toString(); }
     [[nodiscard]] bool isShown(const QString& path) {
         const QQuickItem* found = find(path);
-        return found && found->isVisible();
+        return found != nullptr && found->isVisible();
     }
     [[nodiscard]] bool isSelected(const std::string& uid) { return item(row(uid)).property("isSelected").toBool(); }
     /// The output rows, top to bottom.

@@ -28,9 +28,9 @@ protected:
     QString conversionMessage() {
         QMetaObject::invokeMethod(&item("equalizerPage"), "askToConvert");
         settle();
-        const QString message = findText(item("convertConfirmation").property("title").toString()) ? [&] {
+        QString message = findText(item("convertConfirmation").property("title").toString()) ? [&] {
             for (QQuickItem* label : item("convertConfirmation").findChildren<QQuickItem*>()) {
-                const QString text = label->property("text").toString();
+                QString text = label->property("text").toString();
                 if (text.startsWith("Each fader"))
                     return text;
             }

@@ -8,7 +8,7 @@
 namespace lq {
 namespace {
 
-using enum EqualizerFilterType;
+using enum ParametricFilterType;
 
 TEST(FilterTable, AFilterIsListedInFewWords) {
     struct Case {

@@ -124,6 +124,7 @@ TEST(GraphGeometry, ABandTakesTheColourOfItsGain) {
 /// The points a path passes through, with its control points, in order.
 std::vector<QPointF> elementsOf(const QPainterPath& path) {
     std::vector<QPointF> elements;
+    elements.reserve(path.elementCount());
     for (int index = 0; index < path.elementCount(); ++index)
         elements.emplace_back(path.elementAt(index));
     return elements;

@@ -222,7 +222,8 @@ TEST_F(PresetColumn, ARowDraggedPastHalfAPlaceMovesThereAndTheOrderOutlivesTheWi
     ASSERT_EQ(names()[0], "Alpha");
 
     // 24 pt is less than half of a 49 pt place; 25 pt is more. With reduced motion the rows are in place at once.
-    const double firstTop = top("Alpha"), secondTop = top("Beta");
+    const double firstTop = top("Alpha");
+    const double secondTop = top("Beta");
     const QPointF alpha = rowAt("Alpha");
     drag(alpha, alpha + QPointF{0, 24});
     EXPECT_EQ(names()[0], "Alpha");
@@ -233,7 +234,9 @@ TEST_F(PresetColumn, ARowDraggedPastHalfAPlaceMovesThereAndTheOrderOutlivesTheWi
     EXPECT_NEAR(top("Beta"), firstTop, 0.5);
 
     // While it is held the dragged row follows the pointer, and the one it passes makes room.
-    const double alphaTop = top("Alpha"), betaTop = top("Beta"), gammaTop = top("Gamma");
+    const double alphaTop = top("Alpha");
+    const double betaTop = top("Beta");
+    const double gammaTop = top("Gamma");
     press(rowAt("Beta"));
     moveTo(rowAt("Beta") + QPointF{0, 2});
     moveTo(rowAt("Beta") + QPointF{0, 30});
@@ -287,7 +290,8 @@ TEST_F(PresetColumn, WithMotionTheRowsGlideAsideAndTheDropLandsInPlace) {
     for (const char* name : {"Alpha", "Beta"})
         audio().savePreset(name);
     open();
-    const double alphaTop = top("Alpha"), betaTop = top("Beta");
+    const double alphaTop = top("Alpha");
+    const double betaTop = top("Beta");
     press(rowAt("Alpha"));
     moveTo(rowAt("Alpha") + QPointF{0, 10});
     moveTo(rowAt("Alpha") + QPointF{0, 60});
@@ -422,7 +426,7 @@ TEST_F(PresetColumn, TheMenuOffersWhatEachKindOfPresetAllowsAndDeletingAsksFirst
     open();
     const auto isEnabled = [&](const char* text) {
         QQuickItem* label = findText(text);
-        return label && label->parentItem()->parentItem()->isEnabled();
+        return label != nullptr && label->parentItem()->parentItem()->isEnabled();
     };
     click(rowAt("Flat"), Qt::RightButton);
     EXPECT_TRUE(findText("Flat is the reference curve. It can't be changed or removed"));

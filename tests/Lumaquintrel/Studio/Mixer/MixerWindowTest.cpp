@@ -39,7 +39,7 @@ protected:
 
     /// A plain square in a colour of its own, standing for the icon that the app is installed with.
     std::filesystem::path iconFile(int number) {
-        const auto path = home / ("icon" + std::to_string(number) + ".png");
+        auto path = home / ("icon" + std::to_string(number) + ".png");
         QImage image(64, 64, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
         QPainter painter(&image);
@@ -64,7 +64,7 @@ protected:
     [[nodiscard]] QString textOf(const QString& path) { return item(path).property("text").toString(); }
     [[nodiscard]] bool isShown(const QString& path) {
         const QQuickItem* found = find(path);
-        return found && found->isVisible();
+        return found != nullptr && found->isVisible();
     }
 
     void chooseFromMenu(const QString& path, const QString& choice) {

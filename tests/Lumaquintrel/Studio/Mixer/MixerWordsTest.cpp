@@ -68,6 +68,7 @@ TEST(MixerWords, TheStatusLineTellsTheFirstThingThatHolds) {
 
 TEST(MixerWords, AFullMixerCountsOnlyTheAppsThatHaveABus) {
     std::vector<MixerRow> rows;
+    rows.reserve(13);
     for (int number = 0; number < 13; ++number)
         rows.push_back(controlled("App" + std::to_string(number)));
     EXPECT_EQ(countText(rows, 13), "13 of 15 with own volume");

@@ -58,9 +58,10 @@ TEST_F(AuditionGraph, WhileBypassedTheCurveItsWashAndHighlightAreGreyButTheGhost
     int dashes = 0;
     for (int x = 200; x < 300; ++x) {
         EXPECT_EQ(grey.pixelColor(x, ghostRow), mint.pixelColor(x, ghostRow)) << x;
-        dashes += grey.pixelColor(x, ghostRow).red() > 40 && grey.pixelColor(x - 1, ghostRow).red() <= 40;
+        dashes +=
+            static_cast<int>(grey.pixelColor(x, ghostRow).red() > 40 && grey.pixelColor(x - 1, ghostRow).red() <= 40);
     }
-    EXPECT_NEAR(dashes, 100 / 6, 2);
+    EXPECT_NEAR(dashes, 100.0 / 6, 2);
 }
 
 TEST_F(AuditionGraph, ABandCurveOfAnotherCountDrawsOnlyTheGridAndLabels) {

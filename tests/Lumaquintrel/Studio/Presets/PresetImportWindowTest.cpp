@@ -34,7 +34,7 @@ protected:
     }
 
     std::filesystem::path write(const std::string& name, std::string_view bytes) {
-        const std::filesystem::path file = home / "files" / name;
+        std::filesystem::path file = home / "files" / name;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream{file, std::ios::binary} << bytes;
         return file;
@@ -97,8 +97,8 @@ TEST_F(PresetImport, AnExportedPresetComesBackUnderANewIdentifierAndPlaysAsItDid
     const double before = heardDB(speakers);
     const auto ids = presetIDs();
     int imports = 0;
-    const Subscription counting =
-        audio().onFeatureUsed.connect([&](UsageFeature feature) { imports += feature == UsageFeature::importPreset; });
+    const Subscription counting = audio().onFeatureUsed.connect(
+        [&](UsageFeature feature) { imports += static_cast<int>(feature == UsageFeature::importPreset); });
     // Its own identifier is taken, by the preset it was exported from.
     choose(write("Lift.JSON", audio().exportPreset(testID(1))));
     EXPECT_EQ(notice(), "");

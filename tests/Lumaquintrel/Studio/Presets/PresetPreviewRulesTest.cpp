@@ -20,9 +20,11 @@ AuditionSubject correctionOf(const AutoEqCatalogProfile& profile) {
 
 /// Speaking English as the United States does, so that lists are joined as its readers expect.
 class PreviewWords : public testing::Test {
+public:
+    ~PreviewWords() override { QLocale::setDefault(QLocale::system()); }
+
 protected:
     PreviewWords() { QLocale::setDefault(QLocale{QLocale::English, QLocale::UnitedStates}); }
-    ~PreviewWords() override { QLocale::setDefault(QLocale::system()); }
 
     const EqualizerPreset warm = graphicPreset(1, "Warm");
     const EqualizerPreset flat = BuiltInPresets::flat();
@@ -30,7 +32,7 @@ protected:
 };
 
 TEST_F(PreviewWords, TheStatusSaysWhetherItPlaysIsHeardOrWhatItIs) {
-    EqualizerPreset factory = BuiltInPresets::recommended();
+    const EqualizerPreset& factory = BuiltInPresets::recommended();
     EqualizerPreset draft = flat.copy(BuiltInPresets::draftPresetID, "Flat (edited)");
     struct Case {
         const char* why;

@@ -1,5 +1,6 @@
 #include "Lumaquintrel/Studio/Presets/List/PresetsListModel.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace lq {
@@ -49,7 +50,7 @@ TEST(PresetsListModel, TheViewHearsOnlyOfTheStretchThatDiffers) {
         {"abc", "abc", {}},
     };
     for (const auto& [from, to, heard] : cases) {
-        SCOPED_TRACE(from + " to " + to);
+        SCOPED_TRACE(fmt::format("{} to {}", from, to));
         PresetsListModel model;
         model.setRows(rowsOf(from));
         const Heard listening{model};

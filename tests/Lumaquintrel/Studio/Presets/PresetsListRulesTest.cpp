@@ -63,7 +63,7 @@ const std::vector<Headphone> someHeadphones{{"Sennheiser HD 600"}, {"Sennheiser 
 TEST(PresetsListRules, TheHeadphonesSectionSaysWhyItsCorrectionsAreListed) {
     Listing listing{someHeadphones};
     const AutoEqCatalog& catalog = listing.catalog;
-    const AutoEqProfileList suggested{&catalog.profiles[0]};
+    const AutoEqProfileList suggested{&catalog.profiles.front()};
 
     // Suggestions for the output stand above the brands, and only the brands end with the credit.
     EXPECT_THAT(listing.read(suggested, ""),
@@ -77,7 +77,7 @@ TEST(PresetsListRules, TheHeadphonesSectionSaysWhyItsCorrectionsAreListed) {
     EXPECT_THAT(listing.read(found, " sennheiser "),
                 ElementsAre("2 matches", "  Sennheiser HD 600", "  Sennheiser HD 650", "Made with AutoEq"));
     listing.withPresets({"Sennheiser night"});
-    EXPECT_THAT(listing.read({&catalog.profiles[0]}, "sennheiser"),
+    EXPECT_THAT(listing.read({&catalog.profiles.front()}, "sennheiser"),
                 ElementsAre("Sennheiser night", "—", "1 match", "  Sennheiser HD 600", "Made with AutoEq"));
 
     // A query of spaces is no search: the brands show, with no match count.
@@ -97,6 +97,7 @@ TEST(PresetsListRules, AListWithNothingToShowSaysSo) {
 
 TEST(PresetsListRules, CountsAreGroupedAsInEnglish) {
     std::vector<Headphone> many;
+    many.reserve(1234);
     for (int number = 0; number < 1234; ++number)
         many.push_back({"Acme Model " + std::to_string(number)});
     Listing listing{many};
@@ -115,7 +116,7 @@ TEST(PresetsListRules, AnOpenBrandListsItsModelsWithoutItsNameAndTheArrowKeysWal
     const AutoEqCatalog& catalog = listing.catalog;
     listing.openBrands = {listing.brands.brands[1].id};
     listing.withPresets({"Mine"});
-    const AutoEqProfileList suggested{&catalog.profiles[0]};
+    const AutoEqProfileList suggested{&catalog.profiles.front()};
 
     EXPECT_THAT(listing.read(suggested, ""),
                 ElementsAre("Mine", "—", "Suggested for HD 600", "  Sennheiser HD 600", "—", "3 headphones, by brand",
@@ -139,7 +140,7 @@ TEST(PresetsListRules, AnOpenBrandListsItsModelsWithoutItsNameAndTheArrowKeysWal
 TEST(PresetsListRules, OnlyTheChosenOfTwoRowsOfOneCorrectionIsHighlightedButBothPlay) {
     Listing listing{someHeadphones};
     listing.openBrands = {listing.brands.brands[1].id};
-    auto rows = PresetsListRows::rows(listing.input({&listing.catalog.profiles[0]}, ""));
+    auto rows = PresetsListRows::rows(listing.input({&listing.catalog.profiles.front()}, ""));
     for (PresetsListRow& row : rows)
         PresetsListRows::mark(row, "in-brand:autoeq:p0", listing.catalog.profiles[0].presetId);
     std::vector<std::string> highlighted;
@@ -157,7 +158,7 @@ TEST(PresetsListRules, OnlyTheChosenOfTwoRowsOfOneCorrectionIsHighlightedButBoth
 TEST(PresetsListRules, AScreenReaderHearsARowsValueThenWhatItDoes) {
     Listing listing{someHeadphones};
     listing.openBrands = {listing.brands.brands[1].id};
-    auto rows = PresetsListRows::rows(listing.input({&listing.catalog.profiles[0]}, ""));
+    auto rows = PresetsListRows::rows(listing.input({&listing.catalog.profiles.front()}, ""));
     for (PresetsListRow& row : rows)
         PresetsListRows::mark(row, std::nullopt, listing.catalog.profiles[1].presetId);
     std::vector<std::string> heard;

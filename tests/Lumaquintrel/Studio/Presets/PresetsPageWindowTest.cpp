@@ -49,7 +49,7 @@ protected:
     std::string highlighted() {
         for (const std::string& key : {testID(1), testID(2), std::string{BuiltInPresets::flatPresetID},
                                        std::string{BuiltInPresets::recommendedPresetID}}) {
-            if (find(row(key)) && isHighlighted(key))
+            if (find(row(key)) != nullptr && isHighlighted(key))
                 return key;
         }
         return {};
@@ -118,7 +118,7 @@ TEST_F(PresetsPage, SpaceHeldOnTheListIsHeardUntilItIsLetGoOrTheListIsLeft) {
         [&] { activateAnotherWindow(); },
     };
     for (const auto& end : endings) {
-        if (!find(row(testID(1))))
+        if (find(row(testID(1))) == nullptr)
             navigation().requestPage(StudioPage::presets);
         settle();
         click(row(testID(1)));

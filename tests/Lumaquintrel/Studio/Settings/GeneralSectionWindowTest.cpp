@@ -33,7 +33,7 @@ protected:
     [[nodiscard]] QString shortcutLabel() const { return item("shortcutMenu").property("title").toString(); }
     [[nodiscard]] bool isShown(const QString& path) const {
         const QQuickItem* found = find(path);
-        return found && found->isVisible();
+        return found != nullptr && found->isVisible();
     }
 
     void choose(const QString& menu, const QString& entry) {

@@ -30,7 +30,7 @@ protected:
     }
     [[nodiscard]] bool isShown(const QString& path) {
         const QQuickItem* found = find(path);
-        return found && found->isVisible();
+        return found != nullptr && found->isVisible();
     }
     [[nodiscard]] QString valueOf(const QString& row) { return textOf(row + "/value"); }
     [[nodiscard]] QColor valueColorOf(const QString& row) {

@@ -22,7 +22,7 @@ QGuiApplication& application() {
     static int argc = 1;
     static char name[] = "SoundSectionServerTest";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication* made = [] {
+    static QGuiApplication* const made = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         return new QGuiApplication(argc, argv);
     }();

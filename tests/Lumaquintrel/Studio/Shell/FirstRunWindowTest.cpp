@@ -36,7 +36,7 @@ protected:
     [[nodiscard]] bool isSheetUp() const {
         const QQuickItem* agreement = find("licenseAgreementPage");
         const QQuickItem* greeting = find("welcomeSheet");
-        return (agreement && agreement->isVisible()) || (greeting && greeting->isVisible());
+        return (agreement != nullptr && agreement->isVisible()) || (greeting != nullptr && greeting->isVisible());
     }
 
     [[nodiscard]] int tapsMade() const { return system.callCount(AudioCall::createProcessTap); }

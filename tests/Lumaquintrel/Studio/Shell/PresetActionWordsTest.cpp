@@ -19,6 +19,7 @@ TEST(PresetExport, TheFileNameIsOneNameThatLeavesRoomForItsExtension) {
         {"", "Preset"},
         {"..", "Preset"},
         {"Line\nbreak\ttab\x7F\u0085end", "Linebreaktabend"},
+        // NOLINTNEXTLINE(misc-misleading-bidirectional): a name that turns text around is what this case is about
         {"\u202E\u00E9 caf\u00E9", "\u202E\u00E9 caf\u00E9"},
         {"\x1B[31m/", "[31m"},
     };

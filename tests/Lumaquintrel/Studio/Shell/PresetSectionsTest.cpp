@@ -25,6 +25,7 @@ std::vector<EqualizerPreset> everyKind() {
 
 std::vector<Kind> kindsOf(const std::vector<StudioPresetSection>& sections) {
     std::vector<Kind> kinds;
+    kinds.reserve(sections.size());
     for (const auto& section : sections)
         kinds.push_back(section.kind);
     return kinds;

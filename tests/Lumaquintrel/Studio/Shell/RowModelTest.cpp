@@ -16,7 +16,9 @@ struct Row {
 TEST(RowModel, ARowThatStaysKeepsItsIdentityThroughMovesAndChanges) {
     RowModel<Row> model;
     model.setRows({{'a'}, {'b'}, {'c'}, {'d'}});
-    const QPersistentModelIndex a = model.index(0), b = model.index(1), d = model.index(3);
+    const QPersistentModelIndex a = model.index(0);
+    const QPersistentModelIndex b = model.index(1);
+    const QPersistentModelIndex d = model.index(3);
     std::vector<int> changed;
     QObject::connect(&model, &QAbstractItemModel::dataChanged,
                      [&](const QModelIndex& row) { changed.push_back(row.row()); });

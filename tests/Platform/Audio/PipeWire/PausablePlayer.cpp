@@ -40,8 +40,8 @@ void play(void* data) {
     for (std::uint32_t index = 0; index < frames; ++index, ++player.frame) {
         const double time = static_cast<double>(player.frame) / rate;
         const auto sample = static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * frequency * time));
-        samples[index * channels] = sample;
-        samples[index * channels + 1] = sample;
+        samples[static_cast<std::size_t>(index) * channels] = sample;
+        samples[static_cast<std::size_t>(index) * channels + 1] = sample;
     }
     block.chunk->offset = 0;
     block.chunk->stride = static_cast<std::int32_t>(stride);

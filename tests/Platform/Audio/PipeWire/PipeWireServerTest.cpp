@@ -85,7 +85,7 @@ TEST_F(PipeWire, TapIOProcAndDeviceRunInOneCycle) {
 TEST_F(PipeWire, AStreamThatStartsUnderATapIsCaught) {
     constexpr int starts = 7;
     OutputRecorder output(server);
-    const Path path(*audio, muted(everything), 0.1f);
+    const Path path(*audio, muted(everything), 0.1F);
     for (const PlayerKind kind : bothKinds) {
         std::vector<double> leaks;
         for (int start = 0; start < starts; ++start) {
@@ -261,7 +261,7 @@ TEST_F(PipeWire, WhatMustNotBeMovedIsLeftAlone) {
     }));
     const TonePlayer player(server, {.frequency = 1000});
 
-    std::optional<Path> path(std::in_place, *audio, muted(everything), 0.5f, "filter");
+    std::optional<Path> path(std::in_place, *audio, muted(everything), 0.5F, "filter");
     TonePlayer fixed(server, {.frequency = 2000, .properties = {{"node.dont-reconnect", "true"}}});
     EXPECT_NEAR(output.settledDecibels(1000, level / 2), 0, 0.1) << "processed once on its way through the loopback";
     EXPECT_NEAR(output.settledDecibels(2000, level), 0, 0.1);
@@ -383,7 +383,7 @@ TEST_F(PipeWire, ItWaitsForAServerAndComesBackWithIt) {
         }));
         OutputRecorder output(server);
         const TonePlayer player(server, {});
-        const Path path(*audio, muted(everything), 0.5f);
+        const Path path(*audio, muted(everything), 0.5F);
         EXPECT_NEAR(output.settledDecibels(1000, level / 2), 0, 0.1);
         server.kill();
     }
@@ -397,7 +397,7 @@ TEST_F(PipeWire, AServerThatHangsFailsTheCallAndLeavesNoTap) {
     server.setFrozen(false);
 
     EXPECT_NEAR(output.settledDecibels(1000, level), 0, 0.1);
-    const Path path(*audio, muted(everything), 0.5f);
+    const Path path(*audio, muted(everything), 0.5F);
     EXPECT_NEAR(output.settledDecibels(1000, level / 2), 0, 0.1);
 }
 
@@ -410,7 +410,7 @@ TEST_F(PipeWire, PathsAndPlayersComeAndGoWithoutHarm) {
     for (int round = 0; round < 40; ++round) {
         if (round % 3 == 0)
             path.reset();
-        path = std::make_unique<Path>(*audio, muted(everything), 0.5f);
+        path = std::make_unique<Path>(*audio, muted(everything), 0.5F);
         visitor = std::make_unique<TonePlayer>(server, PlayerOptions{.frequency = 3000, .kind = bothKinds[round % 2]});
     }
     for (const double frequency : {1000, 2000, 3000})

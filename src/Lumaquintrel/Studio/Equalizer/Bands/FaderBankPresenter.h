@@ -31,14 +31,14 @@ public:
     Q_INVOKABLE void endGesture();
 
     /// The colour of a band's pill text, and the base of its fill.
-    Q_INVOKABLE QColor bandColor(double gainDB, bool isSelected, bool isBypassed) const;
-    Q_INVOKABLE QColor pillFill(double gainDB, bool isSelected, bool isBypassed) const;
-    Q_INVOKABLE QColor barColor(double gainDB, bool isBypassed) const;
-    Q_INVOKABLE QString decibelText(double gainDB) const;
-    Q_INVOKABLE QString spokenFrequency(double hertz) const;
+    Q_INVOKABLE [[nodiscard]] QColor bandColor(double gainDB, bool isSelected, bool isBypassed) const;
+    Q_INVOKABLE [[nodiscard]] QColor pillFill(double gainDB, bool isSelected, bool isBypassed) const;
+    Q_INVOKABLE [[nodiscard]] QColor barColor(double gainDB, bool isBypassed) const;
+    Q_INVOKABLE [[nodiscard]] QString decibelText(double gainDB) const;
+    Q_INVOKABLE [[nodiscard]] QString spokenFrequency(double hertz) const;
     /// The accessible name of a band's gain pill.
-    Q_INVOKABLE QString gainFieldName(double hertz) const;
-    Q_INVOKABLE QString frequencyLabel(double hertz) const;
+    Q_INVOKABLE [[nodiscard]] QString gainFieldName(double hertz) const;
+    Q_INVOKABLE [[nodiscard]] QString frequencyLabel(double hertz) const;
 
 private:
     void appear() override;

@@ -18,7 +18,7 @@ public:
 
     [[nodiscard]] static double knobHeight();
     /// Where the knob's centre lies for a gain, in a fader of that height.
-    Q_INVOKABLE double centreY(double gainDB, double height) const;
+    Q_INVOKABLE [[nodiscard]] double centreY(double gainDB, double height) const;
 
     /// Asks for the gain `delta` dB away, on the half-decibel grid.
     Q_INVOKABLE void stepBy(double delta);

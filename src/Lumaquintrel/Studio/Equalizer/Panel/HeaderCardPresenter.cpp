@@ -21,7 +21,7 @@ void HeaderCardPresenter::setHeaderPopover(StudioHeaderPopoverSlot* slot) {
 }
 
 bool HeaderCardPresenter::isOpen() const {
-    return headerPopover_ && headerPopover_->value() == card_;
+    return headerPopover_ != nullptr && headerPopover_->value() == card_;
 }
 
 void HeaderCardPresenter::setOpen(bool isOpen) {
@@ -69,6 +69,7 @@ void HeaderCardPresenter::hoverChanged() {
     } else if (isOpen()) {
         closeTask_ = scheduler().after(closeDelay, [this] { setOpen(false); });
     }
+    // NOLINTNEXTLINE(readability-misleading-indentation): Q_EMIT is empty, so the call seems to start further in
     Q_EMIT changed();
 }
 

@@ -56,7 +56,7 @@ public:
     Q_INVOKABLE void drag(const QString& id, double translation);
     Q_INVOKABLE void drop(const QString& id);
     /// Where a row stands while another of its section is dragged; the arguments are there for QML to follow.
-    Q_INVOKABLE double offsetOf(const QString& id, const QString& draggingID, double translation) const;
+    Q_INVOKABLE [[nodiscard]] double offsetOf(const QString& id, const QString& draggingID, double translation) const;
     /// Takes back the edit that replaced the draft, while the notice of it stands.
     Q_INVOKABLE void undoDraftReplacement();
 

@@ -11,11 +11,9 @@
 #include <string_view>
 #include <vector>
 
-namespace lq {
-
 /// The rules of the Presets page's list: which rows it has, in which order, with which words, and which of them the
 /// arrow keys stop at. Pure functions of what they are given.
-namespace PresetsListRows {
+namespace lq::PresetsListRows {
 
 /// Row identifiers of the rows that are not chosen: a brand's header, and the rows that only tell or part.
 inline constexpr std::string_view brandPrefix = "brand:";
@@ -84,5 +82,4 @@ void mark(PresetsListRow& row, const std::optional<std::string>& highlightedRow,
 [[nodiscard]] std::optional<std::string> hovered(const std::optional<std::string>& current, bool isInside,
                                                  const std::string& rowID);
 
-}  // namespace PresetsListRows
-}  // namespace lq
+}  // namespace lq::PresetsListRows

@@ -36,7 +36,7 @@ CorrectionKeys::CorrectionKeys(const AutoEqCatalog& catalog) : profiles_(catalog
 }
 
 std::optional<std::string_view> CorrectionKeys::of(const AutoEqCatalogProfile& profile, bool isInBrand) const {
-    const std::less<const AutoEqCatalogProfile*> before;
+    const std::less<> before;
     if (profiles_.empty() || before(&profile, profiles_.data()) || before(&profiles_.back(), &profile))
         return std::nullopt;
     const auto place = static_cast<std::size_t>(&profile - profiles_.data());

@@ -199,7 +199,7 @@ void PresetsPagePresenter::step(int offset) {
 
 void PresetsPagePresenter::toggleBrand(const QString& brandID) {
     const std::string id = brandID.toStdString();
-    if (!openBrands_.erase(id))
+    if (openBrands_.erase(id) == 0)
         openBrands_.insert(id);
     refresh();
 }

@@ -116,7 +116,7 @@ QString AboutSectionPresenter::uninstallHelp() const {
 }
 
 bool AboutSectionPresenter::isUninstallWarning() const {
-    return canUninstall_ && page_ && page_->isUninstallHovered();
+    return canUninstall_ && page_ != nullptr && page_->isUninstallHovered();
 }
 
 QString AboutSectionPresenter::confirmTitle() {

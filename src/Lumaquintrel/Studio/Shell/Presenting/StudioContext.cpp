@@ -4,9 +4,11 @@
 
 namespace lq {
 
-StudioContext::StudioContext(const StudioServices& given, StudioNavigationModel& model, StudioNativeWindow& shown)
-    : services(given), navigation(model), window(shown), motion(given.audio, given.host),
-      presetActions(given.audio, shown), motionChanges_(motion.changed.connect([this] { tellControlsOfMotion(); })) {
+StudioContext::StudioContext(const StudioServices& services, StudioNavigationModel& navigation,
+                             StudioNativeWindow& window)
+    : services(services), navigation(navigation), window(window), motion(services.audio, services.host),
+      presetActions(services.audio, window),
+      motionChanges_(motion.changed.connect([this] { tellControlsOfMotion(); })) {
     tellControlsOfMotion();
 }
 

@@ -32,11 +32,11 @@ public:
     [[nodiscard]] QString errorText() const { return toQt(errorMessage_.value_or("Unknown error")); }
 
     /// The dimmed line at the top of the preset's menu; empty for a preset that has none.
-    Q_INVOKABLE QString infoText(const QString& id) const;
-    Q_INVOKABLE bool canRename(const QString& id) const;
-    Q_INVOKABLE bool canDuplicate(const QString& id) const;
-    Q_INVOKABLE bool canExport(const QString& id) const { return canRename(id); }
-    Q_INVOKABLE bool canDelete(const QString& id) const;
+    Q_INVOKABLE [[nodiscard]] QString infoText(const QString& id) const;
+    Q_INVOKABLE [[nodiscard]] bool canRename(const QString& id) const;
+    Q_INVOKABLE [[nodiscard]] bool canDuplicate(const QString& id) const;
+    Q_INVOKABLE [[nodiscard]] bool canExport(const QString& id) const { return canRename(id); }
+    Q_INVOKABLE [[nodiscard]] bool canDelete(const QString& id) const;
 
     Q_INVOKABLE void rename(const QString& id);
     Q_INVOKABLE void endRenaming();

@@ -20,7 +20,7 @@ public:
     [[nodiscard]] QString curveSummary() const;
     [[nodiscard]] QString errorMessage() const { return errorMessage_; }
 
-    Q_INVOKABLE QString presetName(const QString& id) const;
+    Q_INVOKABLE [[nodiscard]] QString presetName(const QString& id) const;
     Q_INVOKABLE void save(const QString& name);
     Q_INVOKABLE void rename(const QString& id, const QString& name);
 

@@ -26,7 +26,7 @@ CycleRunner::CycleRunner(std::size_t tapCount, std::uint32_t outputChannels, boo
     : waitsForSound_(waitsForSound), taps_(tapCount), inputBuffers_(tapCount),
       outputSamples_(std::size_t{outputChannels} * maximumCycleFrames) {
     for (Tap& tap : taps_)
-        tap.samples.resize(tapChannels * maximumCycleFrames);
+        tap.samples.resize(std::size_t{tapChannels} * maximumCycleFrames);
 }
 
 IOProc CycleRunner::exchangeIOProc(IOProc proc) {
@@ -50,7 +50,7 @@ std::optional<std::uint32_t> CycleRunner::takeNewRate() {
 bool CycleRunner::run(std::span<float* const> inputs, std::span<float* const> outputs, const GraphTime& time) {
     for (float* output : outputs) {
         if (output)
-            std::fill_n(output, time.frames, 0.0f);
+            std::fill_n(output, time.frames, 0.0F);
     }
     if (time.frames == 0 || time.frames > maximumCycleFrames)
         return false;
@@ -72,7 +72,7 @@ bool CycleRunner::gather(std::span<float* const> inputs, const GraphTime& time) 
     bool silenceChanged = false;
     for (std::size_t index = 0; index < taps_.size(); ++index) {
         Tap& tap = taps_[index];
-        const auto samples = std::span(tap.samples).first(tapChannels * time.frames);
+        const auto samples = std::span(tap.samples).first(std::size_t{tapChannels} * time.frames);
         interleave(inputs[tapChannels * index], inputs[tapChannels * index + 1], samples);
         inputBuffers_[index] = {tapChannels, samples};
 
@@ -94,7 +94,7 @@ void CycleRunner::call(const IOProc& proc, std::span<float* const> outputs, cons
     AudioBuffer output{.channelCount = static_cast<std::uint32_t>(channels)};
     if (playsOutput_)
         output.samples = std::span(outputSamples_).first(channels * time.frames);
-    std::ranges::fill(output.samples, 0.0f);
+    std::ranges::fill(output.samples, 0.0F);
 
     proc({.input = inputBuffers_, .output = {&output, 1}, .sampleTime = clock_.advance(time)});
 

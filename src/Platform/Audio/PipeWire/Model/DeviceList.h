@@ -26,7 +26,7 @@ public:
     void update(const Graph& graph);
 
     /// The server may change its rate to suit a stream, and says so only to the nodes that it runs.
-    void noteObservedRate(AudioObjectID device, std::uint32_t rate);
+    void noteObservedRate(AudioObjectID id, std::uint32_t rate);
 
     [[nodiscard]] const Device* withID(AudioObjectID id) const;
     [[nodiscard]] const Device* outputWithUID(std::string_view uid) const;

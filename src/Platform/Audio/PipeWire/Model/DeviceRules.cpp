@@ -51,7 +51,7 @@ bool isCombined(const Node& device) {
 }
 
 float loudestGain(const Volume& volume) {
-    return volume.channelGains.empty() ? 0.0f : std::ranges::max(volume.channelGains);
+    return volume.channelGains.empty() ? 0.0F : std::ranges::max(volume.channelGains);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ std::vector<const Port*> channelsOf(const Graph& graph, const Node& device) {
 }
 
 const Node* defaultDevice(const Graph& graph, PropertyScope scope) {
-    const auto key = scope == PropertyScope::output ? "default.audio.sink" : "default.audio.source";
+    const auto* const key = scope == PropertyScope::output ? "default.audio.sink" : "default.audio.source";
     const auto choice = nlohmann::json::parse(graph.defaults.text(key), nullptr, false);
     const auto name = choice.find("name");
     if (name == choice.end() || !name->is_string())
@@ -91,7 +91,7 @@ const Node* defaultDevice(const Graph& graph, PropertyScope scope) {
 }
 
 std::string displayName(const Node& device) {
-    for (const auto key : {"node.description", "node.nick"}) {
+    for (const auto* const key : {"node.description", "node.nick"}) {
         if (const auto name = device.properties.text(key); !name.empty())
             return std::string(name);
     }
@@ -147,6 +147,7 @@ std::vector<SampleRateRange> availableRates(const Node& device, std::uint32_t cu
             rates.insert(rate);
     }
     std::vector<SampleRateRange> ranges;
+    ranges.reserve(rates.size());
     for (const double rate : rates)
         ranges.push_back({rate, rate});
     return ranges;
@@ -159,7 +160,7 @@ const Volume* volumeOf(const Graph& graph, const Node& device) {
 }
 
 float sliderPosition(const Volume& volume) {
-    return std::clamp(std::cbrt(loudestGain(volume)), 0.0f, 1.0f);
+    return std::clamp(std::cbrt(loudestGain(volume)), 0.0F, 1.0F);
 }
 
 std::vector<float> gainsAtSliderPosition(const Volume& volume, float position) {

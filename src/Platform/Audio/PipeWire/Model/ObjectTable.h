@@ -30,7 +30,7 @@ public:
     }
 
     [[nodiscard]] bool contains(AudioObjectID object) const;
-    AudioResult<PropertyValue> read(AudioObjectID object, PropertyAddress address) const;
+    [[nodiscard]] AudioResult<PropertyValue> read(AudioObjectID object, PropertyAddress address) const;
 
     /// What has appeared, changed or gone since `earlier`.
     [[nodiscard]] std::set<ObjectProperty> changesSince(const ObjectTable& earlier) const;

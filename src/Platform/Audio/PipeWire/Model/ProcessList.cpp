@@ -24,7 +24,7 @@ ClientIdentity identityOf(const Node& stream, const Properties& client) {
     const bool isBridged = text("client.api") == "pipewire-pulse";
     const bool hasForeignProcessID = !identity.sandboxID.empty() || text("pulse.server.type") == "tcp";
     const auto pid = isBridged ? parseNumber(text("application.process.id")) : client.number("pipewire.sec.pid");
-    if (pid > 0u && *pid <= highestRealProcessID && !(isBridged && hasForeignProcessID))
+    if (pid > 0U && *pid <= highestRealProcessID && !(isBridged && hasForeignProcessID))
         identity.localProcess = static_cast<ProcessID>(*pid);
     return identity;
 }

@@ -162,6 +162,7 @@ GraphMirror::Binding* GraphMirror::bind(GlobalID id, const char* type, std::uint
     if (!proxy)
         return nullptr;
     auto& binding = bindings_[id];
+    // NOLINTNEXTLINE(modernize-make-unique): an aggregate, which make_unique builds only from C++20 compilers on
     binding.reset(new Binding{*this, id, std::move(proxy)});
     pw_proxy_add_object_listener(binding->proxy.get(), binding->hook.get(), events, binding.get());
     return binding.get();

@@ -37,7 +37,7 @@ protected:
     }
     [[nodiscard]] bool isShown(const QString& path) {
         const QQuickItem* found = find(path);
-        return found && found->isVisible();
+        return found != nullptr && found->isVisible();
     }
     /// Runs the virtual clock until the helper's answer has come and been acted on, for a minute at most.
     bool waitFor(const std::function<bool()>& isDone) {
