@@ -205,6 +205,9 @@ TEST_F(PipelineOnServer, ASurroundOutputIsLeftAsItIs) {
     server.setDefaultOutput("receiver");
     server.waitFor("the pipeline to park", [&] { return !events.empty(); });
     EXPECT_THAT(events, ElementsAre("receiver is multichannel(6)"));
+    // The taps that kept the player muted while the output settled go with the parking, and the player moves on.
+    server.waitFor("the player to play on the receiver",
+                   [&] { return !server.linkedNodes(player.nodeName()).empty(); });
     EXPECT_THAT(server.linkedNodes(player.nodeName()), ElementsAre("receiver"));
 
     server.setDefaultOutput(PrivateSoundServer::speakers);
