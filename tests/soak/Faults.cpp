@@ -64,10 +64,10 @@ Duration recoveryLimit(Kind kind) {
     return 0s;
 }
 
-/// A change of the output or of its format takes the path down at once, and a restarted server comes back before the
-/// program does: until the rebuild the apps play on the output without the equalizer. Nothing else may be heard so.
+/// A restarted server comes back before the program does, without its taps: until the rebuild the apps play on the
+/// output without the equalizer. Through any other change the old taps keep them muted.
 bool mayPlayUnequalized(Kind kind) {
-    return kind == Kind::switched || kind == Kind::unplugged || kind == Kind::rate || kind == Kind::restart;
+    return kind == Kind::restart;
 }
 
 const std::array outputs{
@@ -194,7 +194,7 @@ private:
         }
         if (recovery.unequalized > 0s && !mayPlayUnequalized(recovery.kind) && !recovery.isMissed) {
             recovery.isMissed = true;
-            failures_.push_back("the equalized player was heard without the equalizer");
+            failures_.emplace_back("the equalized player was heard without the equalizer");
         }
         return took;
     }
@@ -354,7 +354,7 @@ Clock::time_point FaultRun::changePlayers() {
     std::bernoulli_distribution coin(0.5);
     const Clock::time_point started = Clock::now();
     if (extras_.size() < extraFrequencies.size() && coin(random_)) {
-        const auto free = std::ranges::find_if(extraFrequencies, [&](double frequency) {
+        const auto* const free = std::ranges::find_if(extraFrequencies, [&](double frequency) {
             return std::ranges::none_of(extras_,
                                         [&](const Player& extra) { return extra.options.frequency == frequency; });
         });
@@ -486,7 +486,7 @@ Outcome FaultRun::run() {
     const Footprint end = settledFootprint(*baseline);
     fmt::print("at the end: {}\n", end.describe());
     // Memory that the allocator keeps in its pools, and pages that a rebuild touches once, come and go by a few MiB.
-    constexpr long residentToleranceKiB = 4 * 1024;
+    constexpr long residentToleranceKiB = 4L * 1024;
     if (!end.holdsAsMuchAs(*baseline)) {
         fmt::print("MISS: the program holds other resources than after the warm-up\n");
         ++outcome.misses;
