@@ -325,6 +325,7 @@ void print(const std::vector<Row>& rows) {
         return std::vector<std::string_view>{row.name, row.target, row.ours, row.sox, row.filterChain, row.verdict};
     };
     std::vector<std::size_t> widths;
+    widths.reserve(headings.size());
     for (const std::string_view heading : headings)
         widths.push_back(heading.size());
     for (const Row& row : rows) {

@@ -82,7 +82,7 @@ SoxPlayer::SoxPlayer(CostRig& rig, double frequency, const std::string& effects)
     playing.input = reading.get();
     player_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{"pw-play", "--target=headphones", "--format=f32", "--rate=48000", "--channels=2",
-                                 fmt::format("--properties={{ node.name=\"{}\" application.id=\"sox\" }}", nodeName),
+                                 fmt::format(R"(--properties={{ node.name="{}" application.id="sox" }})", nodeName),
                                  "-"},
         playing);
 

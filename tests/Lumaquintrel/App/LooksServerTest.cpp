@@ -62,7 +62,7 @@ protected:
         program.waitForLog("launch: finished");
         EXPECT_EQ(launch().waitForExit(), 0);
         program.waitForLog("studio: shown");
-        const auto studio = display.waitForWindow("Lumaquintrel");
+        auto studio = display.waitForWindow("Lumaquintrel");
         display.activate(studio);
         return studio;
     }
@@ -103,6 +103,7 @@ protected:
 
 TEST_F(ProgramLooks, EachPageAndTheTrayMenuShowWhatPlays) {
     std::vector<std::unique_ptr<TonePlayer>> players;
+    players.reserve(apps.size());
     for (const App& app : apps)
         players.push_back(std::make_unique<TonePlayer>(
             server, PlayerOptions{.frequency = app.frequency, .amplitude = 0.05, .appKey = app.key}));
