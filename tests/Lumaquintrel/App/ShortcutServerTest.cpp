@@ -2,6 +2,9 @@
 #include "Lumaquintrel/App/ProgramTest.h"
 #include "support/Server/PrivateDisplay.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace lq {
 namespace {
 
@@ -54,21 +57,29 @@ TEST_F(ProgramShortcut, ANewShortcutRecordedInTheSettingsTogglesTheEqualizerFrom
     display.click(studio.at(120, 131));
     // The shortcut's menu ends 16 points inside the card, whose column of 640 is centred right of the rail. Its first
     // entry, below it, is lit once the pointer is over it. A menu opened while the section was still being laid out
-    // stays where it opened, so it is closed and opened again.
+    // stays where it opened, and a click that came before the menu's button was there opens nothing; either way the
+    // menu is closed and opened again.
     const int menuRight = 240 + (studio.width - 240 + 640) / 2 - 16;
     const PrivateDisplay::Point firstEntry = studio.at(menuRight - 20, 237);
     constexpr std::uint32_t accent = 0x0BFDB0;
     std::optional<PrivateDisplay::Patch> lit;
+    std::string missed;
     for (int attempt = 0; attempt < 3 && !lit; ++attempt) {
         display.click(studio.at(menuRight - 20, 202));
         display.xdotool({"mousemove", std::to_string(firstEntry.x), std::to_string(firstEntry.y)});
-        lit = display.waitForPatch(studio, accent, 100 * 20);
-        if (std::abs(lit->center().y - firstEntry.y) > 6) {
-            display.key("Escape");
+        try {
+            lit = display.waitForPatch(studio, accent, 100 * 20);
+        } catch (const std::exception& nothingLit) {
+            missed = nothingLit.what();
+        }
+        if (lit && std::abs(lit->center().y - firstEntry.y) > 6) {
+            missed = "the lit entry is not where the first one belongs";
             lit.reset();
         }
+        if (!lit)
+            display.key("Escape");
     }
-    ASSERT_TRUE(lit);
+    ASSERT_TRUE(lit) << missed;
     display.click(lit->center());
     program.waitForLog("shortcut: not registered");
     display.screenshot("shortcut-program-recording");
