@@ -3,6 +3,7 @@
 #include "AppState/Equalizer/Display/PresetOrder.h"
 #include "AppState/Equalizer/Display/PresetOrderPreferenceStore.h"
 #include "AppState/Equalizer/Display/PresetSummary.h"
+#include "AppState/Equalizer/Display/SignedDecibels.h"
 #include "Platform/Storage/MemoryPreferences.h"
 #include "support/EqualizerFixtures.h"
 
@@ -68,6 +69,26 @@ TEST(PresetSummary, SaysWhatAPresetDoesAndWhereItPlays) {
 
     EXPECT_THAT(deviceNamesUsing("p", {{"1", "Here", "p"}, {"2", "Other", "q"}, {"3", "Desk", "p"}}, "1"),
                 ElementsAre("Desk"));
+}
+
+TEST(SignedDecibels, AGainThatRoundsToNothingHasNoSign) {
+    struct Case {
+        double gain;
+        const char* shown;
+    };
+    for (const auto& [gain, shown] : {
+             Case{2.5, "+2.5 dB"},
+             {-3, "−3.0 dB"},
+             {0, "0.0 dB"},
+             {-0.0, "0.0 dB"},
+             {-0.04, "0.0 dB"},
+             {0.049, "0.0 dB"},
+             {-1e-9, "0.0 dB"},
+             {-0.06, "−0.1 dB"},
+             {0.06, "+0.1 dB"},
+             {-12.96, "−13.0 dB"},
+         })
+        EXPECT_EQ(signedDecibelText(gain), shown) << gain;
 }
 
 TEST(PlainDecimalStyle, ReadsWhatPeopleTypeButNeverGuesses) {

@@ -1,6 +1,6 @@
 #include "AppState/Equalizer/Display/PresetSummary.h"
 
-#include "Platform/Text/Numbers.h"
+#include "AppState/Equalizer/Display/SignedDecibels.h"
 
 #include <fmt/format.h>
 
@@ -15,18 +15,14 @@ constexpr float smallestShownDb = 0.05F;
 
 }  // namespace
 
-std::string signedDecibels(float valueDb) {
-    return std::abs(valueDb) < smallestShownDb ? "0.0 dB" : withTypographicMinus(fmt::format("{:+.1f} dB", valueDb));
-}
-
 std::string gainDescription(std::span<const float> gainsDb) {
     std::vector<std::string> changes;
     if (!gainsDb.empty()) {
         const auto [smallest, largest] = std::ranges::minmax(gainsDb);
         if (largest >= smallestShownDb)
-            changes.push_back(signedDecibels(largest) + " boost");
+            changes.push_back(signedDecibelText(largest) + " boost");
         if (smallest <= -smallestShownDb)
-            changes.push_back(signedDecibels(smallest) + " cut");
+            changes.push_back(signedDecibelText(smallest) + " cut");
     }
     return changes.empty() ? "No change" : fmt::to_string(fmt::join(changes, " · "));
 }
@@ -34,7 +30,7 @@ std::string gainDescription(std::span<const float> gainsDb) {
 std::string modeDescription(const EqualizerPreset& preset) {
     if (preset.mode == EqualizerPresetMode::graphic)
         return fmt::format("Graphic · {} bands", preset.bands.size());
-    return fmt::format("Parametric · {} filters · preamp {}", preset.bands.size(), signedDecibels(preset.preampDb));
+    return fmt::format("Parametric · {} filters · preamp {}", preset.bands.size(), signedDecibelText(preset.preampDb));
 }
 
 std::vector<std::string> deviceNamesUsing(std::string_view presetID, const std::vector<DeviceProfile>& profiles,

@@ -8,9 +8,6 @@
 /// The one-line texts beside a preset.
 namespace lq::PresetSummary {
 
-/// "+6.0 dB", "−3.0 dB" or "0.0 dB".
-[[nodiscard]] std::string signedDecibels(float valueDb);
-
 /// "+6.0 dB boost · −3.0 dB cut", either half of that, or "No change".
 [[nodiscard]] std::string gainDescription(std::span<const float> gainsDb);
 

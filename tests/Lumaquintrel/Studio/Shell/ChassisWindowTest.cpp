@@ -93,6 +93,21 @@ TEST_F(Chassis, AParametricCurveHasTheFinerRulerAndNoAutomaticGain) {
     EXPECT_EQ(item("autoGain").opacity(), 0.4);
 }
 
+TEST_F(Chassis, APreampThatRoundsToNothingReadsWithoutASign) {
+    open();
+    if (!audio().isAutoGainEnabled())
+        audio().setAutoGain(true);
+    audio().setBandGain(0, 0.5);  // 31.5 Hz: a boost so low that the automatic gain takes off almost nothing.
+    advance(1s);
+    ASSERT_LT(audio().effectivePreampDB(), 0);
+    ASSERT_GT(audio().effectivePreampDB(), -0.05);
+    EXPECT_EQ(item("autoGainOffset").property("text"), "0.0 dB offset");
+
+    audio().convertToParametric();
+    settle();
+    EXPECT_EQ(item("preampValue").property("text"), "0.0 dB");
+}
+
 TEST_F(Chassis, ATypedPreampIsAppliedOnReturnOrLeavingAndDroppedOnEscape) {
     open();
     click("preampValue");

@@ -1,7 +1,6 @@
 #include "Lumaquintrel/Studio/Shell/Shared/StudioWords.h"
 
 #include "AppState/Equalizer/Display/PresetSummary.h"
-#include "Platform/Text/Numbers.h"
 
 #include <fmt/format.h>
 
@@ -10,10 +9,6 @@
 #include <vector>
 
 namespace lq {
-
-std::string signedDecibelText(double gainDB) {
-    return gainDB == 0 ? "0.0 dB" : withTypographicMinus(fmt::format("{:+.1f} dB", gainDB));
-}
 
 std::string spokenFrequency(double hertz) {
     return hertz == 31.5 ? "31 point 5 hertz" : fmt::format("{:.0f} hertz", hertz);

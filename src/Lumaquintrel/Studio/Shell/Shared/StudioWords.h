@@ -1,14 +1,12 @@
 #pragma once
 
 #include "AppState/Equalizer/Display/PresetCurve.h"
+#include "AppState/Equalizer/Display/SignedDecibels.h"
 
 #include <span>
 #include <string>
 
 namespace lq {
-
-/// "+2.5 dB", "−3.0 dB"; only exactly nothing is "0.0 dB".
-[[nodiscard]] std::string signedDecibelText(double gainDB);
 
 /// "31 point 5 hertz", "1000 hertz".
 [[nodiscard]] std::string spokenFrequency(double hertz);
