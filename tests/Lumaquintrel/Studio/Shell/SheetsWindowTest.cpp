@@ -45,6 +45,35 @@ TEST_F(PresetSheets, SavingStaysOpenWithTheReasonUntilTheNameWillDo) {
     EXPECT_EQ(findPreset(stored.presets, stored.activePresetId)->name, "flatter");
 }
 
+TEST_F(PresetSheets, TheErrorGoesOnceTheTypedNameWouldDo) {
+    audio().setBandGain(2, 6);
+    openSave();
+    key(Qt::Key_Return);
+    type(" ");
+    EXPECT_EQ(error(), "Enter a preset name.");
+    type("M");
+    EXPECT_FALSE(find("sheetError"));
+
+    key(Qt::Key_A, Qt::ControlModifier);
+    type("FLAT");
+    key(Qt::Key_Return);
+    EXPECT_EQ(error(), "A preset named “FLAT” already exists.");
+    key(Qt::Key_Backspace);
+    EXPECT_FALSE(find("sheetError"));
+    key(Qt::Key_Escape);
+
+    const std::string id = audio().savePreset("Old");
+    (void)audio().savePreset("Other");
+    openRename(id);
+    type("other");
+    key(Qt::Key_Return);
+    EXPECT_EQ(error(), "A preset named “Other” already exists.");
+    type("s");
+    EXPECT_FALSE(find("sheetError"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(audio().presetName(id), "others");
+}
+
 TEST_F(PresetSheets, ASheetKeepsTheWindowsKeysAndStartsAfresh) {
     audio().setBandGain(2, 6);
     navigation().setSelectedBand(2);

@@ -12,6 +12,7 @@ StudioSheet {
 
     signal submitted
     signal cancelled
+    signal nameEdited
 
     function edit() {
         field.selectAll();
@@ -29,6 +30,7 @@ StudioSheet {
             anchors.fill: parent
             size: 12.5
             Accessible.name: "Name"
+            onTextEdited: form.nameEdited()
         }
     }
     StudioLoader {

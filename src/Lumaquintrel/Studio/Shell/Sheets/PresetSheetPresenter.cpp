@@ -1,6 +1,7 @@
 #include "Lumaquintrel/Studio/Shell/Sheets/PresetSheetPresenter.h"
 
 #include "Lumaquintrel/Audio/AudioController.h"
+#include "Platform/Text/Uuid.h"
 
 #include <fmt/format.h>
 
@@ -33,6 +34,24 @@ void PresetSheetPresenter::save(const QString& name) {
 
 void PresetSheetPresenter::rename(const QString& id, const QString& name) {
     attempt([&] { audio().renamePreset(id.toStdString(), name.toStdString()); });
+}
+
+void PresetSheetPresenter::nameEdited(const QString& id, const QString& name) {
+    if (errorMessage_.isEmpty())
+        return;
+    // The same rules as the save or rename itself, tried on a copy, so that the sheet can never call a name good
+    // that the attempt would refuse.
+    EqualizerState trial = audio().state();
+    try {
+        if (id.isEmpty())
+            (void)trial.saveActiveAsPreset(name.toStdString(), makeUuid(), audio().selectedPresetID(), std::nullopt);
+        else
+            trial.renamePreset(id.toStdString(), name.toStdString());
+    } catch (const std::exception&) {
+        return;
+    }
+    errorMessage_.clear();
+    Q_EMIT changed();
 }
 
 void PresetSheetPresenter::attempt(const std::function<void()>& operation) {

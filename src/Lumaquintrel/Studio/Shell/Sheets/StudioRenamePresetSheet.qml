@@ -20,6 +20,7 @@ PresetNameModal {
         name: preset.presetName(sheet.presetID)
         errorMessage: preset.errorMessage
         onSubmitted: preset.rename(sheet.presetID, name)
+        onNameEdited: preset.nameEdited(sheet.presetID, name)
         onCancelled: sheet.close()
 
         PresetSheetPresenter { id: preset; onSucceeded: sheet.close() }

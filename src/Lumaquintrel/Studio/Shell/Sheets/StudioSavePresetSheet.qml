@@ -14,6 +14,7 @@ PresetNameModal {
         title: "Save Preset"
         errorMessage: preset.errorMessage
         onSubmitted: preset.save(name)
+        onNameEdited: preset.nameEdited("", name)
         onCancelled: sheet.close()
 
         details: ColumnLayout {
