@@ -139,6 +139,37 @@ TEST_F(StudioWindow, ControlQQuitsAsTheTrayMenuWould) {
     EXPECT_EQ(quits, 1);
 }
 
+TEST_F(StudioWindow, ControlQQuitsWhileAFieldOrASheetHasTheKeyboard) {
+    int quits = 0;
+    const Subscription quitting = host.quitRequested.connect([&] { ++quits; });
+    const auto quitsFrom = [&](const char* where) {
+        SCOPED_TRACE(where);
+        ASSERT_TRUE(window().activeFocusItem());
+        const int before = quits;
+        key(Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_EQ(quits, before + 1);
+    };
+
+    open(StudioPage::presets);
+    click("presetsSearch");
+    type("a");
+    quitsFrom("the Presets search");
+    EXPECT_EQ(item("presetsSearch").property("text"), "a");
+
+    navigation().requestPage(StudioPage::equalizer);
+    settle();
+    click("band3/pill");
+    ASSERT_TRUE(find("bandValueEditor"));
+    quitsFrom("a band's field");
+
+    key(Qt::Key_Escape);
+    QQuickItem& sheet = layOver("Item { function open() { saving.open() } StudioSavePresetSheet { id: saving } }");
+    QMetaObject::invokeMethod(&sheet, "open");
+    settle();
+    ASSERT_TRUE(find("savePresetSheet"));
+    quitsFrom("the Save Preset sheet");
+}
+
 TEST_F(StudioWindow, EscapeEndsTheConfirmationFirstAndThenTheSelection) {
     open();
     navigation().setSelectedBand(3);

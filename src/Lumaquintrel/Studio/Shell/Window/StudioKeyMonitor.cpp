@@ -61,9 +61,8 @@ std::uint16_t keyCodeOf(int key) {
 }  // namespace
 
 bool StudioKeyMonitor::consumeKey(const QKeyEvent& event) {
-    if (window_.hasSheet() || window_.isEditingText())
-        return false;
-    if (navigation_.shortcutRecording()) {
+    const bool isTheirs = window_.hasSheet() || window_.isEditingText();
+    if (!isTheirs && navigation_.shortcutRecording()) {
         record(event);
         return true;
     }
@@ -72,13 +71,16 @@ bool StudioKeyMonitor::consumeKey(const QKeyEvent& event) {
 
     using enum HotkeyModifiers;
     const HotkeyModifiers held = heldAfter(event);
-    if (event.key() == Qt::Key_Z && (held == command || held == (command | shift))) {
-        stepThroughHistory(held != command);
-        return true;
-    }
-    // A desktop without a tray has no menu to quit from, so the window answers the key that quits.
+    // A desktop without a tray has no menu to quit from, so the window answers the key that quits, wherever the
+    // keyboard is: no field or sheet has a use of its own for it.
     if (event.key() == Qt::Key_Q && held == command) {
         host_.quitRequested();
+        return true;
+    }
+    if (isTheirs)
+        return false;
+    if (event.key() == Qt::Key_Z && (held == command || held == (command | shift))) {
+        stepThroughHistory(held != command);
         return true;
     }
     if (event.key() == Qt::Key_Escape && held == none) {

@@ -10,7 +10,7 @@ class StudioNativeWindow;
 class StudioNavigationModel;
 
 /// The keys that belong to the window and to none of its items: undo, redo, quit and Escape, and every key while a
-/// shortcut is being recorded. A sheet, a menu and a text field keep all of theirs.
+/// shortcut is being recorded. A sheet, a menu and a text field keep all of theirs but the one that quits.
 class StudioKeyMonitor {
 public:
     StudioKeyMonitor(AudioController& audio, StudioNavigationModel& navigation, StudioNativeWindow& window,
