@@ -152,6 +152,26 @@ TEST_F(ParametricEditor, EscapeAndCancelChangeNothingEvenWithADraftThatWouldNotP
     EXPECT_EQ(audio().bands(), before);
 }
 
+TEST_F(ParametricEditor, EscapeStillCancelsOnceReturnHasTriedADraftThatWouldNotPlay) {
+    const std::vector<EqualizerBand> before = audio().bands();
+    for (const bool tabsOn : {true, false}) {
+        SCOPED_TRACE(tabsOn ? "after Tab" : "straight from the field");
+        openSheet();
+        typeInto(1, "frequency", "5");
+        if (tabsOn)
+            key(Qt::Key_Tab);
+        key(Qt::Key_Return);
+        advance();
+        ASSERT_TRUE(isOpen());
+        EXPECT_EQ(status(), "Filter 2: frequency must be between 10 and 20,000 Hz.");
+
+        key(Qt::Key_Escape);
+        advance();
+        EXPECT_FALSE(isOpen());
+        EXPECT_EQ(audio().bands(), before);
+    }
+}
+
 TEST_F(ParametricEditor, AnOutputThatBringsAnotherPresetLeavesBothAlone) {
     audio().setPresetForOutput(testID(2), headphones.uid());
     audio().setPreamp(-1);

@@ -149,15 +149,25 @@ bool StudioNativeWindow::isEditingText() const {
     return focused && focused->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
 }
 
+bool StudioNativeWindow::isLaidOverTheWindow(const QQuickItem& item) const {
+    const QQuickItem* layer = item.parentItem();
+    return layer && layer != root_ && layer->parentItem() == contentItem();
+}
+
 bool StudioNativeWindow::hasSheet() const {
     const QQuickItem* focused = activeFocusItem();
     return focused && root_ && focused != contentItem() && focused != root_ && !root_->isAncestorOf(focused);
 }
 
 void StudioNativeWindow::clearFirstResponder() {
-    // Each focus scope on the way gives up its own, or it would hand the keyboard back later.
-    for (QQuickItem* item = activeFocusItem(); item && item != contentItem(); item = item->parentItem())
+    // Each focus scope on the way gives up its own, or it would hand the keyboard back later. A sheet or a menu keeps
+    // the keyboard itself, so that its Escape and Return still reach it.
+    const bool isInSheet = hasSheet();
+    for (QQuickItem* item = activeFocusItem(); item && item != contentItem(); item = item->parentItem()) {
+        if (isInSheet && isLaidOverTheWindow(*item))
+            break;
         item->setFocus(false);
+    }
 }
 
 void StudioNativeWindow::endTypingOutside(QPointF point) {

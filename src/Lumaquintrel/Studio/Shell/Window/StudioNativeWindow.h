@@ -49,7 +49,7 @@ public:
     [[nodiscard]] bool isEditingText() const;
     /// A sheet or a menu has the keyboard.
     [[nodiscard]] bool hasSheet() const;
-    /// Takes the keyboard from whatever item has it.
+    /// Takes the keyboard from whatever item has it; inside a sheet or a menu, the sheet or menu itself keeps it.
     void clearFirstResponder();
     /// 2 during the second click of a double click, else 1.
     [[nodiscard]] int clickCount() const { return clickCount_; }
@@ -61,6 +61,8 @@ private:
     using Size = StudioWindowSizing::Size;
 
     [[nodiscard]] std::optional<Size> visibleSize() const;
+    /// A popup's own item: a sheet, a menu or a tool tip, in the window's overlay rather than in the root view.
+    [[nodiscard]] bool isLaidOverTheWindow(const QQuickItem& item) const;
     [[nodiscard]] Size fittedSize() const;
     void setFrameSize(Size size);
     void layOut();
