@@ -21,6 +21,21 @@ protected:
         QMetaObject::invokeMethod(sheets_, "rename", Q_ARG(QVariant, QString::fromStdString(id)));
     }
     QVariant error() { return item("sheetError").property("text"); }
+    /// Asks, as a preset's menu does, to delete it.
+    void askToDelete(const std::string& id) {
+        QQuickItem& actions = layOver(R"(Item {
+            function askToDelete(id) { model.askToDelete(id) }
+            StudioPresetActionModel { id: model }
+            StudioPresetActions { actions: model }
+        })");
+        QMetaObject::invokeMethod(&actions, "askToDelete", Q_ARG(QVariant, QString::fromStdString(id)));
+        settle();
+    }
+    /// An item's edges in the window.
+    QRectF edgesOf(const char* path) {
+        const QQuickItem& found = item(path);
+        return found.mapRectToScene(QRectF{0, 0, found.width(), found.height()});
+    }
 
     QQuickItem* sheets_ = nullptr;
 };
@@ -90,6 +105,29 @@ TEST_F(PresetSheets, ASheetKeepsTheWindowsKeysAndStartsAfresh) {
     openSave();
     EXPECT_EQ(item("presetName").property("text"), "");
     EXPECT_FALSE(find("sheetError"));
+}
+
+TEST_F(PresetSheets, TheDeleteConfirmationCutsALongNameInsideItsButtonAndSetsItsButtonsRight) {
+    for (const char* name : {"Warm", "Abendklang für 東京スタジオ – mit einem sehr langen Namen"}) {
+        SCOPED_TRACE(name);
+        askToDelete(audio().savePreset(name));
+        const QRectF sheet = edgesOf("deleteConfirmation");
+        const QRectF confirm = edgesOf("deleteConfirmation/confirmDelete");
+        const QRectF cancel = edgesOf("deleteConfirmation/cancelDelete");
+        const double padding = item("deleteConfirmation").property("padding").toDouble();
+
+        EXPECT_NEAR(confirm.right(), sheet.right() - padding, 0.5);  // At the sheet's margin, as in every other sheet.
+        EXPECT_NEAR(edgesOf("deleteConfirmation/deleteMessage").right(), sheet.right() - padding, 0.5);
+        EXPECT_LT(cancel.right(), confirm.left());
+        EXPECT_GE(cancel.left(), sheet.left());
+        const QQuickItem& title = item("deleteConfirmation/confirmDelete/buttonTitle");
+        EXPECT_LE(title.mapRectToScene(QRectF{0, 0, title.width(), title.height()}).right(), confirm.right());
+        EXPECT_EQ(title.property("truncated").toBool(), std::string_view{name}.size() > 10);
+        EXPECT_EQ(accessible("deleteConfirmation/confirmDelete").text(QAccessible::Name),
+                  QString{"Delete "} + QString::fromUtf8(name));
+        screenshot("delete-confirmation");
+        click("deleteConfirmation/cancelDelete");
+    }
 }
 
 TEST_F(PresetSheets, RenamingStartsFromTheOldNameAndTypingReplacesIt) {

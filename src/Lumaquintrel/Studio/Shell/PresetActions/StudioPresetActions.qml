@@ -38,6 +38,7 @@ Item {
             title: "Delete this preset?"
 
             StudioLabel {
+                objectName: "deleteMessage"
                 Layout.fillWidth: true
                 text: presentations.actions.deleteMessage
                 size: 12
@@ -45,21 +46,23 @@ Item {
                 wrapMode: Text.Wrap
                 elide: Text.ElideNone
             }
-            Row {
-                Layout.alignment: Qt.AlignRight
+            RowLayout {
+                Layout.fillWidth: true
                 spacing: 8
 
+                Item { Layout.fillWidth: true }
                 StudioButton {
                     objectName: "cancelDelete"
-                    anchors.verticalCenter: parent.verticalCenter
                     text: "Cancel"
                     style: DivuduvoSecondaryButtonStyle {}
                     focus: true
                     onClicked: presentations.actions.cancelDelete()
                 }
+                // A long name is cut inside the button rather than pushing it past the sheet's edge.
                 StudioButton {
                     objectName: "confirmDelete"
-                    anchors.verticalCenter: parent.verticalCenter
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
                     text: presentations.actions.deleteButtonTitle
                     style: DivuduvoQuietDestructiveButtonStyle { implicitHeight: 30 }
                     onClicked: presentations.actions.confirmDelete()
