@@ -141,64 +141,122 @@ Item {
         key: module.key
         size: 36
     }
-    // While the keys show, the text stops short of them.
-    ColumnLayout {
-        id: texts
+    // The name and the status keep their lines while the keys show; their trailing end fades out under the keys
+    // instead. With no masks on every renderer, the fade is a row of one-point slices of the same text, each a little
+    // fainter, made only while the pointer is over the module.
+    Item {
+        id: textArea
+
+        readonly property real opaqueWidth: Math.max(0, module.width - 72)
+        readonly property real clearFrom: Math.max(opaqueWidth, module.width - 60)
+        readonly property bool fades: module.isHovered
+
         x: module.inset
         y: module.isCompact ? 52 : 56
-        width: Math.max(0, module.width - (module.isHovered ? 72 : 2 * module.inset))
-        spacing: 2
+        width: Math.max(0, module.width - 2 * module.inset)
+        height: texts.implicitHeight
 
-        // The playing sign follows the name on its last line.
         Item {
-            Layout.fillWidth: true
-            implicitHeight: title.implicitHeight
+            width: textArea.fades ? textArea.opaqueWidth : textArea.width
+            height: textArea.height
+            clip: textArea.fades
 
-            StudioLabel {
-                id: title
-                property real lastLineEnd: 0
-                width: parent.width - (module.isLive ? sign.width + 6 : 0)
-                text: module.name
-                size: 13
-                weight: Font.DemiBold
-                wrapMode: Text.Wrap
-                maximumLineCount: module.isCompact ? 1 : 2
-                color: module.isInert ? StudioPalette.textTertiary : StudioPalette.textPrimary
-                Accessible.ignored: true
-                onLineLaidOut: line => lastLineEnd = line.x + line.implicitWidth
-            }
-            StudioMixerSoundSign {
-                id: sign
-                objectName: "soundSign"
-                x: Math.min(title.lastLineEnd, title.width) + 6
-                anchors.bottom: title.bottom
-                anchors.bottomMargin: 3
-                visible: module.isLive && !module.isBlocked
-                meters: module.page.meters
-                key: module.key
-                color: module.isMuted ? StudioPalette.textTertiary : module.playingColor
-                Accessible.ignored: true
-            }
-            // An app that waits for a free slot plays at the Other apps volume; its own bus has no level to show.
-            StudioMixerBars {
-                objectName: "waitingBars"
-                x: sign.x
-                anchors.bottom: sign.bottom
-                visible: module.isLive && module.isBlocked
-                color: module.playingColor
-                Accessible.ignored: true
+            ColumnLayout {
+                id: texts
+                width: textArea.width
+                spacing: 2
+
+                // The playing sign follows the name on its last line.
+                Item {
+                    Layout.fillWidth: true
+                    implicitHeight: title.implicitHeight
+
+                    StudioLabel {
+                        id: title
+                        objectName: "title"
+                        property real lastLineEnd: 0
+                        width: parent.width - (module.isLive ? sign.width + 6 : 0)
+                        text: module.name
+                        size: 13
+                        weight: Font.DemiBold
+                        wrapMode: Text.Wrap
+                        maximumLineCount: module.isCompact ? 1 : 2
+                        color: module.isInert ? StudioPalette.textTertiary : StudioPalette.textPrimary
+                        Accessible.ignored: true
+                        onLineLaidOut: line => lastLineEnd = line.x + line.implicitWidth
+                    }
+                    StudioMixerSoundSign {
+                        id: sign
+                        objectName: "soundSign"
+                        x: Math.min(title.lastLineEnd, title.width) + 6
+                        anchors.bottom: title.bottom
+                        anchors.bottomMargin: 3
+                        visible: module.isLive && !module.isBlocked
+                        meters: module.page.meters
+                        key: module.key
+                        color: module.isMuted ? StudioPalette.textTertiary : module.playingColor
+                        Accessible.ignored: true
+                    }
+                    // An app that waits for a free slot plays at the Other apps volume; its own bus has no level.
+                    StudioMixerBars {
+                        objectName: "waitingBars"
+                        x: sign.x
+                        anchors.bottom: sign.bottom
+                        visible: module.isLive && module.isBlocked
+                        color: module.playingColor
+                        Accessible.ignored: true
+                    }
+                }
+                StudioLabel {
+                    id: status
+                    objectName: "status"
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    text: module.status
+                    size: 11
+                    color: StudioPalette.textTertiary
+                    wrapMode: Text.Wrap
+                    maximumLineCount: module.isCompact ? 1 : 2
+                    Accessible.ignored: true
+                }
             }
         }
-        StudioLabel {
-            objectName: "status"
-            Layout.fillWidth: true
-            visible: text !== ""
-            text: module.status
-            size: 11
-            color: StudioPalette.textTertiary
-            wrapMode: Text.Wrap
-            maximumLineCount: module.isCompact ? 1 : 2
-            Accessible.ignored: true
+        Repeater {
+            model: textArea.fades ? Math.ceil(textArea.clearFrom - textArea.opaqueWidth) : 0
+
+            Item {
+                id: slice
+                required property int index
+                x: textArea.opaqueWidth + index
+                width: Math.min(1, textArea.clearFrom - x)
+                height: textArea.height
+                clip: true
+                opacity: 1 - (index + 0.5) / (textArea.clearFrom - textArea.opaqueWidth)
+
+                StudioLabel {
+                    x: -slice.x
+                    width: title.width
+                    text: title.text
+                    size: title.size
+                    weight: title.weight
+                    wrapMode: title.wrapMode
+                    maximumLineCount: title.maximumLineCount
+                    color: title.color
+                    Accessible.ignored: true
+                }
+                StudioLabel {
+                    x: -slice.x
+                    y: status.y
+                    width: status.width
+                    visible: status.visible
+                    text: status.text
+                    size: status.size
+                    wrapMode: status.wrapMode
+                    maximumLineCount: status.maximumLineCount
+                    color: status.color
+                    Accessible.ignored: true
+                }
+            }
         }
     }
     StudioLabel {

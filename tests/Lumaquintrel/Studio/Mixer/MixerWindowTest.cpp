@@ -67,6 +67,20 @@ protected:
         return found != nullptr && found->isVisible();
     }
 
+    /// The brightest channel of any pixel in that part of the window: text is near white, a module's face near black.
+    [[nodiscard]] int brightestIn(const QRectF& area) const {
+        const QImage image = window().grabWindow();
+        const double ratio = window().effectiveDevicePixelRatio();
+        const QRect pixels = QRectF{area.topLeft() * ratio, area.size() * ratio}.toAlignedRect() & image.rect();
+        int brightest = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                const QColor color = image.pixelColor(x, y);
+                brightest = std::max({brightest, color.red(), color.green(), color.blue()});
+            }
+        return brightest;
+    }
+
     void chooseFromMenu(const QString& path, const QString& choice) {
         click(at(path), Qt::RightButton);
         ASSERT_TRUE(waitUntil([&] { return findText(choice) != nullptr; }));
@@ -231,6 +245,57 @@ TEST_F(Mixer, ArrowKeysStepByOnePercentSpaceMutesAndADoubleClickSetsFullVolume) 
     advance();
     EXPECT_EQ(textOf(module + "/percent"), "100%");
     EXPECT_NEAR(heardDB(speakers, toneOf(0)), 0, toleranceDB);
+}
+
+TEST_F(Mixer, AModulesNameKeepsItsLinesOnHoverAndFadesItsEndUnderTheKeys) {
+    play(0, "Tone Player");
+    play(1, "TonePlayerTonePlayerTonePlayerTonePlayerTonePlayer");  // One word, so its first line runs to the end.
+    openMixer();
+    for (const int number : {0, 1}) {
+        click("pool:" + appKey(number));
+        advance(1s);
+    }
+    moveTo({1, 1});
+    settle();
+
+    struct Look {
+        double width;
+        int lines;
+    };
+    const auto lookOf = [&](int number) {
+        const QQuickItem& title = item("module:" + appKey(number) + "/title");
+        return Look{title.width(), title.property("lineCount").toInt()};
+    };
+    const QQuickItem& module = item("module:" + appKey(1));
+    const QQuickItem& title = item("module:" + appKey(1) + "/title");
+    const double w = module.width();
+    // The name's first line, across the stretch that is clear while the keys show, left of the keys themselves.
+    const auto underTheKeys = [&] {
+        const double left = 12 + (w - 60);
+        const double keys = w - 12 - item("module:" + appKey(1) + "/mute").width();  // The keys share a column.
+        return module.mapRectToScene(
+            QRectF{left, title.mapToItem(&module, {0, 0}).y(), keys - left, title.height() / 2});
+    };
+    const auto beforeTheFade = [&] {
+        return module.mapRectToScene(QRectF{12, title.mapToItem(&module, {0, 0}).y(), w - 72, title.height()});
+    };
+    const Look shortBefore = lookOf(0);
+    const Look longBefore = lookOf(1);
+    EXPECT_EQ(shortBefore.lines, 1);
+    EXPECT_EQ(longBefore.lines, 2);
+    ASSERT_GT(brightestIn(underTheKeys()), 0xA0) << "the long name runs under where the keys will be";
+
+    for (const int number : {0, 1}) {
+        moveTo(at("module:" + appKey(number)));
+        ASSERT_TRUE(waitUntil([&] { return item("module:" + appKey(number) + "/move").opacity() == 1; }));
+        const Look hovered = lookOf(number);
+        const Look before = number == 0 ? shortBefore : longBefore;
+        EXPECT_EQ(hovered.width, before.width) << number;
+        EXPECT_EQ(hovered.lines, before.lines) << number;
+    }
+    EXPECT_LT(brightestIn(underTheKeys()), 0x50);
+    EXPECT_GT(brightestIn(beforeTheFade()), 0xA0);
+    screenshot("mixer-module-hover");
 }
 
 TEST_F(Mixer, TheEnergyProbeRunsOnlyWhileThePageIsShownAndTheStudioIsOnScreen) {
