@@ -47,6 +47,8 @@ private:
     SimulatedAudioSystem audio_{scheduler_};
     SimulatedDevice& speakers_ = audio_.plugIn(sampleDevices::speakers);
     SimulatedDevice& headphones_ = audio_.plugIn(sampleDevices::headphones);
+    // As on a desktop whose session manager remembers where alerts play.
+    const bool hasSoundEffectsRole_ = (audio_.addSoundEffectsRole(), true);
 };
 
 std::unique_ptr<AudioRig> makeRig() {
