@@ -146,6 +146,23 @@ TEST_F(AlertsOnServer, TheChoiceOutlastsARestartOfTheProgramAndOfTheServer) {
     EXPECT_EQ(audio->systemDefaultOutputUID(), speakers);
 }
 
+TEST_F(AlertsOnServer, AnAlertOnTheOutputInUseWhileTheirOwnIsUnpluggedDoesNotMakeThemForgetIt) {
+    chooseForAlerts(headphones);
+    server.removeDevice(headphones);
+    server.waitFor("alerts to fall back", [&] { return audio->systemDefaultSoundEffectsUID() == speakers; });
+    {
+        OutputRecorder speakerSound(server);
+        const auto bell = ring();
+        EXPECT_NEAR(speakerSound.settledDecibels(bellFrequency, 2 * amplitude), 0, 0.1) << "equalized meanwhile";
+    }
+
+    server.addOutput({.uid = headphones, .name = "Headphones", .priority = 900});
+    server.waitFor("alerts to go back", [&] { return audio->systemDefaultSoundEffectsUID() == headphones; });
+    OutputRecorder headphoneSound(server, headphones);
+    const auto bell = ring();
+    EXPECT_NEAR(headphoneSound.settledDecibels(bellFrequency, amplitude), 0, 0.1);
+}
+
 TEST_F(AlertsOnServer, AFailedMoveSaysWhyInTheRowsWords) {
     // The server does not answer.
     server.setFrozen(true);

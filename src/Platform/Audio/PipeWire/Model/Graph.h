@@ -96,6 +96,8 @@ struct Graph {
     Properties routeSettings;  ///< What the session manager remembers for roles of streams, such as the alerts' volume.
     /// The node name that the session manager remembers for alerts, as far as this connection has seen it told.
     std::optional<std::string> alertTarget;
+    /// Muting an alert has made the session manager forget `alertTarget`, which it should be told again.
+    bool isAlertTargetForgotten = false;
 
     [[nodiscard]] const Node* nodeWithID(std::optional<std::uint64_t> id) const;
     [[nodiscard]] const Node* nodeWithSerial(std::optional<Serial> serial) const;

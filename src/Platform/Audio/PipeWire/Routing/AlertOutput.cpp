@@ -10,6 +10,8 @@ AlertOutput::AlertOutput(Connection& connection, GraphMirror& mirror)
     : connection_(connection), mirror_(mirror), graph_(mirror.graph()) {}
 
 void AlertOutput::update() {
+    if (hasRole())
+        remind();
     if (!isLearning())
         return;
     if (!standIn_)
@@ -20,6 +22,24 @@ void AlertOutput::update() {
         isLearned_ = true;
         if (!isMoving_)
             standIn_.reset();
+    }
+}
+
+void AlertOutput::remind() {
+    if (isMoving_)
+        return;
+    const Node* device = graph_.alertTarget ? graph_.nodeNamed(*graph_.alertTarget) : nullptr;
+    const bool isDue = graph_.isAlertTargetForgotten && device && deviceScope(*device) == PropertyScope::output;
+    if (!isReminding_) {
+        isReminding_ = isDue;
+        if (isDue && !standIn_)
+            standIn_.emplace(connection_);
+    } else if (!isDue) {
+        // The server hands on what was told before the stand-in goes, so the session manager has heard it.
+        isReminding_ = false;
+        standIn_.reset();
+    } else if (isStandInLinked()) {
+        sendStandIn(*device);
     }
 }
 
@@ -64,6 +84,7 @@ bool AlertOutput::isStandInAt(const Node& device) const {
 
 void AlertOutput::endMove() {
     isMoving_ = false;
+    isReminding_ = false;
     standIn_.reset();
 }
 

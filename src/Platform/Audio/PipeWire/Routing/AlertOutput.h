@@ -38,6 +38,8 @@ public:
 
 private:
     [[nodiscard]] bool canRemember() const { return mirror_.hasSessionManager() && mirror_.hasRouteSettings(); }
+    /// Tells the session manager again, through the stand-in, where alerts go once that output is there.
+    void remind();
 
     Connection& connection_;
     GraphMirror& mirror_;
@@ -45,6 +47,7 @@ private:
     std::optional<AlertStandIn> standIn_;
     bool isLearned_ = false;
     bool isMoving_ = false;
+    bool isReminding_ = false;
 };
 
 }  // namespace lq::pipewire

@@ -253,8 +253,15 @@ void GraphMirror::noteTarget(Node& stream, const char* key, const char* value) {
     applyTarget(stream, key, value);
     // The session manager files every alert's target under their role, so the last one told is what it remembers.
     const bool isTarget = key && (std::string_view(key) == targetObjectKey || std::string_view(key) == targetNodeKey);
-    if (isTarget && isAlertStream(stream))
-        graph_.alertTarget = rememberedTarget(graph_, key, value);
+    if (!isTarget || !isAlertStream(stream))
+        return;
+    // That was no choice of the user's, so the choice is kept here until it can be told again.
+    if (value && std::string_view(value).starts_with(mutingSinkPrefix)) {
+        graph_.isAlertTargetForgotten = graph_.alertTarget.has_value();
+        return;
+    }
+    graph_.alertTarget = rememberedTarget(graph_, key, value);
+    graph_.isAlertTargetForgotten = false;
 }
 
 void GraphMirror::writeMetadata(std::optional<GlobalID> metadata, GlobalID subject, const char* key, const char* type,
