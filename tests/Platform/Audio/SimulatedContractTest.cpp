@@ -17,6 +17,9 @@ private:
 
 class SimulatedRig final : public AudioRig {
 public:
+    // As on a desktop whose session manager remembers where alerts play.
+    SimulatedRig() { audio_.addSoundEffectsRole(); }
+
     AudioSystem& audio() override { return audio_; }
     Scheduler& scheduler() override { return scheduler_; }
 
@@ -47,8 +50,6 @@ private:
     SimulatedAudioSystem audio_{scheduler_};
     SimulatedDevice& speakers_ = audio_.plugIn(sampleDevices::speakers);
     SimulatedDevice& headphones_ = audio_.plugIn(sampleDevices::headphones);
-    // As on a desktop whose session manager remembers where alerts play.
-    const bool hasSoundEffectsRole_ = (audio_.addSoundEffectsRole(), true);
 };
 
 std::unique_ptr<AudioRig> makeRig() {
