@@ -129,18 +129,25 @@ TEST_F(AlertsOnServer, AChosenOutputTakesTheAlertsOfNowAndLaterUnequalizedWhileM
 
 TEST_F(AlertsOnServer, TheChoiceOutlastsARestartOfTheProgramAndOfTheServer) {
     chooseForAlerts(headphones);
+    page->setAlertLevel(0.5F);
     // The session manager writes down what it remembers a moment later.
     server.waitFor("the choice to be written down", [&] {
-        return server.rememberedStreams().find("Notification:target=headphones") != std::string::npos;
+        const std::string remembered = server.rememberedStreams();
+        return remembered.find("Notification:target=headphones") != std::string::npos &&
+               remembered.find("Notification:volume=0.5") != std::string::npos;
     });
 
     launchProgram();
     EXPECT_EQ(audio->systemDefaultSoundEffectsUID(), headphones);
+    EXPECT_EQ(audio->alertVolume(), 0.5F);
 
     server.restart();
     OutputRecorder headphoneSound(server, headphones);
     const auto bell = ring();
-    EXPECT_NEAR(headphoneSound.settledDecibels(bellFrequency, amplitude), 0, 0.1);
+    EXPECT_NEAR(headphoneSound.settledDecibels(bellFrequency, amplitude / 2), 0, 0.1);
+    // Once the row follows the new server, it reads there what the session manager remembers.
+    server.run({"pw-metadata", "--name", "route-settings", "0", alertSetting, R"({"volume":0.4})", "Spa:String:JSON"});
+    server.waitFor("the row to follow the new server", [&] { return std::abs(audio->alertVolume() - 0.4F) < 1e-4; });
     page->appear();
     EXPECT_EQ(audio->systemDefaultSoundEffectsUID(), headphones);
     EXPECT_EQ(audio->systemDefaultOutputUID(), speakers);
