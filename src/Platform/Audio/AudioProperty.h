@@ -92,7 +92,7 @@ inline constexpr Property<AudioObjectID> defaultOutputDevice{PropertySelector::d
 inline constexpr Property<AudioObjectID> defaultInputDevice{PropertySelector::defaultInputDevice};
 /// On a system without such a role it follows the default output, and setting another device is refused.
 inline constexpr Property<AudioObjectID> defaultSoundEffectsDevice{PropertySelector::defaultSoundEffectsDevice};
-/// Settable, 0...1. Absent on a system without an alert volume.
+/// Settable: the gain at which alerts play, 0...1. Absent on a system without an alert volume.
 inline constexpr Property<float> alertVolume{PropertySelector::alertVolume};
 /// Only for listening: the sound server is back, or has come up for the first time, and can be used. Every object from
 /// before, with its listeners and IOProcs, is gone; listeners on the system object stay.

@@ -41,6 +41,25 @@ TEST_F(ControllerDevices, EachWayOfFailingToSwitchIsToldWithARetry) {
     EXPECT_FALSE(audio.outputSwitchFailure()) << "the switch landed after all";
 }
 
+TEST_F(ControllerDevices, AFailedReadOfWhereAlertsPlayIsToldUntilAReadSucceeds) {
+    system.addSoundEffectsRole();
+    AudioController& audio = controller();
+    audio.switchDefaultDevice(soundEffects, headphones.uid());
+    settle();
+    ASSERT_EQ(audio.systemDefaultSoundEffectsUID(), headphones.uid());
+
+    system.fail({.call = AudioCall::get, .property = property::defaultSoundEffectsDevice, .times = 1});
+    audio.refreshSoundEffectsDevice();
+    ASSERT_TRUE(audio.soundEffectsSwitchFailure());
+    EXPECT_EQ(audio.soundEffectsSwitchFailure()->title, "Couldn’t read where alerts play");
+    EXPECT_FALSE(audio.soundEffectsSwitchFailure()->retryUID) << "nothing to try again";
+
+    audio.refreshSoundEffectsDevice();
+    EXPECT_FALSE(audio.soundEffectsSwitchFailure());
+    EXPECT_EQ(audio.systemDefaultSoundEffectsUID(), headphones.uid());
+    EXPECT_EQ(audio.systemDefaultOutputUID(), speakers.uid());
+}
+
 TEST_F(ControllerDevices, VolumesFollowTheSystemAlsoAfterItRestarted) {
     AudioController& audio = start();
     EXPECT_TRUE(audio.setOutputVolume(0.25F));

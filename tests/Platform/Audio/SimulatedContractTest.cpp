@@ -17,6 +17,9 @@ private:
 
 class SimulatedRig final : public AudioRig {
 public:
+    // As on a desktop whose session manager remembers where alerts play.
+    SimulatedRig() { audio_.addSoundEffectsRole(); }
+
     AudioSystem& audio() override { return audio_; }
     Scheduler& scheduler() override { return scheduler_; }
 

@@ -170,7 +170,7 @@ AudioResult<PropertyChange> prepareDefault(SimulatedWorld& world, SimulatedDevic
     if (device->channelCount(scope) == 0 || (followsOutput && device != world.defaultOutput))
         return AudioStatus::illegalOperation;
     return PropertyChange([&world, &role, device] {
-        role = device;
+        (&role == &world.defaultSoundEffects ? world.chosenSoundEffects : role) = device;
         world.update();
     });
 }

@@ -18,9 +18,8 @@ void SimulatedWorld::update() {
 
     elect(defaultOutput, PropertyScope::output);
     elect(defaultInput, PropertyScope::input);
-    if (!alertVolume)
-        defaultSoundEffects = defaultOutput;
-    elect(defaultSoundEffects, PropertyScope::output);
+    const bool isChosenThere = chosenSoundEffects && chosenSoundEffects->isPluggedIn_;
+    defaultSoundEffects = alertVolume && isChosenThere ? chosenSoundEffects : defaultOutput;
 
     for (auto& [id, aggregate] : aggregates)
         updateIOProc(aggregate);

@@ -79,6 +79,8 @@ public:
     SimulatedDevice* defaultOutput = nullptr;
     SimulatedDevice* defaultInput = nullptr;
     SimulatedDevice* defaultSoundEffects = nullptr;
+    /// Where sound effects were sent; while it is unplugged they play on the default output.
+    SimulatedDevice* chosenSoundEffects = nullptr;
     /// None on a system whose sound effects follow the default output.
     std::optional<float> alertVolume;
 

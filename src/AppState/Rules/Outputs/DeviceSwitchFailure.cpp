@@ -26,8 +26,6 @@ DeviceSwitchFailure DeviceSwitchFailure::failed(DeviceSlot slot, std::string_vie
 
 DeviceSwitchFailure DeviceSwitchFailure::refused(DeviceSlot slot, std::string_view deviceName, std::string detail,
                                                  std::optional<std::string> retryUID) {
-    if (slot == DeviceSlot::soundEffects)
-        detail = "Alerts play on the output in use here.";
     return failed(slot, deviceName, std::move(detail), std::move(retryUID));
 }
 

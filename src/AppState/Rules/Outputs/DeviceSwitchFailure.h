@@ -17,7 +17,7 @@ struct DeviceSwitchFailure {
 
     [[nodiscard]] static DeviceSwitchFailure failed(DeviceSlot slot, std::string_view deviceName, std::string detail,
                                                     std::optional<std::string> retryUID);
-    /// The system will not let the slot have that device. Sound effects say where they play; the others give `detail`.
+    /// The system will not let the slot have that device; `detail` says why.
     [[nodiscard]] static DeviceSwitchFailure refused(DeviceSlot slot, std::string_view deviceName, std::string detail,
                                                      std::optional<std::string> retryUID);
     /// The system took the request but never made the switch.

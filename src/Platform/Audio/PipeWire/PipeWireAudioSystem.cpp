@@ -17,8 +17,8 @@ public:
         : scheduler_(scheduler), listeners_(scheduler), inspector_([this](ProcessID pid) { return identityOf(pid); }) {
         const std::scoped_lock lock(thread_);
         connect();
-        if (session_)
-            session_->settle();
+        if (session_ && session_->settle() == AudioStatus::ok)
+            session_->learnAlerts();
         announcesArrival_ = true;
     }
 
@@ -150,7 +150,8 @@ protected:
         case PropertySelector::defaultInputDevice:
             return session_->setDefaultDevice(std::get<AudioObjectID>(value), PropertyScope::input);
         case PropertySelector::defaultSoundEffectsDevice:
-            return value == *current ? AudioStatus::ok : AudioStatus::illegalOperation;
+            return session_->setAlertDevice(std::get<AudioObjectID>(value));
+        case PropertySelector::alertVolume: return session_->setAlertVolume(std::get<float>(value));
         case PropertySelector::volumeScalar: return session_->setVolume(object, std::get<float>(value));
         case PropertySelector::nominalSampleRate: return session_->setSampleRate(object, std::get<double>(value));
         default: return AudioStatus::illegalOperation;

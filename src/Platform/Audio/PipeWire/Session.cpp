@@ -33,8 +33,8 @@ Session::Session(ServerThread& thread, Core core, ObjectIDSource& ids, ProcessID
                                             thread_.wakeWaiter();
                                         }}),
       mirror_(thread, connection_, [this] { noteChange(); }), graph_(mirror_.graph()), devices_(ids),
-      processes_(ids, ownProcess), muter_(connection_, mirror_), links_(connection_, [this] { noteChange(); }),
-      ownProcess_(ownProcess) {
+      processes_(ids, ownProcess), muter_(connection_, mirror_), alerts_(connection_, mirror_),
+      links_(connection_, [this] { noteChange(); }), ownProcess_(ownProcess) {
     noteChange();
 }
 
@@ -59,6 +59,7 @@ void Session::route() {
     isDescribed_ = false;
     if (isLost())
         return;
+    alerts_.update();
 
     const auto isMuting = [](const auto& entry) { return entry.second.description.isMuted; };
     std::vector<Playback> muted;
@@ -118,7 +119,9 @@ void Session::describe() {
     table.put(systemAudioObject, property::objectClass, AudioObjectClass::system);
     table.put(systemAudioObject, property::devices, std::move(devices));
     table.put(systemAudioObject, property::defaultOutputDevice, output);
-    table.put(systemAudioObject, property::defaultSoundEffectsDevice, output);
+    table.put(systemAudioObject, property::defaultSoundEffectsDevice, devices_.idOf(alerts_.destination()));
+    if (const auto level = alerts_.level())
+        table.put(systemAudioObject, property::alertVolume, *level);
     table.put(systemAudioObject, property::defaultInputDevice, input);
 
     isDescribed_ = true;
@@ -159,6 +162,10 @@ bool Session::isPlaying(const Playback& playback) const {
 
 AudioStatus Session::settle() {
     return waitUntil([this] { return !links_.isWaiting(); });
+}
+
+AudioStatus Session::learnAlerts() {
+    return waitUntil([this] { return !alerts_.isLearning(); });
 }
 
 AudioStatus Session::waitUntil(const std::function<bool()>& isDone) {
@@ -202,6 +209,40 @@ AudioStatus Session::setVolume(AudioObjectID device, float position) {
     if (!std::isfinite(position))
         return AudioStatus::illegalOperation;
     mirror_.setVolume(*node, gainsAtSliderPosition(*volume, std::clamp(position, 0.0F, 1.0F)));
+    return settle();
+}
+
+AudioStatus Session::setAlertDevice(AudioObjectID device) {
+    const Node* node = nodeOf(device);
+    if (!node)
+        return aggregates_.contains(device) ? AudioStatus::illegalOperation : AudioStatus::badObject;
+    if (deviceScope(*node) != PropertyScope::output)
+        return AudioStatus::illegalOperation;
+    if (!alerts_.hasRole())
+        return node == alerts_.destination() ? AudioStatus::ok : AudioStatus::illegalOperation;
+
+    // The node may be gone after any wait.
+    const Serial serial = node->serial;
+    const auto isThere = [&] { return graph_.nodeWithSerial(serial) != nullptr; };
+    alerts_.beginMove(*node);
+    AudioStatus status = waitUntil([&] { return !isThere() || alerts_.isStandInLinked(); });
+    if (status == AudioStatus::ok && isThere()) {
+        alerts_.sendStandIn(*graph_.nodeWithSerial(serial));
+        status = waitUntil([&] { return !isThere() || alerts_.isStandInAt(*graph_.nodeWithSerial(serial)); });
+    }
+    alerts_.endMove();
+    noteChange();
+    if (status != AudioStatus::ok)
+        return status;
+    return isThere() ? settle() : AudioStatus::badObject;
+}
+
+AudioStatus Session::setAlertVolume(float level) {
+    if (!alerts_.hasRole())
+        return AudioStatus::illegalOperation;
+    if (!(level >= 0 && level <= 1))
+        return AudioStatus::illegalOperation;
+    alerts_.setLevel(level);
     return settle();
 }
 

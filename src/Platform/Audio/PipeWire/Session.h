@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Audio/PipeWire/Routing/Aggregate.h"
+#include "Platform/Audio/PipeWire/Routing/AlertOutput.h"
 #include "Platform/Audio/PipeWire/Routing/StreamMuter.h"
 
 namespace lq::pipewire {
@@ -27,9 +28,14 @@ public:
 
     /// Waits until the table shows everything that has been asked for.
     AudioStatus settle();
+    /// Waits until it is known where alerts play, if the session manager remembers that.
+    AudioStatus learnAlerts();
 
     AudioStatus setDefaultDevice(AudioObjectID device, PropertyScope scope);
     AudioStatus setVolume(AudioObjectID device, float position);
+    /// For the alerts of now and of later. Without a role for alerts only the default output can be chosen.
+    AudioStatus setAlertDevice(AudioObjectID device);
+    AudioStatus setAlertVolume(float level);
     /// Forces the rate on the server's clock, which all devices share, until the rate that the clock would choose by
     /// itself is set or the connection ends. A run that ended without a word leaves its rate to the next connection.
     AudioStatus setSampleRate(AudioObjectID device, double rate);
@@ -63,6 +69,7 @@ private:
     DeviceList devices_;
     ProcessList processes_;
     StreamMuter muter_;
+    AlertOutput alerts_;
     Taps taps_;
     std::map<AudioObjectID, std::unique_ptr<Aggregate>> aggregates_;
     LinkSet links_;

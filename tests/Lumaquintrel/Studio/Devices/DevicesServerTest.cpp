@@ -102,14 +102,13 @@ TEST_F(DevicesOnServer, ItSwitchesTheRealDefaultsSetsRealVolumesAndFollowsTheDes
     page->setInputLevel(0.25F);
     server.waitFor("the input level", [&] { return std::abs(server.volume("line-in") - 0.25) < volumeTolerance; });
 
-    // Sound effects play where the default output does, without a volume of their own, and go nowhere else.
+    // Sound effects have an output and a volume of their own, and the default output stays.
     EXPECT_EQ(audio->systemDefaultSoundEffectsUID(), PrivateSoundServer::speakers);
-    EXPECT_FALSE(audio->hasAlertVolumeControl());
+    EXPECT_TRUE(audio->hasAlertVolumeControl());
     page->chooseSoundEffects(PrivateSoundServer::headphones);
-    ASSERT_TRUE(page->switchFailure());
-    EXPECT_EQ(page->switchFailure()->title, "Couldn’t move alerts to Headphones");
-    EXPECT_EQ(page->switchFailure()->detail, "Alerts play on the output in use here.");
-    EXPECT_FALSE(page->offersRetry());
+    server.waitFor("the alerts' output",
+                   [&] { return audio->systemDefaultSoundEffectsUID() == PrivateSoundServer::headphones; });
+    EXPECT_FALSE(page->switchFailure());
     EXPECT_EQ(server.defaultOutput(), PrivateSoundServer::speakers);
 }
 

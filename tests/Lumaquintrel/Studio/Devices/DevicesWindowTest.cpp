@@ -335,7 +335,7 @@ TEST_F(Devices, AnInputSwitchShowsUnderItsTitleUntilTheSystemHasMadeIt) {
     EXPECT_EQ(audio().systemDefaultInputUID(), "line-in");
 }
 
-TEST_F(Devices, SoundEffectsPlayOnTheOutputAndAnotherDeviceIsRefused) {
+TEST_F(Devices, WhereSoundEffectsCannotMoveTheRowGivesTheSystemsReason) {
     openDevices();
     const QString sounds = "soundEffectsRow";
     EXPECT_EQ(item(sounds + "/picker").property("spokenValue"), "Speakers");
@@ -349,7 +349,8 @@ TEST_F(Devices, SoundEffectsPlayOnTheOutputAndAnotherDeviceIsRefused) {
     advance(1s);
     ASSERT_TRUE(isShown("failureStrip"));
     EXPECT_EQ(item("failureStrip").property("title"), "Couldn’t move alerts to Headphones");
-    EXPECT_EQ(item("failureStrip").property("detail"), "Alerts play on the output in use here.");
+    EXPECT_THAT(item("failureStrip").property("detail").toString().toStdString(),
+                testing::StartsWith("could not select Headphones as default sound-effects"));
     EXPECT_FALSE(isShown("failureStrip/stripAction")) << "never tried again";
     EXPECT_EQ(audio().systemDefaultOutputUID(), "speakers");
 }

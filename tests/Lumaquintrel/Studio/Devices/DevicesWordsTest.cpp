@@ -59,9 +59,9 @@ TEST(DevicesWords, AnOutputRowsControlsAreNamedAfterTheOutput) {
     }
 }
 
-TEST(DevicesWords, OnlyTheSoundEffectsSayWhereTheyPlayWhenTheSystemRefusesADevice) {
+TEST(DevicesWords, ARefusedDeviceGivesTheSystemsReasonUnderTheSlotsTitle) {
     EXPECT_EQ(DeviceSwitchFailure::refused(DeviceSlot::soundEffects, "Desk", "could not select Desk", "desk"),
-              (DeviceSwitchFailure{"Couldn’t move alerts to Desk", "Alerts play on the output in use here.", "desk"}));
+              (DeviceSwitchFailure{"Couldn’t move alerts to Desk", "could not select Desk", "desk"}));
     EXPECT_EQ(DeviceSwitchFailure::refused(DeviceSlot::input, "Desk", "could not select Desk", "desk"),
               (DeviceSwitchFailure{"Couldn’t switch the input to Desk", "could not select Desk", "desk"}));
 }

@@ -54,10 +54,34 @@ TEST_P(AudioSystemContract, WhatCannotBeDoneFailsWithAStatus) {
     EXPECT_EQ(audio.get(device, property::tapUID).status(), AudioStatus::unknownProperty);
     EXPECT_EQ(audio.set(device, property::deviceUID, "other"), AudioStatus::illegalOperation);
     EXPECT_EQ(audio.set(device, property::nominalSampleRate, 123), AudioStatus::illegalOperation);
+    EXPECT_EQ(audio.set(systemAudioObject, property::alertVolume, 1.5F), AudioStatus::illegalOperation);
+}
 
-    EXPECT_FALSE(audio.has(systemAudioObject, property::alertVolume));
-    EXPECT_EQ(audio.set(systemAudioObject, property::defaultSoundEffectsDevice, deviceWithUID(headphones)),
-              AudioStatus::illegalOperation);
+TEST_P(AudioSystemContract, AlertsHaveAnOutputAndAVolumeOfTheirOwn) {
+    const auto placeTold = listenTo(systemAudioObject, property::defaultSoundEffectsDevice);
+    const auto levelTold = listenTo(systemAudioObject, property::alertVolume);
+    ASSERT_TRUE(audio.has(systemAudioObject, property::alertVolume));
+
+    ASSERT_EQ(audio.set(systemAudioObject, property::defaultSoundEffectsDevice, deviceWithUID(headphones)),
+              AudioStatus::ok);
+    ASSERT_TRUE(eventually([&] { return *placeTold > 0; }));
+    EXPECT_EQ(*audio.get(systemAudioObject, property::defaultSoundEffectsDevice), deviceWithUID(headphones));
+    EXPECT_EQ(defaultOutput(), deviceWithUID(speakers));
+
+    ASSERT_EQ(audio.set(systemAudioObject, property::alertVolume, 0.25F), AudioStatus::ok);
+    ASSERT_TRUE(eventually([&] { return *levelTold > 0; }));
+    EXPECT_NEAR(*audio.get(systemAudioObject, property::alertVolume), 0.25, 0.001);
+
+    // Without their own output they play on the default one, and go back when it returns.
+    rig->unplug(headphones);
+    ASSERT_TRUE(eventually(
+        [&] { return *audio.get(systemAudioObject, property::defaultSoundEffectsDevice) == deviceWithUID(speakers); }));
+    rig->plugIn(headphones);
+    ASSERT_TRUE(eventually([&] {
+        const auto device = audio.get(systemAudioObject, property::defaultSoundEffectsDevice);
+        return device && *device != deviceWithUID(speakers);
+    }));
+    EXPECT_EQ(*audio.get(systemAudioObject, property::defaultSoundEffectsDevice), deviceWithUID(headphones));
 }
 
 TEST_P(AudioSystemContract, ANewDefaultOutputIsAnnouncedLaterAndTakesTheSound) {

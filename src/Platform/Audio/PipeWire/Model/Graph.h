@@ -91,8 +91,13 @@ struct Graph {
     std::map<GlobalID, Link> links;
     std::map<GlobalID, Card> cards;
     std::map<GlobalID, Properties> clients;
-    Properties defaults;  ///< The session manager's choice of devices.
-    Properties settings;  ///< The server's clock.
+    Properties defaults;       ///< The session manager's choice of devices.
+    Properties settings;       ///< The server's clock.
+    Properties routeSettings;  ///< What the session manager remembers for roles of streams, such as the alerts' volume.
+    /// The node name that the session manager remembers for alerts, as far as this connection has seen it told.
+    std::optional<std::string> alertTarget;
+    /// Muting an alert has made the session manager forget `alertTarget`, which it should be told again.
+    bool isAlertTargetForgotten = false;
 
     [[nodiscard]] const Node* nodeWithID(std::optional<std::uint64_t> id) const;
     [[nodiscard]] const Node* nodeWithSerial(std::optional<Serial> serial) const;

@@ -48,7 +48,7 @@ bool isTappable(const Node& node) {
     // The session manager destroys a stream that must not reconnect when the node that it plays to goes away.
     return node.isDescribed && node.mediaClass() == "Stream/Output/Audio" && properties.flag("node.autoconnect") &&
            !properties.flag("node.dont-reconnect") && !properties.flag("node.exclusive") &&
-           !properties.has("node.link-group");
+           !properties.has("node.link-group") && !node.name().starts_with(alertStandInPrefix);
 }
 
 const Node* targetOf(const Graph& graph, const Node& stream) {

@@ -9,6 +9,9 @@ namespace lq::pipewire {
 /// How the name of every muting sink begins, also one of another run of this program.
 inline constexpr std::string_view mutingSinkPrefix = "lumaquintrel.muted.";
 
+/// How the name of the stream begins through which this program learns and sets where alerts play. It never sounds.
+inline constexpr std::string_view alertStandInPrefix = "lumaquintrel.alerts.";
+
 /// The two metadata keys that send a stream somewhere. The first wins; the second holds a global ID.
 inline constexpr const char* targetObjectKey = "target.object";
 inline constexpr const char* targetNodeKey = "target.node";

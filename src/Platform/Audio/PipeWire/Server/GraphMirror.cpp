@@ -1,5 +1,6 @@
 #include "Platform/Audio/PipeWire/Server/GraphMirror.h"
 
+#include "Platform/Audio/PipeWire/Model/AlertRules.h"
 #include "Platform/Audio/PipeWire/Model/DeviceRules.h"
 #include "Platform/Audio/PipeWire/Model/StreamRules.h"
 #include "Platform/Audio/PipeWire/Server/Parameters.h"
@@ -130,9 +131,14 @@ void GraphMirror::add(GlobalID id, std::string_view type, Properties properties)
         addClient(id, std::move(properties));
     } else if (type == PW_TYPE_INTERFACE_Metadata) {
         const std::string_view name = properties.text(PW_KEY_METADATA_NAME);
-        if (name != "default" && name != "settings")
+        if (name == "default")
+            defaultsID_ = id;
+        else if (name == "settings")
+            settingsID_ = id;
+        else if (name == "route-settings")
+            routeSettingsID_ = id;
+        else
             return;
-        (name == "default" ? defaultsID_ : settingsID_) = id;
         bindMetadata(id);
     }
     onChange_();
@@ -147,6 +153,10 @@ void GraphMirror::remove(GlobalID id) {
     graph_.clients.erase(id);
     if (id == settingsID_)
         settingsID_.reset();
+    if (id == routeSettingsID_) {
+        routeSettingsID_.reset();
+        graph_.routeSettings = {};
+    }
     if (id == defaultsID_) {
         defaultsID_.reset();
         graph_.defaults = {};
@@ -230,11 +240,28 @@ void GraphMirror::rereadDefaults() {
 }
 
 void GraphMirror::noteMetadata(GlobalID metadata, GlobalID subject, const char* key, const char* value) {
-    if (subject == PW_ID_CORE)
+    if (subject == PW_ID_CORE && metadata == routeSettingsID_)
+        apply(graph_.routeSettings, key, value);
+    else if (subject == PW_ID_CORE)
         apply(metadata == defaultsID_ ? graph_.defaults : graph_.settings, key, value);
     else if (const auto node = graph_.nodes.find(subject); node != graph_.nodes.end() && metadata == defaultsID_)
-        applyTarget(node->second, key, value);
+        noteTarget(node->second, key, value);
     onChange_();
+}
+
+void GraphMirror::noteTarget(Node& stream, const char* key, const char* value) {
+    applyTarget(stream, key, value);
+    // The session manager files every alert's target under their role, so the last one told is what it remembers.
+    const bool isTarget = key && (std::string_view(key) == targetObjectKey || std::string_view(key) == targetNodeKey);
+    if (!isTarget || !isAlertStream(stream))
+        return;
+    // That was no choice of the user's, so the choice is kept here until it can be told again.
+    if (value && std::string_view(value).starts_with(mutingSinkPrefix)) {
+        graph_.isAlertTargetForgotten = graph_.alertTarget.has_value();
+        return;
+    }
+    graph_.alertTarget = rememberedTarget(graph_, key, value);
+    graph_.isAlertTargetForgotten = false;
 }
 
 void GraphMirror::writeMetadata(std::optional<GlobalID> metadata, GlobalID subject, const char* key, const char* type,
@@ -247,7 +274,7 @@ void GraphMirror::setTarget(GlobalID stream, const char* key, const std::optiona
     const char* text = value ? value->c_str() : nullptr;
     const bool isNumber = value && (parseNumber(*value) || *value == followDefault);
     writeMetadata(defaultsID_, stream, key, isNumber ? "Spa:Id" : nullptr, text);
-    applyTarget(graph_.nodes.at(stream), key, text);
+    noteTarget(graph_.nodes.at(stream), key, text);
 }
 
 void GraphMirror::setDefault(const char* key, const std::string& json) {
@@ -256,6 +283,12 @@ void GraphMirror::setDefault(const char* key, const std::string& json) {
 
 void GraphMirror::setSetting(const char* key, const std::string& value) {
     writeMetadata(settingsID_, PW_ID_CORE, key, "", value.c_str());
+}
+
+void GraphMirror::setRouteSetting(const char* key, const std::string& json) {
+    writeMetadata(routeSettingsID_, PW_ID_CORE, key, "Spa:String:JSON", json.c_str());
+    if (routeSettingsID_)
+        apply(graph_.routeSettings, key, json.c_str());
 }
 
 void GraphMirror::removeSetting(const char* key) {

@@ -15,6 +15,8 @@ public:
 
     /// Without one, nothing is linked and there are no defaults.
     [[nodiscard]] bool hasSessionManager() const { return defaultsID_.has_value(); }
+    /// Whether the session manager keeps a memory for roles of streams, where the alerts' output and volume live.
+    [[nodiscard]] bool hasRouteSettings() const { return routeSettingsID_.has_value(); }
 
     /// Sets or removes one of a stream's `targets`. The graph shows it at once, so that it is not asked for twice.
     void setTarget(GlobalID stream, const char* key, const std::optional<std::string>& value);
@@ -22,6 +24,8 @@ public:
     void setDefault(const char* key, const std::string& json);
     void setSetting(const char* key, const std::string& value);
     void removeSetting(const char* key);
+    /// The graph shows it at once.
+    void setRouteSetting(const char* key, const std::string& json);
     void setVolume(const Node& device, const std::vector<float>& channelGains);
 
 private:
@@ -39,6 +43,7 @@ private:
     void bindMetadata(GlobalID id);
 
     void noteMetadata(GlobalID metadata, GlobalID subject, const char* key, const char* value);
+    void noteTarget(Node& stream, const char* key, const char* value);
     void writeMetadata(std::optional<GlobalID> metadata, GlobalID subject, const char* key, const char* type,
                        const char* value);
     void rereadDefaults();
@@ -50,6 +55,7 @@ private:
     std::map<GlobalID, std::unique_ptr<Binding>> bindings_;
     std::optional<GlobalID> defaultsID_;
     std::optional<GlobalID> settingsID_;
+    std::optional<GlobalID> routeSettingsID_;
     DeferredCall reread_;
 };
 

@@ -1,0 +1,91 @@
+#include "Platform/Audio/PipeWire/Routing/AlertOutput.h"
+
+#include "Platform/Audio/PipeWire/Model/AlertRules.h"
+#include "Platform/Audio/PipeWire/Model/DeviceRules.h"
+#include "Platform/Audio/PipeWire/Model/StreamRules.h"
+
+namespace lq::pipewire {
+
+AlertOutput::AlertOutput(Connection& connection, GraphMirror& mirror)
+    : connection_(connection), mirror_(mirror), graph_(mirror.graph()) {}
+
+void AlertOutput::update() {
+    if (hasRole())
+        remind();
+    if (!isLearning())
+        return;
+    if (!standIn_)
+        standIn_.emplace(connection_);
+    // The session manager tells a new alert where it is remembered to go before it links it, so by now the metadata
+    // has said so, if it remembers any place.
+    if (standIn_->destination(graph_)) {
+        isLearned_ = true;
+        if (!isMoving_)
+            standIn_.reset();
+    }
+}
+
+void AlertOutput::remind() {
+    if (isMoving_)
+        return;
+    const Node* device = graph_.alertTarget ? graph_.nodeNamed(*graph_.alertTarget) : nullptr;
+    const bool isDue = graph_.isAlertTargetForgotten && device && deviceScope(*device) == PropertyScope::output;
+    if (!isReminding_) {
+        isReminding_ = isDue;
+        if (isDue && !standIn_)
+            standIn_.emplace(connection_);
+    } else if (!isDue) {
+        // The server hands on what was told before the stand-in goes, so the session manager has heard it.
+        isReminding_ = false;
+        standIn_.reset();
+    } else if (isStandInLinked()) {
+        sendStandIn(*device);
+    }
+}
+
+const Node* AlertOutput::destination() const {
+    return hasRole() ? alertDestination(graph_) : defaultDevice(graph_, PropertyScope::output);
+}
+
+std::optional<float> AlertOutput::level() const {
+    if (!hasRole())
+        return std::nullopt;
+    return alertLevel(graph_.routeSettings.text(alertSettingKey));
+}
+
+void AlertOutput::setLevel(float level) {
+    mirror_.setRouteSetting(alertSettingKey, alertSettingAt(graph_.routeSettings.text(alertSettingKey), level));
+}
+
+void AlertOutput::beginMove(const Node& device) {
+    const std::string serial = std::to_string(device.serial);
+    for (const auto& [id, node] : graph_.nodes) {
+        if (isAlertStream(node) && isTappable(node))
+            mirror_.setTarget(id, targetObjectKey, serial);
+    }
+    isMoving_ = true;
+    if (!standIn_)
+        standIn_.emplace(connection_);
+}
+
+bool AlertOutput::isStandInLinked() const {
+    return standIn_ && standIn_->destination(graph_);
+}
+
+void AlertOutput::sendStandIn(const Node& device) {
+    if (const Node* node = standIn_ ? standIn_->node(graph_) : nullptr)
+        mirror_.setTarget(node->id, targetObjectKey, std::to_string(device.serial));
+}
+
+bool AlertOutput::isStandInAt(const Node& device) const {
+    const Node* destination = standIn_ ? standIn_->destination(graph_) : nullptr;
+    return destination && destination->id == device.id;
+}
+
+void AlertOutput::endMove() {
+    isMoving_ = false;
+    isReminding_ = false;
+    standIn_.reset();
+}
+
+}  // namespace lq::pipewire

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Platform/Audio/PipeWire/Routing/AlertStandIn.h"
+#include "Platform/Audio/PipeWire/Server/GraphMirror.h"
+
+namespace lq::pipewire {
+
+/// Where alerts play and how loud, as the session manager remembers them for all alerts. Without such a memory they
+/// follow the default output and have no volume of their own.
+///
+/// What it remembers is learned once per connection, from where it sends a stand-in alert, and followed from then on in
+/// the metadata. Made, called and destroyed on the main thread with the server thread locked.
+class AlertOutput {
+public:
+    AlertOutput(Connection& connection, GraphMirror& mirror);
+
+    /// After every change of the graph.
+    void update();
+
+    /// Alerts have an output and a volume of their own, and both are known.
+    [[nodiscard]] bool hasRole() const { return isLearned_ && canRemember(); }
+    [[nodiscard]] bool isLearning() const { return !isLearned_ && canRemember(); }
+
+    [[nodiscard]] const Node* destination() const;
+    /// None without a role.
+    [[nodiscard]] std::optional<float> level() const;
+    void setLevel(float level);
+
+    // Moving them takes steps, as the session manager remembers only where an alert of the moment is sent.
+
+    /// Sends the alerts that play now to `device`, and brings a stand-in for those to come.
+    void beginMove(const Node& device);
+    [[nodiscard]] bool isStandInLinked() const;
+    /// Once it is linked, so that the session manager knows it.
+    void sendStandIn(const Node& device);
+    [[nodiscard]] bool isStandInAt(const Node& device) const;
+    void endMove();
+
+private:
+    [[nodiscard]] bool canRemember() const { return mirror_.hasSessionManager() && mirror_.hasRouteSettings(); }
+    /// Tells the session manager again, through the stand-in, where alerts go once that output is there.
+    void remind();
+
+    Connection& connection_;
+    GraphMirror& mirror_;
+    const Graph& graph_;
+    std::optional<AlertStandIn> standIn_;
+    bool isLearned_ = false;
+    bool isMoving_ = false;
+    bool isReminding_ = false;
+};
+
+}  // namespace lq::pipewire
