@@ -35,19 +35,25 @@ std::optional<std::string> refusalOfFolder(const std::filesystem::path& folder) 
 /// Opens the lock file without following a link or waiting on a pipe. A file that others could read is replaced.
 FileDescriptor openPrivately(const std::filesystem::path& lockFile) {
     constexpr int flags = O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
-    FileDescriptor file{::open(lockFile.c_str(), flags, lockFileMode)};
-    struct stat status {};
-    if (!file || ::fstat(file.get(), &status) != 0)
-        return {};
-    if (!S_ISREG(status.st_mode)) {
-        errno = EINVAL;
-        return {};
+    // A launch at the same moment may be replacing the same old file.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        FileDescriptor file{::open(lockFile.c_str(), flags, lockFileMode)};
+        struct stat status {};
+        if (!file || ::fstat(file.get(), &status) != 0)
+            return {};
+        if (!S_ISREG(status.st_mode)) {
+            errno = EINVAL;
+            return {};
+        }
+        if (status.st_uid == ::geteuid() && (status.st_mode & othersAccess) == 0)
+            return file;
+        if (::unlink(lockFile.c_str()) != 0 && errno != ENOENT)
+            return {};
+        file = FileDescriptor{::open(lockFile.c_str(), flags | O_EXCL, lockFileMode)};
+        if (file || errno != EEXIST)
+            return file;
     }
-    if (status.st_uid == ::geteuid() && (status.st_mode & othersAccess) == 0)
-        return file;
-    if (::unlink(lockFile.c_str()) != 0)
-        return {};
-    return FileDescriptor{::open(lockFile.c_str(), flags | O_EXCL, lockFileMode)};
+    return {};
 }
 
 std::optional<std::int32_t> readHolder(const FileDescriptor& file) {
