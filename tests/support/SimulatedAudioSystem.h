@@ -99,6 +99,8 @@ public:
     void dropCycle();
     /// Pass nothing to end it.
     void interceptCycles(CycleInterceptor interceptor = {}) { engine_.interceptor = std::move(interceptor); }
+    /// Another copy of the application with nodes on the server, until it is given nothing.
+    void runAnotherCopy(std::optional<ProcessID> process) { anotherCopy_ = process; }
 
     // What the code under test has done.
 
@@ -132,6 +134,7 @@ public:
     AudioStatus switchOffOutputStreams(AudioObjectID aggregate, IOProcID proc) override;
     [[nodiscard]] const HostIdentity& host() const override { return host_; }
     [[nodiscard]] const ProcessInspector& processInspector() const override { return inspector_; }
+    [[nodiscard]] std::optional<ProcessID> anotherCopy() override { return anotherCopy_; }
 
 private:
     struct Lie {
@@ -164,6 +167,7 @@ private:
     IOProcID lastIOProcID_ = 0;
     int tapsCreated_ = 0;
     bool isCountingItems_ = false;
+    std::optional<ProcessID> anotherCopy_;
 };
 
 }  // namespace lq

@@ -4,6 +4,7 @@
 #include "Lumaquintrel/App/AppLifecycle.h"
 #include "Lumaquintrel/App/BuildIdentity.h"
 #include "Lumaquintrel/UpdateController/UsageFeed.h"
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Desktop/DesktopSettings.h"
 #include "Platform/Desktop/SleepMonitor.h"
 #include "Platform/Desktop/Workspace.h"
@@ -30,6 +31,16 @@ std::optional<EqualizerStateStore> settingsFile() {
     }
 }
 
+/// Only a copy without the lock has to look: the lock keeps every other copy out.
+bool anotherCopyRuns(const SystemServices& system) {
+    if (system.holdsInstanceLock)
+        return false;
+    const std::optional<ProcessID> other = system.audio.anotherCopy();
+    if (other)
+        log.notice("launch: another copy (process {}) runs, and keeps the shortcut and the sound", *other);
+    return other.has_value();
+}
+
 void preferTransientScrollBars(Preferences& preferences) {
     constexpr const char* key = "AppleShowScrollBars";
     constexpr const char* whenScrolling = "WhenScrolling";
@@ -49,8 +60,11 @@ void logNotice(const std::optional<StudioNotice>& notice) {
 
 LumaquintrelApp::LumaquintrelApp(const SystemServices& system)
     : system_(system), audio_(system.scheduler, system.audio, system.preferences,
-                              {.stateStore = settingsFile(), .buildIdentity = buildIdentity()}),
-      launchAtLogin_(system.scheduler, system.loginItem), globalHotkey_(system.hotkeys, system.preferences),
+                              {.stateStore = settingsFile(),
+                               .looksForAnotherCopy = !system.holdsInstanceLock,
+                               .buildIdentity = buildIdentity()}),
+      launchAtLogin_(system.scheduler, system.loginItem),
+      globalHotkey_(system.hotkeys, system.preferences, anotherCopyRuns(system)),
       autoEqCatalog_(system.scheduler, Bundle::resources()), welcome_(audio_, system.audio, system.preferences),
       updates_(static_cast<bool>(system.makeUpdater), system.makeUpdater),
       usage_(system.scheduler, system.preferences, {.crashSources = system.crashSources}),

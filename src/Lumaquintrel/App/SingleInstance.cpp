@@ -4,6 +4,7 @@
 #include "Platform/Runtime/ApplicationIdentity.h"
 #include "Platform/Runtime/Log.h"
 #include "Platform/Runtime/Scheduler.h"
+#include "Platform/Storage/Files.h"
 
 namespace lq {
 namespace {
@@ -18,6 +19,8 @@ constexpr Duration retryInterval = 20ms;
 std::optional<SingleInstance> SingleInstance::claim(Scheduler& scheduler) {
     const auto lockFile = SingleInstanceLock::lockFileURL(applicationIdentifier);
     const auto channelFile = lockFile.parent_path() / "instance.reopen";
+    // Earlier versions left the folder open to everyone.
+    makeFolderPrivate(lockFile.parent_path());
 
     // A copy that holds the lock but does not listen is either starting or quitting, so both are tried again.
     for (const Instant start = scheduler.now(); scheduler.now() - start < patienceWithOtherCopy;) {
@@ -30,7 +33,14 @@ std::optional<SingleInstance> SingleInstance::claim(Scheduler& scheduler) {
         }
         if (const auto* unavailable = std::get_if<SingleInstanceLock::Unavailable>(&outcome)) {
             log.error("launch: running without the instance lock: {}", unavailable->reason);
-            return SingleInstance();
+            // A copy that runs may still listen, and what the lock cannot tell the server's nodes tell later.
+            if (ReopenChannel::request(channelFile)) {
+                log.info("launch: already running, and asked to come forward");
+                return std::nullopt;
+            }
+            SingleInstance instance;
+            instance.channel_ = ReopenChannel::listen(channelFile);
+            return instance;
         }
         if (ReopenChannel::request(channelFile)) {
             log.info("launch: already running, and asked to come forward");

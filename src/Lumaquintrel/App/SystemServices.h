@@ -34,6 +34,8 @@ struct SystemServices {
     UpdateController::MakeUpdater makeUpdater;
     /// Where this run's crashes leave their reports, and where its hangs are told.
     CrashSources crashSources;
+    /// False where the instance lock could not be taken, so that another copy may be running.
+    bool holdsInstanceLock = true;
 };
 
 }  // namespace lq

@@ -124,6 +124,7 @@ int runApplication(int argumentCount, char** arguments) {
         .loginItem = std::make_shared<AutostartLoginItem>(Bundle::executable()),
         .makeUpdater = updaterOfThisBuild(loop, lifecycle),
         .crashSources = {.reportsFolder = reportsFolder, .image = image, .diagnostics = &hangs},
+        .holdsInstanceLock = instance->holdsLock(),
     });
     return lifecycle.run();
 }

@@ -15,6 +15,9 @@ struct AudioControllerOptions {
     bool remembersAccess = true;
     /// The preview run: what would change the system is recorded and not done.
     bool recordsSystemDeviceWrites = false;
+    /// Where the instance lock could not be taken, a start first looks for another copy's nodes on the server, and
+    /// builds no path while it finds them.
+    bool looksForAnotherCopy = false;
     /// Names this build in diagnostics reports.
     std::optional<std::string> buildIdentity;
 };

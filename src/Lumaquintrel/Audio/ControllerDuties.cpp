@@ -19,6 +19,7 @@ ControllerDuties::ControllerDuties(Scheduler& scheduler, AudioSystem& audio, Pre
       audio(audio),
       signals(signals),
       buildIdentity(std::move(options.buildIdentity)),
+      looksForAnotherCopy(options.looksForAnotherCopy),
       preview{.isActive = options.recordsSystemDeviceWrites},
       settings(scheduler, std::move(options.stateStore), [this] { refreshNotice(); }),
       selection(preferences, settings.state()),

@@ -26,6 +26,7 @@ struct ControllerDuties {
     AudioSystem& audio;
     AudioControllerSignals& signals;
     const std::optional<std::string> buildIdentity;
+    const bool looksForAnotherCopy;
     DesktopServices desktop;
     PreviewRun preview;
 

@@ -23,10 +23,12 @@ std::optional<HotkeyFailure> failureOf(HotkeyStatus status, const GlobalHotkeyCo
 
 }  // namespace
 
-GlobalHotkeyController::GlobalHotkeyController(HotkeyService& service, Preferences& preferences)
+GlobalHotkeyController::GlobalHotkeyController(HotkeyService& service, Preferences& preferences,
+                                               bool anotherCopyHoldsIt)
     : service_(service), store_{preferences}, configuration_(store_.load()),
       presses_(service.pressed.connect([this] { onPressed(); })) {
-    registerStored();
+    if (!anotherCopyHoldsIt)
+        registerStored();
 }
 
 void GlobalHotkeyController::apply(const GlobalHotkeyConfiguration& wanted) {

@@ -11,8 +11,9 @@ namespace lq {
 /// Failures are published, never thrown.
 class GlobalHotkeyController {
 public:
-    /// Registers the stored shortcut. Both arguments must outlive it.
-    GlobalHotkeyController(HotkeyService& service, Preferences& preferences);
+    /// Registers the stored shortcut, unless another copy of the application runs, which holds it. Both references must
+    /// outlive it.
+    GlobalHotkeyController(HotkeyService& service, Preferences& preferences, bool anotherCopyHoldsIt = false);
     ~GlobalHotkeyController() { service_.unregisterHotkey(); }
 
     Signal<> changed;

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 namespace lq {
@@ -94,6 +95,9 @@ public:
     // Identity.
 
     [[nodiscard]] virtual const HostIdentity& host() const = 0;
+    /// Another running copy of this application that has nodes of its own on the server, if there is one. Two copies
+    /// would each equalize what the other already had.
+    [[nodiscard]] virtual std::optional<ProcessID> anotherCopy() { return std::nullopt; }
     [[nodiscard]] virtual const ProcessInspector& processInspector() const = 0;
 
 protected:

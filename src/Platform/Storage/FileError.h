@@ -18,6 +18,8 @@ public:
     [[nodiscard]] std::error_code code() const { return code_; }
     [[nodiscard]] bool isMissing() const { return code_ == std::errc::no_such_file_or_directory; }
     [[nodiscard]] bool isTooLarge() const { return code_ == std::errc::file_too_large; }
+    /// A FIFO, a device or a socket, where a regular file was expected.
+    [[nodiscard]] bool isNotRegular() const { return code_ == std::errc::invalid_argument; }
 
 private:
     std::error_code code_;

@@ -57,7 +57,7 @@ std::filesystem::path FilePreferences::defaultPath(std::string_view folderName) 
 FilePreferences::FilePreferences(std::filesystem::path path)
     : path_(std::move(path)), contents_(std::make_unique<Contents>()) {
     try {
-        contents_->stored = readOrSetAside(path_).value_or(Json::object());
+        contents_->stored = readOrSetAside(linkedFile(path_)).value_or(Json::object());
     } catch (const FileError& error) {
         logger.error("load failed: {}", error.what());
     }
@@ -79,15 +79,16 @@ bool FilePreferences::setValue(std::string_view key, Json newValue) {
 
     try {
         // Where the file has been lost or damaged since it was read, what is known here is the best there is.
-        Json merged = readOrSetAside(path_).value_or(contents_->stored);
+        const std::filesystem::path file = linkedFile(path_);
+        Json merged = readOrSetAside(file).value_or(contents_->stored);
         for (const auto& [changedKey, changedValue] : contents_->unsaved) {
             if (changedValue.is_null())
                 merged.erase(changedKey);
             else
                 merged[changedKey] = changedValue;
         }
-        createFolders(path_.parent_path());
-        writeFileAtomically(path_, jsonText(merged, JsonLayout::pretty));
+        createFolders(file.parent_path());
+        writeFileAtomically(file, jsonText(merged, JsonLayout::pretty));
         *contents_ = {.stored = std::move(merged), .unsaved = {}};
         return true;
     } catch (const FileError& error) {

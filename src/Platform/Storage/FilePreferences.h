@@ -12,7 +12,8 @@ namespace lq {
 /// Reads are answered from memory. Every change is written at once, atomically and flushed, so do not make one per
 /// pointer move. Only the changed keys are written over what the file holds at that moment, so keys that another
 /// process or another version stored survive. A damaged file is set aside and one that cannot be read is left alone;
-/// neither is ever overwritten. A change that could not be stored is tried again with the next one.
+/// neither is ever overwritten. A change that could not be stored is tried again with the next one. A file kept behind
+/// a symbolic link is replaced where the link leads.
 class FilePreferences final : public Preferences {
 public:
     /// "preferences.json" in the named folder of the user's configuration. Throws `FileError` when there is no home.

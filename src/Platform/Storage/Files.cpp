@@ -18,7 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t readChunkBytes = std::size_t{64} * 1024;
-constexpr mode_t newFileMode = 0666;  // Narrowed by the user's umask.
+constexpr mode_t newFolderMode = 0700;
+constexpr int mostLinksFollowed = 40;  // As the kernel allows.
 constexpr std::string_view temporaryPrefix = ".lumaquintrel-";
 constexpr std::string_view temporarySuffix = ".tmp";
 
@@ -64,9 +65,25 @@ std::error_code renameWithoutReplacing(const fs::path& from, const fs::path& to)
     return ::rename(from.c_str(), to.c_str()) == 0 ? std::error_code{} : lastSystemError();
 }
 
+FileStamp stampFrom(const struct stat& status) {
+    return {.device = status.st_dev,
+            .inode = status.st_ino,
+            .byteCount = status.st_size,
+            .modifiedNanoseconds = std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
 }  // namespace
 
-std::string readFile(const fs::path& path, std::size_t maximumByteCount) {
+std::optional<FileStamp> stampOf(const fs::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0)
+        return stampFrom(status);
+    if (errno == ENOENT)
+        return std::nullopt;
+    throw FileError(path, "read", lastSystemError());
+}
+
+std::string readFile(const fs::path& path, std::size_t maximumByteCount, FileStamp* stamp) {
     // Without O_NONBLOCK, opening a FIFO waits for a writer.
     const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     struct stat status {};
@@ -82,6 +99,8 @@ std::string readFile(const fs::path& path, std::size_t maximumByteCount) {
             throw FileError(path, "read", std::make_error_code(std::errc::file_too_large));
     };
     refuseBeyondLimit(static_cast<std::size_t>(status.st_size));
+    if (stamp)
+        *stamp = stampFrom(status);
 
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(status.st_size));
@@ -105,7 +124,7 @@ bool isTemporaryName(std::string_view name) {
 
 /// A new temporary file in the folder, which its writer holds locked until it has been renamed, so that
 /// `removeAbandonedTemporaries` can tell it from one whose writer was killed.
-std::pair<FileDescriptor, fs::path> createTemporary(const fs::path& path) {
+std::pair<FileDescriptor, fs::path> createTemporary(const fs::path& path, mode_t newFileMode) {
     // The name does not include the file's own, which may already be as long as a name can be.
     std::random_device random;
     for (int attempt = 1;; ++attempt) {
@@ -140,24 +159,63 @@ void removeAbandonedTemporaries(const fs::path& folder) {
 
 }  // namespace
 
-void writeFileAtomically(const fs::path& path, std::string_view bytes) {
+FileStamp writeFileAtomically(const fs::path& path, std::string_view bytes, mode_t newFileMode) {
     const fs::path folder = folderOf(path);
-    const auto [file, temporary] = createTemporary(path);
+    const auto [file, temporary] = createTemporary(path, newFileMode);
     copyPermissions(path, file);
-    if (!writeAll(file, bytes) || ::fsync(file.get()) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    struct stat written {};
+    if (!writeAll(file, bytes) || ::fsync(file.get()) != 0 || ::fstat(file.get(), &written) != 0 ||
+        ::rename(temporary.c_str(), path.c_str()) != 0) {
         const std::error_code error = lastSystemError();
         ::unlink(temporary.c_str());
         throw FileError(path, "saved", error);
     }
     flushFolder(folder);
     removeAbandonedTemporaries(folder);
+    return stampFrom(written);
+}
+
+fs::path linkedFile(const fs::path& path) {
+    fs::path end = path;
+    for (int hop = 0; hop < mostLinksFollowed; ++hop) {
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(end, error);
+        if (status.type() == fs::file_type::not_found)
+            return end;
+        if (error)
+            return path;
+        if (status.type() == fs::file_type::regular)
+            return end;
+        if (status.type() != fs::file_type::symlink)
+            return path;
+        const fs::path target = fs::read_symlink(end, error);
+        if (error)
+            return path;
+        end = target.is_absolute() ? target : folderOf(end) / target;
+    }
+    return path;
 }
 
 void createFolders(const fs::path& folder) {
+    // Each missing folder is made in turn, as none but its owner is to reach what the program keeps there.
     std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
-        throw FileError(folder, "created", error);
+    fs::path made;
+    for (const fs::path& part : folder) {
+        made /= part;
+        if (::mkdir(made.c_str(), newFolderMode) == 0 || errno == EEXIST)
+            continue;
+        const std::error_code cause = lastSystemError();
+        if (!fs::is_directory(made, error))
+            throw FileError(folder, "created", cause);
+    }
+    if (!fs::is_directory(folder, error))
+        throw FileError(folder, "created", std::make_error_code(std::errc::not_a_directory));
+}
+
+void makeFolderPrivate(const fs::path& folder) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid())
+        ::chmod(folder.c_str(), status.st_mode & ALLPERMS & ~mode_t{0077});
 }
 
 fs::path setFileAside(const fs::path& path, WallTime now) {

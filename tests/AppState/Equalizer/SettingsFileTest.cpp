@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <fstream>
 
 namespace lq {
 namespace {
@@ -93,10 +94,10 @@ TEST_F(SettingsFile, ANewerVersionsFileIsNeverOverwritten) {
 }
 
 TEST_F(SettingsFile, AnUnreadableFileIsNeverOverwritten) {
-    ASSERT_EQ(::mkfifo(store.fileURL().c_str(), 0600), 0);
+    create_directory(store.fileURL());
     EXPECT_THAT(refusalOf<FileError>([&] { store.save(state); }), HasSubstr("could not be read"));
     EXPECT_TRUE(std::holds_alternative<Store::Unreadable>(store.load(now)));
-    EXPECT_TRUE(is_fifo(store.fileURL()));
+    EXPECT_TRUE(is_directory(store.fileURL()));
 
     // Nor once it has become readable again: the state in hand was not made from it.
     remove(store.fileURL());
@@ -108,6 +109,77 @@ TEST_F(SettingsFile, AnUnreadableFileIsNeverOverwritten) {
     remove(store.fileURL());
     store.save(state);
     EXPECT_NO_THROW(store.save(state));
+}
+
+TEST_F(SettingsFile, WhatCannotBeASettingsFileIsSetAsideUnreadAndTheSavesGoOn) {
+    using Make = std::function<void(const std::filesystem::path&)>;
+    const Make pipe = [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); };
+    const Make deviceLink = [](const auto& file) { create_symlink("/dev/zero", file); };
+    const Make huge = [](const auto& file) {
+        std::ofstream{file} << "{";
+        resize_file(file, std::size_t{64} * 1024 * 1024 + 1);
+    };
+    for (const auto& [what, make] :
+         {std::pair{"a FIFO", pipe}, {"a link to /dev/zero", deviceLink}, {"a file over 64 MB", huge}}) {
+        SCOPED_TRACE(what);
+        const TemporaryFolder place;
+        Store fresh{place / "state.json"};
+        make(fresh.fileURL());
+        const auto rejected = std::get<Store::Rejected>(fresh.load(now));
+        EXPECT_THAT(place.names(), ElementsAre(rejected.setAsideAt.filename().string()));
+
+        EXPECT_EQ(fresh.save(state), std::nullopt);
+        EXPECT_EQ(std::get<Store::Loaded>(fresh.load(now)).state, state);
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/zero"));
+}
+
+TEST_F(SettingsFile, AFileChangedFromOutsideIsSetAsideBeforeItIsReplaced) {
+    const std::string theirs = EqualizerStateCodec::encode(BuiltInPresets::defaultState());
+    const auto replaced = [&] { rename(folder.write("backup", theirs), store.fileURL()); };
+    const auto writtenOver = [&] { folder.write("state.json", theirs); };
+    for (const auto& [how, change] : {std::pair<const char*, std::function<void()>>{"replaced", replaced},
+                                      {"written over", writtenOver},
+                                      {"damaged", [&] { folder.write("state.json", "{"); }}}) {
+        SCOPED_TRACE(how);
+        remove(store.fileURL());
+        ASSERT_TRUE(std::holds_alternative<Store::Missing>(store.load(now)));
+        EXPECT_EQ(store.save(state), std::nullopt);
+        EXPECT_EQ(store.save(state), std::nullopt) << "the store's own file";
+
+        change();
+        const std::string outside = contentsOf(store.fileURL());
+        const auto setAside = store.save(state, now);
+        ASSERT_TRUE(setAside.has_value());
+        EXPECT_EQ(contentsOf(*setAside), outside);
+        EXPECT_EQ(std::get<Store::Loaded>(store.load(now)).state, state);
+    }
+
+    // Nor is a file that came where there was none taken for the store's own.
+    remove(store.fileURL());
+    (void)store.load(now);
+    writtenOver();
+    EXPECT_EQ(contentsOf(store.save(state).value()), theirs);
+}
+
+TEST_F(SettingsFile, AFileBehindALinkIsReadReplacedAndSetAsideWhereTheLinkLeads) {
+    const auto kept = folder.write("dotfiles/lumaquintrel/state.json", EqualizerStateCodec::encode(state));
+    create_symlink("dotfiles/lumaquintrel/state.json", store.fileURL());
+    EXPECT_EQ(std::get<Store::Loaded>(store.load(now)).state, state);
+
+    state.enabled = false;
+    store.save(state);
+    EXPECT_TRUE(is_symlink(symlink_status(store.fileURL())));
+    EXPECT_EQ(EqualizerStateCodec::decode(contentsOf(kept)), state);
+    EXPECT_THAT(folder.names(), ElementsAre("dotfiles", "state.json"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kept.parent_path()), {}), 1);
+
+    folder.write("dotfiles/lumaquintrel/state.json", "{");
+    const auto rejected = std::get<Store::Rejected>(store.load(now));
+    EXPECT_EQ(rejected.setAsideAt.parent_path(), kept.parent_path());
+    store.save(state);
+    EXPECT_TRUE(is_symlink(symlink_status(store.fileURL())));
+    EXPECT_EQ(EqualizerStateCodec::decode(contentsOf(kept)), state);
 }
 
 TEST_F(SettingsFile, ARefusedFileThatCannotBeMovedStaysAndIsNeverOverwritten) {

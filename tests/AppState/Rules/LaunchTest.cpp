@@ -1,8 +1,11 @@
 #include "AppState/Rules/Launch/PerformanceRunPaths.h"
 #include "AppState/Rules/Launch/SingleInstanceLock.h"
+#include "Platform/Runtime/FileDescriptor.h"
 #include "support/TemporaryFolder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 
 #include <cstdlib>
 
@@ -42,6 +45,42 @@ TEST(SingleInstanceLock, APlaceThatCannotHoldItIsNotMistakenForAnotherCopy) {
     const TemporaryFolder folder;
     for (const fs::path& file : {folder.write("file", "") / "instance.lock", folder.path()})
         EXPECT_FALSE(std::get<SingleInstanceLock::Unavailable>(SingleInstanceLock::acquire(file, 1)).reason.empty());
+}
+
+fs::perms modeOf(const fs::path& path) {
+    return fs::symlink_status(path).permissions();
+}
+
+TEST(SingleInstanceLock, NoOtherUserCanHoldItAndNoLinkIsFollowed) {
+    const TemporaryFolder folder;
+    const fs::path file = folder / "new/instance.lock";
+    ASSERT_TRUE(std::holds_alternative<SingleInstanceLock>(SingleInstanceLock::acquire(file, 1)));
+    EXPECT_EQ(modeOf(file.parent_path()), fs::perms::owner_all);
+    EXPECT_EQ(modeOf(file), fs::perms::owner_read | fs::perms::owner_write);
+
+    // An earlier version's file, which a neighbour opened while anyone could and holds since.
+    const fs::path old = folder.write("old/instance.lock", "");
+    fs::permissions(old,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(old.parent_path(), fs::perms::owner_all);
+    const FileDescriptor neighbour{::open(old.c_str(), O_RDONLY)};
+    ASSERT_EQ(::flock(neighbour.get(), LOCK_EX | LOCK_NB), 0);
+    EXPECT_TRUE(std::holds_alternative<SingleInstanceLock>(SingleInstanceLock::acquire(old, 2)));
+
+    const fs::path victim = folder.write("victim", "precious");
+    fs::create_directory(folder / "linked");
+    fs::permissions(folder / "linked", fs::perms::owner_all);
+    fs::create_symlink(victim, folder / "linked/instance.lock");
+    const fs::path open = folder.write("open/instance.lock", "");
+    fs::permissions(open.parent_path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const fs::path theirs = folder.write("theirs/instance.lock", "");
+    fs::permissions(theirs.parent_path(), fs::perms::owner_all);
+    ASSERT_EQ(::chown(theirs.parent_path().c_str(), 65534, 65534), 0);
+    for (const fs::path& refused : {folder / "linked/instance.lock", open, theirs}) {
+        SCOPED_TRACE(refused.parent_path().filename().string());
+        EXPECT_FALSE(std::get<SingleInstanceLock::Unavailable>(SingleInstanceLock::acquire(refused, 3)).reason.empty());
+    }
+    EXPECT_EQ(contentsOf(victim), "precious");
 }
 
 TEST(PerformanceRunPaths, NothingLeadsOutOfTheTemporaryFolder) {

@@ -91,7 +91,9 @@ TEST_F(ProgramLifecycle, ASecondLaunchOpensTheFirstOnesStudioAndExits) {
 }
 
 TEST_F(ProgramLifecycle, ASecondLaunchGivesUpOnACopyThatDoesNotAnswer) {
+    std::filesystem::permissions(stateFile().parent_path(), std::filesystem::perms::owner_all);
     const auto held = SingleInstanceLock::acquire(stateFile().parent_path() / "instance.lock", getpid());
+    ASSERT_TRUE(std::holds_alternative<SingleInstanceLock>(held));
     RunningProgram second = launch();
     EXPECT_EQ(second.waitForExit(), 0);
     EXPECT_THAT(second.log(), HasSubstr("does not answer"));

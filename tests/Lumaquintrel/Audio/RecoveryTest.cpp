@@ -47,6 +47,24 @@ TEST_F(ControllerRecovery, NothingIsTouchedBeforeTheAgreement) {
     expectEqualizedOn(speakers);
 }
 
+TEST_F(ControllerRecovery, WithoutTheLockItLeavesTheSoundToAnotherCopyUntilThatOneHasGone) {
+    options.looksForAnotherCopy = true;
+    system.runAnotherCopy(4242);
+    AudioController& audio = controller();
+    EXPECT_EQ(audio.start(), AudioStartResult::failed);
+    EXPECT_EQ(system.callCount(AudioCall::createProcessTap), 0);
+    EXPECT_NEAR(heardDB(speakers), 0, toleranceDB);
+    ASSERT_EQ(noticeKind(), Kind::audioFailure);
+    EXPECT_THAT(noticeDetail(), HasSubstr("Another copy of Lumaquintrel is already equalizing your sound"));
+    EXPECT_EQ(audio.notice()->action, StudioNotice::Action::restartAudio);
+
+    EXPECT_TRUE(audio.restartAudio()) << "while it still runs";
+    EXPECT_EQ(system.callCount(AudioCall::createProcessTap), 0);
+    system.runAnotherCopy(std::nullopt);
+    EXPECT_EQ(audio.restartAudio(), std::nullopt);
+    expectEqualizedOn(speakers);
+}
+
 TEST_F(ControllerRecovery, StartedWithNoOutputItWaitsForOne) {
     speakers.unplug();
     headphones.unplug();

@@ -1,11 +1,15 @@
 #include "AppState/Equalizer/BuiltInPresets.h"
+#include "Lumaquintrel/Audio/Curve/SettingsKeeper.h"
 #include "Platform/Storage/FileError.h"
 #include "support/Controller/ControllerTest.h"
+
+#include <sys/stat.h>
 
 namespace lq {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using Kind = StudioNotice::Kind;
 using ControllerSettings = ControllerTest;
 
@@ -99,6 +103,61 @@ TEST_F(ControllerSettings, AFailedWriteIsToldAndMadeUpForByTheNext) {
     audio.savePreset("Mine");
     EXPECT_EQ(noticeKind(), std::nullopt);
     EXPECT_EQ(storedState().savedPresets().at(0).preampDb, -6);
+}
+
+TEST_F(ControllerSettings, AFailedSaveIsTriedAgainByItselfUntilItSucceedsAndThenItsNoticeGoes) {
+    AudioController& audio = start();
+    std::filesystem::create_directories(stateFile() / "in the way");
+    audio.setPreamp(-6);
+    settle();
+    for (int retry = 0; retry < 3; ++retry) {
+        scheduler.advance(SettingsKeeper::retryDelay);
+        ASSERT_EQ(noticeKind(), Kind::settingsNotSaved);
+    }
+
+    std::filesystem::remove_all(stateFile());
+    scheduler.advance(SettingsKeeper::retryDelay);
+    EXPECT_EQ(noticeKind(), std::nullopt);
+    EXPECT_EQ(storedState().draftPreset()->preampDb, -6);
+}
+
+TEST_F(ControllerSettings, AFileReplacedWhileItRunsIsKeptAsideAndTheNoticeSaysWhere) {
+    AudioController& audio = start();
+    audio.setPreamp(-3);
+    settle();
+    ASSERT_EQ(noticeKind(), std::nullopt);
+
+    const std::string restored = R"({"schemaVersion":6,"from":"a backup"})";
+    std::filesystem::rename(home.write("backup.json", restored), stateFile());
+    audio.setPreamp(-6);
+    settle();
+
+    EXPECT_EQ(storedState().draftPreset()->preampDb, -6);
+    ASSERT_EQ(noticeKind(), Kind::settingsUnreadable);
+    EXPECT_EQ(audio.notice()->action, StudioNotice::Action::showSavedSettings);
+    const std::filesystem::path kept = audio.quarantinedStateURL().value();
+    EXPECT_EQ(contentsOf(kept), restored);
+    EXPECT_THAT(noticeDetail(),
+                testing::AllOf(HasSubstr("Another program changed them"), HasSubstr(kept.filename().string())));
+}
+
+TEST_F(ControllerSettings, TheNoticeSaysWhetherAnUnreadableFileWasMovedOrStaysInTheWay) {
+    ASSERT_EQ(::mkfifo(stateFile().c_str(), 0600), 0);
+    {
+        AudioController& audio = start();
+        EXPECT_THAT(noticeDetail(), HasSubstr("kept aside rather than overwritten"));
+        EXPECT_TRUE(std::filesystem::is_fifo(audio.quarantinedStateURL().value()));
+        audio.setPreamp(-6);
+        settle();
+        EXPECT_EQ(noticeKind(), Kind::settingsUnreadable);
+        EXPECT_EQ(storedState().draftPreset()->preampDb, -6);
+        quit();
+    }
+    std::filesystem::remove(stateFile());
+    std::filesystem::create_directories(stateFile() / "in the way");
+    start();
+    EXPECT_EQ(noticeKind(), Kind::settingsUnreadable);
+    EXPECT_THAT(noticeDetail(), testing::AllOf(HasSubstr("left where they are"), Not(HasSubstr("kept aside"))));
 }
 
 }  // namespace

@@ -81,6 +81,41 @@ TEST(Files, AWriteNeverGoesThroughALink) {
     EXPECT_EQ(contentsOf(folder / "link"), "new");
 }
 
+TEST(Files, TheProgramsOwnFoldersAndFilesAreForItsUserAlone) {
+    const TemporaryFolder folder;
+    createFolders(folder / "a/b");
+    writeFileAtomically(folder / "a/b/file", "new");
+    for (const fs::path& made : {folder / "a", folder / "a/b"})
+        EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+    EXPECT_EQ(fs::status(folder / "a/b/file").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::create_directory(folder / "older");
+    fs::create_directory(folder / "theirs");
+    const auto open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_exec;
+    for (const char* name : {"older", "theirs"})
+        fs::permissions(folder / name, open);
+    ASSERT_EQ(::chown((folder / "theirs").c_str(), 65534, 65534), 0);
+    makeFolderPrivate(folder / "older");
+    makeFolderPrivate(folder / "theirs");
+    EXPECT_EQ(fs::status(folder / "older").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(folder / "theirs").permissions(), open);
+}
+
+TEST(Files, ALinkedFileIsReachedAtTheEndOfItsLinksWhenThatIsAFileOrNothingYet) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.write("kept/file", "");
+    fs::create_symlink("kept/file", folder / "link");
+    fs::create_symlink(folder / "link", folder / "link-to-link");
+    fs::create_symlink("kept/absent", folder / "dangling");
+    fs::create_symlink("/dev/zero", folder / "device");
+    fs::create_symlink("kept", folder / "folder");
+    fs::create_symlink("loop", folder / "loop");
+    EXPECT_EQ(linkedFile(folder / "link-to-link"), file);
+    EXPECT_EQ(linkedFile(folder / "dangling"), folder / "kept/absent");
+    for (const char* unfollowed : {"device", "folder", "loop", "plain"})
+        EXPECT_EQ(linkedFile(folder / unfollowed), folder / unfollowed);
+}
+
 TEST(FilesDeathTest, AFullDiskOrAKillInMidWriteLeavesTheOldFile) {
     const TemporaryFolder folder;
     const fs::path file = folder.write("file", "old");

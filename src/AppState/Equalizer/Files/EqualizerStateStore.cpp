@@ -25,52 +25,70 @@ std::filesystem::path EqualizerStateStore::defaultFileURL(std::string_view folde
 }
 
 EqualizerStateStore::StateLoadOutcome EqualizerStateStore::load(WallTime now) {
-    StateLoadOutcome outcome = read(now);
+    StateLoadOutcome outcome = read(linkedFile(fileURL_), now);
     wasUnreadable_ = std::holds_alternative<Unreadable>(outcome);
     return outcome;
 }
 
-void EqualizerStateStore::save(const EqualizerState& state) {
-    requireReplaceable();
+std::optional<std::filesystem::path> EqualizerStateStore::save(const EqualizerState& state, WallTime now) {
+    const std::filesystem::path file = linkedFile(fileURL_);
+    const bool setsAside = isInTheWay(file);
     const std::string bytes = EqualizerStateCodec::encode(state);
-    if (fileURL_.has_parent_path())
-        createFolders(fileURL_.parent_path());
-    writeFileAtomically(fileURL_, bytes);
+    if (file.has_parent_path())
+        createFolders(file.parent_path());
+    std::optional<std::filesystem::path> setAsideAt;
+    if (setsAside)
+        setAsideAt = setFileAside(file, now);
+    lastSeen_ = writeFileAtomically(file, bytes);
     wasUnreadable_ = false;
+    return setAsideAt;
 }
 
-EqualizerStateStore::StateLoadOutcome EqualizerStateStore::read(WallTime now) const {
+EqualizerStateStore::StateLoadOutcome EqualizerStateStore::read(const std::filesystem::path& file, WallTime now) {
+    lastSeen_.emplace();
+    FileStamp stamp;
     try {
-        return Loaded{EqualizerStateCodec::decode(readFile(fileURL_, maximumByteCount))};
+        EqualizerState state = EqualizerStateCodec::decode(readFile(file, maximumByteCount, &stamp));
+        lastSeen_ = stamp;
+        return Loaded{std::move(state)};
     } catch (const FileError& error) {
         if (error.isMissing())
             return Missing{};
+        // Such a file is never read whole, nor waited for, but it is no settings file either.
+        if (error.isTooLarge() || error.isNotRegular())
+            return setAside(file, error.what(), now);
         return Unreadable{error.what()};
     } catch (const EqualizerStateError& error) {
-        if (const auto version = error.newerSchemaVersion())
+        if (const auto version = error.newerSchemaVersion()) {
+            lastSeen_ = stamp;
             return NewerVersion{*version};
-        return setAside(error.what(), now);
+        }
+        return setAside(file, error.what(), now);
     } catch (const std::runtime_error& error) {
-        return setAside(error.what(), now);
+        return setAside(file, error.what(), now);
     }
 }
 
-EqualizerStateStore::StateLoadOutcome EqualizerStateStore::setAside(const std::string& reason, WallTime now) const {
+EqualizerStateStore::StateLoadOutcome EqualizerStateStore::setAside(const std::filesystem::path& file,
+                                                                    const std::string& reason, WallTime now) const {
     try {
-        std::filesystem::path destination = setFileAside(fileURL_, now);
+        std::filesystem::path destination = setFileAside(file, now);
         return Rejected{reason, std::move(destination)};
     } catch (const FileError& error) {
         return Unreadable{fmt::format("{} (the file could not be set aside: {})", reason, error.what())};
     }
 }
 
-void EqualizerStateStore::requireReplaceable() const {
+bool EqualizerStateStore::isInTheWay(const std::filesystem::path& file) const {
     std::string existing;
+    FileStamp stamp;
     try {
-        existing = readFile(fileURL_, maximumByteCount);
+        existing = readFile(file, maximumByteCount, &stamp);
     } catch (const FileError& error) {
         if (error.isMissing())
-            return;
+            return false;
+        if ((error.isTooLarge() || error.isNotRegular()) && !wasUnreadable_)
+            return true;
         throw unreadableFileInTheWay(fileURL_, error.code());
     }
     const std::optional<std::int64_t> version = EqualizerStateCodec::declaredSchemaVersion(existing);
@@ -78,6 +96,7 @@ void EqualizerStateStore::requireReplaceable() const {
         throw EqualizerStateError::newerFileOnDisk(*version);
     if (wasUnreadable_)
         throw unreadableFileInTheWay(fileURL_, std::make_error_code(std::errc::file_exists));
+    return lastSeen_ && *lastSeen_ != stamp;
 }
 
 }  // namespace lq

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppState/Equalizer/EqualizerState.h"
+#include "Platform/Storage/Files.h"
 
 #include <filesystem>
 #include <variant>
@@ -8,7 +9,9 @@
 namespace lq {
 
 /// The settings file. It never writes over what it could not read or what a newer version wrote, and it moves a file
-/// that it refuses aside. Synchronous; main thread.
+/// that it refuses aside. Nor does it write over a file that another program put there since this store last read or
+/// wrote it: that one is set aside too. A file kept behind a symbolic link is read, replaced and set aside where the
+/// link leads. Synchronous; main thread.
 class EqualizerStateStore {
 public:
     struct Loaded {
@@ -40,17 +43,23 @@ public:
     /// Never throws. `now` goes into the name of a file that is set aside.
     [[nodiscard]] StateLoadOutcome load(WallTime now);
 
-    /// Throws `EqualizerStateError` or `FileError`, and then leaves the old file whole.
-    void save(const EqualizerState& state);
+    /// Throws `EqualizerStateError` or `FileError`, and then leaves the old file whole. Gives where a file that was
+    /// changed from outside was set aside before the state took its place; `now` goes into that name.
+    std::optional<std::filesystem::path> save(const EqualizerState& state,
+                                              WallTime now = std::chrono::system_clock::now());
 
 private:
-    [[nodiscard]] StateLoadOutcome read(WallTime now) const;
-    [[nodiscard]] StateLoadOutcome setAside(const std::string& reason, WallTime now) const;
-    void requireReplaceable() const;
+    [[nodiscard]] StateLoadOutcome read(const std::filesystem::path& file, WallTime now);
+    [[nodiscard]] StateLoadOutcome setAside(const std::filesystem::path& file, const std::string& reason,
+                                            WallTime now) const;
+    /// Whether the file at `file` has to be set aside before it is replaced. Throws when it must not be replaced.
+    [[nodiscard]] bool isInTheWay(const std::filesystem::path& file) const;
 
     std::filesystem::path fileURL_;
     /// The cause may pass, but the caller went on without the file's contents and would replace them with defaults.
     bool wasUnreadable_ = false;
+    /// What this store last found at its place or left there; nothing before its first load or save.
+    std::optional<std::optional<FileStamp>> lastSeen_;
 };
 
 }  // namespace lq

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <utility>
@@ -14,8 +15,46 @@
 namespace lq {
 namespace {
 
-constexpr mode_t lockFileMode = 0644;
+constexpr mode_t lockFileMode = 0600;
+constexpr mode_t othersAccess = 0077;
 constexpr std::size_t longestContents = 32;
+
+/// Whoever may open the lock file may hold it, and a read is enough for that. So it lives in a folder that no one else
+/// can enter, and a file that others could have opened is replaced by a new one before it is trusted.
+std::optional<std::string> refusalOfFolder(const std::filesystem::path& folder) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0)
+        return lastSystemError().message();
+    if (status.st_uid != ::geteuid())
+        return "The folder belongs to another user";
+    if ((status.st_mode & othersAccess) != 0)
+        return "Other users can open the folder";
+    return std::nullopt;
+}
+
+/// Opens the lock file without following a link or waiting on a pipe. A file that others could read is replaced.
+FileDescriptor openPrivately(const std::filesystem::path& lockFile) {
+    constexpr int flags = O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    // A launch at the same moment may be replacing the same old file.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        FileDescriptor file{::open(lockFile.c_str(), flags, lockFileMode)};
+        struct stat status {};
+        if (!file || ::fstat(file.get(), &status) != 0)
+            return {};
+        if (!S_ISREG(status.st_mode)) {
+            errno = EINVAL;
+            return {};
+        }
+        if (status.st_uid == ::geteuid() && (status.st_mode & othersAccess) == 0)
+            return file;
+        if (::unlink(lockFile.c_str()) != 0 && errno != ENOENT)
+            return {};
+        file = FileDescriptor{::open(lockFile.c_str(), flags | O_EXCL, lockFileMode)};
+        if (file || errno != EEXIST)
+            return file;
+    }
+    return {};
+}
 
 std::optional<std::int32_t> readHolder(const FileDescriptor& file) {
     std::array<char, longestContents> bytes{};
@@ -48,8 +87,10 @@ SingleInstanceLock::Outcome SingleInstanceLock::acquire(const std::filesystem::p
     } catch (const FileError& error) {
         return Unavailable{error.what()};
     }
+    if (auto refusal = refusalOfFolder(lockFile.parent_path()))
+        return Unavailable{std::move(*refusal)};
 
-    FileDescriptor file{::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, lockFileMode)};
+    FileDescriptor file = openPrivately(lockFile);
     if (!file)
         return Unavailable{lastSystemError().message()};
 

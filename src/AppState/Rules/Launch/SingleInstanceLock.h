@@ -29,7 +29,9 @@ public:
     /// "instance.lock" in the named folder under Application Support. Throws `FileError` when the user has no home.
     [[nodiscard]] static std::filesystem::path lockFileURL(std::string_view folderName);
 
-    /// Never waits and never throws. The holder's `processID` is left in the file for the copies that come later.
+    /// Never waits and never throws. The holder's `processID` is left in the file for the copies that come later. The
+    /// lock is only as good as its folder: one that belongs to another user or that others can enter makes it
+    /// `Unavailable`, and so does a link at `lockFile`, which is never followed.
     [[nodiscard]] static Outcome acquire(const std::filesystem::path& lockFile, std::int32_t processID);
 
 private:

@@ -80,4 +80,16 @@ std::string unreadableDetail(std::string_view text) {
                        text);
 }
 
+std::string leftInPlaceDetail(std::string_view text) {
+    return fmt::format("They were left where they are rather than overwritten, and Lumaquintrel started with default "
+                       "presets. Changes you make now are not saved while that file is there. {}",
+                       text);
+}
+
+std::string changedOutsideDetail(std::string_view setAsideName) {
+    return fmt::format("Another program changed them while Lumaquintrel was running. That file was kept aside as "
+                       "“{}” rather than overwritten, and your current settings were saved in its place.",
+                       setAsideName);
+}
+
 }  // namespace lq::StudioNoticeCopy

@@ -40,10 +40,18 @@ using UnsupportedOutputReason = std::variant<Multichannel, SampleRate, CallMode,
                                                   bool isEqualizerOn);
 [[nodiscard]] std::string notSavedDetail(std::string_view reason);
 [[nodiscard]] std::string unreadableDetail(std::string_view text);
+/// When the file could not be moved aside, and stays where it was.
+[[nodiscard]] std::string leftInPlaceDetail(std::string_view text);
+/// When another program replaced or changed the file while this one ran; `setAsideName` is where that file went.
+[[nodiscard]] std::string changedOutsideDetail(std::string_view setAsideName);
 
 inline constexpr std::string_view newerSettingsDetail =
     "They were saved by a newer version of Lumaquintrel, so this version left them untouched. "
     "Changes you make now last until you quit and are not saved. Update Lumaquintrel to use your settings.";
+
+inline constexpr std::string_view anotherCopyDetail =
+    "Another copy of Lumaquintrel is already equalizing your sound, so this one leaves it alone rather than "
+    "equalizing it twice. Use the other copy, or quit it and choose Restart Audio here.";
 
 inline constexpr std::string_view waitingForSoundDetail =
     "It turns back on as soon as sound reaches it. If you hear sound and it stays off, system audio access is off.";

@@ -23,7 +23,7 @@ void SettingsKeeper::load(EqualizerStateStore& store) {
                    [&](const Store::Loaded& loaded) { state_ = loaded.state; },
                    [](const Store::Missing&) {},
                    [&](const Store::Unreadable& file) {
-                       noteFailedLoad(StudioNoticeCopy::unreadableDetail(file.reason), file.reason);
+                       noteFailedLoad(StudioNoticeCopy::leftInPlaceDetail(file.reason), file.reason);
                    },
                    [&](const Store::Rejected& file) {
                        setAsideAt_ = file.setAsideAt;
@@ -68,16 +68,27 @@ void SettingsKeeper::flush() {
         setErrorMessage(std::nullopt);
     } catch (const std::exception& error) {
         setErrorMessage(StudioNoticeCopy::notSavedDetail(error.what()));
+        // Space comes back and files move without a word, and a kill before the next edit would lose this one.
+        if (store_)
+            pendingSave_ = scheduler_.after(retryDelay, [this] { flush(); });
     }
 }
 
 void SettingsKeeper::write(const EqualizerState& state) {
     if (!store_)
         throw AudioControllerError::persistenceUnavailable();
-    if (!isSuspended_)
-        store_->save(state);
+    if (!isSuspended_) {
+        if (auto setAsideAt = store_->save(state, scheduler_.wallTime()))
+            noteChangedOutside(std::move(*setAsideAt));
+    }
     isUnsaved_ = false;
     pendingSave_.cancel();
+}
+
+void SettingsKeeper::noteChangedOutside(std::filesystem::path setAsideAt) {
+    recoveryMessage_ = StudioNoticeCopy::changedOutsideDetail(setAsideAt.filename().string());
+    setAsideAt_ = std::move(setAsideAt);
+    onMessageChanged_();
 }
 
 void SettingsKeeper::setErrorMessage(std::optional<std::string> message) {

@@ -13,8 +13,10 @@ namespace lq {
 class SettingsKeeper {
 public:
     static constexpr Duration saveDelay = 500ms;
+    /// How long a save that failed waits before it is tried again by itself.
+    static constexpr Duration retryDelay = 5s;
 
-    /// Loads the file. `onMessageChanged` is told when `errorMessage` changes.
+    /// Loads the file. `onMessageChanged` is told when `errorMessage` or `recoveryMessage` changes after that.
     SettingsKeeper(Scheduler& scheduler, std::optional<EqualizerStateStore> store,
                    std::function<void()> onMessageChanged);
 
@@ -25,7 +27,8 @@ public:
     /// Writes the state and then takes it. Throws, and then keeps the old one.
     void commit(const EqualizerState& state);
     void scheduleSave();
-    /// Writes what is unsaved now. A failure becomes the error message.
+    /// Writes what is unsaved now. A failure becomes the error message, and the write is tried again after `retryDelay`
+    /// and with every later save until one succeeds.
     void flush();
 
     /// A newer version's file is in the way, so changes last for this run only.
@@ -34,7 +37,7 @@ public:
     /// Shows until the next save that succeeds.
     void setErrorMessage(std::optional<std::string> message);
     [[nodiscard]] const std::optional<std::string>& errorMessage() const { return errorMessage_; }
-    /// Why this run began without the user's settings.
+    /// Why this run began without the user's settings, or why the file that was found at a save was set aside.
     [[nodiscard]] const std::optional<std::string>& recoveryMessage() const { return recoveryMessage_; }
     [[nodiscard]] const std::optional<std::filesystem::path>& quarantinedStateURL() const { return setAsideAt_; }
     /// The same for a diagnostics report.
@@ -44,6 +47,7 @@ private:
     void load(EqualizerStateStore& store);
     void noteFailedLoad(std::string message, std::string reason);
     void write(const EqualizerState& state);
+    void noteChangedOutside(std::filesystem::path setAsideAt);
 
     Scheduler& scheduler_;
     std::optional<EqualizerStateStore> store_;

@@ -1,15 +1,23 @@
 #include "Lumaquintrel/Audio/Status/PathLifecycle.h"
 
 #include "Lumaquintrel/Audio/ControllerDuties.h"
+#include "Platform/Runtime/Log.h"
 
 #include <fmt/core.h>
 
 namespace lq {
+namespace {
+
+constexpr Logger log{"audio"};
+
+}  // namespace
 
 AudioStartResult PathLifecycle::start(bool isUserRetry, bool accessIsProven) {
     AudioAccess& access = duties_.access;
     if (isShutDown_ || access.isAwaitingLicense)
         return AudioStartResult::heldBack;
+    if (leavesTheSoundToAnotherCopy())
+        return AudioStartResult::failed;
 
     // Whatever stood in the way before, this start has its own verdict.
     resumesWithDevices_ = false;
@@ -31,6 +39,19 @@ AudioStartResult PathLifecycle::start(bool isUserRetry, bool accessIsProven) {
         duties_.routes.reviveAfterSettleBeat();
     }
     return result;
+}
+
+bool PathLifecycle::leavesTheSoundToAnotherCopy() {
+    if (!duties_.looksForAnotherCopy)
+        return false;
+    const std::optional<ProcessID> other = duties_.audio.anotherCopy();
+    if (!other)
+        return false;
+    log.notice("start: another copy (process {}) already equalizes the sound, so this one builds no path", *other);
+    duties_.troubles = {};
+    duties_.troubles.audioError = std::string(StudioNoticeCopy::anotherCopyDetail);
+    duties_.refreshNotice();
+    return true;
 }
 
 AudioStartResult PathLifecycle::startPipeline(bool accessIsProven) {

@@ -35,6 +35,8 @@ public:
     void noteDevicesChanged();
 
 private:
+    /// Two copies would each equalize what the other already had; the one without the lock gives way.
+    bool leavesTheSoundToAnotherCopy();
     AudioStartResult startPipeline(bool accessIsProven);
     AudioStartResult noteFailedStart(const CapturePipelineError& error);
     std::optional<std::string> release();

@@ -39,6 +39,11 @@ public:
         return process && table_.contains(process->id) ? process->id : noAudioObject;
     }
 
+    std::optional<ProcessID> anotherCopy() override {
+        const std::scoped_lock lock(thread_);
+        return isRunning() ? session_->anotherCopy() : std::nullopt;
+    }
+
     AudioResult<ListenerID> addListener(AudioObjectID object, PropertyAddress address,
                                         std::function<void()> onChange) override {
         const std::scoped_lock lock(thread_);

@@ -2,6 +2,7 @@
 
 #include "Platform/Audio/PipeWire/Model/DeviceRules.h"
 #include "Platform/Audio/PipeWire/Model/StreamRules.h"
+#include "Platform/Runtime/ApplicationIdentity.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 namespace lq::pipewire {
 namespace {
@@ -159,6 +161,16 @@ bool Session::isPlaying(const Playback& playback) const {
 }
 
 // Waiting for it.
+
+std::optional<ProcessID> Session::anotherCopy() const {
+    for (const auto& [id, node] : graph_.nodes) {
+        const Properties& client = graph_.clientOf(node);
+        const auto pid = client.number("pipewire.sec.pid");
+        if (client.text("application.id") == applicationIdentifier && pid && std::cmp_not_equal(*pid, ownProcess_))
+            return static_cast<ProcessID>(*pid);
+    }
+    return std::nullopt;
+}
 
 AudioStatus Session::settle() {
     return waitUntil([this] { return !links_.isWaiting(); });

@@ -15,7 +15,7 @@ PresetExportDocument PresetExportDocument::read(const std::filesystem::path& pat
 }
 
 void PresetExportDocument::write(const std::filesystem::path& path) const {
-    writeFileAtomically(path, data);
+    writeFileAtomically(path, data, sharedFileMode);
 }
 
 }  // namespace lq
