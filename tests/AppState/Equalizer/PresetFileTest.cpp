@@ -45,7 +45,12 @@ TEST_F(PresetFile, AnythingButOneSoundPresetIsRefused) {
              {Error::invalidPresetFile(), "/presets/1", EqualizerJson::presetJson(graphicPreset(4, "Second"))},
              {Error::invalidPresetFile(), "/deviceProfiles/0", profile},
              {Error::invalidPresetFile(), "/activePresetId", flatID},
-             {Error::invalidPresetFile(), "/presets/0/bands/0/gainDb", 1e39},
+             // A gain that is a number, however far out, is wrong as a gain: the file is one preset all the same.
+             {Error::invalidBand(newID, 0), "/presets/0/bands/0/gainDb", 1e39},
+             {Error::invalidBand(newID, 3), "/presets/0/bands/3/gainDb", 1e308},
+             {Error::invalidBand(newID, 3), "/presets/0/bands/3/gainDb", 13},
+             {Error::invalidBand(newID, -1), "/presets/0/preampDb", -1e308},
+             {Error::invalidPresetFile(), "/presets/0/bands/3/gainDb", "loud"},
              {Error::invalidBand(newID, 0), "/presets/0/autoGainComp", true},
              {Error::invalidBand(newID, 0), "/schemaVersion", 1},
          }) {

@@ -24,7 +24,7 @@ PresetExchangeDocument readDocument(std::string_view bytes) {
         header.requireReadable();
         return {.schemaVersion = header.schemaVersion,
                 .enabled = document["enabled"].boolean(),
-                .presets = document["presets"].list(EqualizerJson::readPreset),
+                .presets = document["presets"].list(EqualizerJson::readImportedPreset),
                 .deviceProfiles = document["deviceProfiles"].list(EqualizerJson::readDeviceProfile),
                 .activePresetId = document["activePresetId"].string()};
     } catch (const JsonError&) {
