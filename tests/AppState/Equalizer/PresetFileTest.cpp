@@ -3,6 +3,7 @@
 #include "AppState/Equalizer/Files/PresetFileReader.h"
 #include "AppState/Equalizer/StateFixture.h"
 #include "Platform/Storage/FileError.h"
+#include "Platform/Text/OutsideName.h"
 #include "support/TemporaryFolder.h"
 
 #include <sys/stat.h>
@@ -21,6 +22,21 @@ TEST_F(PresetFile, AnImportNeverDisplacesAPreset) {
     EXPECT_NE(state.importPresetFile(bytes), newID);
     EXPECT_THAT(namesOf(state.savedPresets()), ElementsAre("Bass", "Studio", "Flat 2", "Flat 3"));
     EXPECT_EQ(state.activePresetId, flatID);
+}
+
+TEST_F(PresetFile, ANameFromAFileComesInOnOneLineAndCut) {
+    for (const auto& [written, kept] : {
+             std::pair<std::string, std::string>{"evil\nname", "evil name"},
+             {"Warm\u202E3pm.json", "Warm3pm.json"},
+             {std::string(100'000, 'n'), std::string(longestOutsideName, 'n')},
+         }) {
+        EqualizerState imported = state;
+        const std::string id = imported.importPresetFile(exportData(graphicPreset(3, written)));
+        EXPECT_EQ(findPreset(imported.presets, id)->name, kept);
+    }
+    // Nothing to see is no name.
+    expectRefusal(Error::emptyPresetName(newID),
+                  [] { (void)EqualizerPresetCodec::decodePreset(exportData(graphicPreset(3, "\u200F\u202E\u202C"))); });
 }
 
 TEST_F(PresetFile, OnlyTheUsersOwnAreExported) {

@@ -2,6 +2,7 @@
 
 #include "AppState/Equalizer/BuiltInPresets.h"
 #include "AppState/Equalizer/Files/EqualizerJson.h"
+#include "Platform/Text/OutsideName.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Text/Uuid.h"
 
@@ -64,6 +65,7 @@ EqualizerPreset decodePreset(std::string_view bytes) {
         throw EqualizerStateError::invalidPresetFile();
 
     EqualizerPreset& preset = document.presets.front();
+    preset.name = cleanedName(preset.name);
     if (document.schemaVersion == 1)
         preset.mode = EqualizerPresetMode::graphic;
     return exchangeForm(preset);

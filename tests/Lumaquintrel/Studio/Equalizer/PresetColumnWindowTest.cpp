@@ -1,5 +1,6 @@
 #include "AppState/Equalizer/BuiltInPresets.h"
 #include "Platform/Storage/Files.h"
+#include "Platform/Text/OutsideName.h"
 #include "support/EqualizerFixtures.h"
 #include "support/Studio/StudioTest.h"
 
@@ -369,6 +370,19 @@ TEST_F(PresetColumn, OfThousandsOfPresetsOnlyTheRowsInSightAreBuiltAndTabReaches
     key(Qt::Key_Return);
     EXPECT_EQ(audio().selectedPreset().name, "Last");
     EXPECT_EQ(audio().presets().back().name, "Last");
+}
+
+TEST_F(PresetColumn, ANameKeptFromAnEarlierFileIsShownOnOneLineAndCut) {
+    const std::string longName(100'000, 'n');
+    EqualizerState state = stateWith({graphicPreset(1, "Two\nLines\u202E"), graphicPreset(2, longName)});
+    state.activePresetId = testID(2);
+    storeState(state);
+    open();
+    EXPECT_EQ(item(rowPath("Two\nLines\u202E") + "/rowName").property("text"), "Two Lines");
+    EXPECT_EQ(accessible(rowPath("Two\nLines\u202E")).text(QAccessible::Name), "Two Lines, Saved");
+    const QString shown = QString::fromStdString(std::string(longestOutsideName, 'n'));
+    EXPECT_EQ(item(rowPath(longName) + "/rowName").property("text"), shown);
+    EXPECT_EQ(item("presetTitle").property("text"), shown);
 }
 
 TEST_F(PresetColumn, WithMotionTheRowsGlideAsideAndTheDropLandsInPlace) {

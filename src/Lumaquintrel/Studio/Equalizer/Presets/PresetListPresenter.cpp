@@ -9,6 +9,7 @@
 #include "Lumaquintrel/Studio/Shell/Presenting/StudioContext.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioPresetSections.h"
 #include "Lumaquintrel/Studio/Shell/Window/StudioNativeWindow.h"
+#include "Platform/Text/OutsideName.h"
 #include "Platform/Text/Strings.h"
 
 #include <utility>
@@ -79,7 +80,8 @@ void PresetListPresenter::refresh() {
             const bool isDraft = preset.id == BuiltInPresets::draftPresetID;
             const bool isSelected = preset.id == audio().selectedPresetID();
             QString key = toQt(preset.id);
-            QString name = toQt(preset.name);
+            // As shown: a name that came from a file before its import was cleaned may still hold anything.
+            QString name = toQt(cleanedName(preset.name));
             wanted.push_back({
                 .key = std::move(key),
                 .name = std::move(name),
