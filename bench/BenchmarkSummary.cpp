@@ -54,6 +54,7 @@ constexpr std::string_view cost = "CostBenchmark";
 constexpr std::string_view studio = "StudioBenchmark";
 constexpr std::string_view graph = "GraphFrameBenchmark";
 constexpr std::string_view presets = "PresetsPageBenchmark";
+constexpr std::string_view presetColumn = "PresetColumnBenchmark";
 
 /// The private server's graph cycle, 1024 frames at 48 kHz: any buffering that a path adds is at least one of these.
 constexpr double cycleMilliseconds = 1024 / 48.0;
@@ -182,6 +183,38 @@ const std::vector<Figure>& figures() {
          .processorTime = Reading{presets, "ScrollOpenBrand*", "frame_cpu_slowest_ms"},
          .limit = 16,
          .isInclusive = false},
+        {.name = "Equalizer page opened, 10,000 presets, slowest",
+         .unit = "ms",
+         .ours = {presetColumn, "OpenPage*", "open_slowest_ms"},
+         .processorTime = Reading{presetColumn, "OpenPage*", "open_cpu_slowest_ms"},
+         .limit = 16,
+         .isInclusive = false},
+        {.name = "Equalizer page opened, 10,000 presets against 10",
+         .unit = "ms",
+         .ours = {presetColumn, "OpenPage*", "open_mean_ms"},
+         .limit = 1.5,
+         .against = Reading{presetColumn, "OpenPage*", "open_few_mean_ms"},
+         .againstName = "10 presets"},
+        {.name = "Equalizer page search, 10,000 presets, slowest key",
+         .unit = "ms",
+         .ours = {presetColumn, "SearchKeystroke*", "type_slowest_ms"},
+         .processorTime = Reading{presetColumn, "SearchKeystroke*", "type_cpu_slowest_ms"},
+         .limit = 16,
+         .isInclusive = false},
+        {.name = "Window start, 10,000 presets against 10",
+         .unit = "ms",
+         .ours = {presetColumn, "WindowStart*", "start_mean_ms"},
+         .processorTime = Reading{presetColumn, "WindowStart*", "start_cpu_slowest_ms"},
+         .limit = 1.5,
+         .against = Reading{presetColumn, "WindowStart*", "start_few_mean_ms"},
+         .againstName = "10 presets"},
+        {.name = "Shortcut with the page open, 10,000 presets against 10",
+         .unit = "ms",
+         .ours = {presetColumn, "ShortcutSwitch*", "shortcut_mean_ms"},
+         .processorTime = Reading{presetColumn, "ShortcutSwitch*", "shortcut_cpu_slowest_ms"},
+         .limit = 1.5,
+         .against = Reading{presetColumn, "ShortcutSwitch*", "shortcut_few_mean_ms"},
+         .againstName = "10 presets"},
     };
     return all;
 }

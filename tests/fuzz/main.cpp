@@ -20,13 +20,18 @@
 #include "AppState/Usage/Crashes/MetricKitLocation.h"
 #include "Platform/Storage/FilePreferences.h"
 #include "Platform/Text/Json.h"
+#include "Platform/Update/ReleaseArchive.h"
 #include "Platform/Update/ReleaseFeed.h"
+#include "Platform/Update/UpdaterErrors.h"
 #include "fuzz/Mutator.h"
 #include "support/EqualizerFixtures.h"
+#include "support/TarArchive.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <csignal>
@@ -331,6 +336,90 @@ bool readCrash(std::string_view bytes) {
     return found;
 }
 
+// An update's archive, unpacked as the installer does: refused with one of its own codes, or unpacked with nothing
+// outside the bundle, nothing that leads out of it, and nothing but folders, files and links.
+
+/// The bytes as gzip writes them.
+std::string gzipped(std::string_view bytes) {
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error{"Cannot compress a sample."};
+    std::string packed(deflateBound(&stream, bytes.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));  // NOLINT: zlib's own types
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());  // NOLINT: zlib's own types
+    stream.avail_out = static_cast<uInt>(packed.size());
+    const int status = deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    if (status != Z_STREAM_END)
+        throw std::runtime_error{"Cannot compress a sample."};
+    return packed;
+}
+
+std::vector<std::string> archiveSamples() {
+    const std::string bundle = TarArchive()
+                                   .folder("Lumaquintrel.app/")
+                                   .folder("Lumaquintrel.app/bin/")
+                                   .file("Lumaquintrel.app/bin/lumaquintrel", "program", 0755)
+                                   .file("Lumaquintrel.app/Resources/notes.txt", "words")
+                                   .link("Lumaquintrel.app/bin/notes", "../Resources/notes.txt")
+                                   .bytes();
+    const std::string extended = TarArchive()
+                                     .folder("./")
+                                     .pax("path", "Lumaquintrel.app/Resources/" + std::string(120, 'n'))
+                                     .file("long", "long")
+                                     .file("Lumaquintrel.app/install-manifest", "manifest")
+                                     .bytes();
+    return {bundle, extended, gzipped(bundle)};
+}
+
+/// Where a link leads, read as the system reads it, through the links that lead to it.
+bool staysInside(const std::filesystem::path& path, const std::filesystem::path& bundle) {
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+    if (error)
+        return true;  // A link that leads nowhere that exists leads nowhere outside either.
+    const auto [end, inBundle] = std::mismatch(bundle.begin(), bundle.end(), resolved.begin(), resolved.end());
+    return end == bundle.end();
+}
+
+bool unpackArchive(std::string_view bytes) {
+    const std::filesystem::path archive = scratchFolder() / "release.tar";
+    const std::filesystem::path into = scratchFolder() / "into";
+    writeFile(archive, bytes);
+    std::filesystem::create_directory(into);
+    const std::optional<UpdateError> failure = unpackReleaseArchive(archive, into);
+    if (failure) {
+        using Code = UpdaterErrorCode;
+        const std::vector<int> documented{
+            static_cast<int>(Code::archiveUnreadable), static_cast<int>(Code::archivePathLeaves),
+            static_cast<int>(Code::archiveEntryKind), static_cast<int>(Code::bundleNotWritten)};
+        require(std::ranges::find(documented, failure->code) != documented.end(),
+                fmt::format("the archive is refused with a code of another step: {}", failure->code));
+        lastRefusal = failure->reason;
+    }
+
+    const std::filesystem::path bundle = std::filesystem::canonical(into) / bundleFolderName;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(into)) {
+        const std::filesystem::path& path = entry.path();
+        const auto [end, inBundle] = std::mismatch(bundle.begin(), bundle.end(), path.begin(), path.end());
+        require(end == bundle.end(), "an entry was written beside the bundle: " + path.string());
+        struct stat status {};
+        require(::lstat(path.c_str(), &status) == 0, "an unpacked entry cannot be looked at: " + path.string());
+        require(S_ISDIR(status.st_mode) || S_ISREG(status.st_mode) || S_ISLNK(status.st_mode),
+                "an entry of another kind than a folder, a file or a link was unpacked: " + path.string());
+        require(!S_ISREG(status.st_mode) || status.st_nlink == 1, "a hard link was unpacked: " + path.string());
+        require(!S_ISLNK(status.st_mode) || staysInside(path, bundle),
+                "a link that leads out of the bundle was unpacked: " + path.string());
+    }
+    require(std::filesystem::exists(archive) && std::distance(std::filesystem::directory_iterator(scratchFolder()),
+                                                              std::filesystem::directory_iterator()) == 2,
+            "something was written beside the folder that the archive was unpacked into");
+    clearScratchFolder();
+    return !failure;
+}
+
 const std::vector<Target>& targets() {
     static const std::vector<Target> all{
         {"settings", settingsSamples, readSettings, isOneOf<EqualizerStateError, JsonError>},
@@ -340,6 +429,7 @@ const std::vector<Target>& targets() {
         {"preferences", preferenceSamples, readPreferences, isNone},
         {"feed", feedSamples, readFeed, isNone},
         {"crash", crashSamples, readCrash, isNone},
+        {"archive", archiveSamples, unpackArchive, isNone},
     };
     return all;
 }

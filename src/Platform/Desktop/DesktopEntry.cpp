@@ -2,6 +2,7 @@
 
 #include "Platform/Storage/FileError.h"
 #include "Platform/Storage/Folders.h"
+#include "Platform/Text/OutsideName.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -65,7 +66,7 @@ DesktopEntry readDesktopEntry(const fs::path& file, std::string id) {
         const std::string key = line.substr(0, equals);
         const std::string value = line.substr(equals + 1);
         if (key == "Name")
-            entry.name = value;
+            entry.name = cleanedName(value);
         else if (key == "Icon")
             entry.icon = value;
         else if (key == "Exec")

@@ -2,11 +2,12 @@
 
 #include "Platform/Update/UpdaterErrors.h"
 
+#include <archive.h>
+#include <archive_entry.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -22,12 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t blockSize = 512;
 constexpr std::uint64_t largestUnpacked = 1ULL << 30;
 constexpr std::size_t mostEntries = 100'000;
 constexpr std::size_t longestName = 4096;
+constexpr std::size_t readBlockSize = 1 << 16;
 
-using Block = std::array<char, blockSize>;
 using Components = std::vector<std::string>;
 
 UpdateError unreadable(std::string why) {
@@ -37,89 +37,24 @@ UpdateError leaves(const std::string& name) {
     return updaterError(UpdaterErrorCode::archivePathLeaves, "the entry \"" + name + "\" would leave the bundle");
 }
 
-struct GzipCloser {
-    void operator()(gzFile file) const { gzclose(file); }
+struct ArchiveCloser {
+    void operator()(archive* reader) const { archive_read_free(reader); }
 };
 
-/// Reads plain and gzip-compressed files alike.
-class ArchiveReader {
-public:
-    explicit ArchiveReader(const fs::path& path) : file_(gzopen(path.c_str(), "rb")) {}
-
-    [[nodiscard]] bool isOpen() const { return file_ != nullptr; }
-
-    /// Exactly `size` bytes, or false.
-    bool read(char* into, std::size_t size) {
-        while (size > 0) {
-            const int count = gzread(file_.get(), into, static_cast<unsigned>(std::min<std::size_t>(size, 1 << 20)));
-            if (count <= 0)
-                return false;
-            into += count;
-            size -= static_cast<std::size_t>(count);
-        }
-        return true;
-    }
-
-private:
-    std::unique_ptr<gzFile_s, GzipCloser> file_;
-};
-
-std::string field(const Block& header, std::size_t offset, std::size_t length) {
-    const char* start = header.data() + offset;
-    return {start, strnlen(start, length)};
+/// Tar in any of its dialects (ustar, pax, GNU), plain or gzip-compressed; nothing else.
+std::unique_ptr<archive, ArchiveCloser> openTar(const fs::path& path) {
+    std::unique_ptr<archive, ArchiveCloser> reader{archive_read_new()};
+    if (!reader || archive_read_support_filter_gzip(reader.get()) != ARCHIVE_OK ||
+        archive_read_support_filter_none(reader.get()) != ARCHIVE_OK ||
+        archive_read_support_format_tar(reader.get()) != ARCHIVE_OK ||
+        archive_read_open_filename(reader.get(), path.c_str(), readBlockSize) != ARCHIVE_OK)
+        return nullptr;
+    return reader;
 }
 
-std::optional<std::uint64_t> octal(const Block& header, std::size_t offset, std::size_t length) {
-    std::uint64_t value = 0;
-    bool hasDigit = false;
-    for (std::size_t index = offset; index < offset + length; ++index) {
-        const char c = header[index];
-        if (c == ' ' && !hasDigit)
-            continue;
-        if (c == '\0' || c == ' ')
-            break;
-        if (c < '0' || c > '7' || value > (std::uint64_t{1} << 60))
-            return std::nullopt;
-        value = value * 8 + static_cast<std::uint64_t>(c - '0');
-        hasDigit = true;
-    }
-    return hasDigit ? std::optional(value) : std::nullopt;
-}
-
-bool hasGoodChecksum(const Block& header) {
-    const auto stored = octal(header, 148, 8);
-    std::uint64_t sum = 0;
-    for (std::size_t index = 0; index < blockSize; ++index)
-        sum += (index >= 148 && index < 156) ? ' ' : static_cast<unsigned char>(header[index]);
-    return stored == sum;
-}
-
-/// The pax records that name an entry: "path" and "linkpath"; the rest mean nothing here.
-void readPaxRecords(std::string_view records, std::string& path, std::string& linkPath) {
-    while (!records.empty()) {
-        const auto space = records.find(' ');
-        if (space == std::string_view::npos)
-            return;
-        std::size_t length = 0;
-        for (const char c : records.substr(0, space)) {
-            if (c < '0' || c > '9')
-                return;
-            length = length * 10 + static_cast<std::size_t>(c - '0');
-        }
-        if (length <= space + 1 || length > records.size())
-            return;
-        std::string_view record = records.substr(space + 1, length - space - 1);
-        if (record.ends_with('\n'))
-            record.remove_suffix(1);
-        const auto equals = record.find('=');
-        if (equals != std::string_view::npos) {
-            if (record.substr(0, equals) == "path")
-                path = record.substr(equals + 1);
-            else if (record.substr(0, equals) == "linkpath")
-                linkPath = record.substr(equals + 1);
-        }
-        records.remove_prefix(length);
-    }
+std::string reasonOf(archive* reader) {
+    const char* message = archive_error_string(reader);
+    return message != nullptr ? message : "the archive cannot be read";
 }
 
 /// The name's components without "." and empty ones; nothing when it is absolute or climbs with "..".
@@ -170,141 +105,87 @@ fs::path joined(const fs::path& folder, const Components& components) {
 
 class Unpacker {
 public:
-    Unpacker(const fs::path& archive, fs::path folder) : reader_(archive), folder_(std::move(folder)) {}
+    Unpacker(const fs::path& archive, fs::path folder) : reader_(openTar(archive)), folder_(std::move(folder)) {}
 
     std::optional<UpdateError> run() {
-        if (!reader_.isOpen())
+        if (!reader_)
             return unreadable("the archive cannot be opened");
-        std::string longName;
-        std::string longLink;
-        std::size_t entries = 0;
-        while (true) {
-            Block header{};
-            if (!reader_.read(header.data(), blockSize))
-                return unreadable("the archive ends before its end marker");
-            if (std::ranges::all_of(header, [](char c) { return c == '\0'; }))
+        for (std::size_t entries = 0;; ++entries) {
+            archive_entry* entry = nullptr;
+            const int status = archive_read_next_header(reader_.get(), &entry);
+            if (status == ARCHIVE_EOF)
                 return std::nullopt;
-            if (!hasGoodChecksum(header))
-                return unreadable("an entry's header is damaged");
-            if (++entries > mostEntries)
+            // A warning is about what the entry leaves out (ownership, times, a charset), which nothing here uses.
+            if (status != ARCHIVE_OK && status != ARCHIVE_WARN)
+                return unreadable(reasonOf(reader_.get()));
+            if (entries >= mostEntries)
                 return unreadable("the archive holds too many entries");
-            const auto size = octal(header, 124, 12);
-            if (!size)
-                return unreadable("an entry's size cannot be read");
-            const char type = header[156];
-
-            if (type == 'x' || type == 'L' || type == 'K' || type == 'g') {
-                if (*size > longestName * 4)
-                    return unreadable("an entry's extended header is too long");
-                std::string content(*size, '\0');
-                if (!readPadded(content.data(), *size))
-                    return unreadable("the archive ends inside an entry");
-                if (type == 'x')
-                    readPaxRecords(content, longName, longLink);
-                else if (type == 'L')
-                    longName = content.c_str();  // NOLINT(readability-redundant-string-cstr): ends at the NUL
-                else if (type == 'K')
-                    longLink = content.c_str();  // NOLINT(readability-redundant-string-cstr): ends at the NUL
-                continue;
-            }
-
-            std::string name = std::exchange(longName, {});
-            if (name.empty()) {
-                name = field(header, 0, 100);
-                const std::string prefix =
-                    std::memcmp(header.data() + 257, "ustar", 5) == 0 ? field(header, 345, 155) : std::string();
-                if (!prefix.empty())
-                    name = fmt::format("{}/{}", prefix, name);
-            }
-            std::string link = std::exchange(longLink, {});
-            if (link.empty())
-                link = field(header, 157, 100);
-
-            if (auto failure = unpackEntry(type, name, link, *size, octal(header, 100, 8).value_or(0644)))
+            if (auto failure = unpackEntry(entry))
                 return failure;
         }
     }
 
 private:
-    bool readPadded(char* into, std::uint64_t size) {
-        if (!reader_.read(into, size))
-            return false;
-        return skip((blockSize - size % blockSize) % blockSize);
-    }
-
-    bool skip(std::uint64_t size) {
-        Block discard{};
-        while (size > 0) {
-            const auto count = std::min<std::uint64_t>(size, blockSize);
-            if (!reader_.read(discard.data(), count))
-                return false;
-            size -= count;
-        }
-        return true;
-    }
-
-    std::optional<UpdateError> unpackEntry(char type, const std::string& name, const std::string& link,
-                                           std::uint64_t size, std::uint64_t mode) {
-        // A NUL that a pax record carries would end the name that the system sees before the one checked here.
-        if (name.find('\0') != std::string::npos || link.find('\0') != std::string::npos)
-            return leaves(name.c_str());  // NOLINT(readability-redundant-string-cstr): the name up to that NUL
+    std::optional<UpdateError> unpackEntry(archive_entry* entry) {
+        const char* rawName = archive_entry_pathname(entry);
+        if (rawName == nullptr)
+            return unreadable("an entry has no name");
+        const std::string name = rawName;
+        const char* rawLink = archive_entry_symlink(entry);
+        const std::string link = rawLink != nullptr ? rawLink : "";
+        if (name.size() > longestName || link.size() > longestName)
+            return unreadable("an entry's name is too long");
         const auto components = componentsOf(name);
         if (!components)
             return leaves(name);
+        const mode_t kind = archive_entry_filetype(entry);
+        const bool isHardLink = archive_entry_hardlink(entry) != nullptr;
         if (components->empty()) {  // "./", the archive's own root
-            if (type != '5')
+            if (kind != AE_IFDIR || isHardLink)
                 return leaves(name);
             return std::nullopt;
         }
         if ((*components)[0] != bundleFolderName)
             return leaves(name);
-        // The installed bundle keeps its own manifest; the one made where the release was staged is dropped.
-        if (components->size() > 1 && (*components)[1] == installManifestName) {
-            const bool hasContents = type == '0' || type == '\0' || type == '7';
-            if (hasContents && !skip(size + (blockSize - size % blockSize) % blockSize))
-                return unreadable("the archive ends inside an entry");
+        // The installed bundle keeps its own manifest; the one made where the release was staged is dropped, and
+        // its contents are skipped by the next header.
+        if (components->size() > 1 && (*components)[1] == installManifestName)
             return std::nullopt;
-        }
         for (std::size_t length = 1; length < components->size(); ++length) {
             if (links_.contains(
                     Components(components->begin(), components->begin() + static_cast<std::ptrdiff_t>(length))))
                 return leaves(name);
         }
+        if (isHardLink || (kind != AE_IFDIR && kind != AE_IFLNK && kind != AE_IFREG))
+            return updaterError(UpdaterErrorCode::archiveEntryKind,
+                                "the entry \"" + name + "\" is neither a file, a folder nor a symbolic link");
+        if (kind == AE_IFLNK && !linkStaysInside(*components, link))
+            return leaves(name);
+
         const fs::path path = joined(folder_, *components);
         std::error_code error;
         fs::create_directories(path.parent_path(), error);
         if (error)
             return notWritten(name, error.message());
 
-        switch (type) {
-        case '5':
+        switch (kind) {
+        case AE_IFDIR:
             if (::mkdir(path.c_str(), 0755) != 0) {
                 struct stat existing {};
                 if (errno != EEXIST || ::lstat(path.c_str(), &existing) != 0 || !S_ISDIR(existing.st_mode))
                     return notWritten(name, std::strerror(errno));
             }
             return std::nullopt;
-        case '2':
-            if (!linkStaysInside(*components, link))
-                return leaves(name);
+        case AE_IFLNK:
             if (::symlink(link.c_str(), path.c_str()) != 0)
                 return notWritten(name, std::strerror(errno));
             links_.insert(*components);
             return std::nullopt;
-        case '0':
-        case '\0':
-        case '7': return writeFile(name, path, size, (mode & 0100) != 0 ? 0755 : 0644);
-        default:
-            return updaterError(UpdaterErrorCode::archiveEntryKind,
-                                "the entry \"" + name + "\" is neither a file, a folder nor a symbolic link");
+        default: return writeFile(name, path, (archive_entry_perm(entry) & 0100) != 0 ? 0755 : 0644);
         }
     }
 
-    std::optional<UpdateError> writeFile(const std::string& name, const fs::path& path, std::uint64_t size,
-                                         mode_t mode) {
-        unpacked_ += size;
-        if (unpacked_ > largestUnpacked)
-            return unreadable("the archive unpacks to more than a bundle ever holds");
+    std::optional<UpdateError> writeFile(const std::string& name, const fs::path& path, mode_t mode) {
         // O_NOFOLLOW: an entry of the same name as a link is written nowhere else than where it says.
         const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
         if (descriptor < 0)
@@ -314,23 +195,27 @@ private:
             ::close(*fd);
             delete fd;
         });
-        std::array<char, 1 << 16> buffer{};
-        for (std::uint64_t left = size; left > 0;) {
-            const auto count = std::min<std::uint64_t>(left, buffer.size());
-            if (!reader_.read(buffer.data(), count))
-                return unreadable("the archive ends inside an entry");
-            for (std::size_t written = 0; written < count;) {
-                const auto result = ::write(descriptor, buffer.data() + written, count - written);
+        // Counted as it comes rather than by the size that the header claims, which a sparse entry can exceed.
+        std::array<char, readBlockSize> buffer{};
+        while (true) {
+            const la_ssize_t count = archive_read_data(reader_.get(), buffer.data(), buffer.size());
+            if (count == 0)
+                break;
+            if (count < 0)
+                return unreadable(reasonOf(reader_.get()));
+            unpacked_ += static_cast<std::uint64_t>(count);
+            if (unpacked_ > largestUnpacked)
+                return unreadable("the archive unpacks to more than a bundle ever holds");
+            for (std::size_t written = 0; written < static_cast<std::size_t>(count);) {
+                const auto result =
+                    ::write(descriptor, buffer.data() + written, static_cast<std::size_t>(count) - written);
                 if (result < 0 && errno != EINTR)
                     return notWritten(name, std::strerror(errno));
                 written += result > 0 ? static_cast<std::size_t>(result) : 0;
             }
-            left -= count;
         }
         if (::fchmod(descriptor, mode) != 0)
             return notWritten(name, std::strerror(errno));
-        if (!skip((blockSize - size % blockSize) % blockSize))
-            return unreadable("the archive ends inside an entry");
         return std::nullopt;
     }
 
@@ -338,7 +223,7 @@ private:
         return updaterError(UpdaterErrorCode::bundleNotWritten, "\"" + name + "\" could not be written: " + why);
     }
 
-    ArchiveReader reader_;
+    std::unique_ptr<archive, ArchiveCloser> reader_;
     fs::path folder_;
     std::set<Components> links_;
     std::uint64_t unpacked_ = 0;

@@ -88,6 +88,8 @@ TEST_F(ParametricText, ThePresetIsNamedAfterTheFileAndPaddedWithNeutralFilters) 
     for (const auto& [fileName, name] : {std::pair{"Open Back 1.5 parametric eq.txt", "Open Back 1.5"},
                                          {"My EQ EQ.txt", "My EQ"},
                                          {"Caf\xE9", "Caf\uFFFD"},
+                                         {"evil\nname.txt", "evil name"},
+                                         {"\u202Egnp.Bass ParametricEQ.txt", "gnp.Bass"},
                                          {".txt", "Imported Correction"}})
         EXPECT_EQ(presetName(fileName), name);
 

@@ -3,6 +3,7 @@
 #include "AppState/Equalizer/Files/PresetFileReader.h"
 #include "AppState/Equalizer/StateFixture.h"
 #include "Platform/Storage/FileError.h"
+#include "Platform/Text/OutsideName.h"
 #include "support/TemporaryFolder.h"
 
 #include <sys/stat.h>
@@ -21,6 +22,21 @@ TEST_F(PresetFile, AnImportNeverDisplacesAPreset) {
     EXPECT_NE(state.importPresetFile(bytes), newID);
     EXPECT_THAT(namesOf(state.savedPresets()), ElementsAre("Bass", "Studio", "Flat 2", "Flat 3"));
     EXPECT_EQ(state.activePresetId, flatID);
+}
+
+TEST_F(PresetFile, ANameFromAFileComesInOnOneLineAndCut) {
+    for (const auto& [written, kept] : {
+             std::pair<std::string, std::string>{"evil\nname", "evil name"},
+             {"Warm\u202E3pm.json", "Warm3pm.json"},
+             {std::string(100'000, 'n'), std::string(longestOutsideName, 'n')},
+         }) {
+        EqualizerState imported = state;
+        const std::string id = imported.importPresetFile(exportData(graphicPreset(3, written)));
+        EXPECT_EQ(findPreset(imported.presets, id)->name, kept);
+    }
+    // Nothing to see is no name.
+    expectRefusal(Error::emptyPresetName(newID),
+                  [] { (void)EqualizerPresetCodec::decodePreset(exportData(graphicPreset(3, "\u200F\u202E\u202C"))); });
 }
 
 TEST_F(PresetFile, OnlyTheUsersOwnAreExported) {
@@ -45,7 +61,12 @@ TEST_F(PresetFile, AnythingButOneSoundPresetIsRefused) {
              {Error::invalidPresetFile(), "/presets/1", EqualizerJson::presetJson(graphicPreset(4, "Second"))},
              {Error::invalidPresetFile(), "/deviceProfiles/0", profile},
              {Error::invalidPresetFile(), "/activePresetId", flatID},
-             {Error::invalidPresetFile(), "/presets/0/bands/0/gainDb", 1e39},
+             // A gain that is a number, however far out, is wrong as a gain: the file is one preset all the same.
+             {Error::invalidBand(newID, 0), "/presets/0/bands/0/gainDb", 1e39},
+             {Error::invalidBand(newID, 3), "/presets/0/bands/3/gainDb", 1e308},
+             {Error::invalidBand(newID, 3), "/presets/0/bands/3/gainDb", 13},
+             {Error::invalidBand(newID, -1), "/presets/0/preampDb", -1e308},
+             {Error::invalidPresetFile(), "/presets/0/bands/3/gainDb", "loud"},
              {Error::invalidBand(newID, 0), "/presets/0/autoGainComp", true},
              {Error::invalidBand(newID, 0), "/schemaVersion", 1},
          }) {

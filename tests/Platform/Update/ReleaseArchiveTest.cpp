@@ -91,8 +91,8 @@ TEST(ReleaseArchive, RefusesWhatWouldLeaveTheBundleOrIsNoFile) {
         {"a link whose pax target holds a NUL",
          bundle().pax("linkpath", std::string("..\0", 3)).link("Lumaquintrel.app/up", "x").bytes(),
          UpdaterErrorCode::archivePathLeaves},
-        {"a pax path that holds a NUL",
-         bundle().pax("path", std::string("Lumaquintrel.app/evil\0x", 23)).file("x", "x").bytes(),
+        {"a pax path that climbs out before a NUL",
+         bundle().pax("path", std::string("../evil\0Lumaquintrel.app/x", 26)).file("x", "x").bytes(),
          UpdaterErrorCode::archivePathLeaves},
         {"a file through a link",
          bundle().link("Lumaquintrel.app/up", ".").file("Lumaquintrel.app/up/evil", "x").bytes(),
@@ -114,6 +114,19 @@ TEST(ReleaseArchive, RefusesWhatWouldLeaveTheBundleOrIsNoFile) {
         EXPECT_THAT(unpacked.folder.names(), ElementsAre("archive.tar", "into"));
         EXPECT_FALSE(fs::exists("/tmp/evil"));
     }
+}
+
+TEST(ReleaseArchive, ANameThatANulCutsShortIsCheckedAsItIsWritten) {
+    // The name checked is the one written: the part before the NUL, wherever the rest would have led.
+    const Unpacked unpacked(TarArchive()
+                                .folder("Lumaquintrel.app/")
+                                .pax("path", std::string("Lumaquintrel.app/kept\0/../../evil", 33))
+                                .file("x", "inside")
+                                .bytes());
+    ASSERT_EQ(unpacked.failure, std::nullopt);
+    EXPECT_EQ(contentsOf(unpacked.bundle() / "kept"), "inside");
+    EXPECT_THAT(unpacked.folder.names(), ElementsAre("archive.tar", "into"));
+    EXPECT_FALSE(fs::exists(unpacked.folder / "evil"));
 }
 
 }  // namespace

@@ -2,8 +2,23 @@
 
 #include "Platform/Text/Iso8601.h"
 
+#include <cmath>
+#include <limits>
+
 namespace lq::EqualizerJson {
 namespace {
+
+float strictGain(const JsonReader& gain) {
+    return gain.float32();
+}
+
+/// A gain that no 32-bit float holds becomes an infinite one, which validation refuses by its band or preamp.
+float anyGain(const JsonReader& gain) {
+    const double number = gain.float64();
+    if (std::abs(number) <= static_cast<double>(std::numeric_limits<float>::max()))
+        return static_cast<float>(number);
+    return number < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+}
 
 EqualizerPresetMode readMode(const std::optional<JsonReader>& mode) {
     if (!mode)
@@ -21,8 +36,20 @@ WallTime readDate(const JsonReader& date) {
     return *time;
 }
 
+template <float (*readGain)(const JsonReader&)>
 EqualizerBand readBand(const JsonReader& band) {
-    return {readFilterType(band["type"]), band["freqHz"].float64(), band["gainDb"].float32(), band["q"].float64()};
+    return {readFilterType(band["type"]), band["freqHz"].float64(), readGain(band["gainDb"]), band["q"].float64()};
+}
+
+template <float (*readGain)(const JsonReader&)>
+EqualizerPreset readPresetWith(const JsonReader& preset) {
+    return {.id = preset["id"].string(),
+            .name = preset["name"].string(),
+            .builtIn = preset["builtIn"].boolean(),
+            .mode = readMode(preset.find("mode")),
+            .preampDb = readGain(preset["preampDb"]),
+            .autoGainComp = preset["autoGainComp"].boolean(),
+            .bands = preset["bands"].list(readBand<readGain>)};
 }
 
 Json bandJson(const EqualizerBand& band) {
@@ -55,13 +82,11 @@ EqualizerFilterType readFilterType(const JsonReader& type) {
 }
 
 EqualizerPreset readPreset(const JsonReader& preset) {
-    return {.id = preset["id"].string(),
-            .name = preset["name"].string(),
-            .builtIn = preset["builtIn"].boolean(),
-            .mode = readMode(preset.find("mode")),
-            .preampDb = preset["preampDb"].float32(),
-            .autoGainComp = preset["autoGainComp"].boolean(),
-            .bands = preset["bands"].list(readBand)};
+    return readPresetWith<strictGain>(preset);
+}
+
+EqualizerPreset readImportedPreset(const JsonReader& preset) {
+    return readPresetWith<anyGain>(preset);
 }
 
 DeviceProfile readDeviceProfile(const JsonReader& profile) {

@@ -19,6 +19,9 @@ struct SchemaHeader {
 
 [[nodiscard]] EqualizerFilterType readFilterType(const JsonReader& type);
 [[nodiscard]] EqualizerPreset readPreset(const JsonReader& preset);
+/// The same, except that a gain or preamp too large for a 32-bit float is read as infinite, for validation to refuse
+/// with its band: a preset file from elsewhere is told what is wrong with it, not that it is no preset.
+[[nodiscard]] EqualizerPreset readImportedPreset(const JsonReader& preset);
 [[nodiscard]] DeviceProfile readDeviceProfile(const JsonReader& profile);
 [[nodiscard]] EqualizerState readState(const JsonReader& state);
 

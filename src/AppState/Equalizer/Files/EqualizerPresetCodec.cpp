@@ -2,6 +2,7 @@
 
 #include "AppState/Equalizer/BuiltInPresets.h"
 #include "AppState/Equalizer/Files/EqualizerJson.h"
+#include "Platform/Text/OutsideName.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Text/Uuid.h"
 
@@ -24,7 +25,7 @@ PresetExchangeDocument readDocument(std::string_view bytes) {
         header.requireReadable();
         return {.schemaVersion = header.schemaVersion,
                 .enabled = document["enabled"].boolean(),
-                .presets = document["presets"].list(EqualizerJson::readPreset),
+                .presets = document["presets"].list(EqualizerJson::readImportedPreset),
                 .deviceProfiles = document["deviceProfiles"].list(EqualizerJson::readDeviceProfile),
                 .activePresetId = document["activePresetId"].string()};
     } catch (const JsonError&) {
@@ -64,6 +65,7 @@ EqualizerPreset decodePreset(std::string_view bytes) {
         throw EqualizerStateError::invalidPresetFile();
 
     EqualizerPreset& preset = document.presets.front();
+    preset.name = cleanedName(preset.name);
     if (document.schemaVersion == 1)
         preset.mode = EqualizerPresetMode::graphic;
     return exchangeForm(preset);

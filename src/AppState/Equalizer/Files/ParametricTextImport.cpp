@@ -3,6 +3,7 @@
 #include "AppState/Equalizer/Files/ParametricTextLine.h"
 #include "Platform/Text/Encoding.h"
 #include "Platform/Text/Folding.h"
+#include "Platform/Text/OutsideName.h"
 #include "Platform/Text/Strings.h"
 
 #include <utility>
@@ -63,7 +64,7 @@ Parsed parse(std::string_view bytes) {
 
 std::string presetName(std::string_view fileName) {
     const std::string_view stem = fileName.substr(0, fileName.rfind('.'));
-    const std::string name = trimmed(repairedUtf8(withoutFormatName(stem)));
+    const std::string name = trimmed(cleanedName(withoutFormatName(stem)));
     return name.empty() || name.starts_with('.') ? "Imported Correction" : name;
 }
 

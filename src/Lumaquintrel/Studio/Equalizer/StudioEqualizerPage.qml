@@ -71,22 +71,16 @@ Item {
                     accessibilityLabel: "Search presets"
                     onEdited: text => page.presetQuery = text
                 }
-                DivuduvoScrollView {
-                    id: scroller
-                    objectName: "presetScroller"
-                    Layout.topMargin: 6
+                StudioPresetList {
+                    objectName: "presetList"
+                    Layout.topMargin: 3
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-
-                    StudioPresetList {
-                        objectName: "presetList"
-                        reducesMotion: motion.reducesMotion
-                        actions: presetActions
-                        query: page.presetQuery
-                        renamingID: page.renamingPresetID
-                        onRevealRequested: (row, glides) => scroller.reveal(row, glides)
-                        onRenamingEnded: page.renamingPresetID = ""
-                    }
+                    reducesMotion: motion.reducesMotion
+                    actions: presetActions
+                    query: page.presetQuery
+                    renamingID: page.renamingPresetID
+                    onRenamingEnded: page.renamingPresetID = ""
                 }
                 ColumnLayout {
                     Layout.topMargin: 10

@@ -1,8 +1,11 @@
 #include "AppState/Equalizer/BuiltInPresets.h"
 #include "Platform/Storage/Files.h"
+#include "Platform/Text/OutsideName.h"
+#include "support/EqualizerFixtures.h"
 #include "support/Studio/StudioTest.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -283,6 +286,103 @@ TEST_F(PresetColumn, ARowDraggedPastHalfAPlaceMovesThereAndTheOrderOutlivesTheWi
     key(Qt::Key_Space);
     advance();
     EXPECT_EQ(audio().selectedPreset().name, "Alpha");
+}
+
+TEST_F(PresetColumn, AClickGivesTheRowTheKeysAsTabDoes) {
+    for (const char* name : {"Alpha", "Beta", "Gamma"})
+        audio().savePreset(name);
+    open();
+    click(rowAt("Beta"));
+    advance();
+    EXPECT_EQ(audio().selectedPreset().name, "Beta");
+    EXPECT_TRUE(item(rowPath("Beta")).hasActiveFocus());
+    key(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Alpha", "Gamma", "Beta"}));
+    key(Qt::Key_Up, Qt::AltModifier);
+    key(Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Beta", "Alpha", "Gamma"}));
+    EXPECT_TRUE(item(rowPath("Beta")).hasActiveFocus());
+}
+
+TEST_F(PresetColumn, TheFocusRingIsGreyAndWholeAroundTheFirstRow) {
+    audio().savePreset("Alpha");
+    open();
+    click("presetSearch");
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(item(rowPath("Alpha")).hasActiveFocus());
+    QQuickItem& ring = item(rowPath("Alpha") + "/focusRing");
+    EXPECT_TRUE(ring.isVisible());
+    EXPECT_EQ(ring.property("strokeColor").value<QColor>(), QColor(0x92, 0x92, 0x92));
+    screenshot("preset-column-first-row-focused");
+
+    // The list cuts off what lies outside it.
+    const QQuickItem& view = item("presetScroller");
+    const QRectF drawn = ring.mapRectToItem(&view, {0, 0, ring.width(), ring.height()});
+    EXPECT_GE(drawn.top(), 0);
+    EXPECT_GE(drawn.left(), 0);
+    EXPECT_LE(drawn.right(), view.width());
+}
+
+TEST_F(PresetColumn, OfThousandsOfPresetsOnlyTheRowsInSightAreBuiltAndTabReachesEveryOne) {
+    std::vector<EqualizerPreset> presets;
+    for (std::size_t number = 1; number <= 3000; ++number)
+        presets.push_back(graphicPreset(number, fmt::format("Preset {}", number)));
+    storeState(stateWith(presets));
+    screenArea = {0, 0, 1031, 720};
+    open();
+    const auto builtRows = [&] {
+        int count = 0;
+        std::vector<QQuickItem*> left{&item("presetList")};
+        while (!left.empty()) {
+            const QQuickItem* next = left.back();
+            left.pop_back();
+            count += next->isVisible() && next->objectName().startsWith("preset:") ? 1 : 0;
+            for (QQuickItem* child : next->childItems())
+                left.push_back(child);
+        }
+        return count;
+    };
+    EXPECT_LT(builtRows(), 40);
+
+    // Tab walks on past the rows that were in sight, and the list follows it.
+    click("presetSearch");
+    for (int press = 0; press < 30; ++press)
+        key(Qt::Key_Tab);
+    ASSERT_TRUE(item(rowPath("Preset 30")).hasActiveFocus());
+    const QQuickItem& row = item(rowPath("Preset 30"));
+    const QQuickItem& view = item("presetScroller");
+    const QRectF shown = row.mapRectToItem(&view, {0, 0, row.width(), row.height()});
+    EXPECT_GE(shown.top(), 0);
+    EXPECT_LE(shown.bottom(), view.height());
+    key(Qt::Key_Backtab);
+    EXPECT_TRUE(item(rowPath("Preset 29")).hasActiveFocus());
+    EXPECT_LT(builtRows(), 40);
+
+    // A search finds a row far down; clearing it, New Preset's row at the end is named in sight.
+    click("presetSearch");
+    type("Preset 2999");
+    EXPECT_TRUE(find(rowPath("Preset 2999")));
+    EXPECT_FALSE(find(rowPath("Preset 30")));
+    clickNewPreset();
+    EXPECT_TRUE(namingRowIsShown());
+    EXPECT_TRUE(item("presetNameField").hasActiveFocus());
+    type("Last");
+    key(Qt::Key_Return);
+    EXPECT_EQ(audio().selectedPreset().name, "Last");
+    EXPECT_EQ(audio().presets().back().name, "Last");
+}
+
+TEST_F(PresetColumn, ANameKeptFromAnEarlierFileIsShownOnOneLineAndCut) {
+    const std::string longName(100'000, 'n');
+    EqualizerState state = stateWith({graphicPreset(1, "Two\nLines\u202E"), graphicPreset(2, longName)});
+    state.activePresetId = testID(2);
+    storeState(state);
+    open();
+    EXPECT_EQ(item(rowPath("Two\nLines\u202E") + "/rowName").property("text"), "Two Lines");
+    EXPECT_EQ(accessible(rowPath("Two\nLines\u202E")).text(QAccessible::Name), "Two Lines, Saved");
+    const QString shown = QString::fromStdString(std::string(longestOutsideName, 'n'));
+    EXPECT_EQ(item(rowPath(longName) + "/rowName").property("text"), shown);
+    EXPECT_EQ(item("presetTitle").property("text"), shown);
 }
 
 TEST_F(PresetColumn, WithMotionTheRowsGlideAsideAndTheDropLandsInPlace) {

@@ -1,4 +1,5 @@
 #include "Platform/Audio/PipeWire/Model/DeviceRules.h"
+#include "Platform/Text/OutsideName.h"
 
 #include <gmock/gmock.h>
 
@@ -144,6 +145,23 @@ TEST(DeviceRules, TellKindsOfDeviceApartFromTheirProperties) {
         const Node& device = graph.nodes.begin()->second;
         EXPECT_EQ(transportOf(graph, device), entry.transport) << entry.what;
         EXPECT_EQ(dataSourceOf(graph, device), entry.dataSource) << entry.what;
+    }
+}
+
+TEST(DeviceRules, NameADeviceOnOneLineAndDrawnAsItReads) {
+    const struct {
+        Entries node;
+        std::string name;
+    } cases[] = {
+        {{{"node.description", "Desk\nSpeakers"}}, "Desk Speakers"},
+        {{{"node.description", "USB\u202E DAC\x07"}}, "USB DAC"},
+        // A description with nothing to see gives way to the next name.
+        {{{"node.description", "\u200F\u200F"}, {"node.nick", "Nick\r\n"}}, "Nick  "},
+        {{{"node.description", std::string(300, 'd')}}, std::string(longestOutsideName, 'd')},
+    };
+    for (const auto& [node, name] : cases) {
+        const Graph graph = graphWith({.node = node});
+        EXPECT_EQ(displayName(graph.nodes.at(70)), name);
     }
 }
 

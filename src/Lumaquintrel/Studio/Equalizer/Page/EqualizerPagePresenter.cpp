@@ -6,6 +6,7 @@
 #include "Lumaquintrel/Studio/Shell/Navigation/StudioNavigationModel.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/StudioContext.h"
 #include "Lumaquintrel/Studio/Shell/Window/StudioNativeWindow.h"
+#include "Platform/Text/OutsideName.h"
 
 namespace lq {
 namespace {
@@ -28,7 +29,7 @@ bool EqualizerPagePresenter::isDraftShown() const {
 }
 
 QString EqualizerPagePresenter::title() const {
-    return toQt(audio().presetName(audio().selectedPresetID()));
+    return toQt(cleanedName(audio().presetName(audio().selectedPresetID())));
 }
 
 QString EqualizerPagePresenter::markText() const {
@@ -68,7 +69,7 @@ bool EqualizerPagePresenter::isGraphic() const {
 }
 
 QString EqualizerPagePresenter::conversionTitle() const {
-    return toQt("Convert “" + audio().presetName(audio().selectedPresetID()) + "” to parametric?");
+    return toQt("Convert “" + cleanedName(audio().presetName(audio().selectedPresetID())) + "” to parametric?");
 }
 
 QString EqualizerPagePresenter::conversionMessage() const {
@@ -79,12 +80,13 @@ QString EqualizerPagePresenter::conversionMessage() const {
     if (selected->id == BuiltInPresets::draftPresetID)
         return toQt(message + "Only this edited copy converts. Every other preset is untouched, and ⌘Z straight "
                               "afterwards undoes it. Once you edit a filter, it cannot go back to faders.");
-    message += "“" + selected->name + "” itself is untouched. The parametric version continues as “" +
-               SavedPresetEdit::editedName(selected->name) + "”";
+    const std::string name = cleanedName(selected->name);
+    message += "“" + name + "” itself is untouched. The parametric version continues as “" +
+               SavedPresetEdit::editedName(name) + "”";
     if (!findPreset(audio().presets(), BuiltInPresets::draftPresetID))
         return toQt(message + ". No other preset is affected.");
     const EqualizerPreset* source = audio().state().draftSourcePreset();
-    const std::string replaced = source ? "your " + source->name + " edits" : "your earlier edits";
+    const std::string replaced = source ? "your " + cleanedName(source->name) + " edits" : "your earlier edits";
     return toQt(message + " and replaces " + replaced + "; ⌘Z straight afterwards brings them back.");
 }
 

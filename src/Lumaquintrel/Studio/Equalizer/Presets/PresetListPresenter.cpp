@@ -2,16 +2,17 @@
 
 #include "AppState/Equalizer/BuiltInPresets.h"
 #include "AppState/Equalizer/Display/PresetOrder.h"
-#include "AppState/Equalizer/Display/PresetSummary.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
 #include "Lumaquintrel/Studio/Equalizer/Presets/PresetDrag.h"
 #include "Lumaquintrel/Studio/Shell/Navigation/StudioNavigationModel.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/StudioContext.h"
-#include "Lumaquintrel/Studio/Shell/Shared/StudioCurves.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioPresetSections.h"
 #include "Lumaquintrel/Studio/Shell/Window/StudioNativeWindow.h"
+#include "Platform/Text/OutsideName.h"
 #include "Platform/Text/Strings.h"
+
+#include <utility>
 
 namespace lq {
 
@@ -29,34 +30,75 @@ void PresetListPresenter::setQuery(const QString& query) {
     refresh();
 }
 
-void PresetListPresenter::refresh() {
+void PresetListPresenter::setRenamingID(const QString& id) {
+    if (id == renamingID_)
+        return;
+    renamingID_ = id;
+    Q_EMIT changed();
+    revealRenamingRow();
+}
+
+void PresetListPresenter::revealRenamingRow() {
+    if (renamingID_.isEmpty() || std::exchange(isRevealAsked_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            isRevealAsked_ = false;
+            if (const int index = rows_.indexOf(renamingID_); index >= 0)
+                Q_EMIT revealRequested(index);
+        },
+        Qt::QueuedConnection);
+}
+
+bool PresetListPresenter::isMadeFromCurrentSources() const {
+    const EqualizerPreset* draftSource = audio().state().draftSourcePreset();
     const std::string notice = audio().draftReplacedNotice() ? audio().draftReplacedNotice()->message() : "";
+    return sources_.query == query_ && sources_.selectedID == audio().selectedPresetID() &&
+           sources_.draftSourceID == (draftSource ? draftSource->id : "") && sources_.notice == notice &&
+           sources_.sampleRate == audio().sampleRate() && sources_.presets == audio().presets();
+}
+
+void PresetListPresenter::refresh() {
+    if (isMadeFromCurrentSources())
+        return;
+    const EqualizerPreset* draftSource = audio().state().draftSourcePreset();
+    const std::string notice = audio().draftReplacedNotice() ? audio().draftReplacedNotice()->message() : "";
+    sources_ = {.presets = audio().presets(),
+                .selectedID = audio().selectedPresetID(),
+                .draftSourceID = draftSource ? draftSource->id : "",
+                .notice = notice,
+                .sampleRate = audio().sampleRate(),
+                .query = query_};
+    const bool isOrdered = canReorder();
     std::vector<PresetRow> wanted;
-    const auto sections = presetSections(audio(), query_.toStdString());
+    auto sections = presetSections(audio(), query_.toStdString());
     for (int section = 0; section < std::ssize(sections); ++section) {
-        const auto& presets = sections[section].presets;
+        auto& presets = sections[section].presets;
         for (int position = 0; position < std::ssize(presets); ++position) {
-            const EqualizerPreset& preset = presets[position];
-            PresetCurve curve = StudioCurves::of(preset, audio().sampleRate());
+            EqualizerPreset& preset = presets[position];
             const bool isDraft = preset.id == BuiltInPresets::draftPresetID;
+            const bool isSelected = preset.id == audio().selectedPresetID();
+            QString key = toQt(preset.id);
+            // As shown: a name that came from a file before its import was cleaned may still hold anything.
+            QString name = toQt(cleanedName(preset.name));
             wanted.push_back({
-                .key = toQt(preset.id),
-                .name = toQt(preset.name),
-                .summary = toQt(PresetSummary::gainDescription(curve.gainsDb)),
-                .spokenName = toQt(preset.name + ", " + std::string{presetKindWord(presetKind(preset))}),
-                .curve = std::move(curve),
-                .isSelected = preset.id == audio().selectedPresetID(),
+                .key = std::move(key),
+                .name = std::move(name),
+                .preset = std::move(preset),
+                .isSelected = isSelected,
                 .isDraft = isDraft,
+                .isMovable = isOrdered && presets.size() > 1,
+                .notice = isDraft ? toQt(notice) : QString{},
                 .section = section,
                 .position = position,
                 .sectionCount = static_cast<int>(presets.size()),
-                .isMovable = canReorder() && presets.size() > 1,
-                .notice = isDraft ? toQt(notice) : QString{},
             });
         }
     }
-    rows_.setRows(wanted);
+    rows_.setRows(std::move(wanted), audio().sampleRate());
     Q_EMIT changed();
+    revealRenamingRow();
 }
 
 QString PresetListPresenter::emptyText() const {
@@ -103,12 +145,6 @@ void PresetListPresenter::rename(const QString& id, const QString& typed) {
     }
 }
 
-const PresetRow* PresetListPresenter::rowOf(const QString& id) const {
-    const auto& rows = rows_.rows();
-    const auto found = std::ranges::find(rows, id, &PresetRow::key);
-    return found == rows.end() ? nullptr : &*found;
-}
-
 std::vector<std::string> PresetListPresenter::sectionIDs(int section) const {
     std::vector<std::string> ids;
     for (const PresetRow& row : rows_.rows()) {
@@ -119,7 +155,7 @@ std::vector<std::string> PresetListPresenter::sectionIDs(int section) const {
 }
 
 void PresetListPresenter::move(const QString& id, int offset) {
-    const PresetRow* row = rowOf(id);
+    const PresetRow* row = rows_.rowOf(id);
     if (!row || !row->isMovable)
         return;
     std::vector<std::string> everyID;
@@ -131,7 +167,7 @@ void PresetListPresenter::move(const QString& id, int offset) {
 }
 
 void PresetListPresenter::drag(const QString& id, double translation) {
-    const PresetRow* row = rowOf(id);
+    const PresetRow* row = rows_.rowOf(id);
     if (!row || !row->isMovable)
         return;
     if (draggingID_.isEmpty())
@@ -153,8 +189,8 @@ void PresetListPresenter::drop(const QString& id) {
 }
 
 double PresetListPresenter::offsetOf(const QString& id, const QString& draggingID, double translation) const {
-    const PresetRow* row = rowOf(id);
-    const PresetRow* dragged = draggingID.isEmpty() ? nullptr : rowOf(draggingID);
+    const PresetRow* row = rows_.rowOf(id);
+    const PresetRow* dragged = draggingID.isEmpty() ? nullptr : rows_.rowOf(draggingID);
     if (!row || !dragged || dragged->section != row->section)
         return 0;
     return PresetDrag::offset(row->position, dragged->position, translation, row->sectionCount);

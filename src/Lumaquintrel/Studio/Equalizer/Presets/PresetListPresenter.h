@@ -1,8 +1,7 @@
 #pragma once
 
-#include "Lumaquintrel/Studio/Equalizer/Presets/PresetRow.h"
+#include "Lumaquintrel/Studio/Equalizer/Presets/PresetListModel.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/Presenter.h"
-#include "Lumaquintrel/Studio/Shell/Presenting/RowModel.h"
 #include "Lumaquintrel/Studio/Shell/PresetActions/StudioPresetActionModel.h"
 
 #include <QColor>
@@ -23,6 +22,8 @@ class PresetListPresenter : public lq::Presenter {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY changed)
+    /// The row whose name is edited in place; empty for none.
+    Q_PROPERTY(QString renamingID READ renamingID WRITE setRenamingID NOTIFY changed)
     /// Where a failed rename is told.
     Q_PROPERTY(lq::StudioPresetActionModel* actions MEMBER actions_ NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
@@ -39,6 +40,8 @@ class PresetListPresenter : public lq::Presenter {
 public:
     [[nodiscard]] QString query() const { return query_; }
     void setQuery(const QString& query);
+    [[nodiscard]] QString renamingID() const { return renamingID_; }
+    void setRenamingID(const QString& id);
     [[nodiscard]] QAbstractItemModel* rows() { return &rows_; }
     [[nodiscard]] QString emptyText() const;
     [[nodiscard]] bool canReorder() const;
@@ -55,23 +58,48 @@ public:
     /// The first row dragged owns the drag until it is dropped.
     Q_INVOKABLE void drag(const QString& id, double translation);
     Q_INVOKABLE void drop(const QString& id);
+    /// The row's place in `rows`, or −1.
+    Q_INVOKABLE [[nodiscard]] int indexOf(const QString& id) const { return rows_.indexOf(id); }
     /// Where a row stands while another of its section is dragged; the arguments are there for QML to follow.
     Q_INVOKABLE [[nodiscard]] double offsetOf(const QString& id, const QString& draggingID, double translation) const;
     /// Takes back the edit that replaced the draft, while the notice of it stands.
     Q_INVOKABLE void undoDraftReplacement();
 
+    /// Asks, on a later turn, for the row being named to be shown; again whenever the rows change, since the new
+    /// preset's row has no place yet when its naming begins. Later, because showing it builds it, and its name field
+    /// may end a naming as it comes.
+    Q_INVOKABLE void revealRenamingRow();
+
 Q_SIGNALS:
     void dragChanged();
+    /// The view is to show the row at `index` whole.
+    void revealRequested(int index);
 
 private:
     void appear() override;
     void refresh();
-    [[nodiscard]] const PresetRow* rowOf(const QString& id) const;
     [[nodiscard]] std::vector<std::string> sectionIDs(int section) const;
 
+    /// What the rows were last made from: the controller tells of far more changes than change them, such as every
+    /// switch of the equalizer, and going through thousands of presets for nothing would keep the shortcut waiting.
+    struct Sources {
+        std::vector<EqualizerPreset> presets;
+        std::string selectedID;
+        std::string draftSourceID;
+        std::string notice;
+        double sampleRate = 0;
+        QString query;
+
+        bool operator==(const Sources&) const = default;
+    };
+    [[nodiscard]] bool isMadeFromCurrentSources() const;
+
     QString query_;
+    QString renamingID_;
+    bool isRevealAsked_ = false;
+    Sources sources_;
     QPointer<StudioPresetActionModel> actions_;
-    RowModel<PresetRow> rows_;
+    PresetListModel rows_;
     QString draggingID_;
     double translation_ = 0;
 };

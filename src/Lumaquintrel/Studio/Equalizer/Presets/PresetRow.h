@@ -1,51 +1,36 @@
 #pragma once
 
-#include "AppState/Equalizer/Display/PresetCurve.h"
+#include "AppState/Equalizer/EqualizerPreset.h"
 
-#include <QMetaType>
 #include <QString>
-#include <QVariant>
 
 namespace lq {
 
 /// One row of the Equalizer page's preset list. Sections have no headings, so the list is one column of rows, and a
-/// row knows its place in its section for dragging.
+/// row knows its place in its section for dragging. The preset itself is kept for what is made only when the row is
+/// drawn: its curve, its summary and its spoken name.
 struct PresetRow {
-    Q_GADGET
-    Q_PROPERTY(QString key MEMBER key)
-    Q_PROPERTY(QString name MEMBER name)
-    Q_PROPERTY(QString summary MEMBER summary)
-    /// For a screen reader: the name, then "Saved", "Draft", "Factory" or "Reference".
-    Q_PROPERTY(QString spokenName MEMBER spokenName)
-    Q_PROPERTY(QVariant curve READ curveValue)
-    Q_PROPERTY(bool isSelected MEMBER isSelected)
-    Q_PROPERTY(bool isDraft MEMBER isDraft)
-    /// Which section, counted from the top; and where in it, of how many.
-    Q_PROPERTY(int section MEMBER section)
-    Q_PROPERTY(int position MEMBER position)
-    Q_PROPERTY(int sectionCount MEMBER sectionCount)
-    /// It can be dragged or stepped to another place: only in the full list, and only among others of its section.
-    Q_PROPERTY(bool isMovable MEMBER isMovable)
-    /// Empty unless an edit has just replaced an earlier draft, and this is the draft.
-    Q_PROPERTY(QString notice MEMBER notice)
-
-public:
     QString key;
+    /// As shown: fit for one line.
     QString name;
-    QString summary;
-    QString spokenName;
-    PresetCurve curve;
+    EqualizerPreset preset;
     bool isSelected = false;
     bool isDraft = false;
+    /// It can be dragged or stepped to another place: only in the full list, and only among others of its section.
+    bool isMovable = false;
+    /// Empty unless an edit has just replaced an earlier draft, and this is the draft.
+    QString notice;
+
+    /// Which section, counted from the top; and where in it, of how many. The view is not told of them.
     int section = 0;
     int position = 0;
     int sectionCount = 0;
-    bool isMovable = false;
-    QString notice;
 
-    [[nodiscard]] QVariant curveValue() const { return QVariant::fromValue(curve); }
-
-    bool operator==(const PresetRow&) const = default;
+    /// Whether the view shows the two rows alike.
+    [[nodiscard]] bool drawsAs(const PresetRow& other) const {
+        return key == other.key && name == other.name && isSelected == other.isSelected && isDraft == other.isDraft &&
+               isMovable == other.isMovable && notice == other.notice && preset == other.preset;
+    }
 };
 
 }  // namespace lq

@@ -9,6 +9,12 @@ StudioShape {
     required property string text
 
     signal undo
+    // Tab or Backtab on Undo, for the list to lead on.
+    signal tabbedPast(bool forward)
+
+    function focusUndo(reason) {
+        undoButton.forceActiveFocus(reason);
+    }
 
     implicitHeight: content.implicitHeight + 16
     radius: 8
@@ -38,11 +44,14 @@ StudioShape {
             elide: Text.ElideNone
         }
         StudioButton {
+            id: undoButton
             objectName: "undoDraftReplacement"
             Layout.alignment: Qt.AlignVCenter
             text: "Undo"
             style: DivuduvoSmallSecondaryButtonStyle {}
             onClicked: notice.undo()
+            Keys.onTabPressed: notice.tabbedPast(true)
+            Keys.onBacktabPressed: notice.tabbedPast(false)
         }
     }
 }

@@ -2,12 +2,14 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Lumaquintrel.Controls
 import Lumaquintrel.Studio
 
-// The presets of the Equalizer page, by kind and filtered by `query`. A click chooses one; a drag or Alt+Up and
-// Alt+Down move it within its section; the row named by `renamingID` edits its name in place.
-Column {
+// The presets of the Equalizer page, by kind and filtered by `query`. A click chooses one and gives it the keyboard;
+// a drag or Alt+Up and Alt+Down move it within its section; the row named by `renamingID` edits its name in place.
+// Only the rows near the view are built, however many presets there are, so Tab is led from row to row here.
+Item {
     id: list
 
     required property bool reducesMotion
@@ -15,62 +17,134 @@ Column {
     required property string query
     required property string renamingID
 
-    // The row whose name editor opened, for the scroll view to bring into sight; `glides` eases the scroll.
-    signal revealRequested(Item row, bool glides)
     signal renamingEnded
 
     // True from the moment a drag passes its threshold until it is dropped: only then do rows ease aside for it.
     property bool isDragLive: false
-    // The row whose name is being edited. It is revealed again whenever the rows are laid out anew, because the new
-    // preset's row has no place yet when its renaming begins.
-    property Item renamingRow: null
+    // Room around each row for its focus ring, which the view would cut off at its edges.
+    readonly property real ringRoom: 3
+    // The row below the last one shown is built too, so that the next Tab finds it.
+    readonly property int restingCache: 60
+    // Further than this the view jumps: a glide past so many rows would show nothing but a blur.
+    readonly property real longestGlide: 1200
 
-    function revealRenamingRow() {
-        if (renamingRow)
-            revealRequested(renamingRow, !reducesMotion);
+    // Scrolls as little as shows the row at `index`; `glides` eases it there, unless it is far. A reveal during a
+    // glide aims it anew. The row is built at once, glide or not, so that its name field can take the keyboard.
+    function reveal(index, glides) {
+        const from = view.contentY;
+        view.positionViewAtIndex(index, ListView.Contain);
+        const to = view.contentY;
+        const distance = Math.abs(to - from);
+        if ((!glides && !revealGlide.running) || distance > longestGlide)
+            return;
+        revealGlide.stop();
+        // The rows on the way, and the one at its end, stay built while the view glides there.
+        view.cacheBuffer = Math.max(restingCache, Math.ceil(distance) + restingCache);
+        view.contentY = from;
+        if (distance >= 0.5) {
+            revealGlide.to = to;
+            revealGlide.start();
+        }
+    }
+
+
+    // Gives the keyboard to the row at `index`, or to its notice's Undo when `atEnd`; past either end of the list, to
+    // what comes before or after it.
+    function focusRow(index, atEnd) {
+        if (index < 0) {
+            head.nextItemInFocusChain(false)?.forceActiveFocus(Qt.BacktabFocusReason);
+            return;
+        }
+        if (index >= view.count) {
+            tail.nextItemInFocusChain(true)?.forceActiveFocus(Qt.TabFocusReason);
+            return;
+        }
+        view.positionViewAtIndex(index, ListView.Contain);
+        const entry = view.itemAtIndex(index);
+        if (entry)
+            entry.takeFocus(atEnd);
     }
 
     // Runs a change that reorders the rows, and lets each row glide from where it was drawn to its new place. The
     // positions are taken before the change and the layout is done at once after it, so that no row is drawn in
-    // between at its new place or back at its old one.
+    // between at its new place or back at its old one. Only the rows that are built are drawn, so only they glide.
     function reorderGliding(change) {
         if (reducesMotion) {
             change();
             return;
         }
         const drawn = {};
-        for (let index = 0; index < entries.count; ++index) {
-            const entry = entries.itemAt(index);
-            if (entry)
-                drawn[entry.key] = entry.drawnY();
+        const built = view.contentItem.children;
+        for (let place = 0; place < built.length; ++place) {
+            if (built[place].isPresetEntry)
+                drawn[built[place].key] = built[place].drawnY();
         }
         change();
-        forceLayout();
-        for (let index = 0; index < entries.count; ++index) {
-            const entry = entries.itemAt(index);
-            if (entry && drawn[entry.key] !== undefined)
-                entry.glideFrom(drawn[entry.key]);
+        view.forceLayout();
+        const moved = view.contentItem.children;
+        for (let place = 0; place < moved.length; ++place) {
+            if (moved[place].isPresetEntry && drawn[moved[place].key] !== undefined)
+                moved[place].glideFrom(drawn[moved[place].key]);
         }
     }
 
-    onRenamingRowChanged: revealRenamingRow()
-    onImplicitHeightChanged: revealRenamingRow()
-
-    spacing: 3
 
     PresetListPresenter {
         id: presets
         query: list.query
+        renamingID: list.renamingID
         actions: list.actions
+        onRevealRequested: index => {
+            if (index < view.count)
+                list.reveal(index, !list.reducesMotion);
+        }
     }
 
-    Repeater {
-        id: entries
+    // Where Tab enters the list from before it, and Backtab from after it: each hands the keyboard to the row at that
+    // end. The rows lead Tab past them themselves.
+    Item {
+        id: head
+        activeFocusOnTab: view.count > 0
+        onActiveFocusChanged: {
+            if (activeFocus)
+                list.focusRow(0, false);
+        }
+    }
+
+    ListView {
+        id: view
+        objectName: "presetScroller"
+        anchors { fill: parent; leftMargin: -list.ringRoom; rightMargin: -list.ringRoom }
+        topMargin: list.ringRoom
+        bottomMargin: list.ringRoom
+        clip: true
+        pixelAligned: true
+        interactive: false
+        boundsBehavior: Flickable.StopAtBounds
+        // The rows take the keyboard themselves; a current item would take it from them when rows move.
+        currentIndex: -1
+        keyNavigationEnabled: false
+        spacing: 3
+        cacheBuffer: list.restingCache
         model: presets.rows
+
+        T.ScrollBar.vertical: StudioScrollBar {}
+        StudioWheelScroller { view: view }
+        StudioEaseInOut {
+            id: revealGlide
+            target: view
+            property: "contentY"
+            duration: 180
+            onRunningChanged: {
+                if (!running)
+                    view.cacheBuffer = list.restingCache;
+            }
+        }
 
         delegate: ColumnLayout {
             id: entry
 
+            required property int index
             required property string key
             required property string name
             required property string summary
@@ -78,13 +152,14 @@ Column {
             required property var curve
             required property bool isSelected
             required property bool isDraft
-            required property int sectionCount
             required property bool isMovable
             required property string notice
 
+            readonly property bool isPresetEntry: true
             readonly property bool isRenaming: key === list.renamingID
             readonly property bool isDragged: key === presets.draggingID
             readonly property real offset: presets.offsetOf(key, presets.draggingID, presets.translation)
+            readonly property bool hasNotice: isDraft && notice !== ""
 
             // How far from its place the entry is drawn while it glides there.
             property real glideOffset: 0
@@ -102,28 +177,24 @@ Column {
                     landing.start();
             }
 
+            // The row, or the notice's Undo when `atEnd` and it shows.
+            function takeFocus(atEnd) {
+                if (atEnd && hasNotice)
+                    draftNotice.focusUndo(Qt.BacktabFocusReason);
+                else
+                    row.forceActiveFocus(atEnd ? Qt.BacktabFocusReason : Qt.TabFocusReason);
+            }
+
             objectName: "preset:" + key
-            width: list.width
+            width: ListView.view.width - 2 * list.ringRoom
+            x: list.ringRoom
             spacing: 3
             z: isDragged || landing.running ? 1 : 0
             transform: Translate { y: entry.glideOffset }
 
-            function followRenaming() {
+            onHeightChanged: {
                 if (isRenaming)
-                    list.renamingRow = row;
-                else if (list.renamingRow === row)
-                    list.renamingRow = null;
-            }
-
-            onIsRenamingChanged: followRenaming()
-            onYChanged: {
-                if (isRenaming)
-                    list.revealRenamingRow();
-            }
-            Component.onCompleted: followRenaming()
-            Component.onDestruction: {
-                if (list.renamingRow === row)
-                    list.renamingRow = null;
+                    presets.revealRenamingRow();
             }
 
             Item {
@@ -149,6 +220,13 @@ Column {
                 Accessible.focusable: true
                 Accessible.onPressAction: presets.select(entry.key)
 
+                Keys.onTabPressed: {
+                    if (entry.hasNotice)
+                        draftNotice.focusUndo(Qt.TabFocusReason);
+                    else
+                        list.focusRow(entry.index + 1, false);
+                }
+                Keys.onBacktabPressed: list.focusRow(entry.index - 1, true)
                 Keys.onPressed: event => {
                     if (entry.isRenaming)
                         return;
@@ -183,6 +261,7 @@ Column {
                 StudioFocusRing {
                     anchors.margins: -2
                     radius: 10
+                    strokeColor: StudioPalette.focusRing
                     visible: row.activeFocus
                 }
 
@@ -233,8 +312,11 @@ Column {
                         isDragging = false;
                     }
                     onClicked: {
-                        if (!isDragging)
-                            presets.select(entry.key);
+                        if (isDragging)
+                            return;
+                        // As Tab does, so that the keys that act on a row act on this one.
+                        row.forceActiveFocus(Qt.MouseFocusReason);
+                        presets.select(entry.key);
                     }
                 }
                 StudioPresetContextMenu {
@@ -303,15 +385,28 @@ Column {
                 duration: 180
             }
             StudioDraftNotice {
+                id: draftNotice
                 objectName: "draftNotice"
                 Layout.fillWidth: true
                 Layout.topMargin: 1
-                visible: entry.isDraft && entry.notice !== ""
+                visible: entry.hasNotice
                 text: entry.notice
                 onUndo: presets.undoDraftReplacement()
+                onTabbedPast: forward => forward ? list.focusRow(entry.index + 1, false)
+                                                 : row.forceActiveFocus(Qt.BacktabFocusReason)
             }
         }
     }
+
+    Item {
+        id: tail
+        activeFocusOnTab: view.count > 0
+        onActiveFocusChanged: {
+            if (activeFocus)
+                list.focusRow(view.count - 1, true);
+        }
+    }
+
     StudioLabel {
         objectName: "noPresetsMatch"
         width: list.width

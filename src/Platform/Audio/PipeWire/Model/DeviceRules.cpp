@@ -1,5 +1,7 @@
 #include "Platform/Audio/PipeWire/Model/DeviceRules.h"
 
+#include "Platform/Text/OutsideName.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -92,10 +94,10 @@ const Node* defaultDevice(const Graph& graph, PropertyScope scope) {
 
 std::string displayName(const Node& device) {
     for (const auto* const key : {"node.description", "node.nick"}) {
-        if (const auto name = device.properties.text(key); !name.empty())
-            return std::string(name);
+        if (std::string name = cleanedName(device.properties.text(key)); !name.empty())
+            return name;
     }
-    return std::string(device.name());
+    return cleanedName(device.name());
 }
 
 std::uint32_t transportOf(const Graph& graph, const Node& device) {

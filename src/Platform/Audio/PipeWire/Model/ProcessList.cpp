@@ -2,6 +2,7 @@
 
 #include "Platform/Audio/PipeWire/Model/DeviceRules.h"
 #include "Platform/Audio/PipeWire/Model/StreamRules.h"
+#include "Platform/Text/OutsideName.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ ClientIdentity identityOf(const Node& stream, const Properties& client) {
     };
     ClientIdentity identity{.sandboxID = text("pipewire.access.portal.app_id"),
                             .applicationID = text("application.id"),
-                            .applicationName = text("application.name"),
+                            .applicationName = cleanedName(text("application.name")),
                             .binaryName = text("application.process.binary"),
                             .iconName = text("application.icon-name")};
 
