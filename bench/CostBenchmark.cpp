@@ -234,15 +234,16 @@ void PlayingAgainstFilterChain(benchmark::State& state) {
 }
 BENCHMARK(PlayingAgainstFilterChain)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// How often a thread has left the processor, by its own wish or not: each time, something has to wake it again.
-std::uint64_t switchesOf(pid_t process, pid_t thread) {
+/// How often a thread has gone to sleep: each time, something had to wake it again. Being put aside for another
+/// thread, which a busy machine does, is not counted.
+std::uint64_t sleepsOf(pid_t process, pid_t thread) {
+    constexpr std::string_view key = "voluntary_ctxt_switches:";
     std::ifstream status(fmt::format("/proc/{}/task/{}/status", process, thread));
-    std::uint64_t switches = 0;
     for (std::string line; std::getline(status, line);) {
-        if (line.find("ctxt_switches:") != std::string::npos)
-            switches += std::stoull(line.substr(line.find(':') + 1));
+        if (line.starts_with(key))
+            return std::stoull(line.substr(key.size()));
     }
-    return switches;
+    throw std::runtime_error("The thread has ended.");
 }
 
 /// Where the players of one phase send their sound: the default output, which the program equalizes; the
@@ -272,13 +273,12 @@ PhaseCost measurePhase(CostRig& rig, Phase phase, int players, pid_t program, pi
     rig.wait(settling);
     const ProcessorShare server(rig.loop, rig.server.serverPID());
     const ProcessorShare filter(rig.loop, phase == Phase::filterChain ? chain : program);
-    const std::uint64_t switches = switchesOf(program, program);
+    const std::uint64_t sleeps = sleepsOf(program, program);
     const Instant start = rig.loop.now();
     rig.wait(measured);
     return {.process = filter.percentOfACore(),
             .server = server.percentOfACore(),
-            .wakeUps =
-                static_cast<double>(switchesOf(program, program) - switches) / toSeconds(rig.loop.now() - start)};
+            .wakeUps = static_cast<double>(sleepsOf(program, program) - sleeps) / toSeconds(rig.loop.now() - start)};
 }
 
 /// Ours and the filter-chain at one quantum with one player or with eight, in three rounds of the three phases, each
@@ -302,7 +302,9 @@ void CostAtQuantum(benchmark::State& state) {
     double worst = 0;
     double sum = 0;
     double ourSum = 0;
+    double ourServerSum = 0;
     double theirSum = 0;
+    double theirServerSum = 0;
     double serverSum = 0;
     double wakeUps = 0;
     for (auto _ : state) {
@@ -319,13 +321,17 @@ void CostAtQuantum(benchmark::State& state) {
             worst = std::max(worst, ourCost / theirCost);
             sum += ourCost / theirCost;
             ourSum += ourCost;
+            ourServerSum += ours.server - plain.server;
             theirSum += theirCost;
+            theirServerSum += theirs.server - plain.server;
             serverSum += plain.server;
             wakeUps = std::max(wakeUps, ours.wakeUps);
         }
     }
     state.counters["ours %"] = ourSum / rounds;
+    state.counters["ours in the server %"] = ourServerSum / rounds;
     state.counters["filter-chain %"] = theirSum / rounds;
+    state.counters["filter-chain in the server %"] = theirServerSum / rounds;
     state.counters["server alone %"] = serverSum / rounds;
     state.counters["ratio"] = sum / rounds;
     state.counters["worst ratio"] = worst;
