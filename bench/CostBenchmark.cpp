@@ -234,6 +234,116 @@ void PlayingAgainstFilterChain(benchmark::State& state) {
 }
 BENCHMARK(PlayingAgainstFilterChain)->Iterations(1)->Unit(benchmark::kSecond);
 
+/// How often a thread has gone to sleep: each time, something had to wake it again. Being put aside for another
+/// thread, which a busy machine does, is not counted.
+std::uint64_t sleepsOf(pid_t process, pid_t thread) {
+    constexpr std::string_view key = "voluntary_ctxt_switches:";
+    std::ifstream status(fmt::format("/proc/{}/task/{}/status", process, thread));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key))
+            return std::stoull(line.substr(key.size()));
+    }
+    throw std::runtime_error("The thread has ended.");
+}
+
+/// Where the players of one phase send their sound: the default output, which the program equalizes; the
+/// filter-chain's sink; or straight to an output that neither touches, which is what the server costs by itself.
+enum class Phase { ours, filterChain, plain };
+
+struct PhaseCost {
+    double process = 0;  ///< The filter's own process, % of a core.
+    double server = 0;   ///< The server's process meanwhile.
+    double wakeUps = 0;  ///< Of our main thread, a second.
+};
+
+/// `players` players for one phase, measured once they all play.
+PhaseCost measurePhase(CostRig& rig, Phase phase, int players, pid_t program, pid_t chain) {
+    constexpr Duration settling = 3s;
+    constexpr Duration measured = 10s;
+    const std::string device = phase == Phase::ours          ? ""
+                               : phase == Phase::filterChain ? "chain"
+                                                             : PrivateSoundServer::headphones;
+    std::vector<std::unique_ptr<TonePlayer>> playing;
+    for (int index = 0; index < players; ++index)
+        playing.push_back(
+            std::make_unique<TonePlayer>(rig.server, PlayerOptions{.frequency = 1000.0 + 50 * index,
+                                                                   .amplitude = 0.1 / players,
+                                                                   .appKey = fmt::format("org.example.Player{}", index),
+                                                                   .device = device}));
+    rig.wait(settling);
+    const ProcessorShare server(rig.loop, rig.server.serverPID());
+    const ProcessorShare filter(rig.loop, phase == Phase::filterChain ? chain : program);
+    const std::uint64_t sleeps = sleepsOf(program, program);
+    const Instant start = rig.loop.now();
+    rig.wait(measured);
+    return {.process = filter.percentOfACore(),
+            .server = server.percentOfACore(),
+            .wakeUps = static_cast<double>(sleepsOf(program, program) - sleeps) / toSeconds(rig.loop.now() - start)};
+}
+
+/// Ours and the filter-chain at one quantum with one player or with eight, in three rounds of the three phases, each
+/// round in another order. What a filter costs is its own process plus what the server spends beyond the plain phase
+/// of the same round. Both filters are there throughout, and rest while the players are elsewhere.
+void CostAtQuantum(benchmark::State& state) {
+    constexpr int rounds = 3;
+    const auto quantum = static_cast<int>(state.range(0));
+    const auto players = static_cast<int>(state.range(1));
+    CostRig rig;
+    rig.server.run({"pw-metadata", "--name", "settings", "0", "clock.force-quantum", std::to_string(quantum)});
+    const auto chain = rig.startFilterChain();
+    const RunningProgram program = rig.launch();
+    {
+        const TonePlayer first(rig.server, {});
+        rig.wait(warmUp);
+        if (!isEqualized(OutputRecorder(rig.server).amplitudeAt(1000)))
+            state.SkipWithError("the program did not equalize");
+    }
+
+    double worst = 0;
+    double sum = 0;
+    double ourSum = 0;
+    double ourServerSum = 0;
+    double theirSum = 0;
+    double theirServerSum = 0;
+    double serverSum = 0;
+    double wakeUps = 0;
+    for (auto _ : state) {
+        for (int round = 0; round < rounds; ++round) {
+            std::array<PhaseCost, 3> costs{};
+            for (int step = 0; step < 3; ++step) {
+                const auto phase = static_cast<Phase>((round + step) % 3);
+                costs.at(static_cast<std::size_t>(phase)) =
+                    measurePhase(rig, phase, players, program.pid(), chain->pid());
+            }
+            const auto& [ours, theirs, plain] = costs;
+            const double ourCost = ours.process + ours.server - plain.server;
+            const double theirCost = theirs.process + theirs.server - plain.server;
+            worst = std::max(worst, ourCost / theirCost);
+            sum += ourCost / theirCost;
+            ourSum += ourCost;
+            ourServerSum += ours.server - plain.server;
+            theirSum += theirCost;
+            theirServerSum += theirs.server - plain.server;
+            serverSum += plain.server;
+            wakeUps = std::max(wakeUps, ours.wakeUps);
+        }
+    }
+    state.counters["ours %"] = ourSum / rounds;
+    state.counters["ours in the server %"] = ourServerSum / rounds;
+    state.counters["filter-chain %"] = theirSum / rounds;
+    state.counters["filter-chain in the server %"] = theirServerSum / rounds;
+    state.counters["server alone %"] = serverSum / rounds;
+    state.counters["ratio"] = sum / rounds;
+    state.counters["worst ratio"] = worst;
+    state.counters["main-thread wake-ups/s"] = wakeUps;
+    state.counters["ours MB"] = residentMegabytes(program.pid());
+}
+BENCHMARK(CostAtQuantum)
+    ->ArgNames({"quantum", "players"})
+    ->ArgsProduct({{256, 1024}, {1, 8}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
 /// After the last player has gone.
 void AtRest(benchmark::State& state) {
     CostRig rig;

@@ -44,7 +44,12 @@ bool VirtualScheduler::step(Instant end) {
     if (next > std::max(end, now_))
         return false;
     now_ = std::max(now_, next);
-    return hardware_.runNext(now_) || runNextTurn(now_);
+    if (hardware_.runNext(now_))
+        return true;
+    if (!runNextTurn(now_))
+        return false;
+    ++turnCount_;
+    return true;
 }
 
 }  // namespace lq

@@ -41,6 +41,9 @@ public:
         return result.take();
     }
 
+    /// The main-thread turns run so far: each would have woken a real program's main thread.
+    [[nodiscard]] std::uint64_t turnCount() const { return turnCount_; }
+
     /// The machine sleeps: nothing runs, and the suspending clock stands still.
     void suspendMachine(Duration duration);
 
@@ -70,6 +73,7 @@ private:
     Duration slept_{};
     WallTime bootTime_ = std::chrono::sys_days(std::chrono::year(2025) / 6 / 15) + 12h - now_.time_since_epoch();
     TimerQueue hardware_;
+    std::uint64_t turnCount_ = 0;
 };
 
 }  // namespace lq

@@ -24,6 +24,12 @@ void CallbackTally::noteCallback(std::optional<double> sampleTime) noexcept {
     previousSampleTime_ = sampleTime;
 }
 
+void CallbackTally::noteRenderFault() noexcept {
+    ++counters_->renderFaults;
+    if (counters_->renderFaultBell)
+        counters_->renderFaultBell->ring();
+}
+
 void CallbackTally::noteGeometryMute() noexcept {
     ++counters_->dropouts;
     if (++consecutiveGeometryMutes_ == geometryMutesPerRenderFault) {

@@ -26,7 +26,7 @@ public:
     void noteUsableGeometry() noexcept { consecutiveGeometryMutes_ = 0; }
 
     void noteNonZeroBuffer() noexcept { ++counters_->nonZeroBuffers; }
-    void noteRenderFault() noexcept { ++counters_->renderFaults; }
+    void noteRenderFault() noexcept;
 
     [[nodiscard]] const CaptureCounters& counters() const { return *counters_; }
 

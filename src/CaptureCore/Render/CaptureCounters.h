@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Platform/Runtime/Doorbell.h"
+
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 namespace lq {
 
@@ -17,6 +20,8 @@ struct CaptureCounters {
     std::atomic<std::uint64_t> nonZeroBuffers{0};
     std::atomic<std::uint64_t> dropouts{0};
     std::atomic<std::uint64_t> renderFaults{0};
+    /// Rung at every render fault, so that nobody has to look for one. May be null.
+    std::shared_ptr<Doorbell> renderFaultBell;
 };
 
 /// The counts that are carried from one path to the next.

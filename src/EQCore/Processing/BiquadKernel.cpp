@@ -59,7 +59,10 @@ void BiquadKernel::setTargets(std::span<const double> block) noexcept {
     }
 }
 
-void BiquadKernel::process(ConstPlanarBuffer input, PlanarBuffer output) noexcept {
+// Where the processor has them, the three-operand instructions spare the copies between the sections' registers. Each
+// lane does the same arithmetic either way, so the sound is the same to the bit.
+__attribute__((target_clones("avx2", "default"))) void BiquadKernel::process(ConstPlanarBuffer input,
+                                                                             PlanarBuffer output) noexcept {
     const auto glidingFrames = static_cast<std::size_t>(std::min<std::uint64_t>(rampRemaining_, output.frameCount));
     if (glidingFrames > 0) {
         filter<true>(input, output, 0, glidingFrames);
@@ -73,7 +76,9 @@ void BiquadKernel::process(ConstPlanarBuffer input, PlanarBuffer output) noexcep
 }
 
 template <bool isGliding>
-void BiquadKernel::filter(ConstPlanarBuffer input, PlanarBuffer output, std::size_t begin, std::size_t end) noexcept {
+// Inlined, so that it is compiled for the processor that `process` was chosen for.
+__attribute__((always_inline)) inline void BiquadKernel::filter(ConstPlanarBuffer input, PlanarBuffer output,
+                                                                std::size_t begin, std::size_t end) noexcept {
     const float* const leftInput = input.channels.front();
     const float* const rightInput = input.channels.back();
     float* const leftOutput = output.channels.front();

@@ -3,6 +3,7 @@
 #include "EQCore/Samples.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace lq {
@@ -11,32 +12,6 @@ namespace {
 constexpr double longestTransitionSeconds = 12;
 constexpr double transitionGraceSeconds = 0.25;
 constexpr double highestSampleRate = 768'000;
-
-enum class Verdict { clean, tooLoud, broken };
-
-Verdict inspect(PlanarBuffer buffer, float peakLimit) {
-    if (buffer.channels.empty() || buffer.frameCount == 0) {
-        return Verdict::broken;
-    }
-    const double rmsLimit = peakLimit / 2;
-    Verdict verdict = Verdict::clean;
-    for (std::size_t channel = 0; channel < buffer.channels.size(); ++channel) {
-        float peak = 0;
-        double sumOfSquares = 0;
-        for (const float sample : buffer.channel(channel)) {
-            peak = std::max(peak, std::abs(sample));
-            sumOfSquares += static_cast<double>(sample) * sample;
-        }
-        // Squares of floats cannot overflow a double, so the sum is finite exactly when every sample is.
-        if (!std::isfinite(sumOfSquares)) {
-            return Verdict::broken;
-        }
-        if (peak > peakLimit || sumOfSquares / static_cast<double>(buffer.frameCount) > rmsLimit * rmsLimit) {
-            verdict = Verdict::tooLoud;
-        }
-    }
-    return verdict;
-}
 
 /// Leaves the threshold with slope 1 and approaches full scale.
 float limited(float sample) {
@@ -47,6 +22,38 @@ float limited(float sample) {
     }
     const float excess = std::abs(sample) - threshold;
     return std::copysign(std::min(threshold + excess * knee / (excess + knee), 1.0F), sample);
+}
+
+struct ChannelScan {
+    float peak = 0;
+    double sumOfSquares = 0;
+};
+
+/// The peak and the energy of a channel, limiting it on the way where `limits`: one pass instead of two. Four sums side
+/// by side, so that no addition waits for the one before.
+template <bool limits>
+ChannelScan scan(std::span<float> samples) {
+    constexpr std::size_t width = 4;
+    std::array<float, width> peaks{};
+    std::array<double, width> sums{};
+    const auto take = [&](std::size_t lane, float& sample) {
+        peaks[lane] = std::max(peaks[lane], std::abs(sample));
+        sums[lane] += static_cast<double>(sample) * sample;
+        if constexpr (limits) {
+            sample = limited(sample);
+        }
+    };
+    const std::size_t whole = samples.size() - samples.size() % width;
+    for (std::size_t index = 0; index < whole; index += width) {
+        for (std::size_t lane = 0; lane < width; ++lane) {
+            take(lane, samples[index + lane]);
+        }
+    }
+    for (std::size_t index = whole; index < samples.size(); ++index) {
+        take(0, samples[index]);
+    }
+    return {.peak = std::max({peaks[0], peaks[1], peaks[2], peaks[3]}),
+            .sumOfSquares = (sums[0] + sums[1]) + (sums[2] + sums[3])};
 }
 
 float decayOrZero(float factor) {
@@ -97,21 +104,37 @@ void OutputSafety::advanceTransition(std::size_t frameCount) noexcept {
     }
 }
 
-bool OutputSafety::process(PlanarBuffer buffer) noexcept {
-    if (!check(buffer, Limit::current)) {
-        return false;
+/// A buffer that is not clean is silenced afterwards, so what the limiter wrote into it meanwhile does not matter.
+template <bool limits>
+OutputSafety::Verdict OutputSafety::inspect(PlanarBuffer buffer, float peakLimit) noexcept {
+    if (buffer.channels.empty() || buffer.frameCount == 0) {
+        return Verdict::broken;
     }
+    const double rmsLimit = peakLimit / 2;
+    Verdict verdict = Verdict::clean;
     for (std::size_t channel = 0; channel < buffer.channels.size(); ++channel) {
-        for (float& sample : buffer.channel(channel)) {
-            sample = limited(sample);
+        const auto [peak, sumOfSquares] = scan<limits>(buffer.channel(channel));
+        // Squares of floats cannot overflow a double, so the sum is finite exactly when every sample is.
+        if (!std::isfinite(sumOfSquares)) {
+            return Verdict::broken;
+        }
+        if (peak > peakLimit || sumOfSquares / static_cast<double>(buffer.frameCount) > rmsLimit * rmsLimit) {
+            verdict = Verdict::tooLoud;
         }
     }
-    return true;
+    return verdict;
+}
+
+bool OutputSafety::process(PlanarBuffer buffer) noexcept {
+    return answer(buffer, Limit::current, isWatchdogTripped() ? Verdict::broken : inspect<true>(buffer, peakLimit_));
 }
 
 bool OutputSafety::check(PlanarBuffer buffer, Limit against) noexcept {
     const float limit = against == Limit::current ? peakLimit_ : targetPeakLimit_;
-    const Verdict verdict = isWatchdogTripped() ? Verdict::broken : inspect(buffer, limit);
+    return answer(buffer, against, isWatchdogTripped() ? Verdict::broken : inspect<false>(buffer, limit));
+}
+
+bool OutputSafety::answer(PlanarBuffer buffer, Limit against, Verdict verdict) noexcept {
     if (verdict == Verdict::clean) {
         consecutiveInvalidFrames_ = 0;
         return true;

@@ -50,6 +50,13 @@ public:
     [[nodiscard]] std::size_t deEscalatedBufferCount() const noexcept { return deEscalatedBufferCount_; }
 
 private:
+    enum class Verdict { clean, tooLoud, broken };
+
+    template <bool limits>
+    [[nodiscard]] static Verdict inspect(PlanarBuffer buffer, float peakLimit) noexcept;
+
+    /// Silences the buffer, and trips the watchdog, for a verdict that is not clean.
+    bool answer(PlanarBuffer buffer, Limit against, Verdict verdict) noexcept;
     [[nodiscard]] bool isInTransition() const noexcept { return peakLimit_ > targetPeakLimit_; }
     void settle() noexcept;
 

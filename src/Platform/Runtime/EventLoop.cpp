@@ -1,6 +1,7 @@
 #include "Platform/Runtime/EventLoop.h"
 
 #include <poll.h>
+#include <sys/epoll.h>
 #include <sys/timerfd.h>
 
 #include <system_error>
@@ -24,9 +25,13 @@ void ringAt(const FileDescriptor& alarm, Duration sinceBoot) {
 
 }  // namespace
 
-EventLoop::EventLoop() : alarm_(::timerfd_create(CLOCK_BOOTTIME, TFD_CLOEXEC | TFD_NONBLOCK)) {
+EventLoop::EventLoop()
+    : alarm_(::timerfd_create(CLOCK_BOOTTIME, TFD_CLOEXEC | TFD_NONBLOCK)), watched_(::epoll_create1(EPOLL_CLOEXEC)) {
     if (!alarm_)
         throw std::system_error(errno, std::generic_category(), "timerfd_create");
+    if (!watched_)
+        throw std::system_error(errno, std::generic_category(), "epoll_create1");
+    watchDescriptor(alarm_.get(), true);
 }
 
 EventLoop::~EventLoop() {
@@ -72,7 +77,7 @@ bool EventLoop::runUntil(const std::function<bool()>& isDone, Duration limit) {
     while (!isDone()) {
         if (now() - start >= limit)
             return false;
-        pollfd watched{.fd = alarm_.get(), .events = POLLIN};
+        pollfd watched{.fd = watched_.get(), .events = POLLIN};
         ::poll(&watched, 1, conditionPollMilliseconds);
         dispatch();
     }
@@ -82,6 +87,12 @@ bool EventLoop::runUntil(const std::function<bool()>& isDone, Duration limit) {
 void EventLoop::wake() {
     const std::scoped_lock lock(alarmMutex_);
     ringAt(alarm_, 1ns);
+}
+
+void EventLoop::watchDescriptor(int descriptor, bool isWatched) {
+    epoll_event event{.events = EPOLLIN, .data{.fd = descriptor}};
+    if (::epoll_ctl(watched_.get(), isWatched ? EPOLL_CTL_ADD : EPOLL_CTL_DEL, descriptor, &event) != 0 && isWatched)
+        throw std::system_error(errno, std::generic_category(), "epoll_ctl");
 }
 
 void EventLoop::setAlarm() {

@@ -9,7 +9,8 @@
 namespace lq {
 
 /// The scheduler on the real clocks. It runs by itself (`runUntil`), or inside a toolkit's loop that watches
-/// `descriptor` and calls `dispatch`. With nothing due it never wakes the processor.
+/// `descriptor` and calls `dispatch`. With nothing due it never wakes the processor: one descriptor stands for its
+/// alarm and for the doorbells that it listens to.
 class EventLoop final : public Scheduler {
 public:
     EventLoop();
@@ -22,7 +23,7 @@ public:
     void runOnWorker(std::function<void()> work) override;
 
     /// Readable while there are turns to run.
-    [[nodiscard]] int descriptor() const { return alarm_.get(); }
+    [[nodiscard]] int descriptor() const { return watched_.get(); }
 
     /// Runs the turns that are due, without waiting. A turn may call it again, as a modal dialog does.
     void dispatch();
@@ -34,9 +35,11 @@ public:
 private:
     void firstDeadlineChanged() override { setAlarm(); }
     void wake() override;
+    void watchDescriptor(int descriptor, bool isWatched) override;
     void setAlarm();
 
     FileDescriptor alarm_;
+    FileDescriptor watched_;
     std::mutex alarmMutex_;
     std::vector<std::future<void>> workers_;
 };

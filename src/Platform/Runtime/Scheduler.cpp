@@ -30,9 +30,26 @@ Job Scheduler::spawn(Task<> task) {
     return job;
 }
 
+Subscription Scheduler::listen(std::shared_ptr<Doorbell> bell, std::function<void()> call) {
+    assert(isMainThread());
+    const int descriptor = bell->descriptor();
+    const std::uint64_t key = nextListening_++;
+    listenings_->emplace(key, Listening{std::move(bell), std::move(call)});
+    watchDescriptor(descriptor, true);
+    return Subscription([this, listenings = std::weak_ptr(listenings_), key, descriptor] {
+        // The scheduler lives exactly as long as its listenings.
+        if (const auto alive = listenings.lock(); alive && alive->erase(key) > 0)
+            watchDescriptor(descriptor, false);
+    });
+}
+
 bool Scheduler::runNextTurn(Instant now) {
     assert(isMainThread());
     if (const auto call = takePosted()) {
+        call();
+        return true;
+    }
+    if (const auto call = takeRung()) {
         call();
         return true;
     }
@@ -40,8 +57,18 @@ bool Scheduler::runNextTurn(Instant now) {
 }
 
 std::optional<Instant> Scheduler::nextTurn() const {
+    if (std::ranges::any_of(*listenings_, [](const auto& entry) { return entry.second.bell->isRinging(); }))
+        return now();
     const std::scoped_lock lock(postedMutex_);
     return posted_.empty() ? timers_.nextDeadline() : now();
+}
+
+std::function<void()> Scheduler::takeRung() {
+    for (auto& [key, listening] : *listenings_) {
+        if (listening.bell->answer())
+            return listening.call;
+    }
+    return nullptr;
 }
 
 std::function<void()> Scheduler::takePosted() {

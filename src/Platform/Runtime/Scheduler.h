@@ -1,9 +1,12 @@
 #pragma once
 
 #include "Platform/Runtime/Clocks.h"
+#include "Platform/Runtime/Doorbell.h"
 #include "Platform/Runtime/Job.h"
+#include "Platform/Runtime/Subscription.h"
 
 #include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -51,6 +54,10 @@ public:
     /// Starts the task in a later turn.
     Job spawn(Task<> task);
 
+    /// Makes the call in a later turn whenever `bell` has rung, from whichever thread; rings that come before the turn
+    /// make one call. Main thread.
+    Subscription listen(std::shared_ptr<Doorbell> bell, std::function<void()> call);
+
     /// `co_await scheduler.sleep(20ms)`, on the continuous clock.
     Sleep sleep(Duration delay) { return {*this, delay}; }
 
@@ -75,13 +82,26 @@ protected:
     /// A call was posted. Any thread.
     virtual void wake() {}
 
+    /// A doorbell's descriptor is to be watched, or no longer. Main thread.
+    virtual void watchDescriptor(int /*descriptor*/, bool /*isWatched*/) {}
+
 private:
+    struct Listening {
+        std::shared_ptr<Doorbell> bell;
+        std::function<void()> call;
+    };
+    using Listenings = std::map<std::uint64_t, Listening>;
+
     std::function<void()> takePosted();
+    /// The call of a bell that rang, which is answered; null when none did.
+    std::function<void()> takeRung();
 
     const std::thread::id mainThread_ = std::this_thread::get_id();
     TimerQueue timers_;
     mutable std::mutex postedMutex_;
     std::deque<std::function<void()>> posted_;
+    std::shared_ptr<Listenings> listenings_ = std::make_shared<Listenings>();
+    std::uint64_t nextListening_ = 0;
 };
 
 }  // namespace lq

@@ -113,24 +113,24 @@ TEST_F(RenderFaults, AFaultIsMendedAtOnceByANewProcessor) {
     startAndPlay();
     processorRefuses = true;
     onProvide = [&](const CaptureRenderConfiguration&) { processorRefuses = false; };
-    EXPECT_EQ(timeUntilEvent(), 25ms);
+    EXPECT_EQ(timeUntilEvent(), SoundEngine::cycleLength) << "at the first buffer that was refused";
     scheduler.advance(5s);
     EXPECT_THAT(takeEvents(), ElementsAre("render fault", "rebuilt for renderFault from [speakers]"));
     EXPECT_EQ(levelOn(speakers), processed);
-    EXPECT_EQ(pipeline->snapshot().renderFaultCount, 2) << "the old path's faults stay counted";
+    EXPECT_EQ(pipeline->snapshot().renderFaultCount, 1) << "the old path's fault stays counted";
 }
 
 TEST_F(RenderFaults, FaultsThatGoOnBackOffAndThenOpenTheBreaker) {
     startAndPlay();
     processorRefuses = true;
-    EXPECT_THAT(timesOf(AudioCall::createAggregate, 10s), ElementsAre(25, 275, 775, 1775, 3775));
+    EXPECT_THAT(timesOf(AudioCall::createAggregate, 10s), ElementsAre(10, 260, 760, 1760, 3760));
     EXPECT_EQ(takeEvents().back(), "abandoned after 5 on speakers");
     EXPECT_EQ(pipeline->snapshot().lastDeviceRebuildError,
               "render-fault recovery abandoned after 5 consecutive faults; the audio path was released");
     EXPECT_EQ(levelOn(speakers), untouched);
 
     pipeline->start();
-    scheduler.advance(25ms);
+    scheduler.advance(SoundEngine::cycleLength);
     EXPECT_EQ(takeEvents().at(0), "render fault") << "a start begins a new run";
 }
 
@@ -168,17 +168,27 @@ TEST_F(RenderFaults, ARecoveryThatFailsGoesOnWithTheOrdinaryAttempts) {
     processorRefuses = true;
     onProvide = [&](const CaptureRenderConfiguration&) { processorRefuses = false; };
     audio.fail({.call = AudioCall::createAggregate, .times = 2});
-    EXPECT_THAT(timesOf(AudioCall::createAggregate, 2s), ElementsAre(25, 175, 275));
+    EXPECT_THAT(timesOf(AudioCall::createAggregate, 2s), ElementsAre(10, 160, 260));
     EXPECT_THAT(takeEvents(), ElementsAre("render fault", "rebuilt for renderFault from [speakers]"));
 }
 
-TEST_F(RenderFaults, AQuietPathIsLookedAtOnlyFourTimesASecond) {
+TEST_F(RenderFaults, AQuietPathHearsItsFirstFaultAtOnce) {
     player.pause();
     pipeline->start();
     scheduler.advance(1s);
     processorRefuses = true;
     player.play(tone);
-    EXPECT_EQ(timeUntilEvent(), 250ms);
+    EXPECT_LE(timeUntilEvent(), SoundEngine::cycleLength);
+}
+
+TEST_F(RenderFaults, APathThatPlaysWellWakesTheMainThreadOnlyForTheHealthMonitor) {
+    startAndPlay();
+    scheduler.advance(1s);
+    const std::uint64_t before = scheduler.turnCount();
+    scheduler.advance(10s);
+    EXPECT_LE(scheduler.turnCount() - before, 10U) << "one health check a second";
+    processorRefuses = true;
+    EXPECT_EQ(timeUntilEvent(), SoundEngine::cycleLength);
 }
 
 TEST_F(RenderFaults, AnOwnerThatReleasesOnTheNewsGetsNoRebuild) {

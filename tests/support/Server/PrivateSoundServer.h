@@ -45,6 +45,8 @@ public:
     void restart();
     /// Stops the server's process where it stands, or lets it go on.
     void setFrozen(bool isFrozen);
+    /// The server's own process, while it runs.
+    [[nodiscard]] pid_t serverPID() const { return server_->pid(); }
 
     /// These also work while the server is down.
     void addOutput(VirtualDevice device);

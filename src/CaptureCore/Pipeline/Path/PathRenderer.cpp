@@ -6,6 +6,7 @@ namespace lq {
 
 void PathRenderer::installIOProc(const RenderLayout& layout, CaptureRenderHook hook) {
     counters_ = std::make_shared<CaptureCounters>();
+    counters_->renderFaultBell = renderFaultBell_;
     storage_ = std::make_shared<IOProcStorage>(layout, counters_, std::move(hook));
     armEnergy();
 

@@ -39,6 +39,8 @@ public:
     [[nodiscard]] CaptureCounterTotals totals() const { return accumulatedCounters_.plus(counters_.get()); }
     [[nodiscard]] std::uint64_t abandonedRenderStorageCount() const { return abandonedRenderStorageCount_; }
     [[nodiscard]] std::uint64_t mixerPublicationDropCount() const { return mixerPublicationDropCount_; }
+    /// Rung by the audio thread at each render fault of any path.
+    [[nodiscard]] const std::shared_ptr<Doorbell>& renderFaultBell() const { return renderFaultBell_; }
 
 private:
     [[nodiscard]] Removal stopAndDestroy(IOProcID proc);
@@ -50,6 +52,7 @@ private:
     std::optional<IOProcID> ioProcID_;
     std::shared_ptr<IOProcStorage> storage_;
     std::shared_ptr<CaptureCounters> counters_;
+    std::shared_ptr<Doorbell> renderFaultBell_ = std::make_shared<Doorbell>();
 
     CaptureCounterTotals accumulatedCounters_;
     std::uint64_t abandonedRenderStorageCount_ = 0;

@@ -35,4 +35,10 @@ RenderFaultRecoveryDecision RenderFaultRecoveryTracker::observe(std::uint64_t to
     return RenderFaultRecoveryDecision::attempt;
 }
 
+Instant RenderFaultRecoveryTracker::nextAttemptAt() const {
+    if (!lastAttemptAt_)
+        return {};
+    return *lastAttemptAt_ + backOff.at(std::min<std::size_t>(consecutiveFaultCount_, backOff.size() - 1));
+}
+
 }  // namespace lq

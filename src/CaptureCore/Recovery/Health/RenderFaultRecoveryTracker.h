@@ -27,6 +27,10 @@ public:
     /// Faults up to this total need no attempt any more.
     void markHandled(std::uint64_t totalFaults) { handledFaultCount_ = std::max(handledFaultCount_, totalFaults); }
 
+    [[nodiscard]] bool hasUnhandledFaults(std::uint64_t totalFaults) const { return totalFaults > handledFaultCount_; }
+    /// From when a fault that came too soon after the last attempt is worth an attempt again.
+    [[nodiscard]] Instant nextAttemptAt() const;
+
     /// The attempts made in the current run of faults.
     [[nodiscard]] int consecutiveFaultCount() const { return consecutiveFaultCount_; }
 

@@ -4,14 +4,6 @@
 
 namespace lq {
 
-namespace {
-
-constexpr Duration intervalWhilePlaying = 25ms;
-constexpr Duration intervalWhileQuiet = 250ms;
-constexpr int pollsBeforeQuiet = 10;
-
-}  // namespace
-
 RenderFaultWatch::RenderFaultWatch(Scheduler& scheduler, AudioSystem& audio, const PipelineMode& mode,
                                    const AudioPath& path, RebuildScheduler& rebuilds, PipelineEvents& events,
                                    std::function<void(int)> openBreaker)
@@ -19,29 +11,19 @@ RenderFaultWatch::RenderFaultWatch(Scheduler& scheduler, AudioSystem& audio, con
       openBreaker_(std::move(openBreaker)) {}
 
 void RenderFaultWatch::start() {
-    if (!task_.isActive())
-        task_ = scheduler_.spawn(runRenderFaultWatch());
-}
-
-Task<> RenderFaultWatch::runRenderFaultWatch() {
-    std::uint64_t lastCallbacks = path_.renderer().callbackCount();
-    int pollsWithoutProgress = 0;
-    for (;;) {
-        const Duration interval = pollsWithoutProgress < pollsBeforeQuiet ? intervalWhilePlaying : intervalWhileQuiet;
-        co_await scheduler_.sleep(interval);
-        checkRenderFaults();
-
-        const std::uint64_t callbacks = path_.renderer().callbackCount();
-        pollsWithoutProgress = callbacks == lastCallbacks ? std::min(pollsWithoutProgress + 1, pollsBeforeQuiet) : 0;
-        lastCallbacks = callbacks;
-    }
+    // A ring while it was not listening is heard now.
+    if (!listening_)
+        listening_ = scheduler_.listen(path_.renderer().renderFaultBell(), [this] { checkRenderFaults(); });
 }
 
 void RenderFaultWatch::checkRenderFaults() {
     if (!hasPathToWatch())
         return;
     switch (tracker_.observe(totalFaults(), scheduler_.now(), [this] { return renderFaultIsCovered(); })) {
-    case RenderFaultRecoveryDecision::none: break;
+    case RenderFaultRecoveryDecision::none:
+        if (tracker_.hasUnhandledFaults(totalFaults()))
+            retry_ = scheduler_.after(tracker_.nextAttemptAt() - scheduler_.now(), [this] { checkRenderFaults(); });
+        break;
     case RenderFaultRecoveryDecision::giveUp: openBreaker_(tracker_.consecutiveFaultCount()); break;
     case RenderFaultRecoveryDecision::covered:
         // With nothing pending, the cover is a change of the output whose notice has not arrived yet.

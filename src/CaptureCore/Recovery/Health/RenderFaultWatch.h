@@ -5,7 +5,8 @@
 
 namespace lq {
 
-/// Looks for buffers that the render hook refused, and answers them with a rebuild for as long as that may help.
+/// Answers buffers that the render hook refused with a rebuild, for as long as that may help. The audio thread rings
+/// for each such buffer, so nothing runs here while the sound is sound.
 class RenderFaultWatch {
 public:
     /// `openBreaker` is given the number of rebuilds that did not help, and has to release the path.
@@ -14,7 +15,10 @@ public:
 
     /// Does nothing while it is watching.
     void start();
-    void stop() { task_.cancel(); }
+    void stop() {
+        listening_.cancel();
+        retry_.cancel();
+    }
 
     /// The faults so far belong to a path that is gone. A run of faults goes on.
     void markFaultsHandled() { tracker_.markHandled(totalFaults()); }
@@ -22,7 +26,6 @@ public:
     void forgetFaults() { tracker_ = RenderFaultRecoveryTracker(totalFaults()); }
 
 private:
-    Task<> runRenderFaultWatch();
     void checkRenderFaults();
     [[nodiscard]] bool renderFaultIsCovered() const;
     [[nodiscard]] bool hasPathToWatch() const { return mode_.followsDefaultOutput && path_.isRunning(); }
@@ -37,7 +40,9 @@ private:
     std::function<void(int)> openBreaker_;
 
     RenderFaultRecoveryTracker tracker_;
-    Job task_;
+    Subscription listening_;
+    /// For a fault that came too soon after the last attempt, when its back-off ends.
+    Timer retry_;
 };
 
 }  // namespace lq
