@@ -1,6 +1,7 @@
 #include "AppState/Equalizer/BuiltInPresets.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
 #include "support/Studio/StudioTest.h"
+#include "support/Window/RepaintRecorder.h"
 
 #include <QLocale>
 
@@ -345,6 +346,61 @@ TEST_F(Chassis, InSilenceTheIdleDotGlidesOverTheWaveTwoSecondsAfterTheSoundStops
     player.play(tone);
     advance(1s);
     EXPECT_EQ(item("idleDot").property("isRunning"), false);
+}
+
+TEST_F(Chassis, InSilenceNoPageDrawsAnythingButTheGlidingDotAtItsOwnPace) {
+    host.setAccessibility({});
+    open();
+    player.pause();
+    advance(10s);
+    const QRect card = item("outputPanel").mapRectToScene(item("outputPanel").boundingRect()).toAlignedRect();
+    // Each step of the virtual clock ends with a frame, which paints what changed since the last one.
+    const auto record = [&](RepaintRecorder& recorder, Duration span) {
+        recorder.clear();
+        for (Duration passed{}; passed < span; passed += 10ms)
+            advance(10ms);
+    };
+    const auto waitForStillness = [&](RepaintRecorder& recorder) {
+        EXPECT_TRUE(waitUntil([&] {
+            recorder.clear();
+            advance();
+            return card.contains(recorder.painted().boundingRect()) || recorder.painted().isEmpty();
+        }));
+    };
+    for (const StudioPage page :
+         {StudioPage::equalizer, StudioPage::mixer, StudioPage::presets, StudioPage::devices, StudioPage::settings}) {
+        SCOPED_TRACE(rawValue(page));
+        navigation().requestPage(page);
+        advance(6s);
+        RepaintRecorder recorder;
+        waitForStillness(recorder);
+        record(recorder, 2400ms);
+        const std::vector<QRegion> painted = recorder.paintedFrames();
+        // Fifteen steps a second, over one cycle there and back.
+        EXPECT_NEAR(std::ssize(painted), 36, 2);
+        for (const QRegion& frame : painted)
+            EXPECT_TRUE(card.contains(frame.boundingRect())) << QDebug::toString(frame).toStdString();
+        // It went from one end to the other.
+        EXPECT_GE(recorder.painted().boundingRect().width(), 100);
+    }
+
+    // It moves with the clock: half a sweep after a fresh start it is half way across.
+    click("outputPanel");
+    click("outputPanel");
+    advance(2s + 600ms);
+    EXPECT_NEAR(item("idleDot/comet").x(), (101.5 + 2.5) / 2, 2);
+
+    RepaintRecorder recorder;
+    click("outputPanel");
+    waitForStillness(recorder);
+    record(recorder, 2400ms);
+    EXPECT_EQ(recorder.paintedFrames().size(), 0) << "in the bars view";
+
+    click("outputPanel");
+    host.setAccessibility({.reducesMotion = true});
+    waitForStillness(recorder);
+    record(recorder, 2400ms);
+    EXPECT_EQ(recorder.paintedFrames().size(), 0) << "with Reduce Motion";
 }
 
 TEST_F(Chassis, LooksFinishedAtBothSizesWhileMusicPlays) {

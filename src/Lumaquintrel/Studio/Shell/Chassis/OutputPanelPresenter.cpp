@@ -48,13 +48,23 @@ void OutputPanelPresenter::followDot() {
     if (!input.runs || !input.start)
         return;
     const double now = toSeconds(scheduler().uptime().time_since_epoch());
-    const double begin = std::max(*input.start, now + toSeconds(dotLead));
-    dotBegins_ = scheduler().after(fromSeconds(begin - now), [this] { setDotRunning(true); });
+    dotBegin_ = std::max(*input.start, now + toSeconds(dotLead));
+    dotBegins_ = scheduler().after(fromSeconds(dotBegin_ - now), [this] { setDotRunning(true); });
 }
 
 void OutputPanelPresenter::setDotRunning(bool isRunning) {
+    dotMoves_.cancel();
+    if (isRunning)
+        moveDot();
     if (std::exchange(isDotRunning_, isRunning) != isRunning)
         Q_EMIT dotChanged();
+}
+
+void OutputPanelPresenter::moveDot() {
+    const double now = toSeconds(scheduler().uptime().time_since_epoch());
+    dot_ = OutputPanelDot::position(now - dotBegin_);
+    Q_EMIT dotMoved();
+    dotMoves_ = scheduler().after(dotStep, [this] { moveDot(); });
 }
 
 }  // namespace lq

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppState/Rules/Meters/OutputPanel.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/Presenter.h"
 
 #include <optional>
@@ -18,21 +19,32 @@ class OutputPanelPresenter : public lq::Presenter {
     /// The dot is gliding now. It begins two seconds after the output fell quiet, and never sooner than two seconds
     /// after it may run at all.
     Q_PROPERTY(bool isDotRunning READ isDotRunning NOTIFY dotChanged)
+    /// Where the gliding dot is, in the card's points, and how long its tail is behind it.
+    Q_PROPERTY(double dotX READ dotX NOTIFY dotMoved)
+    Q_PROPERTY(double dotTail READ dotTail NOTIFY dotMoved)
+    Q_PROPERTY(bool isDotMovingRight READ isDotMovingRight NOTIFY dotMoved)
 
 public:
     /// The least wait before a run begins.
     static constexpr Duration dotLead = 2s;
+    /// The dot moves in steps of its own pace rather than the display's. Each step costs the window a whole frame,
+    /// however few points it draws again, and fifteen a second keep a small dot gliding for a quarter of the cost.
+    static constexpr Duration dotStep = std::chrono::duration_cast<Duration>(1s) / 15;
 
     [[nodiscard]] bool isBars() const;
     [[nodiscard]] QString help() const;
     [[nodiscard]] QString spokenValue() const;
     [[nodiscard]] int level() const;
     [[nodiscard]] bool isDotRunning() const { return isDotRunning_; }
+    [[nodiscard]] double dotX() const { return dot_.x; }
+    [[nodiscard]] double dotTail() const { return dot_.tail; }
+    [[nodiscard]] bool isDotMovingRight() const { return dot_.isMovingRight; }
 
     Q_INVOKABLE void toggle();
 
 Q_SIGNALS:
     void dotChanged();
+    void dotMoved();
 
 private:
     struct DotInput {
@@ -45,10 +57,14 @@ private:
     void appear() override;
     void followDot();
     void setDotRunning(bool isRunning);
+    void moveDot();
 
     std::optional<DotInput> dotInput_;
     bool isDotRunning_ = false;
+    double dotBegin_ = 0;
+    OutputPanelDot::Position dot_ = OutputPanelDot::position(0);
     Timer dotBegins_;
+    Timer dotMoves_;
 };
 
 }  // namespace lq

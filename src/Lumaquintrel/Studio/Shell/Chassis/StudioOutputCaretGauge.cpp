@@ -60,7 +60,7 @@ void StudioOutputCaretGauge::classBegin() {
     subscriptions_.push_back(motion.frame.connect([this] { advance(); }));
     subscriptions_.push_back(audio.meterFeed().changed.connect([this] {
         if (reducesMotion_)
-            redraw();
+            redrawAt(stillLevel(), stillLevel());
     }));
 }
 
@@ -71,6 +71,14 @@ void StudioOutputCaretGauge::advance() {
     const bool isSounding = safetyStateFrom(state_) != StudioSafetyState::bypassed && atmosphere.hasSignal;
     target_ = isSounding ? atmosphere.meterEnv * spanUnits + floorUnits : 0;
     hold_.update(context_->services.audio.scheduler().now(), isSounding, target_);
+    redrawAt(target_, hold_.value);
+}
+
+void StudioOutputCaretGauge::redrawAt(double level, double held) {
+    // A quarter of a point is less than a pixel on any display that the window is drawn for.
+    const double unseen = 0.25 / std::max(width(), 1.0);
+    if (std::abs(level - drawnLevel_) < unseen && std::abs(held - drawnHeld_) < unseen)
+        return;
     redraw();
 }
 
@@ -85,6 +93,8 @@ double StudioOutputCaretGauge::stillLevel() const {
 void StudioOutputCaretGauge::paint(QPainter& painter) {
     const double level = reducesMotion_ ? stillLevel() : target_;
     const double held = reducesMotion_ ? level : hold_.value;
+    drawnLevel_ = level;
+    drawnHeld_ = held;
     const QColor color = stateColor(safetyStateFrom(state_), StudioPalette::accent);
     const double w = width();
 

@@ -40,6 +40,9 @@ protected:
 
 private:
     void advance();
+    /// Draws again only where the bar or a caret would move by a visible amount, so that a still meter, as in
+    /// silence, costs the window no frames.
+    void redrawAt(double level, double held);
     /// The level now, and the held one, with reduced motion.
     [[nodiscard]] double stillLevel() const;
 
@@ -49,6 +52,8 @@ private:
     bool paused_ = false;
     StudioCaretHold hold_;
     double target_ = 0;
+    double drawnLevel_ = -1;
+    double drawnHeld_ = -1;
     std::vector<Subscription> subscriptions_;
 };
 

@@ -54,6 +54,9 @@ StudioButton {
             objectName: "idleDot"
             anchors.fill: parent
             isRunning: look.isDotRunning
+            headX: look.dotX
+            tailLength: look.dotTail
+            isMovingRight: look.isDotMovingRight
             color: panel.traceColor
         }
         StudioShape {

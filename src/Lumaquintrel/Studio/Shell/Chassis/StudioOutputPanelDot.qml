@@ -2,28 +2,32 @@ import QtQuick
 import Lumaquintrel.Controls
 
 // The comet that glides to and fro across the quiet wave: from the right end to the left in 1.2 s, turning there
-// with its tail behind it, and back. It takes no clicks and nothing from the program while it runs.
+// with its tail behind it, and back. It takes no clicks. It is placed where it is told; only its own few points are
+// drawn again as it moves.
 Item {
     id: dot
 
     property bool isRunning: false
     property color color: StudioPalette.outputTrace
+    property real headX: 101.5
+    property real tailLength: 0
+    property bool isMovingRight: false
 
     clip: true
 
     Accessible.ignored: true
 
     Item {
-        id: comet
-
-        x: 101.5
+        objectName: "comet"
+        x: dot.headX
         y: 21.5
         visible: dot.isRunning
-        transform: Scale { id: flip; xScale: 1 }
+        // Mirrored on the way back, so that the tail always trails.
+        transform: Scale { xScale: dot.isMovingRight ? -1 : 1 }
 
         Rectangle {
-            id: tail
             y: -0.75
+            width: dot.tailLength
             height: 1.5
             radius: 0.75
             gradient: Gradient {
@@ -39,24 +43,6 @@ Item {
             height: 2
             radius: 1
             color: dot.color
-        }
-    }
-
-    // One cycle of 2.4 s; the tail grows to 18 points over a twelfth of it after each turn.
-    SequentialAnimation {
-        running: dot.isRunning
-        loops: Animation.Infinite
-        onStarted: comet.x = 101.5
-
-        PropertyAction { target: flip; property: "xScale"; value: 1 }
-        ParallelAnimation {
-            NumberAnimation { target: comet; property: "x"; from: 101.5; to: 2.5; duration: 1200 }
-            NumberAnimation { target: tail; property: "width"; from: 0; to: 18; duration: 218 }
-        }
-        PropertyAction { target: flip; property: "xScale"; value: -1 }
-        ParallelAnimation {
-            NumberAnimation { target: comet; property: "x"; from: 2.5; to: 101.5; duration: 1200 }
-            NumberAnimation { target: tail; property: "width"; from: 0; to: 18; duration: 218 }
         }
     }
 }

@@ -67,14 +67,17 @@ void StudioOutputScope::repace() {
 }
 
 void StudioOutputScope::tick() {
+    // The same frame again, as in silence, is not drawn again: it would cost the window a frame.
+    const auto show = [this](OutputScopeFrame frame) {
+        if (std::exchange(frame_, std::move(frame)) != frame_)
+            redraw();
+    };
     if (paused_ || !isVisible()) {
-        frame_ = {};
-        redraw();
+        show({});
         return;
     }
     Scheduler& scheduler = context_->services.audio.scheduler();
-    frame_ = context_->services.audio.outputScope().scope.frame(toSeconds(scheduler.uptime().time_since_epoch()));
-    redraw();
+    show(context_->services.audio.outputScope().scope.frame(toSeconds(scheduler.uptime().time_since_epoch())));
     const auto level = static_cast<AnimationsLevel>(level_);
     nextFrame_ = scheduler.after(fromSeconds(OutputPanelCadence::interval(level)), [this] { tick(); });
 }
