@@ -32,12 +32,12 @@ std::optional<SingleInstance> SingleInstance::claim(Scheduler& scheduler) {
             return instance;
         }
         if (const auto* unavailable = std::get_if<SingleInstanceLock::Unavailable>(&outcome)) {
-            log.error("launch: running without the instance lock: {}", unavailable->reason);
             // A copy that runs may still listen, and what the lock cannot tell the server's nodes tell later.
             if (ReopenChannel::request(channelFile)) {
                 log.info("launch: already running, and asked to come forward");
                 return std::nullopt;
             }
+            log.error("launch: running without the instance lock: {}", unavailable->reason);
             SingleInstance instance;
             instance.channel_ = ReopenChannel::listen(channelFile);
             return instance;

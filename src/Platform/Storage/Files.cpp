@@ -74,15 +74,6 @@ FileStamp stampFrom(const struct stat& status) {
 
 }  // namespace
 
-std::optional<FileStamp> stampOf(const fs::path& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) == 0)
-        return stampFrom(status);
-    if (errno == ENOENT)
-        return std::nullopt;
-    throw FileError(path, "read", lastSystemError());
-}
-
 std::string readFile(const fs::path& path, std::size_t maximumByteCount, FileStamp* stamp) {
     // Without O_NONBLOCK, opening a FIFO waits for a writer.
     const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};

@@ -26,9 +26,6 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
-/// The stamp of what `path` leads to, following links; none when nothing is there.
-[[nodiscard]] std::optional<FileStamp> stampOf(const std::filesystem::path& path);
-
 /// The bytes of a regular file. A folder, FIFO or device is refused without waiting for it (`FileError::isNotRegular`
 /// for all but a folder); so is a file that holds more than `maximumByteCount` bytes, whatever size it reports
 /// (`FileError::isTooLarge`). `stamp`, when given, receives the stamp of the file that was read.

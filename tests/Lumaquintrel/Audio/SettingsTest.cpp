@@ -1,5 +1,4 @@
 #include "AppState/Equalizer/BuiltInPresets.h"
-#include "Lumaquintrel/Audio/Curve/SettingsKeeper.h"
 #include "Platform/Storage/FileError.h"
 #include "support/Controller/ControllerTest.h"
 
@@ -111,12 +110,12 @@ TEST_F(ControllerSettings, AFailedSaveIsTriedAgainByItselfUntilItSucceedsAndThen
     audio.setPreamp(-6);
     settle();
     for (int retry = 0; retry < 3; ++retry) {
-        scheduler.advance(SettingsKeeper::retryDelay);
+        scheduler.advance(5s);
         ASSERT_EQ(noticeKind(), Kind::settingsNotSaved);
     }
 
     std::filesystem::remove_all(stateFile());
-    scheduler.advance(SettingsKeeper::retryDelay);
+    scheduler.advance(5s);
     EXPECT_EQ(noticeKind(), std::nullopt);
     EXPECT_EQ(storedState().draftPreset()->preampDb, -6);
 }

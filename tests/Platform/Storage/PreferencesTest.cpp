@@ -104,5 +104,18 @@ TEST(FilePreferences, AFileDamagedDuringTheRunLosesNothing) {
     EXPECT_EQ(json::parse(contentsOf(folder / "p")), json::parse(R"({"old":1,"new":2})"));
 }
 
+TEST(FilePreferences, AFileBehindALinkIsReplacedWhereTheLinkLeads) {
+    const TemporaryFolder folder;
+    const fs::path kept = folder.write("dotfiles/p", R"({"theirs":true})");
+    fs::create_symlink("dotfiles/p", folder / "p");
+    FilePreferences preferences{folder / "p"};
+    EXPECT_EQ(preferences.boolean("theirs"), true);
+
+    EXPECT_TRUE(preferences.setInteger("mine", 1));
+    EXPECT_TRUE(fs::is_symlink(folder / "p"));
+    EXPECT_EQ(json::parse(contentsOf(kept)), json::parse(R"({"theirs":true,"mine":1})"));
+    EXPECT_EQ(folder.names(), (Texts{"dotfiles", "p"}));
+}
+
 }  // namespace
 }  // namespace lq
