@@ -131,6 +131,7 @@ void OpenPage(benchmark::State& state) {
 void SearchKeystroke(benchmark::State& state) {
     int typed = 0;
     Figures erasing;
+    Figures unchanged;
     compare(state, "type", [&](PresetColumnBench& bench) {
         static constexpr std::string_view letters = "evsbnhw";
         bench.window.click(bench.window.at("presetSearch"));
@@ -139,11 +140,15 @@ void SearchKeystroke(benchmark::State& state) {
         if (bench.window.item("presetSearch").property("text").toString() != QString{QChar{letter}})
             throw std::runtime_error{"The search did not take the letter."};
         const auto erased = bench.drawnAfter([&] { bench.window.key(Qt::Key_Backspace); });
-        if (typed % 2 == 1)
+        if (typed % 2 == 1) {
             erasing.add(erased);
+            unchanged.add(bench.drawnAfter([] {}));
+        }
         return std::max(typing, erased);
     });
     state.counters["erase_slowest_ms"] = erasing.slowest;
+    // The frame alone, drawn with nothing changed: what any key costs at least.
+    state.counters["unchanged_mean_ms"] = unchanged.mean();
 }
 
 /// The window opened on the Equalizer page from closed.

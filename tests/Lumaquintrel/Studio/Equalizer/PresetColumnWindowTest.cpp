@@ -354,6 +354,7 @@ TEST_F(PresetColumn, OfThousandsOfPresetsOnlyTheRowsInSightAreBuiltAndTabReaches
     const QRectF shown = row.mapRectToItem(&view, {0, 0, row.width(), row.height()});
     EXPECT_GE(shown.top(), 0);
     EXPECT_LE(shown.bottom(), view.height());
+    screenshot("preset-column-thousands-tabbed");
     key(Qt::Key_Backtab);
     EXPECT_TRUE(item(rowPath("Preset 29")).hasActiveFocus());
     EXPECT_LT(builtRows(), 40);

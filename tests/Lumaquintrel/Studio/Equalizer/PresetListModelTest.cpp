@@ -13,7 +13,9 @@ namespace {
 std::vector<PresetRow> rowsOf(std::string_view keys) {
     std::vector<PresetRow> rows;
     for (const char key : keys)
-        rows.push_back({.key = QString{QChar{key}}, .name = QString{QChar{key}}, .preset = graphicPreset(1, "")});
+        rows.push_back({.key = QString{QChar{key}},
+                        .name = QString{QChar{key}},
+                        .preset = std::make_shared<const EqualizerPreset>(graphicPreset(1, ""))});
     return rows;
 }
 
@@ -76,8 +78,9 @@ TEST(PresetListModel, ASmallChangeKeepsEachRowsIdentityInFewSteps) {
 TEST(PresetListModel, ASearchOfThousandsIsToldInAFewStepsAndAChangedMarkOnlyForItsRow) {
     std::vector<PresetRow> all;
     for (int number = 0; number < 3000; ++number)
-        all.push_back(
-            {.key = QString::number(number), .name = QString::number(number), .preset = graphicPreset(1, "")});
+        all.push_back({.key = QString::number(number),
+                       .name = QString::number(number),
+                       .preset = std::make_shared<const EqualizerPreset>(graphicPreset(1, ""))});
     PresetListModel model;
     model.setRows(all, 48000);
 

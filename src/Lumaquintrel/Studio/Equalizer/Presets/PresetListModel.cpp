@@ -13,14 +13,14 @@
 
 namespace lq {
 
-void PresetListModel::setRows(std::vector<PresetRow> wanted, double sampleRate) {
+void PresetListModel::setRows(std::vector<PresetRow> wanted, double sampleRate, bool isSearched) {
     const bool isNewRate = sampleRate != sampleRate_;
     sampleRate_ = sampleRate;
     QHash<QString, int> wantedPlaces;
     wantedPlaces.reserve(static_cast<qsizetype>(wanted.size()));
     for (int place = 0; place < std::ssize(wanted); ++place)
         wantedPlaces.insert(wanted[place].key, place);
-    if (isBestRefilled(wanted, wantedPlaces))
+    if (isSearched || isBestRefilled(wanted, wantedPlaces))
         refill(wanted);
     else
         putByKey(wanted, wantedPlaces, isNewRate);
@@ -86,7 +86,7 @@ void PresetListModel::putByKey(std::vector<PresetRow>& wanted, const QHash<QStri
     for (int place = 0; place < std::ssize(wanted);) {
         PresetRow& row = wanted[place];
         if (place < std::ssize(rows_) && rows_[place].key == row.key) {
-            const bool isRedrawn = isNewRate && row.preset.mode == EqualizerPresetMode::parametric;
+            const bool isRedrawn = isNewRate && row.preset->mode == EqualizerPresetMode::parametric;
             const bool isSame = rows_[place].drawsAs(row) && !isRedrawn;
             rows_[place] = std::move(row);
             if (isSame)
@@ -176,9 +176,9 @@ QVariant PresetListModel::data(const QModelIndex& index, int role) const {
     switch (static_cast<Role>(role)) {
     case Role::key: return row.key;
     case Role::name: return row.name;
-    case Role::summary: return toQt(PresetSummary::gainDescription(StudioCurves::of(row.preset, sampleRate_).gainsDb));
-    case Role::spokenName: return row.name + ", " + toQt(presetKindWord(presetKind(row.preset)));
-    case Role::curve: return QVariant::fromValue(StudioCurves::of(row.preset, sampleRate_));
+    case Role::summary: return toQt(PresetSummary::gainDescription(StudioCurves::of(*row.preset, sampleRate_).gainsDb));
+    case Role::spokenName: return row.name + ", " + toQt(presetKindWord(presetKind(*row.preset)));
+    case Role::curve: return QVariant::fromValue(StudioCurves::of(*row.preset, sampleRate_));
     case Role::isSelected: return row.isSelected;
     case Role::isDraft: return row.isDraft;
     case Role::isMovable: return row.isMovable;

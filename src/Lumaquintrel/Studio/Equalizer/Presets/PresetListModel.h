@@ -22,8 +22,10 @@ public:
     enum Role { key = Qt::UserRole, name, summary, spokenName, curve, isSelected, isDraft, isMovable, notice };
 
     [[nodiscard]] const std::vector<PresetRow>& rows() const { return rows_; }
-    /// Keys must be unique. The rate draws the curves of parametric presets.
-    void setRows(std::vector<PresetRow> wanted, double sampleRate);
+    /// Keys must be unique. The rate draws the curves of parametric presets. `isSearched` fills the delegates in anew
+    /// however few rows change: while the search is typed in, no row has the focus, and building delegates for the
+    /// rows that come back would cost more than the rest of the key.
+    void setRows(std::vector<PresetRow> wanted, double sampleRate, bool isSearched = false);
     [[nodiscard]] const PresetRow* rowOf(const QString& key) const;
     /// The place of the row, or −1.
     [[nodiscard]] int indexOf(const QString& key) const;

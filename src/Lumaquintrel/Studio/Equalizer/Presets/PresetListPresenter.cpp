@@ -9,6 +9,7 @@
 #include "Lumaquintrel/Studio/Shell/Presenting/StudioContext.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioPresetSections.h"
 #include "Lumaquintrel/Studio/Shell/Window/StudioNativeWindow.h"
+#include "Platform/Text/Folding.h"
 #include "Platform/Text/OutsideName.h"
 #include "Platform/Text/Strings.h"
 
@@ -59,44 +60,69 @@ bool PresetListPresenter::isMadeFromCurrentSources() const {
            sources_.sampleRate == audio().sampleRate() && sources_.presets == audio().presets();
 }
 
+void PresetListPresenter::relist() {
+    listed_.clear();
+    for (StudioPresetSection& section : presetSections(audio(), "")) {
+        std::vector<Listed>& listed = listed_.emplace_back();
+        listed.reserve(section.presets.size());
+        for (EqualizerPreset& preset : section.presets) {
+            // As shown: a name that came from a file before its import was cleaned may still hold anything.
+            listed.push_back({.key = toQt(preset.id),
+                              .shownName = toQt(cleanedName(preset.name)),
+                              .foldedName = localizedLowercased(preset.name)});
+            listed.back().preset = std::make_shared<const EqualizerPreset>(std::move(preset));
+        }
+    }
+}
+
 void PresetListPresenter::refresh() {
     if (isMadeFromCurrentSources())
         return;
     const EqualizerPreset* draftSource = audio().state().draftSourcePreset();
+    const std::string draftSourceID = draftSource ? draftSource->id : "";
+    if (sources_.draftSourceID != draftSourceID || sources_.presets != audio().presets()) {
+        sources_.presets = audio().presets();
+        sources_.draftSourceID = draftSourceID;
+        relist();
+    }
     const std::string notice = audio().draftReplacedNotice() ? audio().draftReplacedNotice()->message() : "";
-    sources_ = {.presets = audio().presets(),
-                .selectedID = audio().selectedPresetID(),
-                .draftSourceID = draftSource ? draftSource->id : "",
-                .notice = notice,
-                .sampleRate = audio().sampleRate(),
-                .query = query_};
+    sources_.selectedID = audio().selectedPresetID();
+    sources_.notice = notice;
+    sources_.sampleRate = audio().sampleRate();
+    const bool isSearched = std::exchange(sources_.query, query_) != query_;
+
+    // The same rows as `presetSections` gives for the query, of the presets listed already.
+    const std::string wanted = localizedLowercased(trimmed(query_.toStdString()));
     const bool isOrdered = canReorder();
-    std::vector<PresetRow> wanted;
-    auto sections = presetSections(audio(), query_.toStdString());
-    for (int section = 0; section < std::ssize(sections); ++section) {
-        auto& presets = sections[section].presets;
-        for (int position = 0; position < std::ssize(presets); ++position) {
-            EqualizerPreset& preset = presets[position];
-            const bool isDraft = preset.id == BuiltInPresets::draftPresetID;
-            const bool isSelected = preset.id == audio().selectedPresetID();
-            QString key = toQt(preset.id);
-            // As shown: a name that came from a file before its import was cleaned may still hold anything.
-            QString name = toQt(cleanedName(preset.name));
-            wanted.push_back({
-                .key = std::move(key),
-                .name = std::move(name),
-                .preset = std::move(preset),
-                .isSelected = isSelected,
+    std::vector<PresetRow> rows;
+    int section = 0;
+    for (const std::vector<Listed>& listed : listed_) {
+        std::vector<const Listed*> shown;
+        for (const Listed& preset : listed) {
+            if (wanted.empty() || preset.foldedName.find(wanted) != std::string::npos)
+                shown.push_back(&preset);
+        }
+        if (shown.empty())
+            continue;
+        for (int position = 0; position < std::ssize(shown); ++position) {
+            const Listed& preset = *shown[position];
+            const bool isDraft = preset.preset->id == BuiltInPresets::draftPresetID;
+            rows.push_back({
+                .key = preset.key,
+                .name = preset.shownName,
+                .preset = preset.preset,
+                .isSelected = preset.preset->id == sources_.selectedID,
                 .isDraft = isDraft,
-                .isMovable = isOrdered && presets.size() > 1,
+                .isMovable = isOrdered && shown.size() > 1,
                 .notice = isDraft ? toQt(notice) : QString{},
                 .section = section,
                 .position = position,
-                .sectionCount = static_cast<int>(presets.size()),
+                .sectionCount = static_cast<int>(shown.size()),
             });
         }
+        ++section;
     }
-    rows_.setRows(std::move(wanted), audio().sampleRate());
+    rows_.setRows(std::move(rows), audio().sampleRate(), isSearched);
     Q_EMIT changed();
     revealRenamingRow();
 }

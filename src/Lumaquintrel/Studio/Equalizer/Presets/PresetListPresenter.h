@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QPointer>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,15 +90,25 @@ private:
         std::string notice;
         double sampleRate = 0;
         QString query;
-
-        bool operator==(const Sources&) const = default;
     };
     [[nodiscard]] bool isMadeFromCurrentSources() const;
+
+    /// A preset as the full list holds it, made again only when the presets change: a key typed into the search
+    /// then only picks among them.
+    struct Listed {
+        std::shared_ptr<const EqualizerPreset> preset;
+        QString key;
+        QString shownName;
+        std::string foldedName;
+    };
+    void relist();
 
     QString query_;
     QString renamingID_;
     bool isRevealAsked_ = false;
     Sources sources_;
+    /// By section, in the order of the full list.
+    std::vector<std::vector<Listed>> listed_;
     QPointer<StudioPresetActionModel> actions_;
     PresetListModel rows_;
     QString draggingID_;

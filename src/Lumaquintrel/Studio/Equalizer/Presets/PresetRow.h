@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace lq {
 
 /// One row of the Equalizer page's preset list. Sections have no headings, so the list is one column of rows, and a
@@ -13,7 +15,8 @@ struct PresetRow {
     QString key;
     /// As shown: fit for one line.
     QString name;
-    EqualizerPreset preset;
+    /// Shared with the list's other makings of this row, so that a search copies no preset.
+    std::shared_ptr<const EqualizerPreset> preset;
     bool isSelected = false;
     bool isDraft = false;
     /// It can be dragged or stepped to another place: only in the full list, and only among others of its section.
@@ -29,7 +32,8 @@ struct PresetRow {
     /// Whether the view shows the two rows alike.
     [[nodiscard]] bool drawsAs(const PresetRow& other) const {
         return key == other.key && name == other.name && isSelected == other.isSelected && isDraft == other.isDraft &&
-               isMovable == other.isMovable && notice == other.notice && preset == other.preset;
+               isMovable == other.isMovable && notice == other.notice &&
+               (preset == other.preset || (preset && other.preset && *preset == *other.preset));
     }
 };
 

@@ -47,7 +47,6 @@ Item {
         }
     }
 
-
     // Gives the keyboard to the row at `index`, or to its notice's Undo when `atEnd`; past either end of the list, to
     // what comes before or after it.
     function focusRow(index, atEnd) {
@@ -87,7 +86,6 @@ Item {
                 moved[place].glideFrom(drawn[moved[place].key]);
         }
     }
-
 
     PresetListPresenter {
         id: presets
