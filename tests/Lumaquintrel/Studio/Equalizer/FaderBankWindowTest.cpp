@@ -141,6 +141,21 @@ TEST_F(FaderBank, AGainIsTypedAsPeopleWriteIt) {
     EXPECT_EQ(navigation().selectedBand(), toneBand);
 }
 
+TEST_F(FaderBank, ThePillWidensWhileTypingSoThatAllOfTheTextShows) {
+    for (const QString typed : {"\u22122,5 dB", "+11.5 dB", "-12"}) {
+        SCOPED_TRACE(typed.toStdString());
+        audio().setBandGain(toneBand, 0);
+        (void)beginTyping(toneBand);
+        type(typed);
+        QQuickItem& field = item("bandValueEditor");
+        EXPECT_LE(field.property("contentWidth").toDouble(), field.width());
+        QRectF first;
+        QMetaObject::invokeMethod(&field, "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, 0));
+        EXPECT_GE(first.x(), 0) << "the first character is in sight";
+        key(Qt::Key_Escape);
+    }
+}
+
 TEST_F(FaderBank, RetypingTheSameGainIsNoEdit) {
     audio().setBandGain(4, 3);
     audio().curveUndo().clear();

@@ -14,10 +14,12 @@ Item {
     property color background
     property color accent
     readonly property bool isEditing: field.isEditing
+    readonly property StudioTextField typing: editor.item as StudioTextField
 
     signal edited(real value)
 
-    implicitWidth: Math.max(44, shown.implicitWidth + 12)
+    // While typing it grows with the text, and a little beyond for the cursor, so that nothing typed scrolls away.
+    implicitWidth: Math.max(44, (typing ? Math.ceil(typing.contentWidth) + 2 : shown.implicitWidth) + 12)
     implicitHeight: 18
 
     Accessible.role: Accessible.EditableText
@@ -47,6 +49,7 @@ Item {
         onTapped: field.beginEditing()
     }
     StudioLoader {
+        id: editor
         anchors { fill: parent; leftMargin: 6; rightMargin: 6 }
         active: field.isEditing
         sourceComponent: StudioTextField {
