@@ -7,5 +7,5 @@ StudioShape {
     anchors.fill: parent
     radius: 6
     strokeWidth: 1.5
-    strokeColor: StudioPalette.faded(StudioPalette.accent, 0.55)
+    strokeColor: StudioPalette.focusRing
 }

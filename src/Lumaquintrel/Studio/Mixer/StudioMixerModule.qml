@@ -89,7 +89,7 @@ Item {
         visible: module.activeFocus
         radius: 16
         strokeWidth: 2
-        strokeColor: StudioPalette.textTertiary
+        strokeColor: StudioPalette.focusRing
     }
 
     MouseArea {

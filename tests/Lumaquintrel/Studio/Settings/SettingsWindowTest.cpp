@@ -86,6 +86,18 @@ TEST_F(Settings, TheRailMovesByPointerAndArrowsAndOutlinesOnlyWhatTheKeyboardRea
     EXPECT_EQ(title(), "Sound");
 }
 
+TEST_F(Settings, TheRailAndTheControlsOfItsRowsAreRingedInTheGreyOfFocus) {
+    const QColor focusGrey{0x92, 0x92, 0x92};
+    openSettings();
+    item("runDiagnostics").forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(item("runDiagnostics/focusRing").property("strokeColor").value<QColor>(), focusGrey);
+
+    click("rail:Sound");
+    key(Qt::Key_Down);
+    EXPECT_EQ(outlineOf("rail:General"), focusGrey);
+}
+
 TEST_F(Settings, AHealthyVerdictIsGreyWhileTheEqualizerIsOffAndDropoutsNeedALookUntilThePageCloses) {
     openSettings();
     click("rail:General");

@@ -43,7 +43,7 @@ Item {
         radius: 8
         color: row.isHighlighted ? StudioPalette.buttonFill : row.isHovered ? StudioPalette.hoverWash : "transparent"
         strokeColor: !row.isHighlighted ? "transparent"
-                     : row.isListFocused ? StudioPalette.textTertiary : StudioPalette.buttonStroke
+                     : row.isListFocused ? StudioPalette.focusRing : StudioPalette.buttonStroke
     }
     MouseArea {
         anchors.fill: parent

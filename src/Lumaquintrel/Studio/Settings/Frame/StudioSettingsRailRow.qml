@@ -31,7 +31,7 @@ StudioButton {
             color: row.isSelected ? StudioPalette.selectedRow
                                   : row.page.hovered === row.section ? StudioPalette.hoverWash : "transparent"
             strokeWidth: row.isSelected ? 1 : 0
-            strokeColor: row.page.showsFocusOutline ? StudioPalette.textTertiary : StudioPalette.selectedRow
+            strokeColor: row.page.showsFocusOutline ? StudioPalette.focusRing : StudioPalette.selectedRow
         }
         RowLayout {
             anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
