@@ -3,7 +3,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Lumaquintrel.Controls
 
-// Gives the item that it is declared in a tool tip, also while that item is disabled.
+// Gives the item that it is declared in a tool tip, also while that item is disabled. A key press puts it away until
+// the pointer moves again.
 HoverHandler {
     id: help
 
@@ -11,7 +12,7 @@ HoverHandler {
 
     readonly property bool isCandidate: hovered && text !== ""
     readonly property bool isWanted: isCandidate && HelpCandidates.innermost === parent
-                                     && point.pressedButtons === Qt.NoButton
+                                     && point.pressedButtons === Qt.NoButton && !HelpCandidates.isQuiet
     readonly property StudioLoader loader: StudioLoader {
         active: help.isWanted
         sourceComponent: StudioToolTip {

@@ -158,6 +158,26 @@ TEST_F(PresetsPage, SpaceHeldOnTheListIsHeardUntilItIsLetGoOrTheListIsLeft) {
     }
 }
 
+TEST_F(PresetsPage, ARowsToolTipGoesWhileTheKeysAuditionAndComesBackWithThePointer) {
+    openPage();
+    click(row(testID(1)));
+    moveTo(at(row(testID(2))));
+    ASSERT_TRUE(waitUntil([&] { return find("toolTip") != nullptr; }));
+    const QVariant help = item("toolTip").property("text");
+
+    keyDown(Qt::Key_Space);
+    EXPECT_FALSE(find("toolTip"));
+    key(Qt::Key_Down);
+    key(Qt::Key_Up);
+    keyUp(Qt::Key_Space);
+    settle();
+    EXPECT_FALSE(find("toolTip")) << "the pointer has not moved since";
+
+    moveTo(at(row(testID(2)), 0.4, 0.5));
+    ASSERT_TRUE(waitUntil([&] { return find("toolTip") != nullptr; }));
+    EXPECT_EQ(item("toolTip").property("text"), help);
+}
+
 TEST_F(PresetsPage, RestoreBuiltInsShowsOnlyWhileOneIsRemovedAndLeavesTheSoundAlone) {
     openPage();
     EXPECT_FALSE(find("restoreBuiltIns"));
