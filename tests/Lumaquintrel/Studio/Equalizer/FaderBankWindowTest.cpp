@@ -147,11 +147,10 @@ TEST_F(FaderBank, ThePillWidensWhileTypingSoThatAllOfTheTextShows) {
         audio().setBandGain(toneBand, 0);
         (void)beginTyping(toneBand);
         type(typed);
-        const QQuickItem& field = item("bandValueEditor");
+        QQuickItem& field = item("bandValueEditor");
         EXPECT_LE(field.property("contentWidth").toDouble(), field.width());
         QRectF first;
-        QMetaObject::invokeMethod(const_cast<QQuickItem*>(&field), "positionToRectangle", Q_RETURN_ARG(QRectF, first),
-                                  Q_ARG(int, 0));
+        QMetaObject::invokeMethod(&field, "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, 0));
         EXPECT_GE(first.x(), 0) << "the first character is in sight";
         key(Qt::Key_Escape);
     }
