@@ -52,6 +52,7 @@ private:
     SystemServices system_;
 
     // Each controller may use those above it.
+    AppDirectory appDirectory_;
     AudioController audio_;
     LaunchAtLoginController launchAtLogin_;
     GlobalHotkeyController globalHotkey_;
@@ -61,7 +62,6 @@ private:
     UsageController usage_;
     DockIconController dockIcon_;
     UninstallCoordinator uninstall_;
-    AppDirectory appDirectory_;
     AppIcons appIcons_{appDirectory_};
     StudioHost studioHost_;
     StudioWindowController studio_;

@@ -2,6 +2,7 @@
 
 #include "AppState/Equalizer/Files/EqualizerStateStore.h"
 
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,14 +26,38 @@ struct AppDescription {
     bool isRegularApp = true;  ///< It has windows; it is not a service or a command.
 };
 
-/// What the controller asks of the desktop. Any of these may be left empty.
+/// One of the desktop's services. It has no default, so that a `DesktopServices` that leaves one out does not compile;
+/// a caller that has none to give says `nullptr`.
+template <typename Signature>
+class DesktopService {
+public:
+    DesktopService() = delete;
+    template <typename Call>
+    requires(!std::same_as<std::remove_cvref_t<Call>, DesktopService> &&
+             std::constructible_from<std::function<Signature>, Call>)
+        // NOLINTNEXTLINE(google-explicit-constructor): it stands for the function that it is given
+        DesktopService(Call&& call)
+        : call_(std::forward<Call>(call)) {}
+
+    [[nodiscard]] explicit operator bool() const { return static_cast<bool>(call_); }
+
+    template <typename... Arguments>
+    decltype(auto) operator()(Arguments&&... arguments) const {
+        return call_(std::forward<Arguments>(arguments)...);
+    }
+
+private:
+    std::function<Signature> call_;
+};
+
+/// What the controller asks of the desktop, given whole when it is made. Any of these may be `nullptr`.
 struct DesktopServices {
-    std::function<void(const std::string& url)> openLink;
-    std::function<void(const std::string& text)> copyText;
+    DesktopService<void(const std::string& url)> openLink;
+    DesktopService<void(const std::string& text)> copyText;
     /// The line about the application's own crashes that ends a copied report.
-    std::function<std::string()> crashReportLine;
+    DesktopService<std::string()> crashReportLine;
     /// By app key. Without an answer an app goes by the name that it gave the sound server.
-    std::function<std::optional<AppDescription>(const std::string& key)> describeApp;
+    DesktopService<std::optional<AppDescription>(const std::string& key)> describeApp;
 };
 
 }  // namespace lq

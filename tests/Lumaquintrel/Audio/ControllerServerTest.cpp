@@ -29,7 +29,12 @@ protected:
     const std::unique_ptr<AudioSystem> system = makePipeWireAudioSystem(loop);
     TemporaryFolder home;
     MemoryPreferences preferences;
-    AudioController audio{loop, *system, preferences, {.stateStore = EqualizerStateStore(home / "state.json")}};
+    AudioController audio{
+        loop,
+        *system,
+        preferences,
+        {.stateStore = EqualizerStateStore(home / "state.json")},
+        {.openLink = nullptr, .copyText = nullptr, .crashReportLine = nullptr, .describeApp = nullptr}};
 };
 
 TEST_F(ControllerOnServer, TheMixerAndTheMetersAgreeWithWhatIsHeard) {

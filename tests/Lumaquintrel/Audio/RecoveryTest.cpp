@@ -224,8 +224,8 @@ TEST_F(ControllerRecovery, DropoutsNeedALookUntilTheyAreReset) {
 
 TEST_F(ControllerRecovery, ADiagnosticsReportIsCopiedAndOutdatedByAnotherOutput) {
     options.buildIdentity = "build 42";
+    desktop.crashReportLine = [] { return "No crashes."; };
     AudioController& audio = start();
-    audio.desktop().crashReportLine = [] { return "No crashes."; };
     audio.beginDiagnostics();
     scheduler.advance(1s);
     EXPECT_EQ(audio.soundVerdict(), SoundVerdict::checking);
