@@ -2,6 +2,7 @@
 
 #include "Lumaquintrel/App/StatusItem/StatusItemController.h"
 #include "Lumaquintrel/App/SystemServices.h"
+#include "Lumaquintrel/App/TraylessLaunch.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/Onboarding/WelcomeCoordinator.h"
 #include "Lumaquintrel/Services/AppDirectory.h"
@@ -69,6 +70,7 @@ private:
 
     std::vector<Subscription> connections_;
     Timer launch_;
+    std::optional<TraylessLaunch> trayless_;
 };
 
 }  // namespace lq

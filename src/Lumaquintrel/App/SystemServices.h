@@ -34,6 +34,8 @@ struct SystemServices {
     UpdateController::MakeUpdater makeUpdater;
     /// Where this run's crashes leave their reports, and where its hangs are told.
     CrashSources crashSources;
+    /// The login item opened it, rather than the user.
+    bool isStartedAtLogin = false;
 };
 
 }  // namespace lq

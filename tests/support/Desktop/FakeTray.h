@@ -17,6 +17,7 @@ struct FakeTray : Tray {
     std::vector<MenuItem> menu;
 
     [[nodiscard]] bool isShown() const override { return hasTray; }
+    [[nodiscard]] bool hasAnswered() const override { return true; }
     void setIcon(const QIcon& shown) override {
         icon = shown;
         ++iconsSet;
