@@ -189,7 +189,11 @@ void LumaquintrelApp::launch() {
     // After the usage side, which notes that the sound has settled.
     on(audio_.onSoundSettled, [this] { welcome_.showUsageAskIfDue(); });
     welcome_.launch();
-    trayless_.emplace(system_.scheduler, system_.tray, system_.isStartedAtLogin, [this] { studio_.show(); });
+    // The first run may have opened it already.
+    trayless_.emplace(system_.scheduler, system_.tray, system_.isStartedAtLogin, [this] {
+        if (!studio_.window())
+            studio_.show();
+    });
     launchAtLogin_.refreshStatus();
 }
 
