@@ -26,17 +26,18 @@ struct AppDescription {
     bool isRegularApp = true;  ///< It has windows; it is not a service or a command.
 };
 
+template <typename Type, typename Other>
+concept DifferentFrom = !std::same_as<std::remove_cvref_t<Type>, Other>;
+
 /// One of the desktop's services. It has no default, so that a `DesktopServices` that leaves one out does not compile;
 /// a caller that has none to give says `nullptr`.
 template <typename Signature>
 class DesktopService {
 public:
     DesktopService() = delete;
-    template <typename Call>
-    requires(!std::same_as<std::remove_cvref_t<Call>, DesktopService> &&
-             std::constructible_from<std::function<Signature>, Call>)
-        // NOLINTNEXTLINE(google-explicit-constructor): it stands for the function that it is given
-        DesktopService(Call&& call)
+    /// It stands for the function that it is given. Copies and moves keep to their own constructors.
+    template <DifferentFrom<DesktopService> Call>
+    DesktopService(Call&& call)  // NOLINT(google-explicit-constructor,bugprone-forwarding-reference-overload)
         : call_(std::forward<Call>(call)) {}
 
     [[nodiscard]] explicit operator bool() const { return static_cast<bool>(call_); }
@@ -50,14 +51,28 @@ private:
     std::function<Signature> call_;
 };
 
-/// What the controller asks of the desktop, given whole when it is made. Any of these may be `nullptr`.
+/// What the controller asks of the desktop, given whole when it is made: each service has a type of its own, so that
+/// the compiler names one that is left out. Any of them may be `nullptr`.
 struct DesktopServices {
-    DesktopService<void(const std::string& url)> openLink;
-    DesktopService<void(const std::string& text)> copyText;
+    struct OpenLink : DesktopService<void(const std::string& url)> {
+        using DesktopService::DesktopService;
+    };
+    struct CopyText : DesktopService<void(const std::string& text)> {
+        using DesktopService::DesktopService;
+    };
     /// The line about the application's own crashes that ends a copied report.
-    DesktopService<std::string()> crashReportLine;
+    struct CrashReportLine : DesktopService<std::string()> {
+        using DesktopService::DesktopService;
+    };
     /// By app key. Without an answer an app goes by the name that it gave the sound server.
-    DesktopService<std::optional<AppDescription>(const std::string& key)> describeApp;
+    struct DescribeApp : DesktopService<std::optional<AppDescription>(const std::string& key)> {
+        using DesktopService::DesktopService;
+    };
+
+    OpenLink openLink;
+    CopyText copyText;
+    CrashReportLine crashReportLine;
+    DescribeApp describeApp;
 };
 
 }  // namespace lq
