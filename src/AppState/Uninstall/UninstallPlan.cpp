@@ -4,6 +4,8 @@
 #include "AppState/Uninstall/UninstallGuards.h"
 #include "Platform/Runtime/ApplicationIdentity.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <iterator>
@@ -47,8 +49,10 @@ bool isUsableFolder(const fs::path& folder) {
 }
 
 void requireFolder(const fs::path& folder, const char* name) {
-    if (!isUsableFolder(folder))
-        throw UninstallRefusal(Kind::badFolder, name);
+    if (isUsableFolder(folder))
+        return;
+    const char* const fault = folder.empty() ? "is empty" : !folder.is_absolute() ? "is relative" : "is the root";
+    throw UninstallRefusal(Kind::badFolder, name, fmt::format("the {} folder \"{}\" {}", name, folder.string(), fault));
 }
 
 /// The item `component` directly inside `folder`, when it provably is the application's: its name holds the identifier
@@ -64,22 +68,29 @@ UninstallTarget target(const std::string& name, const fs::path& folder, const st
                             item.parent_path().lexically_normal() == normalFolder && normalFolder != "/" &&
                             componentCount(normalFolder) > 2;
     if (!isAccepted)
-        throw UninstallRefusal(Kind::badTarget, name);
+        throw UninstallRefusal(Kind::badTarget, name,
+                               fmt::format("{} \"{}\" is not provably its own", name, item.string()));
     return {name, item};
 }
 
 InstallManifest requireManifest(const UninstallEnvironment& environment) {
-    const std::optional<InstallManifest> manifest =
-        environment.manifest ? InstallManifest::parse(*environment.manifest) : std::nullopt;
-    if (!manifest || manifest->identifier != environment.identifier)
-        throw UninstallRefusal(Kind::badBundle, "");
+    if (!environment.manifest)
+        throw UninstallRefusal(Kind::badBundle, "", "no install manifest: the bundle was not installed");
+    const std::optional<InstallManifest> manifest = InstallManifest::parse(*environment.manifest);
+    if (!manifest)
+        throw UninstallRefusal(Kind::badBundle, "", "the install manifest cannot be read");
+    if (manifest->identifier != environment.identifier)
+        throw UninstallRefusal(Kind::badBundle, "",
+                               fmt::format("the install manifest is that of \"{}\"", manifest->identifier));
     const fs::path& prefix = manifest->prefix;
     const fs::path bundleEntry = fs::path("lib") / environment.bundle.filename();
     const bool isItsPlace = isUsableFolder(prefix) && prefix == prefix.lexically_normal() &&
                             environment.bundle.lexically_normal() == prefix / bundleEntry &&
                             std::ranges::find(manifest->installed, bundleEntry) != manifest->installed.end();
     if (!isItsPlace)
-        throw UninstallRefusal(Kind::badBundle, "");
+        throw UninstallRefusal(
+            Kind::badBundle, "",
+            fmt::format("the install manifest does not place the bundle at \"{}\"", environment.bundle.string()));
     return *manifest;
 }
 
@@ -87,19 +98,25 @@ void requireBundle(const UninstallEnvironment& environment) {
     const fs::path& bundle = environment.bundle;
     const std::string name = bundle.filename();
     const UninstallEnvironment::BundleFacts& facts = environment.bundleFacts;
-    if (bundle.extension() != ".app" || name.size() <= 4 || !facts.isFolder || facts.isLink || !facts.isUsersOwn)
-        throw UninstallRefusal(Kind::badBundle, "");
+    const char* const fault = bundle.extension() != ".app" || name.size() <= 4 ? "is not named as a bundle"
+                              : facts.isLink                                   ? "is a link"
+                              : !facts.isFolder                                ? "is not a folder"
+                              : !facts.isUsersOwn                              ? "is another user's"
+                                                                               : nullptr;
+    if (fault)
+        throw UninstallRefusal(Kind::badBundle, "", fmt::format("the bundle \"{}\" {}", bundle.string(), fault));
 }
 
 }  // namespace
 
-UninstallRefusal::UninstallRefusal(Kind kind, std::string subject)
-    : std::runtime_error("the uninstall was refused"), kind_(kind), subject_(std::move(subject)) {}
+UninstallRefusal::UninstallRefusal(Kind kind, std::string subject, const std::string& reason)
+    : std::runtime_error(reason), kind_(kind), subject_(std::move(subject)) {}
 
 UninstallPlan UninstallPlan::make(const UninstallEnvironment& environment) {
     const std::string& id = environment.identifier;
     if (!UninstallGuards::acceptsIdentifier(id))
-        throw UninstallRefusal(Kind::badIdentifier, "");
+        throw UninstallRefusal(Kind::badIdentifier, "",
+                               fmt::format("the identifier \"{}\" is not this application's", id));
     requireBundle(environment);
     const InstallManifest manifest = requireManifest(environment);
 
@@ -130,7 +147,9 @@ UninstallPlan UninstallPlan::make(const UninstallEnvironment& environment) {
             continue;
         const auto kind = std::ranges::find(kinds, entry, &InstalledKind::relative);
         if (kind == kinds.end())
-            throw UninstallRefusal(Kind::badBundle, "");
+            throw UninstallRefusal(
+                Kind::badBundle, "",
+                fmt::format("the install manifest names \"{}\", which the install does not put", entry.string()));
         // A program or an entry of the user's that took the name since is theirs, and stays.
         if (kind->leadsTo && environment.installedFacts.*(kind->leadsTo) != program)
             continue;

@@ -17,7 +17,7 @@ struct UninstallTarget {
     bool operator==(const UninstallTarget&) const = default;
 };
 
-/// Why no plan was made. Nothing has been touched.
+/// Why no plan was made. Nothing has been touched. `what()` says why in a few words, for the log.
 class UninstallRefusal : public std::runtime_error {
 public:
     enum class Kind {
@@ -27,7 +27,7 @@ public:
         badTarget,  ///< An item that is not provably the application's own.
     };
 
-    UninstallRefusal(Kind kind, std::string subject);
+    UninstallRefusal(Kind kind, std::string subject, const std::string& reason);
 
     [[nodiscard]] Kind kind() const { return kind_; }
     /// The folder or target that was refused; empty for the others.

@@ -28,6 +28,10 @@ std::optional<OutputDevice> findDefaultOutputDevice(AudioSystem& audio) {
     }
 }
 
+bool isAudioServiceAway(AudioSystem& audio) {
+    return audio.get(systemAudioObject, property::defaultOutputDevice).status() == AudioStatus::notRunning;
+}
+
 AudioObjectID ownProcessObject(AudioSystem& audio) {
     const AudioObjectID object = checked(audio.processObject(audio.host().processID), CaptureStage::processTap,
                                          "could not exclude own audio process");

@@ -27,6 +27,10 @@ struct OutputDevice {
 /// None where that would throw.
 [[nodiscard]] std::optional<OutputDevice> findDefaultOutputDevice(AudioSystem& audio);
 
+/// The audio service has gone, and has not come back yet: until it does, nothing of the system can be read. Its return
+/// is announced as `property::serviceRestarted`.
+[[nodiscard]] bool isAudioServiceAway(AudioSystem& audio);
+
 /// The process object that every system tap must leave out, or it would hear its own output. Throws.
 [[nodiscard]] AudioObjectID ownProcessObject(AudioSystem& audio);
 

@@ -21,7 +21,7 @@ PipelineDuties::PipelineDuties(Scheduler& mainScheduler, AudioSystem& audioSyste
       executor(path, holds, parking, ledger, events, *this),
       rebuilds(scheduler, audio, mode, path, executor, parking, ledger, events),
       ownOutput(scheduler, audio, mode, path, rebuilds),
-      listeners(audio, mode, path, rebuilds, ownOutput),
+      listeners(audio, mode, path, rebuilds, ownOutput, [this] { handleServiceRestart(); }),
       renderFaults(scheduler, audio, mode, path, rebuilds, events,
                    [this](int faultCount) { openRenderFaultBreaker(faultCount); }),
       health(scheduler, mode, path, rebuilds, ownOutput, ledger, events,

@@ -55,6 +55,7 @@ private:
     void pathIsCurrent() override { renderFaults.markFaultsHandled(); }
     void serviceRestartRecoveryFailed() override;
 
+    /// When the service goes, and again when it is back.
     void handleServiceRestart();
     void releaseSilentCapture(int seconds);
     void openRenderFaultBreaker(int consecutiveFaultCount);

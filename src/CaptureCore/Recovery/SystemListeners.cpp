@@ -1,17 +1,19 @@
 #include "CaptureCore/Recovery/SystemListeners.h"
 
+#include "CaptureCore/Devices/AudioQueries.h"
 #include "CaptureCore/Pipeline/PipelineLog.h"
 
 namespace lq {
 
 SystemListeners::SystemListeners(AudioSystem& audio, const PipelineMode& mode, AudioPath& path,
-                                 RebuildScheduler& rebuilds, OwnOutputWatch& ownOutput)
-    : audio_(audio), mode_(mode), path_(path), rebuilds_(rebuilds), ownOutput_(ownOutput), defaultOutput_(audio),
-      processList_(audio) {}
+                                 RebuildScheduler& rebuilds, OwnOutputWatch& ownOutput,
+                                 std::function<void()> serviceLeft)
+    : audio_(audio), mode_(mode), path_(path), rebuilds_(rebuilds), ownOutput_(ownOutput),
+      serviceLeft_(std::move(serviceLeft)), defaultOutput_(audio), processList_(audio) {}
 
 void SystemListeners::registerDefaultOutputListener() {
     const AudioStatus status =
-        defaultOutput_.add(systemAudioObject, property::defaultOutputDevice, [this] { rebuilds_.requestRebuild(); });
+        defaultOutput_.add(systemAudioObject, property::defaultOutputDevice, [this] { handleDefaultOutputChange(); });
     checkStatus(status, CaptureStage::defaultOutput, "default-output listener registration failed");
 }
 
@@ -53,6 +55,14 @@ void SystemListeners::renewAfterServiceRestart() {
         removeProcessListListener();
         registerProcessListListener();
     }
+}
+
+void SystemListeners::handleDefaultOutputChange() {
+    // Without the service there is no output to rebuild on, only a restart to wait for.
+    if (isAudioServiceAway(audio_))
+        serviceLeft_();
+    else
+        rebuilds_.requestRebuild();
 }
 
 void SystemListeners::handleProcessListChange() {

@@ -6,11 +6,12 @@
 namespace lq {
 
 /// The listeners that a pipeline has while it follows the default output: on that output's identity, on the list of
-/// processes, and on the devices of each process. They turn what they hear into requests for a rebuild.
+/// processes, and on the devices of each process. They turn what they hear into requests for a rebuild, except that
+/// the default output that goes with the audio service itself is told to `serviceLeft`.
 class SystemListeners {
 public:
     SystemListeners(AudioSystem& audio, const PipelineMode& mode, AudioPath& path, RebuildScheduler& rebuilds,
-                    OwnOutputWatch& ownOutput);
+                    OwnOutputWatch& ownOutput, std::function<void()> serviceLeft);
 
     // Each does nothing while its listener is registered.
 
@@ -29,6 +30,7 @@ public:
     [[nodiscard]] bool listensToDefaultOutput() const { return defaultOutput_.isRegistered(); }
 
 private:
+    void handleDefaultOutputChange();
     void handleProcessListChange();
     /// Answers the processes that were not listened to before.
     std::set<AudioObjectID> refreshProcessOutputListeners();
@@ -38,6 +40,7 @@ private:
     AudioPath& path_;
     RebuildScheduler& rebuilds_;
     OwnOutputWatch& ownOutput_;
+    std::function<void()> serviceLeft_;
 
     PropertyListener defaultOutput_;
     PropertyListener processList_;

@@ -1,6 +1,7 @@
 #include "Lumaquintrel/App/LumaquintrelApp.h"
 
 #include "AppState/Usage/Consent/UsagePolicy.h"
+#include "Lumaquintrel/App/AppDesktopServices.h"
 #include "Lumaquintrel/App/AppLifecycle.h"
 #include "Lumaquintrel/App/BuildIdentity.h"
 #include "Lumaquintrel/UpdateController/UsageFeed.h"
@@ -59,10 +60,12 @@ void logNotice(const std::optional<StudioNotice>& notice) {
 }  // namespace
 
 LumaquintrelApp::LumaquintrelApp(const SystemServices& system)
-    : system_(system), audio_(system.scheduler, system.audio, system.preferences,
-                              {.stateStore = settingsFile(),
-                               .looksForAnotherCopy = !system.holdsInstanceLock,
-                               .buildIdentity = buildIdentity()}),
+    : system_(system),
+      audio_(system.scheduler, system.audio, system.preferences,
+             {.stateStore = settingsFile(),
+              .looksForAnotherCopy = !system.holdsInstanceLock,
+              .buildIdentity = buildIdentity()},
+             appDesktopServices(system.workspace, appDirectory_, system.scheduler, system.crashSources.reportsFolder)),
       launchAtLogin_(system.scheduler, system.loginItem),
       globalHotkey_(system.hotkeys, system.preferences, anotherCopyRuns(system)),
       autoEqCatalog_(system.scheduler, Bundle::resources()), welcome_(audio_, system.audio, system.preferences),
@@ -113,11 +116,6 @@ void LumaquintrelApp::connectSystem() {
 }
 
 void LumaquintrelApp::connectDesktop() {
-    DesktopServices& desktop = audio_.desktop();
-    desktop.openLink = [this](const std::string& url) { system_.workspace.openLink(url); };
-    desktop.copyText = [this](const std::string& text) { system_.workspace.copyText(text); };
-    desktop.describeApp = [this](const std::string& key) { return appDirectory_.describe(key); };
-
     const auto followSettings = [this] {
         const DesktopSettings::Values& settings = system_.desktopSettings.values();
         audio_.setLowPowerActive(settings.isLowPowerActive);
@@ -205,6 +203,11 @@ void LumaquintrelApp::launch() {
     // After the usage side, which notes that the sound has settled.
     on(audio_.onSoundSettled, [this] { welcome_.showUsageAskIfDue(); });
     welcome_.launch();
+    // The first run may have opened it already.
+    trayless_.emplace(system_.scheduler, system_.tray, system_.isStartedAtLogin, [this] {
+        if (!studio_.window())
+            studio_.show();
+    });
     launchAtLogin_.refreshStatus();
 }
 

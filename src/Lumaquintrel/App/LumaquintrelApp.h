@@ -2,6 +2,7 @@
 
 #include "Lumaquintrel/App/StatusItem/StatusItemController.h"
 #include "Lumaquintrel/App/SystemServices.h"
+#include "Lumaquintrel/App/TraylessLaunch.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/Onboarding/WelcomeCoordinator.h"
 #include "Lumaquintrel/Services/AppDirectory.h"
@@ -52,6 +53,7 @@ private:
     SystemServices system_;
 
     // Each controller may use those above it.
+    AppDirectory appDirectory_;
     AudioController audio_;
     LaunchAtLoginController launchAtLogin_;
     GlobalHotkeyController globalHotkey_;
@@ -61,7 +63,6 @@ private:
     UsageController usage_;
     DockIconController dockIcon_;
     UninstallCoordinator uninstall_;
-    AppDirectory appDirectory_;
     AppIcons appIcons_{appDirectory_};
     StudioHost studioHost_;
     StudioWindowController studio_;
@@ -69,6 +70,7 @@ private:
 
     std::vector<Subscription> connections_;
     Timer launch_;
+    std::optional<TraylessLaunch> trayless_;
 };
 
 }  // namespace lq

@@ -62,7 +62,9 @@ PerformanceTest::PerformanceTest(Scheduler& scheduler, AudioSystem& audio, Prefe
       audio_(scheduler, audio, preferences,
              {.stateStore = EqualizerStateStore(options_.paths.state),
               .remembersAccess = false,
-              .buildIdentity = buildIdentity()}),
+              .buildIdentity = buildIdentity()},
+             // It measures the sound alone, and leaves the desktop be.
+             {.openLink = nullptr, .copyText = nullptr, .crashReportLine = nullptr, .describeApp = nullptr}),
       job_(scheduler.spawn(run(std::move(onFinished)))) {}
 
 Task<> PerformanceTest::run(std::function<void()> onFinished) {

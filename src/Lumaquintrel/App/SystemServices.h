@@ -36,6 +36,8 @@ struct SystemServices {
     CrashSources crashSources;
     /// False where the instance lock could not be taken, so that another copy may be running.
     bool holdsInstanceLock = true;
+    /// The login item opened it, rather than the user.
+    bool isStartedAtLogin = false;
 };
 
 }  // namespace lq

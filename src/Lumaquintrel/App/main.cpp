@@ -27,6 +27,8 @@
 
 #include <QAbstractEventDispatcher>
 
+#include <algorithm>
+
 #ifdef LUMAQUINTREL_LOOPBACK_FEED
 #include "Platform/Storage/Base64.h"
 #include "Platform/Update/ReleaseFeed.h"
@@ -85,6 +87,9 @@ UpdateController::MakeUpdater updaterOfThisBuild(EventLoop& loop, AppLifecycle& 
 }
 
 int runApplication(int argumentCount, char** arguments) {
+    // Before the toolkit, which may take arguments of its own out of the list.
+    const bool isStartedAtLogin =
+        std::find(arguments + 1, arguments + argumentCount, LoginItem::startArgument) != arguments + argumentCount;
     EventLoop loop;
     std::optional<SingleInstance> instance = SingleInstance::claim(loop);
     if (!instance)
@@ -125,6 +130,7 @@ int runApplication(int argumentCount, char** arguments) {
         .makeUpdater = updaterOfThisBuild(loop, lifecycle),
         .crashSources = {.reportsFolder = reportsFolder, .image = image, .diagnostics = &hangs},
         .holdsInstanceLock = instance->holdsLock(),
+        .isStartedAtLogin = isStartedAtLogin,
     });
     return lifecycle.run();
 }

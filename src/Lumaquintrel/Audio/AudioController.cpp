@@ -7,8 +7,9 @@ namespace lq {
 // The other operations are in Operations/, one file to a topic.
 
 AudioController::AudioController(Scheduler& scheduler, AudioSystem& audio, Preferences& preferences,
-                                 AudioControllerOptions options)
-    : duties_(std::make_unique<ControllerDuties>(scheduler, audio, preferences, std::move(options), *this)) {}
+                                 AudioControllerOptions options, DesktopServices desktop)
+    : duties_(std::make_unique<ControllerDuties>(scheduler, audio, preferences, std::move(options), std::move(desktop),
+                                                 *this)) {}
 
 AudioController::~AudioController() {
     shutdown();
@@ -22,7 +23,7 @@ CapturePipeline& AudioController::pipeline() const {
     return duties_->pipeline;
 }
 
-DesktopServices& AudioController::desktop() {
+const DesktopServices& AudioController::desktop() const {
     return duties_->desktop;
 }
 

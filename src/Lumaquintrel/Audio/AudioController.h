@@ -48,13 +48,13 @@ public:
 
     /// Loads the settings and lists the devices, but leaves the sound alone until `start`. The first three arguments
     /// must outlive it.
-    AudioController(Scheduler& scheduler, AudioSystem& audio, Preferences& preferences, AudioControllerOptions options);
+    AudioController(Scheduler& scheduler, AudioSystem& audio, Preferences& preferences, AudioControllerOptions options,
+                    DesktopServices desktop);
     ~AudioController();
 
     [[nodiscard]] Scheduler& scheduler() const;
     [[nodiscard]] CapturePipeline& pipeline() const;
-    /// For the application to fill in.
-    [[nodiscard]] DesktopServices& desktop();
+    [[nodiscard]] const DesktopServices& desktop() const;
 
     // Starting and stopping.
 

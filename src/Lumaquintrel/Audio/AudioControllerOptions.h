@@ -2,6 +2,7 @@
 
 #include "AppState/Equalizer/Files/EqualizerStateStore.h"
 
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,14 +29,53 @@ struct AppDescription {
     bool isRegularApp = true;  ///< It has windows; it is not a service or a command.
 };
 
-/// What the controller asks of the desktop. Any of these may be left empty.
+template <typename Type, typename Other>
+concept DifferentFrom = !std::same_as<std::remove_cvref_t<Type>, Other>;
+
+/// One of the desktop's services. It has no default, so that a `DesktopServices` that leaves one out does not compile;
+/// a caller that has none to give says `nullptr`.
+template <typename Signature>
+class DesktopService {
+public:
+    DesktopService() = delete;
+    /// It stands for the function that it is given. Copies and moves keep to their own constructors.
+    template <DifferentFrom<DesktopService> Call>
+    DesktopService(Call&& call)  // NOLINT(google-explicit-constructor,bugprone-forwarding-reference-overload)
+        : call_(std::forward<Call>(call)) {}
+
+    [[nodiscard]] explicit operator bool() const { return static_cast<bool>(call_); }
+
+    template <typename... Arguments>
+    decltype(auto) operator()(Arguments&&... arguments) const {
+        return call_(std::forward<Arguments>(arguments)...);
+    }
+
+private:
+    std::function<Signature> call_;
+};
+
+/// What the controller asks of the desktop, given whole when it is made: each service has a type of its own, so that
+/// the compiler names one that is left out. Any of them may be `nullptr`.
 struct DesktopServices {
-    std::function<void(const std::string& url)> openLink;
-    std::function<void(const std::string& text)> copyText;
+    struct OpenLink : DesktopService<void(const std::string& url)> {
+        using DesktopService::DesktopService;
+    };
+    struct CopyText : DesktopService<void(const std::string& text)> {
+        using DesktopService::DesktopService;
+    };
     /// The line about the application's own crashes that ends a copied report.
-    std::function<std::string()> crashReportLine;
+    struct CrashReportLine : DesktopService<std::string()> {
+        using DesktopService::DesktopService;
+    };
     /// By app key. Without an answer an app goes by the name that it gave the sound server.
-    std::function<std::optional<AppDescription>(const std::string& key)> describeApp;
+    struct DescribeApp : DesktopService<std::optional<AppDescription>(const std::string& key)> {
+        using DesktopService::DesktopService;
+    };
+
+    OpenLink openLink;
+    CopyText copyText;
+    CrashReportLine crashReportLine;
+    DescribeApp describeApp;
 };
 
 }  // namespace lq

@@ -13,13 +13,15 @@ auto outputOf(const CaptureSnapshot& path) {
 }  // namespace
 
 ControllerDuties::ControllerDuties(Scheduler& scheduler, AudioSystem& audio, Preferences& preferences,
-                                   AudioControllerOptions options, AudioControllerSignals& signals)
+                                   AudioControllerOptions options, DesktopServices desktopServices,
+                                   AudioControllerSignals& signals)
     // clang-format off
     : scheduler(scheduler),
       audio(audio),
       signals(signals),
       buildIdentity(std::move(options.buildIdentity)),
       looksForAnotherCopy(options.looksForAnotherCopy),
+      desktop(std::move(desktopServices)),
       preview{.isActive = options.recordsSystemDeviceWrites},
       settings(scheduler, std::move(options.stateStore), [this] { refreshNotice(); }),
       selection(preferences, settings.state()),

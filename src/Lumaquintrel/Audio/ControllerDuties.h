@@ -20,14 +20,14 @@ namespace lq {
 /// The parts of the audio controller, wired together, and the few steps that touch several of them.
 struct ControllerDuties {
     ControllerDuties(Scheduler& scheduler, AudioSystem& audio, Preferences& preferences, AudioControllerOptions options,
-                     AudioControllerSignals& signals);
+                     DesktopServices desktopServices, AudioControllerSignals& signals);
 
     Scheduler& scheduler;
     AudioSystem& audio;
     AudioControllerSignals& signals;
     const std::optional<std::string> buildIdentity;
     const bool looksForAnotherCopy;
-    DesktopServices desktop;
+    const DesktopServices desktop;
     PreviewRun preview;
 
     // The curve.

@@ -65,7 +65,7 @@ std::optional<UninstallPlan> currentPlan() {
     try {
         return UninstallPlan::make(*environment);
     } catch (const UninstallRefusal& refusal) {
-        log.error("helper: refused {}", refusal.subject());
+        log.error("helper: refused: {}", refusal.what());
         return std::nullopt;
     }
 }

@@ -35,12 +35,19 @@ std::string commandLineOf(const fs::path& executable) {
     return fmt::format("{}\"{}\"", escaped.find('%') == std::string::npos ? "" : "env ", escaped);
 }
 
+/// What follows the program on the command line.
+std::string startCommand() {
+    return fmt::format(" {}", LoginItem::startArgument);
+}
+
 }  // namespace
 
 LoginItem::Status AutostartLoginItem::status() const {
     try {
         const DesktopEntry entry = readDesktopEntry(entryFile(), std::string(applicationIdentifier));
-        if (!entry.isSwitchedOff && entry.commandLine == commandLineOf(executable_))
+        // An entry that an earlier version wrote starts the program without the argument, and is as good.
+        const std::string program = commandLineOf(executable_);
+        if (!entry.isSwitchedOff && (entry.commandLine == program + startCommand() || entry.commandLine == program))
             return Status::enabled;
     } catch (const FileError&) {
         // Without a home there is no entry.
@@ -52,8 +59,8 @@ void AutostartLoginItem::setEnabled(bool isEnabled) {
     const fs::path file = entryFile();
     if (isEnabled) {
         createFolders(file.parent_path());
-        writeFileAtomically(file, fmt::format("[Desktop Entry]\nType=Application\nName={}\nExec={}\n", applicationName,
-                                              commandLineOf(executable_)));
+        writeFileAtomically(file, fmt::format("[Desktop Entry]\nType=Application\nName={}\nExec={}{}\n",
+                                              applicationName, commandLineOf(executable_), startCommand()));
     } else if (std::error_code error; !fs::remove(file, error) && error) {
         throw FileError(file, "removed", error);
     }

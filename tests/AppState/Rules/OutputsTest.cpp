@@ -1,3 +1,4 @@
+#include "AppState/Rules/Outputs/CurrentOutputName.h"
 #include "AppState/Rules/Outputs/OutputKindMemory.h"
 #include "AppState/Rules/Outputs/OutputList.h"
 #include "Platform/Audio/AudioObject.h"
@@ -33,6 +34,29 @@ TEST(OutputKindMemory, ReportsOnlyRealChangesAndForgetsNothing) {
     EXPECT_FALSE(memory.remember({{"a", OutputKind::usb}, {"", OutputKind::usb}}));
     EXPECT_TRUE(memory.remember({{"b", OutputKind::wiredHeadphones}}));
     EXPECT_EQ(memory.kind("a"), OutputKind::usb);
+}
+
+TEST(CurrentOutputName, IsWhatPlaysAndNeverAGuess) {
+    const std::vector<OutputDevicePicker::Device> outputs{{"speakers", "Speakers"}, {"headphones", "Headphones"}};
+    struct Case {
+        const char* why;
+        std::string pathUID;
+        std::vector<OutputDevicePicker::Device> listed;
+        std::optional<std::string> defaultUID;
+        std::string name;
+    };
+    for (const auto& [why, pathUID, listed, defaultUID, name] : {
+             Case{"the path's own", "headphones", outputs, "speakers", "Path's Headphones"},
+             {"no path: the default plays", "", outputs, "headphones", "Headphones"},
+             {"no path, and no default yet", "", outputs, std::nullopt, ""},
+             {"no path, and a default that is not listed", "", outputs, "dock", ""},
+             {"no outputs at all", "", {}, std::nullopt, "No output device"},
+         }) {
+        EXPECT_EQ(
+            currentOutputName(pathUID, pathUID.empty() ? "No output device" : "Path's Headphones", listed, defaultUID),
+            name)
+            << why;
+    }
 }
 
 TEST(OutputDevicePicker, ListsEachDeviceOnceByNameWhateverItsCase) {

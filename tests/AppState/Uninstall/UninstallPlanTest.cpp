@@ -49,6 +49,16 @@ std::optional<Kind> refusalOf(const UninstallEnvironment& environment) {
     }
 }
 
+/// What the log says of the refusal.
+std::string reasonOf(const UninstallEnvironment& environment) {
+    try {
+        (void)UninstallPlan::make(environment);
+        return "";
+    } catch (const UninstallRefusal& refusal) {
+        return refusal.what();
+    }
+}
+
 TEST(UninstallGuards, AcceptOnlyTheOwnIdentifierAndTidySuffixes) {
     for (const std::string suffix : {"", ".beta-2", ".a.b", ".X9"})
         EXPECT_TRUE(UninstallGuards::acceptsIdentifier(id + suffix)) << suffix;
@@ -102,40 +112,55 @@ TEST(UninstallPlan, RefusesWhatIsNotAnInstalledBundleOfTheUsersOwn) {
         const char* why;
         std::function<void(UninstallEnvironment&)> change;
         Kind refusal;
+        std::string reason;
     };
     const auto withManifest = [](const std::string& text) {
         return [text](UninstallEnvironment& e) { e.manifest = text; };
     };
     const std::string rest = "installed lib/Lumaquintrel.app\n";
     const Case cases[] = {
-        {"another identifier", [](auto& e) { e.identifier = "com.quelvarin.Lumaquintrelx"; }, Kind::badIdentifier},
-        {"a bundle named .app", [](auto& e) { e.bundle = "/home/ada/.local/lib/.app"; }, Kind::badBundle},
-        {"an App extension", [](auto& e) { e.bundle = "/home/ada/.local/lib/Lumaquintrel.App"; }, Kind::badBundle},
-        {"no extension", [](auto& e) { e.bundle = "/home/ada/.local/lib/Lumaquintrel"; }, Kind::badBundle},
-        {"a link", [](auto& e) { e.bundleFacts.isLink = true; }, Kind::badBundle},
-        {"not a folder", [](auto& e) { e.bundleFacts.isFolder = false; }, Kind::badBundle},
-        {"another user's", [](auto& e) { e.bundleFacts.isUsersOwn = false; }, Kind::badBundle},
-        {"the build tree's, without a manifest", [](auto& e) { e.manifest.reset(); }, Kind::badBundle},
-        {"a damaged manifest", withManifest("identifier com.quelvarin.Lumaquintrel\nprefix\n"), Kind::badBundle},
+        {"another identifier", [](auto& e) { e.identifier = "com.quelvarin.Lumaquintrelx"; }, Kind::badIdentifier,
+         R"(the identifier "com.quelvarin.Lumaquintrelx" is not this application's)"},
+        {"a bundle named .app", [](auto& e) { e.bundle = "/home/ada/.local/lib/.app"; }, Kind::badBundle,
+         R"(the bundle "/home/ada/.local/lib/.app" is not named as a bundle)"},
+        {"an App extension", [](auto& e) { e.bundle = "/home/ada/.local/lib/Lumaquintrel.App"; }, Kind::badBundle,
+         R"(the bundle "/home/ada/.local/lib/Lumaquintrel.App" is not named as a bundle)"},
+        {"no extension", [](auto& e) { e.bundle = "/home/ada/.local/lib/Lumaquintrel"; }, Kind::badBundle,
+         R"(the bundle "/home/ada/.local/lib/Lumaquintrel" is not named as a bundle)"},
+        {"a link", [](auto& e) { e.bundleFacts.isLink = true; }, Kind::badBundle,
+         R"(the bundle "/home/ada/.local/lib/Lumaquintrel.app" is a link)"},
+        {"not a folder", [](auto& e) { e.bundleFacts.isFolder = false; }, Kind::badBundle,
+         R"(the bundle "/home/ada/.local/lib/Lumaquintrel.app" is not a folder)"},
+        {"another user's", [](auto& e) { e.bundleFacts.isUsersOwn = false; }, Kind::badBundle,
+         R"(the bundle "/home/ada/.local/lib/Lumaquintrel.app" is another user's)"},
+        {"the build tree's, without a manifest", [](auto& e) { e.manifest.reset(); }, Kind::badBundle,
+         "no install manifest: the bundle was not installed"},
+        {"a damaged manifest", withManifest("identifier com.quelvarin.Lumaquintrel\nprefix\n"), Kind::badBundle,
+         "the install manifest cannot be read"},
         {"another identifier in the manifest",
-         withManifest("identifier com.quelvarin.Other\nprefix /home/ada/.local\n" + rest), Kind::badBundle},
-        {"a copy of the bundle elsewhere", [](auto& e) { e.bundle = "/home/ada/Lumaquintrel.app"; }, Kind::badBundle},
+         withManifest("identifier com.quelvarin.Other\nprefix /home/ada/.local\n" + rest), Kind::badBundle,
+         R"(the install manifest is that of "com.quelvarin.Other")"},
+        {"a copy of the bundle elsewhere", [](auto& e) { e.bundle = "/home/ada/Lumaquintrel.app"; }, Kind::badBundle,
+         R"(the install manifest does not place the bundle at "/home/ada/Lumaquintrel.app")"},
         {"a manifest that names the root as prefix",
-         withManifest("identifier com.quelvarin.Lumaquintrel\nprefix /\n" + rest), Kind::badBundle},
+         withManifest("identifier com.quelvarin.Lumaquintrel\nprefix /\n" + rest), Kind::badBundle,
+         R"(the install manifest does not place the bundle at "/home/ada/.local/lib/Lumaquintrel.app")"},
         {"a manifest that names a file of another program",
          withManifest("identifier com.quelvarin.Lumaquintrel\nprefix /home/ada/.local\n" + rest +
                       "installed bin/bash\n"),
-         Kind::badBundle},
+         Kind::badBundle, R"(the install manifest names "bin/bash", which the install does not put)"},
         {"a manifest that reaches out of its prefix",
          withManifest("identifier com.quelvarin.Lumaquintrel\nprefix /home/ada/.local\n" + rest +
                       "installed bin/../../../.config/lumaquintrel\n"),
-         Kind::badBundle},
+         Kind::badBundle,
+         R"(the install manifest names "bin/../../../.config/lumaquintrel", which the install does not put)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         UninstallEnvironment environment = installed();
         c.change(environment);
         EXPECT_EQ(refusalOf(environment), c.refusal);
+        EXPECT_EQ(reasonOf(environment), c.reason);
     }
 }
 
@@ -150,10 +175,18 @@ TEST(UninstallPlan, RefusesAHomeOrXdgFolderThatIsTheRootEmptyOrRelative) {
             EXPECT_EQ(refusalOf(environment), Kind::badFolder) << value;
         }
     }
+    for (const auto& [value, reason] : {std::pair{"/home/..", R"(the home folder "/home/.." is the root)"},
+                                        {"", R"(the home folder "" is empty)"},
+                                        {"relative/folder", R"(the home folder "relative/folder" is relative)"}}) {
+        UninstallEnvironment environment = installed();
+        environment.home = value;
+        EXPECT_EQ(reasonOf(environment), reason);
+    }
     // A folder only one below the root leaves every item too near it.
     UninstallEnvironment environment = installed();
     environment.configuration = "/home";
     EXPECT_EQ(refusalOf(environment), Kind::badTarget);
+    EXPECT_EQ(reasonOf(environment), R"(Preferences "/home/com.quelvarin.Lumaquintrel" is not provably its own)");
 }
 
 TEST(UninstallAvailability, OnlyAnInstalledBundleOnAWritableDiskCanBeRemoved) {

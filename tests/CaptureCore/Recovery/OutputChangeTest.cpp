@@ -270,5 +270,33 @@ TEST_F(ServiceRestart, TenAttemptsInTwentySecondsCutASettleShortAndThenItLetsGo)
     EXPECT_THAT(takeEvents(), ElementsAre("service restarted, recovery=false"));
 }
 
+// A service that is away takes every device with it: nothing is rebuilt on, or reported of, an output meanwhile.
+TEST_F(ServiceRestart, AServiceThatIsAwayIsWaitedForAndTheSoundComesBackWithIt) {
+    startAndPlay();
+    for (const Duration gap : {Duration(300ms), Duration(2s), Duration(10s)}) {
+        SCOPED_TRACE(toSeconds(gap));
+        audio.stopService();
+        scheduler.advance(gap);
+        EXPECT_THAT(takeEvents(), ElementsAre("service restarted, recovery=true"));
+        audio.startService();
+        scheduler.advance(300ms);
+        EXPECT_THAT(takeEvents(),
+                    ElementsAre("service restarted, recovery=true", "rebuilt for serviceRestart from []"));
+        EXPECT_EQ(levelOn(speakers), processed);
+    }
+}
+
+TEST_F(ServiceRestart, AServiceThatNeverComesBackIsLetGoAfterTheRestartsTwentySeconds) {
+    startAndPlay();
+    audio.stopService();
+    scheduler.advance(19s);
+    EXPECT_THAT(takeEvents(), ElementsAre("service restarted, recovery=true"));
+    scheduler.advance(1s);
+    EXPECT_THAT(takeEvents(), ElementsAre("failed for serviceRestart from []: default output query failed (OSStatus " +
+                                          std::to_string(statusNumber(AudioStatus::notRunning)) + ")"));
+    EXPECT_FALSE(pipeline->followsDefaultOutput());
+    EXPECT_FALSE(audio.hasTapsOrAggregates());
+}
+
 }  // namespace
 }  // namespace lq

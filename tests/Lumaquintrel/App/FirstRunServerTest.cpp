@@ -1,6 +1,7 @@
 #include "AppState/Preferences/LaunchStores.h"
 #include "AppState/Rules/Welcome/LicenseAgreement.h"
 #include "Lumaquintrel/App/ProgramTest.h"
+#include "Platform/Desktop/LoginItem.h"
 #include "support/Server/PrivateDisplay.h"
 
 namespace lq {
@@ -49,8 +50,8 @@ TEST_F(FirstRunAtTheDisplay, AgreeingAndContinuingLeadFromTheLaunchToEqualizedSo
     display.screenshot("first-run-done");
     EXPECT_EQ(program.quit(), 0);
 
-    // Never again.
-    RunningProgram again = launch();
+    // Never again: the login item's start, which without a tray leaves the Studio closed, shows nothing.
+    RunningProgram again = launch({std::string(LoginItem::startArgument)});
     EXPECT_TRUE(hears(speakers, presetDB));
     EXPECT_FALSE(display.findWindow("Lumaquintrel"));
     EXPECT_EQ(again.quit(), 0);

@@ -1,6 +1,7 @@
 #include "AppState/Rules/Launch/SingleInstanceLock.h"
 #include "AppState/Rules/Status/StudioNoticeCopy.h"
 #include "Lumaquintrel/App/ProgramTest.h"
+#include "Platform/Desktop/LoginItem.h"
 #include "support/EqualizerFixtures.h"
 
 namespace lq {
@@ -77,7 +78,8 @@ TEST_F(ProgramLifecycle, ANewerSettingsFileIsLeftUntouched) {
 }
 
 TEST_F(ProgramLifecycle, ASecondLaunchOpensTheFirstOnesStudioAndExits) {
-    RunningProgram first = launch();
+    // Without a tray only a start by the login item leaves the Studio closed.
+    RunningProgram first = launch({std::string(LoginItem::startArgument)});
     ASSERT_TRUE(hears(speakers, presetDB));
     EXPECT_THAT(first.log(), Not(HasSubstr("studio: shown")));
 

@@ -1,5 +1,6 @@
 #include "AppState/Preferences/HotkeyPreferenceStore.h"
 #include "Lumaquintrel/App/ProgramTest.h"
+#include "Platform/Desktop/LoginItem.h"
 #include "support/Server/PrivateDisplay.h"
 
 #include <stdexcept>
@@ -18,7 +19,8 @@ protected:
 };
 
 TEST_F(ProgramShortcut, ItTogglesTheEqualizerWhileAnotherAppHasTheKeyboardWhateverLocksAreOn) {
-    RunningProgram program = launch();
+    // Started as at login, so that no Studio opens to take the keyboard from the other app.
+    RunningProgram program = launch({std::string(LoginItem::startArgument)});
     program.waitForLog("shortcut: registered");
     ASSERT_TRUE(hears(speakers, presetDB));
 

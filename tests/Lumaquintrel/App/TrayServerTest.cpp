@@ -1,8 +1,12 @@
 #include "Lumaquintrel/App/ProgramTest.h"
+#include "Platform/Desktop/LoginItem.h"
 #include "support/Server/PrivateDisplay.h"
 
 namespace lq {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 /// The wave's colour, and the mark's.
 constexpr std::uint32_t accent = 0x0BFDB0;
@@ -62,6 +66,46 @@ TEST_F(ProgramTray, ItsIconCarriesTheWaveWhileMusicPlaysAndItsMenuOpensTheStudio
     display.waitForWindow("Lumaquintrel");
     program.waitForLog("studio: shown");
     EXPECT_EQ(program.quit(), 0);
+}
+
+TEST_F(ProgramTray, AStartStaysInTheTray) {
+    display.waitForWindow("panel");
+    RunningProgram program = launch();
+    program.waitForLog("launch: the tray shows the application");
+    EXPECT_FALSE(display.findWindow("Lumaquintrel"));
+    EXPECT_THAT(program.log(), Not(HasSubstr("studio: shown")));
+    EXPECT_EQ(program.quit(), 0);
+}
+
+/// A desktop with a window manager and no tray, as some have.
+class ProgramWithoutTray : public ProgramTest {
+protected:
+    ProgramWithoutTray() { display.addTo(environment); }
+
+    PrivateDisplay display{loop};
+};
+
+TEST_F(ProgramWithoutTray, AStartByTheLoginItemStaysQuiet) {
+    RunningProgram program = launch({std::string(LoginItem::startArgument)});
+    program.waitForLog("launch: no tray; started at login, so the Studio stays closed");
+    EXPECT_FALSE(display.findWindow("Lumaquintrel"));
+    EXPECT_THAT(program.log(), Not(HasSubstr("studio: shown")));
+
+    // The user's own start opens it, as ever.
+    EXPECT_EQ(launch().waitForExit(), 0);
+    program.waitForLog("studio: shown");
+    display.waitForWindow("Lumaquintrel");
+    EXPECT_EQ(program.quit(), 0);
+}
+
+TEST_F(ProgramWithoutTray, AStartByTheUserOpensTheStudioAndCtrlQStillQuits) {
+    RunningProgram program = launch();
+    program.waitForLog("launch: no tray, so the Studio opens");
+    program.waitForLog("studio: shown");
+    display.activate(display.waitForWindow("Lumaquintrel"));
+    display.screenshot("studio-without-a-tray");
+    display.key("ctrl+q");
+    EXPECT_EQ(program.waitForExit(), 0);
 }
 
 }  // namespace

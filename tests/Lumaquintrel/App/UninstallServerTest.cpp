@@ -261,6 +261,8 @@ TEST_F(UninstallHelperTest, TheBuildTreesProgramRefusesWithoutWritingAWord) {
     EXPECT_EQ(run({"/bin/sh", "-c", R"("$0" --uninstall-helper $$ > "$1")", built, root / "built.out"}, environment),
               2);
     EXPECT_EQ(contentsOf(root / "built.out"), "");
+    EXPECT_THAT(contentsOf(root / "run.log"),
+                testing::HasSubstr("[uninstall] helper: refused: no install manifest: the bundle was not installed\n"));
 }
 
 /// The installed program on a private display, uninstalled from its About section with a real pointer.

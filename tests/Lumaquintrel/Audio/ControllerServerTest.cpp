@@ -29,7 +29,12 @@ protected:
     const std::unique_ptr<AudioSystem> system = makePipeWireAudioSystem(loop);
     TemporaryFolder home;
     MemoryPreferences preferences;
-    AudioController audio{loop, *system, preferences, {.stateStore = EqualizerStateStore(home / "state.json")}};
+    AudioController audio{
+        loop,
+        *system,
+        preferences,
+        {.stateStore = EqualizerStateStore(home / "state.json")},
+        {.openLink = nullptr, .copyText = nullptr, .crashReportLine = nullptr, .describeApp = nullptr}};
 };
 
 TEST_F(ControllerOnServer, TheMixerAndTheMetersAgreeWithWhatIsHeard) {
@@ -67,6 +72,64 @@ TEST_F(ControllerOnServer, DevicesAndVolumesFollowTheDesktopBothWays) {
     EXPECT_EQ(audio.outputDevices().size(), 2);
     server.setVolume(audio.deviceUID(), 0.7);
     server.waitFor("the volume", [&] { return std::abs(audio.outputVolume() - 0.7) < 0.01; });
+}
+
+/// Every notice and every failure to read the outputs that the controller tells of while it lives.
+class ToldOfTroubles {
+public:
+    explicit ToldOfTroubles(AudioController& audio)
+        : notices_(audio.noticeChanged.connect([this](const std::optional<StudioNotice>& notice) {
+              if (notice)
+                  notices.push_back(notice->detail);
+          })),
+          devices_(audio.devicesChanged.connect([this, &audio] {
+              if (const auto& failure = audio.outputSwitchFailure())
+                  failures.push_back(failure->title + " " + failure->detail);
+          })) {}
+
+    std::vector<std::string> notices;
+    std::vector<std::string> failures;
+
+private:
+    Subscription notices_;
+    Subscription devices_;
+};
+
+constexpr const char* reconnecting = "The system’s audio service restarted underneath Lumaquintrel. Reconnecting…";
+
+// The server away for a moment, for two seconds and for ten: nothing fails to be read meanwhile, since nothing is
+// there, and its return brings the equalizer back.
+TEST_F(ControllerOnServer, WhileTheServerIsAwayItIsReconnectingAndNoDeviceHasFailed) {
+    for (const Duration gap : {Duration(300ms), Duration(2s), Duration(10s)}) {
+        SCOPED_TRACE(toSeconds(gap));
+        const ToldOfTroubles told(audio);
+        server.kill();
+        // The server's absence is what is tried here, so it is given its time in full.
+        loop.runUntil([] { return false; }, gap);
+        EXPECT_EQ(audio.notice().value_or(StudioNotice{}).detail, reconnecting);
+        EXPECT_EQ(audio.systemDefaultOutputUID(), PrivateSoundServer::speakers);
+
+        server.start();
+        OutputRecorder speakers(server);
+        const TonePlayer again(server, {.frequency = frequency, .amplitude = amplitude});
+        EXPECT_NEAR(speakers.settledDecibels(frequency, 2 * amplitude), 0, 0.1);
+        server.waitFor("the notice to go", [&] { return !audio.notice(); });
+        EXPECT_THAT(told.notices, testing::Each(testing::Eq(reconnecting)));
+        EXPECT_THAT(told.failures, testing::IsEmpty());
+        EXPECT_EQ(audio.deviceName(), "Speakers");
+    }
+}
+
+TEST_F(ControllerOnServer, AServerThatNeverComesBackIsToldOfAfterTheRestartsOwnTime) {
+    const ToldOfTroubles told(audio);
+    const Instant killed = loop.now();
+    server.kill();
+    server.waitFor("the verdict", [&] { return audio.watchdogStoppedMessage().has_value(); });
+    EXPECT_GE(loop.now() - killed, 19s);
+    EXPECT_EQ(audio.watchdogStoppedMessage(), "The system’s audio service restarted and the equalizer could not "
+                                              "reconnect. Your Mac is playing audio normally without it.");
+    EXPECT_THAT(told.notices, testing::Contains(reconnecting));
+    EXPECT_THAT(told.failures, testing::IsEmpty());
 }
 
 }  // namespace

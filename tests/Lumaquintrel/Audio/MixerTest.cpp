@@ -59,8 +59,8 @@ TEST_F(ControllerMixer, AnAdjustedAppStartsAtTheLevelItPlayedAtAndThenGoesItsOwn
 }
 
 TEST_F(ControllerMixer, TheSixteenthAppIsRefusedByName) {
+    desktop.describeApp = [](const std::string&) { return AppDescription{"Radio"}; };
     AudioController& audio = controller();
-    audio.desktop().describeApp = [](const std::string&) { return AppDescription{"Radio"}; };
     for (int app = 0; app < 15; ++app)
         audio.adjustApp("org.example.App" + std::to_string(app));
     audio.adjustApp(radioKey);

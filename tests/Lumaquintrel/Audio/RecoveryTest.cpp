@@ -107,6 +107,42 @@ TEST_F(ControllerRecovery, AServerThatComesBackWithoutOutputsIsNotGivenUpForGood
     expectEqualizedOn(speakers);
 }
 
+// Nothing fails to be read while the service is away: there is nothing there to read.
+TEST_F(ControllerRecovery, WhileTheServerIsAwayItIsReconnectingAndNoDeviceHasFailed) {
+    const std::string reconnecting = "The system’s audio service restarted underneath Lumaquintrel. Reconnecting…";
+    start();
+    for (const Duration gap : {Duration(300ms), Duration(2s), Duration(10s)}) {
+        SCOPED_TRACE(toSeconds(gap));
+        system.stopService();
+        for (int step = 0; step < 10; ++step) {
+            scheduler.advance(gap / 10);
+            ASSERT_EQ(noticeKind(), Kind::recovering) << noticeDetail();
+            EXPECT_EQ(noticeDetail(), reconnecting);
+            EXPECT_FALSE(controller().outputSwitchFailure());
+            EXPECT_FALSE(controller().watchdogStoppedMessage());
+            EXPECT_EQ(controller().systemDefaultOutputUID(), speakers.uid());
+            EXPECT_EQ(controller().outputDevices().size(), 2);
+        }
+        system.startService();
+        settle();
+        expectEqualizedOn(speakers);
+    }
+}
+
+TEST_F(ControllerRecovery, AServerThatNeverComesBackIsToldOfAfterTheRestartsOwnTime) {
+    start();
+    system.stopService();
+    scheduler.advance(19s);
+    EXPECT_EQ(noticeKind(), Kind::recovering);
+    scheduler.advance(1s);
+    EXPECT_EQ(controller().watchdogStoppedMessage(),
+              "The system’s audio service restarted and the equalizer could not reconnect. Your Mac is playing audio "
+              "normally without it.");
+    EXPECT_EQ(noticeKind(), Kind::audioStopped);
+    EXPECT_FALSE(controller().outputSwitchFailure());
+    EXPECT_FALSE(system.hasTapsOrAggregates());
+}
+
 TEST_F(ControllerRecovery, AnUnsupportedOutputPausesTheEqualizerAndEndsAnAudition) {
     AudioController& audio = start();
     audio.beginBypassAudition();
@@ -242,8 +278,8 @@ TEST_F(ControllerRecovery, DropoutsNeedALookUntilTheyAreReset) {
 
 TEST_F(ControllerRecovery, ADiagnosticsReportIsCopiedAndOutdatedByAnotherOutput) {
     options.buildIdentity = "build 42";
+    desktop.crashReportLine = [] { return "No crashes."; };
     AudioController& audio = start();
-    audio.desktop().crashReportLine = [] { return "No crashes."; };
     audio.beginDiagnostics();
     scheduler.advance(1s);
     EXPECT_EQ(audio.soundVerdict(), SoundVerdict::checking);

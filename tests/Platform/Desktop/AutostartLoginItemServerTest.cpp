@@ -19,7 +19,7 @@ TEST(AutostartLoginItem, TheDesktopsLauncherStartsTheProgramWhateverItsPathHolds
     const ScopedEnvironment configuration("XDG_CONFIG_HOME", (home / "config").native());
     const fs::path ran = home / "ran";
     const fs::path program = home.write(R"(My Apps/it's "quoted" $HOME `x` \ 100%/run me)",
-                                        "#!/bin/sh\necho \"$#\" > '" + ran.native() + "'\n");
+                                        "#!/bin/sh\necho \"$#\" \"$1\" > '" + ran.native() + "'\n");
     fs::permissions(program, fs::perms::owner_all);
 
     AutostartLoginItem item(program);
@@ -36,11 +36,26 @@ TEST(AutostartLoginItem, TheDesktopsLauncherStartsTheProgramWhateverItsPathHolds
     ASSERT_EQ(launcher.exitStatus(), 0) << contentsOf(home / "launcher.log");
     ASSERT_TRUE(loop.runUntil([&] { return fs::exists(ran) && contentsOf(ran).ends_with('\n'); },
                               PrivateSoundServer::patience));
-    EXPECT_EQ(contentsOf(ran), "0\n") << "it was given no arguments";
+    EXPECT_EQ(contentsOf(ran), "1 --at-login\n") << "it is told that the login started it, and nothing else";
 
     item.setEnabled(false);
     EXPECT_FALSE(fs::exists(entry));
     EXPECT_EQ(item.status(), LoginItem::Status::notRegistered);
+}
+
+TEST(AutostartLoginItem, AnEntryThatStartsTheProgramWithoutTheArgumentCountsAsOn) {
+    TemporaryFolder home;
+    const ScopedEnvironment configuration("XDG_CONFIG_HOME", (home / "config").native());
+    const AutostartLoginItem item("/opt/Lumaquintrel.app/bin/lumaquintrel");
+    for (const auto& [exec, status] :
+         {std::pair{R"("/opt/Lumaquintrel.app/bin/lumaquintrel")", LoginItem::Status::enabled},
+          {R"("/opt/Lumaquintrel.app/bin/lumaquintrel" --at-login)", LoginItem::Status::enabled},
+          {R"("/opt/Lumaquintrel.app/bin/lumaquintrel" --other)", LoginItem::Status::notRegistered},
+          {R"("/opt/Other.app/bin/lumaquintrel" --at-login)", LoginItem::Status::notRegistered}}) {
+        home.write("config/autostart/com.quelvarin.Lumaquintrel.desktop",
+                   std::string("[Desktop Entry]\nType=Application\nName=Lumaquintrel\nExec=") + exec + "\n");
+        EXPECT_EQ(item.status(), status) << exec;
+    }
 }
 
 }  // namespace

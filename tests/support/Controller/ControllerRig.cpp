@@ -16,9 +16,7 @@ ControllerRig::ControllerRig() {
 
 AudioController& ControllerRig::controller() {
     if (!controller_) {
-        controller_.emplace(scheduler, system, preferences, options);
-        controller_->desktop().openLink = [this](const std::string& url) { openedLinks.push_back(url); };
-        controller_->desktop().copyText = [this](const std::string& text) { clipboard = text; };
+        controller_.emplace(scheduler, system, preferences, options, desktop);
     }
     return *controller_;
 }

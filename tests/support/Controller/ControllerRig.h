@@ -36,6 +36,11 @@ public:
 
     std::vector<std::string> openedLinks;
     std::string clipboard;
+    /// Like `options`. Links and copies land in the two above.
+    DesktopServices desktop{.openLink = [this](const std::string& url) { openedLinks.push_back(url); },
+                            .copyText = [this](const std::string& text) { clipboard = text; },
+                            .crashReportLine = nullptr,
+                            .describeApp = nullptr};
 
     /// Made on first use, and not started.
     [[nodiscard]] AudioController& controller();

@@ -11,12 +11,14 @@ namespace lq {
 /// A tray that keeps what it is shown, and whose menu is worked by title.
 struct FakeTray : Tray {
     bool hasTray = true;
+    bool hasAnsweredYet = true;
     QIcon icon;
     int iconsSet = 0;
     std::string toolTip;
     std::vector<MenuItem> menu;
 
     [[nodiscard]] bool isShown() const override { return hasTray; }
+    [[nodiscard]] bool hasAnswered() const override { return hasAnsweredYet; }
     void setIcon(const QIcon& shown) override {
         icon = shown;
         ++iconsSet;
@@ -26,6 +28,7 @@ struct FakeTray : Tray {
 
     void setShown(bool isShown) {
         hasTray = isShown;
+        hasAnsweredYet = true;
         shownChanged();
     }
 

@@ -20,7 +20,6 @@ UninstallCoordinator& StudioRig::uninstall() {
 
 StudioWindowController& StudioRig::studio() {
     if (!studio_) {
-        controller().desktop().describeApp = [this](const std::string& key) { return appDirectory.describe(key); };
         const StudioServices services{.audio = controller(),
                                       .preferences = preferences,
                                       .host = host,

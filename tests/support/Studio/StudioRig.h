@@ -22,6 +22,10 @@ namespace lq {
 /// The real Studio over the real audio controller, on the simulated audio system and the virtual clock.
 class StudioRig : public ControllerRig {
 public:
+    StudioRig() {
+        desktop.describeApp = [this](const std::string& key) { return appDirectory.describe(key); };
+    }
+
     StudioHost host;
     /// The free area of the screen. After changing it under an open window, call `screenParametersChanged`.
     QRect screenArea{0, 0, 1920, 1080};

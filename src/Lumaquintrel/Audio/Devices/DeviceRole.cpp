@@ -1,5 +1,6 @@
 #include "Lumaquintrel/Audio/Devices/DeviceRole.h"
 
+#include "CaptureCore/Devices/AudioQueries.h"
 #include "CaptureCore/Devices/SystemDevices.h"
 #include "CaptureCore/Pipeline/CapturePipelineError.h"
 
@@ -21,10 +22,13 @@ void DeviceRole::refresh() {
         devices_ = SystemDevices::devices(audio_, role_);
         defaultDevice = SystemDevices::defaultDevice(audio_, role_);
     } catch (const CapturePipelineError& error) {
-        if (!state_.switchFailure)
+        // A service that went away is no failure of the devices: they are read again when it is back. One that was
+        // never there is, since nothing is known to show meanwhile.
+        if (!state_.switchFailure && !(hasBeenRead_ && isAudioServiceAway(audio_)))
             state_.switchFailure = DeviceSwitchFailure::unreadable(slot(), error.what());
         return;
     }
+    hasBeenRead_ = true;
 
     state_.devices.clear();
     for (const CaptureOutputDevice& device : devices_)

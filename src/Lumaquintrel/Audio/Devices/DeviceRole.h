@@ -24,6 +24,7 @@ public:
     /// `noAudioObject` for a device that is not listed.
     [[nodiscard]] AudioObjectID deviceID(const std::optional<std::string>& uid) const;
 
+    /// When the audio service has gone away since a read, what that read found stays until it is back.
     void refresh();
     void switchDefault(std::string uid);
 
@@ -41,6 +42,7 @@ private:
 
     std::vector<CaptureOutputDevice> devices_;
     DeviceRoleState state_;
+    bool hasBeenRead_ = false;
     Timer switchDeadline_;
 };
 

@@ -14,6 +14,7 @@ public:
     SystemTray();
 
     [[nodiscard]] bool isShown() const override { return presence_.isPresent(); }
+    [[nodiscard]] bool hasAnswered() const override { return presence_.isKnown(); }
     void setIcon(const QIcon& icon) override;
     void setToolTip(const std::string& text) override;
     void setMenu(std::vector<MenuItem> items) override;

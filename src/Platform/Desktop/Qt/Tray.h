@@ -22,6 +22,9 @@ public:
 
     /// Whether the desktop has a tray now.
     [[nodiscard]] virtual bool isShown() const = 0;
+    /// Whether the desktop has said if it has one. Until then `isShown` is false.
+    [[nodiscard]] virtual bool hasAnswered() const = 0;
+    /// Also when the desktop first answers.
     Signal<> shownChanged;
     Signal<> clicked;
 

@@ -27,8 +27,13 @@ TrayPresence::TrayPresence() : notifierWatcher_(notifierService, QDBusConnection
         [setHasNotifier](const QString&, const QString&, const QString& owner) { setHasNotifier(!owner.isEmpty()); });
     const BusObject bus{"org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus"};
     callOnBus(notifierWatcher_.connection(), bus.call("NameHasOwner", {notifierService}), notifierWatcher_,
-              [setHasNotifier](const QDBusMessage& reply) {
+              [this, setHasNotifier](const QDBusMessage& reply) {
+                  const bool wasKnown = isKnown();
+                  hasAsked_ = true;
+                  const bool wasPresent = isPresent();
                   setHasNotifier(!isError(reply) && reply.arguments().value(0).toBool());
+                  if (!wasKnown && isPresent() == wasPresent)
+                      changed();
               });
 
     if (QGuiApplication::platformName() == "xcb" && x_.emplace().isOpen())

@@ -15,6 +15,9 @@ public:
     TrayPresence();
 
     [[nodiscard]] bool isPresent() const { return hasNotifier_ || embedder_ != XCB_WINDOW_NONE; }
+    /// The bus has answered whether a status notifier is there, or a tray has been found.
+    [[nodiscard]] bool isKnown() const { return hasAsked_ || isPresent(); }
+    /// Also when it first becomes known.
     Signal<> changed;
 
 private:
@@ -23,6 +26,7 @@ private:
 
     QDBusServiceWatcher notifierWatcher_;
     bool hasNotifier_ = false;
+    bool hasAsked_ = false;
 
     std::optional<XConnection> x_;
     xcb_atom_t selection_ = XCB_ATOM_NONE;

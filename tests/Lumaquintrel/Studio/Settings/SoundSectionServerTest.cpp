@@ -35,8 +35,11 @@ class SoundSectionOnServer : public testing::Test {
 protected:
     SoundSectionOnServer() {
         application();
-        audio.emplace(loop, *system, preferences, AudioControllerOptions{});
-        audio->desktop().copyText = [this](const std::string& text) { workspace.copyText(text); };
+        audio.emplace(loop, *system, preferences, AudioControllerOptions{},
+                      DesktopServices{.openLink = nullptr,
+                                      .copyText = [this](const std::string& text) { workspace.copyText(text); },
+                                      .crashReportLine = nullptr,
+                                      .describeApp = nullptr});
         EXPECT_EQ(audio->start(), AudioStartResult::started);
         sound.emplace(SettingsSectionServices{*audio, loop, usage, updates});
     }

@@ -213,6 +213,24 @@ TEST_F(Chassis, AnOutputWithoutAVolumeControlShowsOnlyItsNameBesideItsGlyph) {
     EXPECT_GT(at("outputName").y(), raised);
 }
 
+// The footer names the output that plays also while the equalizer plays on none.
+TEST_F(Chassis, BeforeTheAgreementAndWhileTheServerIsAwayItNamesTheOutputThatPlays) {
+    audio().setAwaitingLicense(true);
+    openWithoutStarting();
+    EXPECT_EQ(item("outputName").property("text").toString(), "Current output: Speakers");
+
+    audio().setAwaitingLicense(false);
+    start();
+    headphones.makeDefaultOutput();
+    advance(2s);
+    ASSERT_EQ(audio().deviceName(), "Headphones");
+    system.stopService();
+    advance(1s);
+    ASSERT_TRUE(audio().deviceUID().empty());
+    EXPECT_EQ(item("outputName").property("text").toString(), "Current output: Headphones");
+    screenshot("footer-while-the-server-is-away");
+}
+
 TEST_F(Chassis, TheDevicePreviewSwitchesTheOutputAndClosesAMomentAfterThePointerHasLeft) {
     open();
     const QPointF away = at("page", 0.5, 0.5);

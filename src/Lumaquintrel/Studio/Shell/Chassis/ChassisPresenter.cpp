@@ -1,5 +1,6 @@
 #include "Lumaquintrel/Studio/Shell/Chassis/ChassisPresenter.h"
 
+#include "AppState/Rules/Outputs/CurrentOutputName.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/Studio/Shell/Chassis/StudioSafetyColors.h"
 #include "Lumaquintrel/Studio/Shell/Navigation/StudioNavigationModel.h"
@@ -24,7 +25,9 @@ ChassisPresenter::~ChassisPresenter() {
 }
 
 QString ChassisPresenter::deviceName() const {
-    return toQt(audio().deviceName());
+    const AudioController& controller = audio();
+    return toQt(currentOutputName(controller.deviceUID(), controller.deviceName(), controller.outputDevices(),
+                                  controller.systemDefaultOutputUID()));
 }
 
 QString ChassisPresenter::outputSymbol() const {

@@ -34,7 +34,10 @@ public:
     ~ChassisPresenter() override;
 
     [[nodiscard]] QString deviceName() const;
-    [[nodiscard]] QString spokenDevice() const { return "Current output: " + deviceName(); }
+    [[nodiscard]] QString spokenDevice() const {
+        const QString name = deviceName();
+        return name.isEmpty() ? "Current output" : "Current output: " + name;
+    }
     [[nodiscard]] QString outputSymbol() const;
     [[nodiscard]] bool hasVolumeControl() const;
     [[nodiscard]] double volume() const;
