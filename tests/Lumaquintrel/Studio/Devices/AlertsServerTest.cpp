@@ -127,6 +127,22 @@ TEST_F(AlertsOnServer, AChosenOutputTakesTheAlertsOfNowAndLaterUnequalizedWhileM
     EXPECT_TRUE(headphoneSound.waitUntilGone(bellFrequency));
 }
 
+TEST_F(AlertsOnServer, AnAlertWithAMixerVolumeOfItsOwnIsStillHeardOnceOnTheirOutput) {
+    OutputRecorder speakerSound(server);
+    OutputRecorder headphoneSound(server, headphones);
+    const auto bell = ring();
+    EXPECT_NEAR(speakerSound.settledDecibels(bellFrequency, 2 * amplitude), 0, 0.1);
+    const std::vector<MixerRow> rows = audio->mixerModel();
+    ASSERT_EQ(rows.size(), 1);
+    audio->appVolumes().setGain(rows[0].key, 0.5F);
+    audio->applyAppVolume(rows[0].key);
+    EXPECT_NEAR(speakerSound.settledDecibels(bellFrequency, amplitude), 0, 0.1) << "equalized on its own bus";
+
+    chooseForAlerts(headphones);
+    EXPECT_NEAR(headphoneSound.settledDecibels(bellFrequency, amplitude), 0, 0.1);
+    EXPECT_TRUE(speakerSound.waitUntilGone(bellFrequency));
+}
+
 TEST_F(AlertsOnServer, TheChoiceOutlastsARestartOfTheProgramAndOfTheServer) {
     chooseForAlerts(headphones);
     page->setAlertLevel(0.5F);

@@ -9,7 +9,8 @@ namespace lq::pipewire {
 /// follow the default output and have no volume of their own.
 ///
 /// What it remembers is learned once per connection, from where it sends a stand-in alert, and followed from then on in
-/// the metadata. Made, called and destroyed on the main thread with the server thread locked.
+/// the metadata. Always called with the server thread locked: by the main thread, or on the server thread itself when
+/// the graph has changed.
 class AlertOutput {
 public:
     AlertOutput(Connection& connection, GraphMirror& mirror);
