@@ -186,6 +186,26 @@ TEST_F(AlertsOnServer, AnAlertOnTheOutputInUseWhileTheirOwnIsUnpluggedDoesNotMak
     EXPECT_NEAR(headphoneSound.settledDecibels(bellFrequency, amplitude), 0, 0.1);
 }
 
+TEST_F(AlertsOnServer, WithoutAnOutputAtLaunchTheirOutputIsLearnedWhenOneComes) {
+    chooseForAlerts(headphones);
+    server.waitFor("the choice to be written down", [&] {
+        return server.rememberedStreams().find("Notification:target=headphones") != std::string::npos;
+    });
+    page.reset();
+    audio.reset();
+    server.removeDevice(speakers);
+    server.removeDevice(headphones);
+
+    system = makePipeWireAudioSystem(loop);
+    EXPECT_EQ(*system->get(systemAudioObject, property::defaultSoundEffectsDevice), noAudioObject);
+    server.addOutput({.uid = speakers, .name = "Speakers", .priority = 1000});
+    server.addOutput({.uid = headphones, .name = "Headphones", .priority = 900});
+    server.waitFor("the alerts' output", [&] {
+        const auto device = system->get(systemAudioObject, property::defaultSoundEffectsDevice);
+        return device && system->get(*device, property::deviceUID).valueOr("") == headphones;
+    });
+}
+
 TEST_F(AlertsOnServer, AFailedMoveSaysWhyInTheRowsWords) {
     // The server does not answer.
     server.setFrozen(true);
