@@ -177,7 +177,12 @@ AudioStatus Session::settle() {
 }
 
 AudioStatus Session::learnAlerts() {
-    return waitUntil([this] { return !alerts_.isLearning(); });
+    // Without an output the stand-in has nowhere to go, and it is learned when one comes.
+    return waitUntil([this] {
+        return !alerts_.isLearning() || std::ranges::none_of(graph_.nodes, [](const auto& entry) {
+            return deviceScope(entry.second) == PropertyScope::output;
+        });
+    });
 }
 
 AudioStatus Session::waitUntil(const std::function<bool()>& isDone) {

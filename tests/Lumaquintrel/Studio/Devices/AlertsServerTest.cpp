@@ -129,6 +129,22 @@ TEST_F(AlertsOnServer, AChosenOutputTakesTheAlertsOfNowAndLaterUnequalizedWhileM
     EXPECT_TRUE(headphoneSound.waitUntilGone(bellFrequency));
 }
 
+TEST_F(AlertsOnServer, AnAlertWithAMixerVolumeOfItsOwnIsStillHeardOnceOnTheirOutput) {
+    OutputRecorder speakerSound(server);
+    OutputRecorder headphoneSound(server, headphones);
+    const auto bell = ring();
+    EXPECT_NEAR(speakerSound.settledDecibels(bellFrequency, 2 * amplitude), 0, 0.1);
+    const std::vector<MixerRow> rows = audio->mixerModel();
+    ASSERT_EQ(rows.size(), 1);
+    audio->appVolumes().setGain(rows[0].key, 0.5F);
+    audio->applyAppVolume(rows[0].key);
+    EXPECT_NEAR(speakerSound.settledDecibels(bellFrequency, amplitude), 0, 0.1) << "equalized on its own bus";
+
+    chooseForAlerts(headphones);
+    EXPECT_NEAR(headphoneSound.settledDecibels(bellFrequency, amplitude), 0, 0.1);
+    EXPECT_TRUE(speakerSound.waitUntilGone(bellFrequency));
+}
+
 TEST_F(AlertsOnServer, TheChoiceOutlastsARestartOfTheProgramAndOfTheServer) {
     chooseForAlerts(headphones);
     page->setAlertLevel(0.5F);
@@ -170,6 +186,26 @@ TEST_F(AlertsOnServer, AnAlertOnTheOutputInUseWhileTheirOwnIsUnpluggedDoesNotMak
     OutputRecorder headphoneSound(server, headphones);
     const auto bell = ring();
     EXPECT_NEAR(headphoneSound.settledDecibels(bellFrequency, amplitude), 0, 0.1);
+}
+
+TEST_F(AlertsOnServer, WithoutAnOutputAtLaunchTheirOutputIsLearnedWhenOneComes) {
+    chooseForAlerts(headphones);
+    server.waitFor("the choice to be written down", [&] {
+        return server.rememberedStreams().find("Notification:target=headphones") != std::string::npos;
+    });
+    page.reset();
+    audio.reset();
+    server.removeDevice(speakers);
+    server.removeDevice(headphones);
+
+    system = makePipeWireAudioSystem(loop);
+    EXPECT_EQ(*system->get(systemAudioObject, property::defaultSoundEffectsDevice), noAudioObject);
+    server.addOutput({.uid = speakers, .name = "Speakers", .priority = 1000});
+    server.addOutput({.uid = headphones, .name = "Headphones", .priority = 900});
+    server.waitFor("the alerts' output", [&] {
+        const auto device = system->get(systemAudioObject, property::defaultSoundEffectsDevice);
+        return device && system->get(*device, property::deviceUID).valueOr("") == headphones;
+    });
 }
 
 TEST_F(AlertsOnServer, AFailedMoveSaysWhyInTheRowsWords) {

@@ -7,6 +7,10 @@
 #include "support/EqualizerFixtures.h"
 #include "support/Studio/StudioTest.h"
 
+#include <fmt/core.h>
+
+#include <cmath>
+
 namespace lq {
 namespace {
 
@@ -461,6 +465,25 @@ TEST_F(Devices, TheRowsPickerGivesTheOutputAnotherPreset) {
     const auto profile = std::ranges::find(profiles, "headphones", &DeviceProfile::deviceUID);
     ASSERT_NE(profile, profiles.end());
     EXPECT_EQ(profile->presetId, BuiltInPresets::flatPresetID);
+}
+
+TEST_F(Devices, TheAlertVolumeIsSetFromItsRowAndFollowsTheSystem) {
+    system.addSoundEffectsRole(0.5F);
+    openDevices();
+    const QString level = "soundEffectsRow/level";
+    ASSERT_TRUE(isShown(level));
+    EXPECT_FALSE(isShown("soundEffectsRow/noLevel"));
+    EXPECT_EQ(textOf(level + "/percent"), "50%");
+
+    click(at(level + "/slider", 0.9));
+    advance(1s);
+    EXPECT_GT(*system.get(systemAudioObject, property::alertVolume), 0.8F);
+    EXPECT_EQ(textOf(level + "/percent").toStdString(),
+              fmt::format("{}%", std::lround(100 * *system.get(systemAudioObject, property::alertVolume))));
+
+    ASSERT_EQ(system.set(systemAudioObject, property::alertVolume, 0.25F), AudioStatus::ok);
+    advance(1s);
+    EXPECT_EQ(textOf(level + "/percent"), "25%") << "set by another program";
 }
 
 TEST_F(Devices, SoundEffectsAreOfferedAHiddenOutputOnlyWhileTheyPlayThere) {

@@ -4,14 +4,18 @@
 #include "Platform/Audio/PipeWire/Model/DeviceRules.h"
 #include "Platform/Audio/PipeWire/Model/StreamRules.h"
 
+#include <algorithm>
+
 namespace lq::pipewire {
 
 AlertOutput::AlertOutput(Connection& connection, GraphMirror& mirror)
     : connection_(connection), mirror_(mirror), graph_(mirror.graph()) {}
 
 void AlertOutput::update() {
-    if (hasRole())
+    if (hasRole()) {
         remind();
+        askAgainForNewOutputs();
+    }
     if (!isLearning())
         return;
     if (!standIn_)
@@ -20,9 +24,36 @@ void AlertOutput::update() {
     // has said so, if it remembers any place.
     if (standIn_->destination(graph_)) {
         isLearned_ = true;
+        knownOutputs_ = outputs();
         if (!isMoving_)
             standIn_.reset();
     }
+}
+
+void AlertOutput::askAgainForNewOutputs() {
+    std::set<Serial> present = outputs();
+    const bool hasNewOutput =
+        std::ranges::any_of(present, [&](Serial serial) { return !knownOutputs_.contains(serial); });
+    knownOutputs_ = std::move(present);
+    if (isMoving_ || isReminding_)
+        return;
+    if (hasNewOutput && !graph_.alertTarget) {
+        isAskingAgain_ = true;
+        if (!standIn_)
+            standIn_.emplace(connection_);
+    } else if (isAskingAgain_ && isStandInLinked()) {
+        isAskingAgain_ = false;
+        standIn_.reset();
+    }
+}
+
+std::set<Serial> AlertOutput::outputs() const {
+    std::set<Serial> serials;
+    for (const auto& [id, node] : graph_.nodes) {
+        if (deviceScope(node) == PropertyScope::output)
+            serials.insert(node.serial);
+    }
+    return serials;
 }
 
 void AlertOutput::remind() {
@@ -85,6 +116,7 @@ bool AlertOutput::isStandInAt(const Node& device) const {
 void AlertOutput::endMove() {
     isMoving_ = false;
     isReminding_ = false;
+    isAskingAgain_ = false;
     standIn_.reset();
 }
 

@@ -3,13 +3,16 @@
 #include "Platform/Audio/PipeWire/Routing/AlertStandIn.h"
 #include "Platform/Audio/PipeWire/Server/GraphMirror.h"
 
+#include <set>
+
 namespace lq::pipewire {
 
 /// Where alerts play and how loud, as the session manager remembers them for all alerts. Without such a memory they
 /// follow the default output and have no volume of their own.
 ///
 /// What it remembers is learned once per connection, from where it sends a stand-in alert, and followed from then on in
-/// the metadata. Made, called and destroyed on the main thread with the server thread locked.
+/// the metadata. Always called with the server thread locked: by the main thread, or on the server thread itself when
+/// the graph has changed.
 class AlertOutput {
 public:
     AlertOutput(Connection& connection, GraphMirror& mirror);
@@ -40,6 +43,10 @@ private:
     [[nodiscard]] bool canRemember() const { return mirror_.hasSessionManager() && mirror_.hasRouteSettings(); }
     /// Tells the session manager again, through the stand-in, where alerts go once that output is there.
     void remind();
+    /// The session manager sends alerts only to an output that is there, so while none of its own is known, an output
+    /// that comes may be the one that it remembers: the stand-in asks again.
+    void askAgainForNewOutputs();
+    [[nodiscard]] std::set<Serial> outputs() const;
 
     Connection& connection_;
     GraphMirror& mirror_;
@@ -48,6 +55,8 @@ private:
     bool isLearned_ = false;
     bool isMoving_ = false;
     bool isReminding_ = false;
+    bool isAskingAgain_ = false;
+    std::set<Serial> knownOutputs_;
 };
 
 }  // namespace lq::pipewire
