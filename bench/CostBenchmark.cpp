@@ -264,6 +264,7 @@ PhaseCost measurePhase(CostRig& rig, Phase phase, int players, pid_t program, pi
                                : phase == Phase::filterChain ? "chain"
                                                              : PrivateSoundServer::headphones;
     std::vector<std::unique_ptr<TonePlayer>> playing;
+    playing.reserve(static_cast<std::size_t>(players));
     for (int index = 0; index < players; ++index)
         playing.push_back(
             std::make_unique<TonePlayer>(rig.server, PlayerOptions{.frequency = 1000.0 + 50 * index,

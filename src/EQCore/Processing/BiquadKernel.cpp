@@ -59,10 +59,27 @@ void BiquadKernel::setTargets(std::span<const double> block) noexcept {
     }
 }
 
-// Where the processor has them, the three-operand instructions spare the copies between the sections' registers. Each
-// lane does the same arithmetic either way, so the sound is the same to the bit.
-__attribute__((target_clones("avx2", "default"))) void BiquadKernel::process(ConstPlanarBuffer input,
-                                                                             PlanarBuffer output) noexcept {
+void BiquadKernel::process(ConstPlanarBuffer input, PlanarBuffer output) noexcept {
+    if (hasAvx2_) {
+        processWithAvx2(input, output);
+    } else {
+        processPortably(input, output);
+    }
+}
+
+void BiquadKernel::processPortably(ConstPlanarBuffer input, PlanarBuffer output) noexcept {
+    run(input, output);
+}
+
+// The three-operand instructions spare the copies between the sections' registers. Each lane does the same arithmetic
+// either way, so the sound is the same to the bit.
+__attribute__((target("avx2"))) void BiquadKernel::processWithAvx2(ConstPlanarBuffer input,
+                                                                   PlanarBuffer output) noexcept {
+    run(input, output);
+}
+
+// Inlined, so that it is compiled for the processor that its caller is for.
+__attribute__((always_inline)) inline void BiquadKernel::run(ConstPlanarBuffer input, PlanarBuffer output) noexcept {
     const auto glidingFrames = static_cast<std::size_t>(std::min<std::uint64_t>(rampRemaining_, output.frameCount));
     if (glidingFrames > 0) {
         filter<true>(input, output, 0, glidingFrames);
@@ -76,7 +93,7 @@ __attribute__((target_clones("avx2", "default"))) void BiquadKernel::process(Con
 }
 
 template <bool isGliding>
-// Inlined, so that it is compiled for the processor that `process` was chosen for.
+// Inlined likewise.
 __attribute__((always_inline)) inline void BiquadKernel::filter(ConstPlanarBuffer input, PlanarBuffer output,
                                                                 std::size_t begin, std::size_t end) noexcept {
     const float* const leftInput = input.channels.front();

@@ -55,10 +55,15 @@ private:
         Lanes z1, z2;
     };
 
+    void processPortably(ConstPlanarBuffer input, PlanarBuffer output) noexcept;
+    void processWithAvx2(ConstPlanarBuffer input, PlanarBuffer output) noexcept;
+    void run(ConstPlanarBuffer input, PlanarBuffer output) noexcept;
     template <bool isGliding>
     void filter(ConstPlanarBuffer input, PlanarBuffer output, std::size_t begin, std::size_t end) noexcept;
     void flushState() noexcept;
 
+    /// Asked once here: the audio thread should not be the first to ask.
+    bool hasAvx2_ = __builtin_cpu_supports("avx2");
     std::size_t sectionCount_;
     std::size_t channelCount_;
     double smoothing_;
