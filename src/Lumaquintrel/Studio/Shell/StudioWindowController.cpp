@@ -8,8 +8,10 @@
 #include "Lumaquintrel/Services/LaunchAtLoginController.h"
 #include "Lumaquintrel/Services/Usage/UsageController.h"
 #include "Lumaquintrel/Studio/Shell/Window/OpenStudio.h"
+#include "Platform/Runtime/Log.h"
 #include "Platform/Runtime/Scheduler.h"
 
+#include <QElapsedTimer>
 #include <QScreen>
 
 namespace lq {
@@ -32,12 +34,16 @@ StudioWindowController::~StudioWindowController() {
 }
 
 void StudioWindowController::show() {
+    QElapsedTimer sinceRequest;
+    sinceRequest.start();
     willShow();
     services_.dockIcon.applySelection();
     services_.launchAtLogin.refreshStatus();
     services_.autoEqCatalog.loadIfNeeded();
-    if (!studio_)
+    if (!studio_) {
         open();
+        logFirstFrame(sinceRequest);
+    }
     setStudioVisible(true);
     window()->showNormal();
     window()->raise();
@@ -110,6 +116,18 @@ void StudioWindowController::open() {
         screenParametersChanged();
     });
     followScreen();
+}
+
+void StudioWindowController::logFirstFrame(QElapsedTimer sinceRequest) {
+    // Heard on the render thread where there is one, as the frame is swapped.
+    auto drawn = std::make_shared<QMetaObject::Connection>();
+    *drawn = connect(
+        window(), &QQuickWindow::frameSwapped, this,
+        [drawn, sinceRequest] {
+            if (disconnect(*drawn))
+                Logger("studio").info("studio: first frame {} ms after the request", sinceRequest.elapsed());
+        },
+        Qt::DirectConnection);
 }
 
 void StudioWindowController::followScreen() {
