@@ -5,6 +5,7 @@
 #include "Lumaquintrel/App/BuildIdentity.h"
 #include "Lumaquintrel/UpdateController/UsageFeed.h"
 #include "Platform/Desktop/DesktopSettings.h"
+#include "Platform/Desktop/Qt/QuickRenderer.h"
 #include "Platform/Desktop/SleepMonitor.h"
 #include "Platform/Desktop/Workspace.h"
 #include "Platform/Runtime/ApplicationIdentity.h"
@@ -103,6 +104,7 @@ void LumaquintrelApp::connectDesktop() {
     desktop.openLink = [this](const std::string& url) { system_.workspace.openLink(url); };
     desktop.copyText = [this](const std::string& text) { system_.workspace.copyText(text); };
     desktop.describeApp = [this](const std::string& key) { return appDirectory_.describe(key); };
+    desktop.rendererLine = [] { return QuickRenderer::reportLine(); };
 
     const auto followSettings = [this] {
         const DesktopSettings::Values& settings = system_.desktopSettings.values();
@@ -180,7 +182,10 @@ void LumaquintrelApp::connectStudio() {
     on(studioHost_.systemAudioSettingsRequested, [this] { welcome_.openSystemAudioSettings(); });
     on(studioHost_.revealRequested, [this](const std::filesystem::path& file) { system_.workspace.reveal(file); });
     on(studioHost_.quitRequested, [this] { system_.lifecycle.terminate(); });
-    on(studio_.willShow, [] { log.info("studio: shown"); });
+    on(studio_.willShow, [] {
+        log.info("studio: shown");
+        QuickRenderer::settle();
+    });
 }
 
 void LumaquintrelApp::launch() {

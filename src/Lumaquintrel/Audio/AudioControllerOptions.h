@@ -29,6 +29,8 @@ struct AppDescription {
 struct DesktopServices {
     std::function<void(const std::string& url)> openLink;
     std::function<void(const std::string& text)> copyText;
+    /// The line that names the window's renderer, in a copied report.
+    std::function<std::string()> rendererLine;
     /// The line about the application's own crashes that ends a copied report.
     std::function<std::string()> crashReportLine;
     /// By app key. Without an answer an app goes by the name that it gave the sound server.

@@ -225,6 +225,7 @@ TEST_F(ControllerRecovery, DropoutsNeedALookUntilTheyAreReset) {
 TEST_F(ControllerRecovery, ADiagnosticsReportIsCopiedAndOutdatedByAnotherOutput) {
     options.buildIdentity = "build 42";
     AudioController& audio = start();
+    audio.desktop().rendererLine = [] { return "Renderer: software scene graph"; };
     audio.desktop().crashReportLine = [] { return "No crashes."; };
     audio.beginDiagnostics();
     scheduler.advance(1s);
@@ -232,7 +233,8 @@ TEST_F(ControllerRecovery, ADiagnosticsReportIsCopiedAndOutdatedByAnotherOutput)
     settle();
     audio.copyDiagnosticsReport();
     EXPECT_TRUE(audio.diagnosticsReport().value().allStagesPassed()) << clipboard;
-    EXPECT_THAT(clipboard, testing::AllOf(HasSubstr("build 42"), testing::EndsWith("\nNo crashes.")));
+    EXPECT_THAT(clipboard, testing::AllOf(HasSubstr("build 42"),
+                                          testing::EndsWith("\nRenderer: software scene graph\nNo crashes.")));
 
     headphones.makeDefaultOutput();
     settle();
