@@ -1,6 +1,8 @@
 #include "Lumaquintrel/Studio/Shell/StudioWindowController.h"
 
 #include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/DivuduvoControls/Glyphs/Artwork.h"
+#include "Lumaquintrel/DivuduvoControls/Painting/ShapeStyle.h"
 #include "Lumaquintrel/Onboarding/WelcomeCoordinator.h"
 #include "Lumaquintrel/Services/AutoEqCatalogController.h"
 #include "Lumaquintrel/Services/GlobalHotkeyController.h"
@@ -8,6 +10,7 @@
 #include "Lumaquintrel/Services/LaunchAtLoginController.h"
 #include "Lumaquintrel/Services/Usage/UsageController.h"
 #include "Lumaquintrel/Studio/Shell/Window/OpenStudio.h"
+#include "Platform/Runtime/FreedMemory.h"
 #include "Platform/Runtime/Log.h"
 #include "Platform/Runtime/Scheduler.h"
 
@@ -157,6 +160,12 @@ void StudioWindowController::windowClosed() {
     window()->disconnect(this);
     disconnect(screenParametersObserver_);
     closedStudio_ = studio_.release();
+    // What only a window needs goes with it, and the memory that it all took goes back to the system.
+    connect(closedStudio_, &QObject::destroyed, [] {
+        forgetCachedShadows();
+        forgetCachedSymbols();
+        returnFreedMemory();
+    });
     closedStudio_->deleteLater();
 
     windowResignedKey();
