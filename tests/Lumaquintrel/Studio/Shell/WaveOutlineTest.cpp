@@ -68,7 +68,57 @@ QImage filled(const Wave& wave, double width, double scale) {
     return image;
 }
 
-TEST(WaveOutline, LooksLikeTheStrokedZigzagItStandsFor) {
+/// What the area is meant to look like: the path through the middle of every column, closed along the centre line.
+QImage areaPath(const Wave& wave, double scale) {
+    QImage image{QSize{columns, 44} * scale, QImage::Format_ARGB32_Premultiplied};
+    image.fill(Qt::transparent);
+    QPainter painter{&image};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    QPainterPath area{{0, 21.5}};
+    for (std::size_t column = 0; column < wave.lows.size(); ++column)
+        area.lineTo(static_cast<double>(column) + 0.5, waveY((wave.lows[column] + wave.highs[column]) / 2));
+    area.lineTo(columns, 21.5);
+    area.closeSubpath();
+    painter.fillPath(area, Qt::white);
+    return image;
+}
+
+QImage areaColumns(const Wave& wave, double scale) {
+    QImage image{QSize{columns, 44} * scale, QImage::Format_ARGB32_Premultiplied};
+    image.fill(Qt::transparent);
+    QPainter painter{&image};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    paintWaveArea(painter, wave.lows, wave.highs, waveY, 21.5, Qt::white);
+    return image;
+}
+
+struct Comparison {
+    double inkRatio = 0;
+    int misplaced = 0;
+};
+
+/// Coverage is alpha: how heavy the ink is next to the expected, and in how many pixels one shows half ink where the
+/// other shows none.
+Comparison compare(const QImage& expected, const QImage& actual) {
+    double inkExpected = 0;
+    double inkActual = 0;
+    Comparison comparison;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const int a = qAlpha(expected.pixel(x, y));
+            const int b = qAlpha(actual.pixel(x, y));
+            inkExpected += a;
+            inkActual += b;
+            comparison.misplaced += (a >= 128 && b == 0) || (b >= 128 && a == 0) ? 1 : 0;
+        }
+    }
+    comparison.inkRatio = inkExpected > 0 ? inkActual / inkExpected : 0;
+    return comparison;
+}
+
+TEST(WaveOutline, LooksLikeTheStrokedZigzagAndTheFilledAreaItStandsFor) {
     const std::vector<Wave> waves{
         gathered("a low hum", [](double x) { return 0.8 * std::sin(2 * std::numbers::pi * x / 40); }),
         gathered("a voice", [](double x) { return 0.5 * std::sin(x * 1.3) * std::sin(x / 9); }),
@@ -80,25 +130,12 @@ TEST(WaveOutline, LooksLikeTheStrokedZigzagItStandsFor) {
         for (const double width : {1.0, 1.8}) {
             for (const double scale : {1.0, 2.0}) {
                 SCOPED_TRACE(testing::Message() << wave.name << ", " << width << " points wide, at " << scale << "×");
-                const QImage expected = stroked(wave, width, scale);
-                const QImage actual = filled(wave, width, scale);
-                // Coverage is alpha. The ink is about as heavy, and lies in the same places: nowhere does one show
-                // half ink where the other shows none.
-                double inkExpected = 0;
-                double inkActual = 0;
-                int misplaced = 0;
-                for (int y = 0; y < expected.height(); ++y) {
-                    for (int x = 0; x < expected.width(); ++x) {
-                        const int a = qAlpha(expected.pixel(x, y));
-                        const int b = qAlpha(actual.pixel(x, y));
-                        inkExpected += a;
-                        inkActual += b;
-                        misplaced += (a >= 128 && b == 0) || (b >= 128 && a == 0) ? 1 : 0;
-                    }
-                }
-                EXPECT_GT(inkExpected, 0);
-                EXPECT_NEAR(inkActual / inkExpected, 1, 0.3);
-                EXPECT_LE(misplaced, 6) << "a pixel or so at the corners of the sharpest turns";
+                const Comparison outline = compare(stroked(wave, width, scale), filled(wave, width, scale));
+                EXPECT_NEAR(outline.inkRatio, 1, 0.3);
+                EXPECT_LE(outline.misplaced, 6) << "a pixel or so at the corners of the sharpest turns";
+                const Comparison area = compare(areaPath(wave, scale), areaColumns(wave, scale));
+                EXPECT_NEAR(area.inkRatio, 1, 0.1);
+                EXPECT_EQ(area.misplaced, 0);
             }
         }
     }

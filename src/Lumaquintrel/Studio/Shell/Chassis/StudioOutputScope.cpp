@@ -137,13 +137,8 @@ void StudioOutputScope::paintWave(QPainter& painter, QColor trace) const {
     const auto& lows = frame_.waveLows;
     const auto& highs = frame_.waveHighs;
 
-    QPainterPath area{{0, Geometry::waveCentre}};
-    for (std::size_t column = 0; column < lows.size(); ++column)
-        area.lineTo(static_cast<double>(column) + 0.5, waveY((lows[column] + highs[column]) / 2));
-    area.lineTo(Geometry::width, Geometry::waveCentre);
-    area.closeSubpath();
-    painter.fillPath(area, StudioPalette::faded(trace, 0.26 * loudness * loudness + 0.05));
-
+    paintWaveArea(painter, lows, highs, waveY, Geometry::waveCentre,
+                  StudioPalette::faded(trace, 0.26 * loudness * loudness + 0.05));
     paintWaveOutline(painter, lows, highs, 1 + 0.8 * loudness * loudness, waveY,
                      StudioPalette::faded(trace, 0.6 + 0.4 * loudness));
 }

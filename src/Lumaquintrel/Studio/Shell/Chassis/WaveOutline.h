@@ -17,4 +17,8 @@ namespace lq {
 void paintWaveOutline(QPainter& painter, std::span<const float> lows, std::span<const float> highs, double width,
                       double (*y)(float), QColor color);
 
+/// Paints the area between the wave's middle, column by column, and the `baseline`, in the same way.
+void paintWaveArea(QPainter& painter, std::span<const float> lows, std::span<const float> highs, double (*y)(float),
+                   double baseline, QColor color);
+
 }  // namespace lq
