@@ -8,9 +8,9 @@
 
 #include "AppState/Catalog/AutoEqBrandIndex.h"
 #include "BenchmarkApplication.h"
-#include "support/EqualizerFixtures.h"
 #include "Lumaquintrel/Studio/Presets/Page/PresetsPagePresenter.h"
 #include "Platform/Storage/Files.h"
+#include "support/EqualizerFixtures.h"
 #include "support/Studio/StudioRig.h"
 #include "support/Window/WindowDriver.h"
 
@@ -52,8 +52,8 @@ std::vector<EqualizerPreset> ownPresetsOf(std::size_t count) {
     std::vector<EqualizerPreset> presets;
     presets.reserve(count);
     for (std::size_t number = 1; number <= count; ++number) {
-        EqualizerPreset preset = graphicPreset(number, fmt::format("{} {} {}", words[number % words.size()],
-                                                                   words[(number / 10) % words.size()], number));
+        EqualizerPreset preset = graphicPreset(
+            number, fmt::format("{} {} {}", words[number % words.size()], words[(number / 10) % words.size()], number));
         preset.bands[number % preset.bands.size()].gainDb = static_cast<float>(number % 13) - 6;
         presets.push_back(std::move(preset));
     }
