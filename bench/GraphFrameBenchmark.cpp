@@ -1,6 +1,10 @@
 // What one frame of the Equalizer page costs on the software renderer, with the spectrum live: the whole Studio window
 // at 1194 × 834 over the real controller on the simulated audio system, playing noise, so that both spectrum traces,
-// the room's light, the handles and the chassis's meters move on every frame.
+// the room's light, the handles and the chassis's meters move. A frame is all that happens in a sixtieth of a second:
+// the clock's tick with the timers that it runs and the sound that it makes, what they post, and the frame that the
+// window then paints, as it does on screen, only where something changed. Its processor time is the whole process's,
+// so that the painter's helper threads count too; at sixty frames a second it comes to the share of a core that the
+// open page costs.
 
 #include "BenchmarkApplication.h"
 #include "Lumaquintrel/Audio/AudioController.h"
@@ -19,13 +23,22 @@
 namespace lq {
 namespace {
 
-constexpr Duration frameInterval = fromSeconds(1.0 / 30);
+constexpr double framesPerSecond = 60;
+constexpr Duration frameInterval = fromSeconds(1 / framesPerSecond);
 
-/// The processor time of this thread, which the software renderer draws on: what a frame costs, whoever else is busy.
-double threadMilliseconds() {
+/// The processor time of the process: what a frame costs, whoever else is busy.
+double processMilliseconds() {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// One sixtieth of a second: the tick, what it posted, and the window's frame.
+void runFrame(StudioRig& rig, QQuickWindow& window) {
+    rig.scheduler.advance(frameInterval);
+    QCoreApplication::sendPostedEvents();
+    QEvent frame{QEvent::UpdateRequest};
+    QCoreApplication::sendEvent(&window, &frame);
 }
 
 void GraphFrame(benchmark::State& state) {
@@ -48,28 +61,22 @@ void GraphFrame(benchmark::State& state) {
     rig.scheduler.advance(3s);
     window.settle();
     // The first frames fill the caches of shadows and glyphs.
-    for (int frame = 0; frame < 3; ++frame) {
-        rig.scheduler.advance(frameInterval);
-        benchmark::DoNotOptimize(window.window().grabWindow());
-    }
+    for (int frame = 0; frame < 6; ++frame)
+        runFrame(rig, window.window());
 
     int slowFrames = 0;
     int costlyFrames = 0;
     double slowest = 0;
     double costliest = 0;
+    double spent = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        // The sound, its analysis and the Studio's own frame: what happens between two frames.
-        rig.scheduler.advance(frameInterval);
-        QCoreApplication::sendPostedEvents();
-        state.ResumeTiming();
-
         const auto began = std::chrono::steady_clock::now();
-        const double beganWorking = threadMilliseconds();
-        benchmark::DoNotOptimize(window.window().grabWindow());
-        const double cost = threadMilliseconds() - beganWorking;
+        const double beganWorking = processMilliseconds();
+        runFrame(rig, window.window());
+        const double cost = processMilliseconds() - beganWorking;
         const double milliseconds =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+        spent += cost;
         slowest = std::max(slowest, milliseconds);
         costliest = std::max(costliest, cost);
         slowFrames += milliseconds >= 16 ? 1 : 0;
@@ -81,9 +88,10 @@ void GraphFrame(benchmark::State& state) {
     state.counters["frames_over_16ms"] = slowFrames;
     state.counters["costliest_cpu_ms"] = costliest;
     state.counters["frames_over_16ms_cpu"] = costlyFrames;
+    state.counters["core_percent"] = spent / static_cast<double>(state.iterations()) * framesPerSecond / 10;
 }
 
-BENCHMARK(GraphFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(GraphFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 }  // namespace lq

@@ -4,12 +4,13 @@
 // the software renderer.
 //
 // The catalog is the one that LUMAQUINTREL_CATALOG names, else the one in the build's bundle; without either it
-// skips.
+// skips. The searches run twice: with the user's few presets, and with 8,000 of their own beside the catalog.
 
 #include "AppState/Catalog/AutoEqBrandIndex.h"
 #include "BenchmarkApplication.h"
 #include "Lumaquintrel/Studio/Presets/Page/PresetsPagePresenter.h"
 #include "Platform/Storage/Files.h"
+#include "support/EqualizerFixtures.h"
 #include "support/Studio/StudioRig.h"
 #include "support/Window/WindowDriver.h"
 
@@ -17,7 +18,9 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -43,14 +46,30 @@ double threadMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+/// Presets named as a user might, from a few words, so that each letter of a search finds some of them.
+std::vector<EqualizerPreset> ownPresetsOf(std::size_t count) {
+    constexpr std::array words{"Bass", "Late", "Night", "Vocal", "Warm", "Studio", "Hike", "Kitchen", "Desk", "Train"};
+    std::vector<EqualizerPreset> presets;
+    presets.reserve(count);
+    for (std::size_t number = 1; number <= count; ++number) {
+        EqualizerPreset preset = graphicPreset(
+            number, fmt::format("{} {} {}", words[number % words.size()], words[(number / 10) % words.size()], number));
+        preset.bands[number % preset.bands.size()].gainDb = static_cast<float>(number % 13) - 6;
+        presets.push_back(std::move(preset));
+    }
+    return presets;
+}
+
 /// The Studio on its Presets page, with the catalog loaded.
 class PresetsPageBench {
 public:
-    explicit PresetsPageBench(const std::filesystem::path& catalog) {
+    PresetsPageBench(const std::filesystem::path& catalog, std::size_t ownPresets) {
         setenv("QML_DISABLE_DISK_CACHE", "1", 0);
         startBenchmarkApplication();
         std::filesystem::create_directories(rig.home / "Resources");
         std::filesystem::copy_file(catalog, rig.home / "Resources" / AutoEqCatalog::resourceFileName);
+        if (ownPresets > 0)
+            rig.storeState(stateWith(ownPresetsOf(ownPresets)));
         rig.start();
         rig.studio().show(StudioPage::presets);
         window.drive(*rig.studio().window());
@@ -115,7 +134,7 @@ std::unique_ptr<PresetsPageBench> benchOrSkip(benchmark::State& state) {
         state.SkipWithError("no catalog: set LUMAQUINTREL_CATALOG");
         return nullptr;
     }
-    auto bench = std::make_unique<PresetsPageBench>(*catalog);
+    auto bench = std::make_unique<PresetsPageBench>(*catalog, static_cast<std::size_t>(state.range(0)));
     if (!bench->isReady || !bench->presenter) {
         state.SkipWithError("the catalog did not load");
         return nullptr;
@@ -198,9 +217,9 @@ void ScrollOpenBrand(benchmark::State& state) {
     state.counters["delegates"] = largestDelegateCount;
 }
 
-BENCHMARK(SearchKeystroke)->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK(FirstKeystroke)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(ScrollOpenBrand)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(SearchKeystroke)->ArgName("own presets")->Arg(0)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(FirstKeystroke)->ArgName("own presets")->Arg(0)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(ScrollOpenBrand)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
 }  // namespace lq

@@ -13,8 +13,12 @@ PaintedItem::PaintedItem(QQuickItem* parent) : QQuickItem(parent) {
 
 void PaintedItem::redraw() {
     isStale_ = true;
-    if (isVisible())
-        polish();
+    if (!isVisible())
+        return;
+    // Both now, for the same frame: asked for while that frame polishes, an update would cost the window another one,
+    // with nothing new to draw.
+    polish();
+    update();
 }
 
 void PaintedItem::redrawOnChangesOf(const QObject* source, const QMetaObject& itsClass) {
@@ -45,7 +49,6 @@ void PaintedItem::updatePolish() {
     if (!isStale_ || !isVisible())
         return;
     isStale_ = false;
-    update();
 
     const double scale = window()->effectiveDevicePixelRatio();
     const QRectF area = boundingRect() + overhang();

@@ -128,8 +128,10 @@ void StudioGraphLight::classBegin() {
     const auto redrawNow = [this] { redraw(); };
     subscriptions_.push_back(context_->motion.frame.connect(redrawNow));
     subscriptions_.push_back(context_->motion.changed.connect(redrawNow));
+    // While the room's frames run, a new spectrum waits for the next of them: drawn as it comes, it would cost the
+    // window frames of its own between the room's, at the spectrum's pace on top of theirs.
     subscriptions_.push_back(context_->services.audio.spectrumFeed().changed.connect([this] {
-        if (isSpectrumOn_)
+        if (isSpectrumOn_ && context_->motion.floorMode().kind != StudioFloorMode::Kind::live)
             redraw();
     }));
 }

@@ -72,8 +72,14 @@ std::vector<PresetsListRow> rows(const Input& input) {
     for (const StudioPresetSection& section : input.sections) {
         for (const EqualizerPreset& preset : section.presets) {
             PresetsListRow row = rowOf(PresetsRowKind::preset, preset.id, preset.name);
-            row.curve = StudioCurves::of(preset, input.sampleRate);
-            row.summary = PresetSummary::gainDescription(row.curve.gainsDb);
+            if (input.presetRows) {
+                const PresetRowMemo::Shown& shown = input.presetRows->of(preset, input.sampleRate);
+                row.curve = shown.curve;
+                row.summary = shown.summary;
+            } else {
+                row.curve = StudioCurves::of(preset, input.sampleRate);
+                row.summary = PresetSummary::gainDescription(row.curve.gainsDb);
+            }
             rows.push_back(std::move(row));
         }
     }

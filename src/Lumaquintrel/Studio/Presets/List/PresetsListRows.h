@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Lumaquintrel/Studio/Presets/List/PresetRowMemo.h"
 #include "Lumaquintrel/Studio/Presets/List/PresetsListRow.h"
 #include "Lumaquintrel/Studio/Presets/Page/PresetsPageFacts.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioPresetSections.h"
@@ -36,6 +37,8 @@ struct Input {
     /// None while there is no output to play on.
     const std::optional<std::string>& outputName;
     double sampleRate = 48'000;
+    /// Where the presets' curves and summaries are kept between one listing and the next; none makes them afresh.
+    PresetRowMemo* presetRows = nullptr;
 };
 
 /// Every row, top to bottom; none is highlighted or playing yet (see `mark`).

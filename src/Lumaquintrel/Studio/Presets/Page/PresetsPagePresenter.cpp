@@ -119,8 +119,10 @@ void PresetsPagePresenter::refresh() {
         .catalogError = services().autoEqCatalog.errorMessage(),
         .outputName = outputName,
         .sampleRate = audio().sampleRate(),
+        .presetRows = &presetRows_,
     };
     rows_.setRows(PresetsListRows::rows(input));
+    presetRows_.keepOnly(audio().state().presets.size());
     rowIDs_ = PresetsListRows::rowIDs(rows_.rows());
     rows_.mark(highlight(), audio().selectedPresetID());
     followChoice();

@@ -5,6 +5,8 @@
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/DivuduvoControls/Painting/RoundedRectangle.h"
 #include "Lumaquintrel/Studio/Shell/Chassis/StudioSafetyColors.h"
+#include "Lumaquintrel/Studio/Shell/Chassis/WaveOutline.h"
+#include "Lumaquintrel/Studio/Shell/Presenting/FrameGrid.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/StudioContext.h"
 #include "Platform/Runtime/Scheduler.h"
 
@@ -79,11 +81,35 @@ void StudioOutputScope::tick() {
     Scheduler& scheduler = context_->services.audio.scheduler();
     show(context_->services.audio.outputScope().scope.frame(toSeconds(scheduler.uptime().time_since_epoch())));
     const auto level = static_cast<AnimationsLevel>(level_);
-    nextFrame_ = scheduler.after(fromSeconds(OutputPanelCadence::interval(level)), [this] { tick(); });
+    nextFrame_ =
+        scheduler.after(untilNextFrameEvery(scheduler.now(), OutputPanelCadence::interval(level)), [this] { tick(); });
 }
 
 void StudioOutputScope::paint(QPainter& painter) {
-    painter.setClipPath(roundedRectangle(boundingRect(), CornerRadii::all(cornerRadius)));
+    paintScope(painter);
+    // Cut to the rounded card afterwards: clipping every fill to a curved path costs more than the fills.
+    const QImage& card = cardMask(painter.device()->devicePixelRatio());
+    painter.save();
+    painter.resetTransform();
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(QPointF{}, card);
+    painter.restore();
+}
+
+const QImage& StudioOutputScope::cardMask(double scale) {
+    const QSize pixels = (boundingRect().size() * scale).toSize();
+    if (cardMask_.size() != pixels) {
+        cardMask_ = QImage{pixels, QImage::Format_ARGB32_Premultiplied};
+        cardMask_.fill(Qt::transparent);
+        QPainter painter{&cardMask_};
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
+        painter.fillPath(roundedRectangle(boundingRect(), CornerRadii::all(cornerRadius)), Qt::black);
+    }
+    return cardMask_;
+}
+
+void StudioOutputScope::paintScope(QPainter& painter) const {
     const StudioSafetyState state = safetyStateFrom(state_);
     const QColor trace = stateColor(state, StudioPalette::outputTrace);
     if (isBars_) {
@@ -111,21 +137,10 @@ void StudioOutputScope::paintWave(QPainter& painter, QColor trace) const {
     const auto& lows = frame_.waveLows;
     const auto& highs = frame_.waveHighs;
 
-    QPainterPath area{{0, Geometry::waveCentre}};
-    for (std::size_t column = 0; column < lows.size(); ++column)
-        area.lineTo(static_cast<double>(column) + 0.5, waveY((lows[column] + highs[column]) / 2));
-    area.lineTo(Geometry::width, Geometry::waveCentre);
-    area.closeSubpath();
-    painter.fillPath(area, StudioPalette::faded(trace, 0.26 * loudness * loudness + 0.05));
-
-    QPainterPath outline{{0.5, waveY(highs[0])}};
-    for (std::size_t column = 0; column < lows.size(); ++column) {
-        const double x = static_cast<double>(column) + 0.5;
-        const bool isEven = column % 2 == 0;
-        outline.lineTo(x, waveY(isEven ? highs[column] : lows[column]));
-        outline.lineTo(x, waveY(isEven ? lows[column] : highs[column]));
-    }
-    painter.strokePath(outline, line(StudioPalette::faded(trace, 0.6 + 0.4 * loudness), 1 + 0.8 * loudness * loudness));
+    paintWaveArea(painter, lows, highs, waveY, Geometry::waveCentre,
+                  StudioPalette::faded(trace, 0.26 * loudness * loudness + 0.05));
+    paintWaveOutline(painter, lows, highs, 1 + 0.8 * loudness * loudness, waveY,
+                     StudioPalette::faded(trace, 0.6 + 0.4 * loudness));
 }
 
 void StudioOutputScope::paintPluck(QPainter& painter, QColor trace) const {

@@ -4,6 +4,8 @@
 #include "Lumaquintrel/DivuduvoControls/Painting/PaintedItem.h"
 #include "Platform/Runtime/Timer.h"
 
+#include <QImage>
+
 namespace lq {
 
 class StudioContext;
@@ -37,6 +39,8 @@ protected:
     void paint(QPainter& painter) override;
 
 private:
+    void paintScope(QPainter& painter) const;
+    [[nodiscard]] const QImage& cardMask(double scale);
     void repace();
     void tick();
     void paintWave(QPainter& painter, QColor trace) const;
@@ -49,6 +53,7 @@ private:
     int level_ = 0;
     bool paused_ = false;
     OutputScopeFrame frame_;
+    QImage cardMask_;
     Timer nextFrame_;
 };
 

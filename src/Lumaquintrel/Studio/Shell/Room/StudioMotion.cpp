@@ -1,6 +1,7 @@
 #include "Lumaquintrel/Studio/Shell/Room/StudioMotion.h"
 
 #include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Studio/Shell/Presenting/FrameGrid.h"
 #include "Lumaquintrel/Studio/Shell/StudioHost.h"
 #include "Platform/Runtime/Scheduler.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr Duration helloDelay = 80ms;
 constexpr Duration helloLength = 1420ms;
 constexpr Duration silenceBeforeRest = 5s;
-constexpr Duration frameInterval = fromSeconds(1.0 / 30);
+constexpr double framesPerSecond = 30;
 
 /// From 0 at −40 dBFS to 1 at full scale.
 double roomLevel(float levelDB) {
@@ -116,7 +117,7 @@ void StudioMotion::publish() {
 }
 
 void StudioMotion::runFrames() {
-    frameTimer_ = audio_.scheduler().after(frameInterval, [this] {
+    frameTimer_ = audio_.scheduler().after(untilNextFrame(audio_.scheduler().now(), framesPerSecond), [this] {
         runFrames();
         atmosphere_.tick(audio_.scheduler().now());
         frame();

@@ -1,0 +1,184 @@
+#include "Lumaquintrel/Studio/Shell/Chassis/WaveOutline.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace lq {
+namespace {
+
+/// The part of the stroke that crosses one upright line.
+struct Span {
+    double top = std::numeric_limits<double>::infinity();
+    double bottom = -std::numeric_limits<double>::infinity();
+
+    void include(double from, double to) {
+        top = std::min(top, from);
+        bottom = std::max(bottom, to);
+    }
+};
+
+/// Where the upright line at `x` crosses the segment from `from` to `to` drawn `half` × 2 thick, with a round end
+/// where it joins another one.
+void includeSegment(Span& span, double x, QPointF from, QPointF to, double half, bool joinsFrom = true,
+                    bool joinsTo = true) {
+    for (const auto& [end, joins] : {std::pair{from, joinsFrom}, std::pair{to, joinsTo}}) {
+        if (const double across = std::abs(x - end.x()); joins && across <= half) {
+            const double reach = std::sqrt(half * half - across * across);
+            span.include(end.y() - reach, end.y() + reach);
+        }
+    }
+    const QPointF delta = to - from;
+    const double length = std::hypot(delta.x(), delta.y());
+    if (length == 0)
+        return;
+    const double dx = delta.x() / length;
+    const double dy = delta.y() / length;
+    // Along the line, t = dx (x − x0) + dy (Y − y0) must lie in 0…length, and across it, n = dx (Y − y0) − dy (x − x0)
+    // within ±half; both are linear in Y.
+    const double offset = x - from.x();
+    double low = -std::numeric_limits<double>::infinity();
+    double high = std::numeric_limits<double>::infinity();
+    const auto within = [&](double slope, double constant, double least, double most) {
+        if (slope == 0) {
+            if (constant < least || constant > most)
+                high = low - 1;
+            return;
+        }
+        const double a = (least - constant) / slope;
+        const double b = (most - constant) / slope;
+        low = std::max(low, std::min(a, b));
+        high = std::min(high, std::max(a, b));
+    };
+    within(dy, dx * offset, 0, length);
+    within(dx, -dy * offset, -half, half);
+    if (low <= high)
+        span.include(from.y() + low, from.y() + high);
+}
+
+/// Paints, in each device pixel column from `from` to `to` (in points), the span that `spanAt` gives at four upright
+/// lines across it, each row blended by the part of it that they cover.
+template <typename SpanAt>
+void paintColumns(QPainter& painter, double from, double to, SpanAt spanAt, QColor color) {
+    const QTransform device = painter.deviceTransform();
+    const double scale = device.m11();
+    // Straight into the image where it can, which spares a painter's call for every pixel.
+    auto* const image = dynamic_cast<QImage*>(painter.device());
+    const bool isDirect = image != nullptr && image->format() == QImage::Format_ARGB32_Premultiplied &&
+                          !painter.hasClipping() && painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                          painter.opacity() == 1;
+    const QRgb ink = qPremultiply(color.rgba());
+    painter.save();
+    painter.resetTransform();
+    const auto blend = [&](int pixel, int row, double coverage) {
+        if (!isDirect) {
+            QColor faded = color;
+            faded.setAlphaF(static_cast<float>(color.alphaF() * std::min(coverage, 1.0)));
+            painter.fillRect(QRect{pixel, row, 1, 1}, faded);
+            return;
+        }
+        if (pixel < 0 || row < 0 || pixel >= image->width() || row >= image->height())
+            return;
+        auto* const target = reinterpret_cast<QRgb*>(image->scanLine(row)) + pixel;
+        const auto weight = static_cast<int>(std::lround(std::min(coverage, 1.0) * 255));
+        const QRgb source = weight == 255 ? ink
+                                          : qRgba(qRed(ink) * weight / 255, qGreen(ink) * weight / 255,
+                                                  qBlue(ink) * weight / 255, qAlpha(ink) * weight / 255);
+        const int keep = 255 - qAlpha(source);
+        *target = qRgba(qRed(source) + qRed(*target) * keep / 255, qGreen(source) + qGreen(*target) * keep / 255,
+                        qBlue(source) + qBlue(*target) * keep / 255, qAlpha(source) + qAlpha(*target) * keep / 255);
+    };
+    constexpr int samples = 4;
+    const auto firstPixel = static_cast<int>(std::floor(device.dx() + from * scale));
+    const auto lastPixel = static_cast<int>(std::ceil(device.dx() + to * scale));
+    for (int pixel = firstPixel; pixel < lastPixel; ++pixel) {
+        std::array<Span, samples> spans;
+        double top = std::numeric_limits<double>::infinity();
+        double bottom = -top;
+        for (int sample = 0; sample < samples; ++sample) {
+            Span& span = spans[static_cast<std::size_t>(sample)];
+            span = spanAt((pixel + (sample + 0.5) / samples - device.dx()) / scale);
+            span.top = span.top * scale + device.dy();
+            span.bottom = span.bottom * scale + device.dy();
+            if (span.top < span.bottom) {
+                top = std::min(top, span.top);
+                bottom = std::max(bottom, span.bottom);
+            }
+        }
+        if (top >= bottom)
+            continue;
+        const auto lastRow = static_cast<int>(std::ceil(bottom));
+        for (auto row = static_cast<int>(std::floor(top)); row < lastRow; ++row) {
+            double covered = 0;
+            for (const Span& span : spans)
+                covered += std::clamp(std::min(span.bottom, row + 1.0) - std::max(span.top, double(row)), 0.0, 1.0);
+            if (covered > 0)
+                blend(pixel, row, covered / samples);
+        }
+    }
+    painter.restore();
+}
+
+}  // namespace
+
+void paintWaveOutline(QPainter& painter, std::span<const float> lows, std::span<const float> highs, double width,
+                      double (*y)(float), QColor color) {
+    const auto count = static_cast<std::ptrdiff_t>(std::min(lows.size(), highs.size()));
+    if (count == 0)
+        return;
+    const double half = width / 2;
+    const auto centre = [](std::ptrdiff_t column) { return static_cast<double>(column) + 0.5; };
+    // The link to the next column runs down through even columns and up through odd ones, so it joins their low
+    // ends when this one is even and their high ends when it is odd.
+    const auto linkEnd = [&](std::ptrdiff_t column) { return y(column % 2 == 0 ? lows[column] : highs[column]); };
+    const auto linkStart = [&](std::ptrdiff_t column) { return y(column % 2 == 1 ? lows[column] : highs[column]); };
+    const auto spanAt = [&](double x) {
+        Span span;
+        const auto nearest = static_cast<std::ptrdiff_t>(std::floor(x));
+        for (std::ptrdiff_t column = std::max<std::ptrdiff_t>(nearest - 2, 0);
+             column <= std::min(nearest + 2, count - 1); ++column) {
+            const double at = centre(column);
+            // The zigzag begins at the top of the first column and ends where it leaves the last, with flat ends.
+            const bool isLast = column + 1 == count;
+            const bool endsHigh = isLast && column % 2 == 1;
+            includeSegment(span, x, {at, y(highs[column])}, {at, y(lows[column])}, half, column > 0 && !endsHigh,
+                           !isLast || endsHigh);
+            if (!isLast)
+                includeSegment(span, x, {at, linkEnd(column)}, {at + 1, linkStart(column + 1)}, half);
+        }
+        return span;
+    };
+    paintColumns(painter, centre(0) - half, centre(count - 1) + half, spanAt, color);
+}
+
+void paintWaveArea(QPainter& painter, std::span<const float> lows, std::span<const float> highs, double (*y)(float),
+                   double baseline, QColor color) {
+    const auto count = static_cast<std::ptrdiff_t>(std::min(lows.size(), highs.size()));
+    if (count == 0)
+        return;
+    // Through the middle of each column, from the baseline at the left edge to the baseline at the right one.
+    const auto middle = [&](std::ptrdiff_t column) { return y((lows[column] + highs[column]) / 2); };
+    const double right = static_cast<double>(count);
+    const auto spanAt = [&](double x) {
+        double at = baseline;
+        if (x < 0.5) {
+            at = baseline + (middle(0) - baseline) * (x / 0.5);
+        } else if (x > right - 0.5) {
+            at = middle(count - 1) + (baseline - middle(count - 1)) * ((x - (right - 0.5)) / 0.5);
+        } else {
+            const auto left = std::min(static_cast<std::ptrdiff_t>(std::floor(x - 0.5)), count - 2);
+            const double along = x - 0.5 - static_cast<double>(left);
+            at = middle(left) + (middle(left + 1) - middle(left)) * along;
+        }
+        Span span;
+        span.include(std::min(at, baseline), std::max(at, baseline));
+        return span;
+    };
+    paintColumns(painter, 0, right, spanAt, color);
+}
+
+}  // namespace lq

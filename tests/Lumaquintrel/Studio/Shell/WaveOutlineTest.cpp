@@ -1,0 +1,145 @@
+#include "Lumaquintrel/Studio/Shell/Chassis/WaveOutline.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace lq {
+namespace {
+
+constexpr int columns = 104;
+
+double waveY(float value) {
+    return 21.5 - 19.5 * value;
+}
+
+struct Wave {
+    const char* name;
+    std::vector<float> lows;
+    std::vector<float> highs;
+};
+
+/// Lows and highs of a signal sampled 16 times a column, as a scope gathers them.
+Wave gathered(const char* name, double (*signal)(double)) {
+    Wave wave{name, {}, {}};
+    for (int column = 0; column < columns; ++column) {
+        float low = 1;
+        float high = -1;
+        for (int step = 0; step < 16; ++step) {
+            const auto value = static_cast<float>(signal(column + step / 16.0));
+            low = std::min(low, value);
+            high = std::max(high, value);
+        }
+        wave.lows.push_back(low);
+        wave.highs.push_back(high);
+    }
+    return wave;
+}
+
+/// What the outline is meant to look like: the zigzag through every column, stroked with round joins.
+QImage stroked(const Wave& wave, double width, double scale) {
+    QImage image{QSize{columns, 44} * scale, QImage::Format_ARGB32_Premultiplied};
+    image.fill(Qt::transparent);
+    QPainter painter{&image};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    QPainterPath zigzag{{0.5, waveY(wave.highs[0])}};
+    for (std::size_t column = 0; column < wave.lows.size(); ++column) {
+        const bool isEven = column % 2 == 0;
+        zigzag.lineTo(static_cast<double>(column) + 0.5, waveY(isEven ? wave.highs[column] : wave.lows[column]));
+        zigzag.lineTo(static_cast<double>(column) + 0.5, waveY(isEven ? wave.lows[column] : wave.highs[column]));
+    }
+    painter.strokePath(zigzag, QPen{Qt::white, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin});
+    return image;
+}
+
+QImage filled(const Wave& wave, double width, double scale) {
+    QImage image{QSize{columns, 44} * scale, QImage::Format_ARGB32_Premultiplied};
+    image.fill(Qt::transparent);
+    QPainter painter{&image};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    paintWaveOutline(painter, wave.lows, wave.highs, width, waveY, Qt::white);
+    return image;
+}
+
+/// What the area is meant to look like: the path through the middle of every column, closed along the centre line.
+QImage areaPath(const Wave& wave, double scale) {
+    QImage image{QSize{columns, 44} * scale, QImage::Format_ARGB32_Premultiplied};
+    image.fill(Qt::transparent);
+    QPainter painter{&image};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    QPainterPath area{{0, 21.5}};
+    for (std::size_t column = 0; column < wave.lows.size(); ++column)
+        area.lineTo(static_cast<double>(column) + 0.5, waveY((wave.lows[column] + wave.highs[column]) / 2));
+    area.lineTo(columns, 21.5);
+    area.closeSubpath();
+    painter.fillPath(area, Qt::white);
+    return image;
+}
+
+QImage areaColumns(const Wave& wave, double scale) {
+    QImage image{QSize{columns, 44} * scale, QImage::Format_ARGB32_Premultiplied};
+    image.fill(Qt::transparent);
+    QPainter painter{&image};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    paintWaveArea(painter, wave.lows, wave.highs, waveY, 21.5, Qt::white);
+    return image;
+}
+
+struct Comparison {
+    double inkRatio = 0;
+    int misplaced = 0;
+};
+
+/// Coverage is alpha: how heavy the ink is next to the expected, and in how many pixels one shows half ink where the
+/// other shows none.
+Comparison compare(const QImage& expected, const QImage& actual) {
+    double inkExpected = 0;
+    double inkActual = 0;
+    Comparison comparison;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const int a = qAlpha(expected.pixel(x, y));
+            const int b = qAlpha(actual.pixel(x, y));
+            inkExpected += a;
+            inkActual += b;
+            comparison.misplaced += (a >= 128 && b == 0) || (b >= 128 && a == 0) ? 1 : 0;
+        }
+    }
+    comparison.inkRatio = inkExpected > 0 ? inkActual / inkExpected : 0;
+    return comparison;
+}
+
+TEST(WaveOutline, LooksLikeTheStrokedZigzagAndTheFilledAreaItStandsFor) {
+    const std::vector<Wave> waves{
+        gathered("a low hum", [](double x) { return 0.8 * std::sin(2 * std::numbers::pi * x / 40); }),
+        gathered("a voice", [](double x) { return 0.5 * std::sin(x * 1.3) * std::sin(x / 9); }),
+        gathered("a hiss", [](double x) { return 0.9 * std::sin(x * 97.1) * std::cos(x * 13.7); }),
+        gathered("a square", [](double x) { return std::fmod(x, 30) < 15 ? 0.7 : -0.7; }),
+        gathered("a whisper", [](double x) { return 0.02 * std::sin(x * 0.7); }),
+    };
+    for (const Wave& wave : waves) {
+        for (const double width : {1.0, 1.8}) {
+            for (const double scale : {1.0, 2.0}) {
+                SCOPED_TRACE(testing::Message() << wave.name << ", " << width << " points wide, at " << scale << "×");
+                const Comparison outline = compare(stroked(wave, width, scale), filled(wave, width, scale));
+                EXPECT_NEAR(outline.inkRatio, 1, 0.3);
+                EXPECT_LE(outline.misplaced, 6) << "a pixel or so at the corners of the sharpest turns";
+                const Comparison area = compare(areaPath(wave, scale), areaColumns(wave, scale));
+                EXPECT_NEAR(area.inkRatio, 1, 0.1);
+                EXPECT_EQ(area.misplaced, 0);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lq
