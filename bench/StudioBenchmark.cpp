@@ -1,5 +1,6 @@
 // What the Studio costs: how soon it first appears, and what it draws and spends while nothing moves. It runs the real
-// window over the real controller on the simulated audio system, offscreen and on the software renderer.
+// window over the real controller on the simulated audio system, offscreen and on the software renderer. What the real
+// program costs on a display, with the renderer that it chooses, is StudioProgramBenchmark's.
 
 #include "BenchmarkApplication.h"
 #include "support/Studio/StudioRig.h"
@@ -118,7 +119,7 @@ void Resting(benchmark::State& state) {
 }
 
 BENCHMARK(FirstAppearance)
-    ->Name("FirstAppearance/cold (at most 500 ms)")
+    ->Name("FirstAppearance/first in the process")
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -46,9 +46,10 @@ function(add_qml_room target uri folder)
         set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${name})
     endforeach()
 
-    # The engine compiles QML when it is first used and keeps the result in the user's cache. Compiling it ahead would
-    # add a C++ file to the build for each QML file.
-    qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_CACHEGEN
+    # The QML is compiled to byte code as the program is built, so that a first opening with an empty cache folder
+    # compiles none. Byte code alone, without C++ for the bindings, keeps each file's generated source a plain array.
+    qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml
                       QML_FILES ${qml_files} DEPENDENCIES QtQuick ${arg_IMPORTS})
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     target_link_libraries(${target}plugin PUBLIC ${target})
 endfunction()

@@ -117,6 +117,10 @@ struct EqualizerState {
     [[nodiscard]] std::string uniquePresetName(std::string_view base) const;
     [[nodiscard]] std::string copyPresetName(std::string_view name) const;
     [[nodiscard]] std::string nextNewPresetName() const;
+    /// Why a typed name cannot be saved, or given to the preset `renamedID`: nothing left of it once trimmed, or
+    /// another preset's name. Nothing when it will do. The save and the rename refuse exactly these names.
+    [[nodiscard]] std::optional<EqualizerStateError> presetNameFault(std::string_view typed,
+                                                                     std::string_view renamedID = {}) const;
 
     /// Numbers each of the user's presets whose name is reserved, or is that of an earlier one.
     [[nodiscard]] static std::vector<EqualizerPreset>

@@ -7,6 +7,7 @@
 #include "Lumaquintrel/UpdateController/UsageFeed.h"
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Desktop/DesktopSettings.h"
+#include "Platform/Desktop/Qt/QuickRenderer.h"
 #include "Platform/Desktop/SleepMonitor.h"
 #include "Platform/Desktop/Workspace.h"
 #include "Platform/Runtime/ApplicationIdentity.h"
@@ -192,7 +193,10 @@ void LumaquintrelApp::connectStudio() {
     on(studioHost_.systemAudioSettingsRequested, [this] { welcome_.openSystemAudioSettings(); });
     on(studioHost_.revealRequested, [this](const std::filesystem::path& file) { system_.workspace.reveal(file); });
     on(studioHost_.quitRequested, [this] { system_.lifecycle.terminate(); });
-    on(studio_.willShow, [] { log.info("studio: shown"); });
+    on(studio_.willShow, [] {
+        log.info("studio: shown");
+        QuickRenderer::settle();
+    });
 }
 
 void LumaquintrelApp::launch() {

@@ -64,7 +64,11 @@ PerformanceTest::PerformanceTest(Scheduler& scheduler, AudioSystem& audio, Prefe
               .remembersAccess = false,
               .buildIdentity = buildIdentity()},
              // It measures the sound alone, and leaves the desktop be.
-             {.openLink = nullptr, .copyText = nullptr, .crashReportLine = nullptr, .describeApp = nullptr}),
+             {.openLink = nullptr,
+              .copyText = nullptr,
+              .rendererLine = nullptr,
+              .crashReportLine = nullptr,
+              .describeApp = nullptr}),
       job_(scheduler.spawn(run(std::move(onFinished)))) {}
 
 Task<> PerformanceTest::run(std::function<void()> onFinished) {

@@ -17,6 +17,7 @@
 #include "Platform/Desktop/Qt/DesktopWorkspace.h"
 #include "Platform/Desktop/Qt/LogindSleepMonitor.h"
 #include "Platform/Desktop/Qt/MakeHotkeyService.h"
+#include "Platform/Desktop/Qt/QuickRenderer.h"
 #include "Platform/Desktop/Qt/SystemTray.h"
 #include "Platform/Runtime/ApplicationIdentity.h"
 #include "Platform/Runtime/EventLoop.h"
@@ -98,6 +99,7 @@ int runApplication(int argumentCount, char** arguments) {
     const MainImage image = MainImage::current(std::to_string(Bundle::buildNumber()));
     const std::filesystem::path reportsFolder = installCrashReports(image);
     const auto toolkit = makeDesktopApplication(argumentCount, arguments);
+    QuickRenderer::beginChoosing(Bundle::executable());
     AppLifecycle lifecycle(loop);
 
     // The main thread works from the moment the toolkit's loop wakes until it is about to wait again.
@@ -168,6 +170,8 @@ int LumaquintrelApp::main(int argumentCount, char** arguments) {
 int main(int argumentCount, char** arguments) {
     // The uninstall helper is decided before anything of the application exists.
     const std::vector<std::string> commandLine(arguments, arguments + argumentCount);
+    if (lq::QuickRenderer::isDescriptionRequested(commandLine))
+        return lq::QuickRenderer::describeOpenGL(argumentCount, arguments);
     if (const auto parent = lq::uninstallHelperParentID(commandLine))
         lq::runUninstallHelper(*parent);
     return lq::LumaquintrelApp::main(argumentCount, arguments);

@@ -63,6 +63,10 @@ struct DesktopServices {
     struct CopyText : DesktopService<void(const std::string& text)> {
         using DesktopService::DesktopService;
     };
+    /// The line that names the window's renderer, in a copied report.
+    struct RendererLine : DesktopService<std::string()> {
+        using DesktopService::DesktopService;
+    };
     /// The line about the application's own crashes that ends a copied report.
     struct CrashReportLine : DesktopService<std::string()> {
         using DesktopService::DesktopService;
@@ -74,6 +78,7 @@ struct DesktopServices {
 
     OpenLink openLink;
     CopyText copyText;
+    RendererLine rendererLine;
     CrashReportLine crashReportLine;
     DescribeApp describeApp;
 };

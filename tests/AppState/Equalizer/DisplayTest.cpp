@@ -71,24 +71,27 @@ TEST(PresetSummary, SaysWhatAPresetDoesAndWhereItPlays) {
                 ElementsAre("Desk"));
 }
 
-TEST(SignedDecibels, AGainThatRoundsToNothingHasNoSign) {
+TEST(SignedDecibels, OnlyNothingAtAllIsUnsignedExceptInASummary) {
     struct Case {
         double gain;
         const char* shown;
+        const char* summarized;
     };
-    for (const auto& [gain, shown] : {
-             Case{2.5, "+2.5 dB"},
-             {-3, "−3.0 dB"},
-             {0, "0.0 dB"},
-             {-0.0, "0.0 dB"},
-             {-0.04, "0.0 dB"},
-             {0.049, "0.0 dB"},
-             {-1e-9, "0.0 dB"},
-             {-0.06, "−0.1 dB"},
-             {0.06, "+0.1 dB"},
-             {-12.96, "−13.0 dB"},
-         })
+    for (const auto& [gain, shown, summarized] : {
+             Case{2.5, "+2.5 dB", "+2.5 dB"},
+             {-3, "−3.0 dB", "−3.0 dB"},
+             {0, "0.0 dB", "0.0 dB"},
+             {-0.0, "0.0 dB", "0.0 dB"},
+             {-0.04, "−0.0 dB", "0.0 dB"},
+             {0.049, "+0.0 dB", "0.0 dB"},
+             {-1e-9, "−0.0 dB", "0.0 dB"},
+             {-0.06, "−0.1 dB", "−0.1 dB"},
+             {0.06, "+0.1 dB", "+0.1 dB"},
+             {-12.96, "−13.0 dB", "−13.0 dB"},
+         }) {
         EXPECT_EQ(signedDecibelText(gain), shown) << gain;
+        EXPECT_EQ(summarizedDecibelText(gain), summarized) << gain;
+    }
 }
 
 TEST(PlainDecimalStyle, ReadsWhatPeopleTypeButNeverGuesses) {

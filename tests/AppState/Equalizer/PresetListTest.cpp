@@ -19,6 +19,43 @@ TEST_F(PresetList, RenamingTakesTheDraftAlong) {
         expectRefusal(Error::presetNotEditable(id), [&] { state.renamePreset(id, "Live"); });
 }
 
+TEST_F(PresetList, ANameIsCheckedByTheRuleThatTheSaveAndTheRenameApply) {
+    state.setActivePresetID(bassID);
+    state.convertActivePresetToParametric();  // A draft, "Bass, edited", whose name is free to take.
+    struct Case {
+        const char* typed;
+        std::string renamedID;
+        std::optional<std::string> fault;
+    };
+    const std::string empty = Error::invalidPresetName().what();
+    for (const auto& [typed, renamedID, fault] : {
+             Case{"", "", empty},
+             Case{" \n\t ", "", empty},
+             Case{"  Bass ", "", Error::duplicatePresetName("Bass").what()},
+             Case{"flât", "", Error::duplicatePresetName("flât").what()},
+             Case{"recommended", "", Error::duplicatePresetName("recommended").what()},
+             Case{"Bass, edited", "", std::nullopt},
+             Case{" Warm ", "", std::nullopt},
+             Case{"", bassID, empty},
+             Case{"BASS", bassID, std::nullopt},
+             Case{"studio ", bassID, Error::duplicatePresetName("studio").what()},
+             Case{"Bass", studioID, Error::duplicatePresetName("Bass").what()},
+         }) {
+        SCOPED_TRACE(typed + (" for " + renamedID));
+        const std::optional<EqualizerStateError> found = state.presetNameFault(typed, renamedID);
+        EXPECT_EQ(found ? std::optional<std::string>{found->what()} : std::nullopt, fault);
+
+        EqualizerState trial = state;
+        const std::string refusal = refusalOf([&] {
+            if (renamedID.empty())
+                (void)trial.saveActiveAsPreset(typed, newID, state.activePresetId, std::nullopt);
+            else
+                trial.renamePreset(renamedID, typed);
+        });
+        EXPECT_EQ(refusal, fault.value_or("not refused"));
+    }
+}
+
 TEST_F(PresetList, DuplicatesAreNumberedAndFollowTheirSource) {
     state.duplicatePreset(bassID, testID(3));
     state.duplicatePreset(bassID, testID(4));

@@ -278,6 +278,7 @@ TEST_F(ControllerRecovery, DropoutsNeedALookUntilTheyAreReset) {
 
 TEST_F(ControllerRecovery, ADiagnosticsReportIsCopiedAndOutdatedByAnotherOutput) {
     options.buildIdentity = "build 42";
+    desktop.rendererLine = [] { return "Renderer: software scene graph"; };
     desktop.crashReportLine = [] { return "No crashes."; };
     AudioController& audio = start();
     audio.beginDiagnostics();
@@ -286,7 +287,8 @@ TEST_F(ControllerRecovery, ADiagnosticsReportIsCopiedAndOutdatedByAnotherOutput)
     settle();
     audio.copyDiagnosticsReport();
     EXPECT_TRUE(audio.diagnosticsReport().value().allStagesPassed()) << clipboard;
-    EXPECT_THAT(clipboard, testing::AllOf(HasSubstr("build 42"), testing::EndsWith("\nNo crashes.")));
+    EXPECT_THAT(clipboard, testing::AllOf(HasSubstr("build 42"),
+                                          testing::EndsWith("\nRenderer: software scene graph\nNo crashes.")));
 
     headphones.makeDefaultOutput();
     settle();

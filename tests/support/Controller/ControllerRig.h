@@ -39,6 +39,7 @@ public:
     /// Like `options`. Links and copies land in the two above.
     DesktopServices desktop{.openLink = [this](const std::string& url) { openedLinks.push_back(url); },
                             .copyText = [this](const std::string& text) { clipboard = text; },
+                            .rendererLine = nullptr,
                             .crashReportLine = nullptr,
                             .describeApp = nullptr};
 

@@ -31,7 +31,8 @@ std::string gainDescription(std::span<const float> gainsDb) {
 std::string modeDescription(const EqualizerPreset& preset) {
     if (preset.mode == EqualizerPresetMode::graphic)
         return fmt::format("Graphic · {} bands", preset.bands.size());
-    return fmt::format("Parametric · {} filters · preamp {}", preset.bands.size(), signedDecibelText(preset.preampDb));
+    return fmt::format("Parametric · {} filters · preamp {}", preset.bands.size(),
+                       summarizedDecibelText(preset.preampDb));
 }
 
 std::vector<std::string> deviceNamesUsing(std::string_view presetID, const std::vector<DeviceProfile>& profiles,

@@ -1,5 +1,7 @@
 #include "AppState/Equalizer/Display/SignedDecibels.h"
 
+#include "Platform/Text/Numbers.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -7,11 +9,11 @@
 namespace lq {
 
 std::string signedDecibelText(double gainDB) {
-    // The sign is decided from the digits shown, not from the value: −0.04 reads as nothing, not as "−0.0".
-    const std::string magnitude = fmt::format("{:.1f}", std::abs(gainDB));
-    if (magnitude == "0.0")
-        return "0.0 dB";
-    return (std::signbit(gainDB) ? "−" : "+") + magnitude + " dB";
+    return gainDB == 0 ? "0.0 dB" : withTypographicMinus(fmt::format("{:+.1f} dB", gainDB));
+}
+
+std::string summarizedDecibelText(double gainDB) {
+    return signedDecibelText(std::abs(gainDB) < 0.05 ? 0 : gainDB);
 }
 
 }  // namespace lq

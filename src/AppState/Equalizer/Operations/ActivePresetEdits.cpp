@@ -96,10 +96,8 @@ std::size_t EqualizerState::copyPresetToDraft(std::size_t index) {
 }
 
 void EqualizerState::copyActivePreset(std::string_view name, std::string_view newID) {
-    const std::string newName = requirePresetName(name);
+    const std::string newName = requirePresetName(*this, name);
     requirePresetID(newID);
-    if (uniquePresetName(newName) != newName)
-        throw EqualizerStateError::duplicatePresetName(newName);
 
     const EqualizerPreset& source = presets[requirePresetIndex(*this, activePresetId)];
     EqualizerPreset saved = source.copy(newID, newName);

@@ -24,7 +24,7 @@ void EqualizerState::renamePreset(std::string_view id, std::string_view name) {
     const std::optional<std::size_t> index = manageablePresetIndex(id);
     if (!index)
         throw EqualizerStateError::presetNotEditable(id);
-    const std::string newName = requirePresetName(name);
+    const std::string newName = requirePresetName(*this, name, id);
 
     EqualizerState changed = *this;
     changed.presets[*index].name = newName;

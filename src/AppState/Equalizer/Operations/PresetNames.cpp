@@ -1,5 +1,6 @@
 #include "AppState/Equalizer/EqualizerState.h"
 #include "Platform/Text/Folding.h"
+#include "Platform/Text/Strings.h"
 
 #include <fmt/format.h>
 
@@ -49,6 +50,20 @@ std::string EqualizerState::copyPresetName(std::string_view name) const {
 
 std::string EqualizerState::nextNewPresetName() const {
     return uniquePresetName("New Preset");
+}
+
+std::optional<EqualizerStateError> EqualizerState::presetNameFault(std::string_view typed,
+                                                                   std::string_view renamedID) const {
+    if (isBlank(typed))
+        return EqualizerStateError::invalidPresetName();
+    const std::string name = trimmed(typed);
+    const std::string key = presetNameKey(name);
+    const bool isTaken = std::ranges::any_of(presets, [&](const EqualizerPreset& preset) {
+        return !preset.isDraft() && preset.id != renamedID && presetNameKey(preset.name) == key;
+    });
+    if (isTaken)
+        return EqualizerStateError::duplicatePresetName(name);
+    return std::nullopt;
 }
 
 std::vector<EqualizerPreset> EqualizerState::resolvingNameClashes(std::vector<EqualizerPreset> presets,

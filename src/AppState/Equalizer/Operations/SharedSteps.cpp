@@ -18,9 +18,9 @@ std::size_t requirePresetIndex(const EqualizerState& state, std::string_view id)
     return static_cast<std::size_t>(preset - state.presets.data());
 }
 
-std::string requirePresetName(std::string_view typed) {
-    if (isBlank(typed))
-        throw EqualizerStateError::invalidPresetName();
+std::string requirePresetName(const EqualizerState& state, std::string_view typed, std::string_view renamedID) {
+    if (std::optional<EqualizerStateError> fault = state.presetNameFault(typed, renamedID))
+        throw *std::move(fault);
     return trimmed(typed);
 }
 

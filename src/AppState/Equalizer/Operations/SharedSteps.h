@@ -12,8 +12,9 @@ void requirePresetID(std::string_view id);
 /// Throws `missingActivePreset` when there is no such preset.
 std::size_t requirePresetIndex(const EqualizerState& state, std::string_view id);
 
-/// A name that the user typed, trimmed. Throws `invalidPresetName` when nothing is left of it.
-[[nodiscard]] std::string requirePresetName(std::string_view typed);
+/// A name that the user typed, trimmed. Throws the state's `presetNameFault` when there is one.
+[[nodiscard]] std::string requirePresetName(const EqualizerState& state, std::string_view typed,
+                                            std::string_view renamedID = {});
 
 /// Whatever used the preset `from`, the state itself or an output, uses `to` from now on.
 void redirectPreset(EqualizerState& state, std::string_view from, std::string_view to);

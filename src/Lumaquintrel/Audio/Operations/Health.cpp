@@ -127,6 +127,8 @@ void AudioController::copyDiagnosticsReport() {
     if (!diagnosticsReport() || preview().intercepts({RecordedPreviewAction::Kind::copyReport}) || !desktop().copyText)
         return;
     std::string text = diagnosticsReport()->text(duties_->audio.host().operatingSystemVersion);
+    if (desktop().rendererLine)
+        text += "\n" + desktop().rendererLine();
     if (desktop().crashReportLine)
         text += "\n" + desktop().crashReportLine();
     desktop().copyText(text);

@@ -48,6 +48,11 @@ QImage inkOf(const QByteArray& svg, QSize pixels, QSizeF drawnSize) {
     return ink;
 }
 
+QCache<QString, QImage>& symbolMasks() {
+    static QCache<QString, QImage> masks{maskCacheBytes};
+    return masks;
+}
+
 QSizeF drawnSize(const Symbol& symbol) {
     static QHash<QString, QSizeF> boxes;
     if (!boxes.contains(symbol.name)) {
@@ -67,7 +72,7 @@ QSize Symbol::extent() const {
 }
 
 QImage Symbol::image(const QColor& color, double scale) const {
-    static QCache<QString, QImage> masks{maskCacheBytes};
+    QCache<QString, QImage>& masks = symbolMasks();
     const QString key = QStringLiteral("%1 %2 %3 %4").arg(name).arg(size).arg(weight).arg(scale);
     QImage mask;
     if (const QImage* known = masks.object(key)) {
@@ -80,6 +85,10 @@ QImage Symbol::image(const QColor& color, double scale) const {
     QImage image = tinted(mask, color);
     image.setDevicePixelRatio(scale);
     return image;
+}
+
+void forgetCachedSymbols() {
+    symbolMasks().clear();
 }
 
 QImage brandMarkImage(int side, const QColor& tint) {

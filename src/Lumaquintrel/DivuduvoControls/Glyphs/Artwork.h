@@ -20,6 +20,9 @@ struct Symbol {
     [[nodiscard]] QImage image(const QColor& color, double scale) const;
 };
 
+/// Lets go of the drawn symbols that are kept for their next use, for when no window needs them. Main thread.
+void forgetCachedSymbols();
+
 /// The brand mark in a square of `side` pixels.
 [[nodiscard]] QImage brandMarkImage(int side, const QColor& tint);
 

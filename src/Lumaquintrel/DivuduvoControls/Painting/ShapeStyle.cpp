@@ -15,9 +15,14 @@ namespace {
 constexpr double pixelsPerBlurRadius = 2.5;
 constexpr qsizetype blurCacheBytes = 8 << 20;
 
+QCache<QList<double>, QImage>& blurCache() {
+    static QCache<QList<double>, QImage> cache{blurCacheBytes};
+    return cache;
+}
+
 /// The blurred outline of a shape, with `margin` pixels around it, at `scale` pixels a point.
 QImage blurredOutline(QSizeF size, const CornerRadii& radii, double radius, double scale, int margin) {
-    static QCache<QList<double>, QImage> cache{blurCacheBytes};
+    QCache<QList<double>, QImage>& cache = blurCache();
     const QList<double> key{size.width(),
                             size.height(),
                             radii.topLeft,
@@ -110,6 +115,10 @@ QMarginsF ShapeStyle::overhang() const {
         margins = margins | QMarginsF{reach - x, reach - y, reach + x, reach + y};
     }
     return margins;
+}
+
+void forgetCachedShadows() {
+    blurCache().clear();
 }
 
 void paintShape(QPainter& painter, const QRectF& rect, const ShapeStyle& style) {

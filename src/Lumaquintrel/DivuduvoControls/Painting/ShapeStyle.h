@@ -34,5 +34,7 @@ struct ShapeStyle {
 
 /// Main thread only: blurred outlines are cached, and shared by all shapes of one size.
 void paintShape(QPainter& painter, const QRectF& rect, const ShapeStyle& style);
+/// Lets go of the cached outlines, for when no window needs them. Main thread.
+void forgetCachedShadows();
 
 }  // namespace lq

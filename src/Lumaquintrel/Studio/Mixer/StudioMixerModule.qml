@@ -62,6 +62,7 @@ Item {
     StudioHelp { text: module.help }
 
     StudioShape {
+        id: face
         anchors.fill: parent
         radius: 12
         color: module.isLive ? StudioPalette.moduleFillRaised : StudioPalette.moduleFill
@@ -69,6 +70,7 @@ Item {
         shadows: StudioShadow { color: module.isLive ? StudioPalette.moduleShade : "transparent"; radius: 2; y: 1 }
     }
     StudioShape {
+        id: level
         objectName: "level"
         readonly property real fillHeight: Math.round(module.gain * module.height)
         readonly property real topRadius: Math.max(0, 12 - (module.height - fillHeight))
@@ -79,6 +81,7 @@ Item {
         color: module.isMuted || module.isBlocked ? StudioPalette.moduleLevel : StudioPalette.moduleLevelStrong
     }
     StudioShape {
+        id: wash
         anchors.fill: parent
         radius: 12
         color: module.isHovered && !module.isInert ? StudioPalette.hoverWash : "transparent"
@@ -141,122 +144,104 @@ Item {
         key: module.key
         size: 36
     }
-    // The name and the status keep their lines while the keys show; their trailing end fades out under the keys
-    // instead. With no masks on every renderer, the fade is a row of one-point slices of the same text, each a little
-    // fainter, made only while the pointer is over the module.
-    Item {
-        id: textArea
-
-        readonly property real opaqueWidth: Math.max(0, module.width - 72)
-        readonly property real clearFrom: Math.max(opaqueWidth, module.width - 60)
-        readonly property bool fades: module.isHovered
-
+    ColumnLayout {
+        id: texts
         x: module.inset
         y: module.isCompact ? 52 : 56
         width: Math.max(0, module.width - 2 * module.inset)
-        height: texts.implicitHeight
+        spacing: 2
 
+        // The playing sign follows the name on its last line.
         Item {
-            width: textArea.fades ? textArea.opaqueWidth : textArea.width
-            height: textArea.height
-            clip: textArea.fades
+            Layout.fillWidth: true
+            implicitHeight: title.implicitHeight
 
-            ColumnLayout {
-                id: texts
-                width: textArea.width
-                spacing: 2
-
-                // The playing sign follows the name on its last line.
-                Item {
-                    Layout.fillWidth: true
-                    implicitHeight: title.implicitHeight
-
-                    StudioLabel {
-                        id: title
-                        objectName: "title"
-                        property real lastLineEnd: 0
-                        width: parent.width - (module.isLive ? sign.width + 6 : 0)
-                        text: module.name
-                        size: 13
-                        weight: Font.DemiBold
-                        wrapMode: Text.Wrap
-                        maximumLineCount: module.isCompact ? 1 : 2
-                        color: module.isInert ? StudioPalette.textTertiary : StudioPalette.textPrimary
-                        Accessible.ignored: true
-                        onLineLaidOut: line => lastLineEnd = line.x + line.implicitWidth
-                    }
-                    StudioMixerSoundSign {
-                        id: sign
-                        objectName: "soundSign"
-                        x: Math.min(title.lastLineEnd, title.width) + 6
-                        anchors.bottom: title.bottom
-                        anchors.bottomMargin: 3
-                        visible: module.isLive && !module.isBlocked
-                        meters: module.page.meters
-                        key: module.key
-                        color: module.isMuted ? StudioPalette.textTertiary : module.playingColor
-                        Accessible.ignored: true
-                    }
-                    // An app that waits for a free slot plays at the Other apps volume; its own bus has no level.
-                    StudioMixerBars {
-                        objectName: "waitingBars"
-                        x: sign.x
-                        anchors.bottom: sign.bottom
-                        visible: module.isLive && module.isBlocked
-                        color: module.playingColor
-                        Accessible.ignored: true
-                    }
-                }
-                StudioLabel {
-                    id: status
-                    objectName: "status"
-                    Layout.fillWidth: true
-                    visible: text !== ""
-                    text: module.status
-                    size: 11
-                    color: StudioPalette.textTertiary
-                    wrapMode: Text.Wrap
-                    maximumLineCount: module.isCompact ? 1 : 2
-                    Accessible.ignored: true
-                }
+            StudioLabel {
+                id: title
+                objectName: "title"
+                property real lastLineEnd: 0
+                width: parent.width - (module.isLive ? sign.width + 6 : 0)
+                text: module.name
+                size: 13
+                weight: Font.DemiBold
+                wrapMode: Text.Wrap
+                maximumLineCount: module.isCompact ? 1 : 2
+                color: module.isInert ? StudioPalette.textTertiary : StudioPalette.textPrimary
+                Accessible.ignored: true
+                onLineLaidOut: line => lastLineEnd = line.x + line.implicitWidth
+            }
+            StudioMixerSoundSign {
+                id: sign
+                objectName: "soundSign"
+                x: Math.min(title.lastLineEnd, title.width) + 6
+                anchors.bottom: title.bottom
+                anchors.bottomMargin: 3
+                visible: module.isLive && !module.isBlocked
+                meters: module.page.meters
+                key: module.key
+                color: module.isMuted ? StudioPalette.textTertiary : module.playingColor
+                Accessible.ignored: true
+            }
+            // An app that waits for a free slot plays at the Other apps volume; its own bus has no level.
+            StudioMixerBars {
+                objectName: "waitingBars"
+                x: sign.x
+                anchors.bottom: sign.bottom
+                visible: module.isLive && module.isBlocked
+                color: module.playingColor
+                Accessible.ignored: true
             }
         }
-        Repeater {
-            model: textArea.fades ? Math.ceil(textArea.clearFrom - textArea.opaqueWidth) : 0
+        StudioLabel {
+            id: status
+            objectName: "status"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: module.status
+            size: 11
+            color: StudioPalette.textTertiary
+            wrapMode: Text.Wrap
+            maximumLineCount: module.isCompact ? 1 : 2
+            Accessible.ignored: true
+        }
+    }
+    // The name and the status keep their lines while the keys show; their trailing end, the playing sign with it, fades
+    // out under the keys instead. Masks draw nothing on every renderer, so the fade is laid over the text in the
+    // colours that lie behind it: the room, the face and the hover wash, and the level where it has risen that high.
+    Item {
+        id: fadeOut
 
-            Item {
-                id: slice
-                required property int index
-                x: textArea.opaqueWidth + index
-                width: Math.min(1, textArea.clearFrom - x)
-                height: textArea.height
-                clip: true
-                opacity: 1 - (index + 0.5) / (textArea.clearFrom - textArea.opaqueWidth)
+        // Of the text's column: opaque up to here, clear from `clearFrom`.
+        readonly property real opaqueWidth: Math.max(0, module.width - 72)
+        readonly property real clearFrom: Math.max(opaqueWidth, module.width - 60)
+        readonly property real clearStop: width > 0 ? (clearFrom - opaqueWidth) / width : 0
+        readonly property real levelTop: Math.min(Math.max(0, module.height - level.height - y), height)
+        readonly property color faceCover: Qt.tint(Qt.tint(StudioPalette.windowBackground, face.color), wash.color)
+        readonly property color levelCover: Qt.tint(Qt.tint(Qt.tint(StudioPalette.windowBackground, face.color),
+                                                            level.visible ? level.color : "transparent"), wash.color)
 
-                StudioLabel {
-                    x: -slice.x
-                    width: title.width
-                    text: title.text
-                    size: title.size
-                    weight: title.weight
-                    wrapMode: title.wrapMode
-                    maximumLineCount: title.maximumLineCount
-                    color: title.color
-                    Accessible.ignored: true
-                }
-                StudioLabel {
-                    x: -slice.x
-                    y: status.y
-                    width: status.width
-                    visible: status.visible
-                    text: status.text
-                    size: status.size
-                    wrapMode: status.wrapMode
-                    maximumLineCount: status.maximumLineCount
-                    color: status.color
-                    Accessible.ignored: true
-                }
-            }
+        x: texts.x + opaqueWidth
+        y: texts.y
+        width: Math.max(0, texts.width - opaqueWidth)
+        height: texts.implicitHeight
+        visible: module.isHovered && width > 0
+
+        component Cover: StudioShape {
+            required property color cover
+            width: fadeOut.width
+            isGradientHorizontal: true
+            gradient: [StudioPalette.faded(cover, 0), cover, cover]
+            gradientStops: [0, fadeOut.clearStop, 1]
+        }
+        Cover {
+            objectName: "fadeOut"
+            height: fadeOut.levelTop
+            cover: fadeOut.faceCover
+        }
+        Cover {
+            y: fadeOut.levelTop
+            height: fadeOut.height - fadeOut.levelTop
+            cover: fadeOut.levelCover
         }
     }
     StudioLabel {

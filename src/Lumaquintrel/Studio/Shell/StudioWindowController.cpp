@@ -1,6 +1,8 @@
 #include "Lumaquintrel/Studio/Shell/StudioWindowController.h"
 
 #include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/DivuduvoControls/Glyphs/Artwork.h"
+#include "Lumaquintrel/DivuduvoControls/Painting/ShapeStyle.h"
 #include "Lumaquintrel/Onboarding/WelcomeCoordinator.h"
 #include "Lumaquintrel/Services/AutoEqCatalogController.h"
 #include "Lumaquintrel/Services/GlobalHotkeyController.h"
@@ -8,8 +10,11 @@
 #include "Lumaquintrel/Services/LaunchAtLoginController.h"
 #include "Lumaquintrel/Services/Usage/UsageController.h"
 #include "Lumaquintrel/Studio/Shell/Window/OpenStudio.h"
+#include "Platform/Runtime/FreedMemory.h"
+#include "Platform/Runtime/Log.h"
 #include "Platform/Runtime/Scheduler.h"
 
+#include <QElapsedTimer>
 #include <QScreen>
 
 namespace lq {
@@ -32,12 +37,16 @@ StudioWindowController::~StudioWindowController() {
 }
 
 void StudioWindowController::show() {
+    QElapsedTimer sinceRequest;
+    sinceRequest.start();
     willShow();
     services_.dockIcon.applySelection();
     services_.launchAtLogin.refreshStatus();
     services_.autoEqCatalog.loadIfNeeded();
-    if (!studio_)
+    if (!studio_) {
         open();
+        logFirstFrame(sinceRequest);
+    }
     setStudioVisible(true);
     window()->showNormal();
     window()->raise();
@@ -112,6 +121,18 @@ void StudioWindowController::open() {
     followScreen();
 }
 
+void StudioWindowController::logFirstFrame(QElapsedTimer sinceRequest) {
+    // Heard on the render thread where there is one, as the frame is swapped.
+    auto drawn = std::make_shared<QMetaObject::Connection>();
+    *drawn = connect(
+        window(), &QQuickWindow::frameSwapped, this,
+        [drawn, sinceRequest] {
+            if (disconnect(*drawn))
+                Logger("studio").info("studio: first frame {} ms after the request", sinceRequest.elapsed());
+        },
+        Qt::DirectConnection);
+}
+
 void StudioWindowController::followScreen() {
     disconnect(screenParametersObserver_);
     if (const QScreen* screen = window()->screen()) {
@@ -139,6 +160,12 @@ void StudioWindowController::windowClosed() {
     window()->disconnect(this);
     disconnect(screenParametersObserver_);
     closedStudio_ = studio_.release();
+    // What only a window needs goes with it, and the memory that it all took goes back to the system.
+    connect(closedStudio_, &QObject::destroyed, [] {
+        forgetCachedShadows();
+        forgetCachedSymbols();
+        returnFreedMemory();
+    });
     closedStudio_->deleteLater();
 
     windowResignedKey();

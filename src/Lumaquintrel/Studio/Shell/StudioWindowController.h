@@ -5,6 +5,7 @@
 #include "Lumaquintrel/Studio/Shell/Window/StudioNativeWindow.h"
 #include "Platform/Runtime/Timer.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include <vector>
@@ -42,6 +43,8 @@ private:
     /// Counts the pages that the user has seen, for those who share their usage.
     void tallyPages();
     void open();
+    /// Logs how long the window took from `sinceRequest` to its first frame on screen.
+    void logFirstFrame(QElapsedTimer sinceRequest);
     void followScreen();
     void setStudioVisible(bool isVisible);
     void windowResignedKey();

@@ -33,10 +33,13 @@ protected:
         page.reset();
         audio.reset();
         system = makePipeWireAudioSystem(loop);
-        audio.emplace(
-            loop, *system, preferences, AudioControllerOptions{.stateStore = EqualizerStateStore(home / "state.json")},
-            DesktopServices{
-                .openLink = nullptr, .copyText = nullptr, .crashReportLine = nullptr, .describeApp = nullptr});
+        audio.emplace(loop, *system, preferences,
+                      AudioControllerOptions{.stateStore = EqualizerStateStore(home / "state.json")},
+                      DesktopServices{.openLink = nullptr,
+                                      .copyText = nullptr,
+                                      .rendererLine = nullptr,
+                                      .crashReportLine = nullptr,
+                                      .describeApp = nullptr});
         if (lift.empty())
             lift = audio->importParametricText("Filter 1: ON PK Fc 1000 Hz Gain 6.0206 dB Q 1", "Double.txt");
         audio->selectPreset(lift);

@@ -26,10 +26,13 @@ protected:
     DevicesOnServer() {
         server.addInput({.uid = "microphone", .name = "Microphone", .priority = 1000});
         server.addInput({.uid = "line-in", .name = "Line in", .priority = 900});
-        audio.emplace(
-            loop, *system, preferences, AudioControllerOptions{.stateStore = EqualizerStateStore(home / "state.json")},
-            DesktopServices{
-                .openLink = nullptr, .copyText = nullptr, .crashReportLine = nullptr, .describeApp = nullptr});
+        audio.emplace(loop, *system, preferences,
+                      AudioControllerOptions{.stateStore = EqualizerStateStore(home / "state.json")},
+                      DesktopServices{.openLink = nullptr,
+                                      .copyText = nullptr,
+                                      .rendererLine = nullptr,
+                                      .crashReportLine = nullptr,
+                                      .describeApp = nullptr});
         lift = audio->importParametricText("Filter 1: ON PK Fc 1000 Hz Gain 6.0206 dB Q 1", "Double.txt");
         audio->selectPreset(lift);
         EXPECT_EQ(audio->start(), AudioStartResult::started);

@@ -63,7 +63,7 @@ TEST(BandField, AGainIsShownSignedAndOpensOnTheFadersGrid) {
              Case{3, "+3.0 dB", "3"},
              {-1.5, "−1.5 dB", "-1.5"},
              {-0.0, "0.0 dB", "0"},
-             {-0.04, "0.0 dB", "0"},      // Rounds to nothing, so it has no sign.
+             {-0.04, "−0.0 dB", "0"},     // A cut, however small.
              {-0.25, "−0.2 dB", "-0.5"},  // Halves away from zero.
              {20, "+20.0 dB", "12"},
              {1e-60, "0.0 dB", "0"},  // Nothing, as the controller's 32-bit gains hold it.

@@ -156,6 +156,36 @@ TEST_F(FaderBank, ThePillWidensWhileTypingSoThatAllOfTheTextShows) {
     }
 }
 
+TEST_F(FaderBank, ThePillGrowsNoWiderThanTheWidestGainAndALongerTextScrollsInside) {
+    const auto edgesOf = [&](int band) {
+        const QQuickItem& pill = item(QString{"band%1/pill"}.arg(band));
+        return pill.mapRectToScene(QRectF{0, 0, pill.width(), pill.height()});
+    };
+    const auto typedWidth = [&](const QString& typed) {
+        audio().setBandGain(toneBand, 0);
+        (void)beginTyping(toneBand);
+        type(typed);
+        return edgesOf(toneBand).width();
+    };
+    double widest = 0;
+    for (const QString typed : {"\u221212.0 dB", "\u221212,0 dB"}) {
+        widest = std::max(widest, typedWidth(typed));
+        key(Qt::Key_Escape);
+    }
+
+    EXPECT_EQ(typedWidth("\u22122,500000 decibels"), widest);
+    EXPECT_LT(edgesOf(toneBand).right(), edgesOf(toneBand + 1).left());
+    EXPECT_GT(edgesOf(toneBand).left(), edgesOf(toneBand - 1).right());
+    QQuickItem& field = item("bandValueEditor");
+    QRectF first;
+    QMetaObject::invokeMethod(&field, "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, 0));
+    EXPECT_LT(first.x(), 0) << "the text has scrolled";
+    const QRectF cursor = field.property("cursorRectangle").toRectF();
+    EXPECT_LE(cursor.x(), field.width()) << "the end being typed is in sight";
+    key(Qt::Key_Return);
+    EXPECT_EQ(gain(toneBand), -2.5) << "what was applied";
+}
+
 TEST_F(FaderBank, RetypingTheSameGainIsNoEdit) {
     audio().setBandGain(4, 3);
     audio().curveUndo().clear();

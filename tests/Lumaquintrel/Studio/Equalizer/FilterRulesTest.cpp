@@ -19,8 +19,7 @@ TEST(FilterTable, AFilterIsListedInFewWords) {
     for (const auto& [band, type, frequency, q, gain, color] : {
              Case{{peak, 31.5, -3, 0.7071067811865476}, "Peak", "31.5 Hz", "0.71", "−3.0 dB", 0x7C8CFF},
              {{lowShelf, 63, 2.5, 1.41}, "Low shelf", "63 Hz", "1.41", "+2.5 dB", 0x0BFDB0},
-             {{highShelf, 1000, 0.04F, 1}, "High shelf", "1 kHz", "1.00", "0.0 dB", 0x0BFDB0},  // Rounds to nothing: no
-                                                                                                // sign.
+             {{highShelf, 1000, 0.04F, 1}, "High shelf", "1 kHz", "1.00", "+0.0 dB", 0x0BFDB0},  // Small, but a boost.
              {{lowPass, 1500, 0, 0.5}, "Low pass", "1.5 kHz", "0.50", "0.0 dB", 0x0BFDB0},
              {{highPass, 16000, 0, 10}, "High pass", "16 kHz", "10.00", "0.0 dB", 0x0BFDB0},
          }) {

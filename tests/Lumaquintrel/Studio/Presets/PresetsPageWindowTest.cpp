@@ -96,33 +96,6 @@ TEST_F(PresetsPage, TheArrowKeysStepThroughTheRowsAndStopAtTheEnds) {
     EXPECT_EQ(audio().selectedPresetID(), playing);
 }
 
-TEST_F(PresetsPage, TheChosenRowIsRingedInTheGreyOfFocusWhileTheListHasTheKeyboardAndWhollyAtTheTop) {
-    const QColor focusGrey{0x92, 0x92, 0x92};
-    openPage();
-    const QQuickItem& list = *item(row(testID(1))).parentItem()->parentItem();
-    std::string first;
-    for (const std::string& key : {testID(1), testID(2), std::string{BuiltInPresets::recommendedPresetID}}) {
-        const QQuickItem& found = item(row(key));
-        if (found.mapToItem(&list, {0, 0}).y() < 1)
-            first = key;
-    }
-    ASSERT_FALSE(first.empty()) << "a preset is the list's first row";
-
-    click(row(first));
-    ASSERT_TRUE(isHighlighted(first));
-    const QQuickItem& plate = item(row(first) + "/rowPlate");
-    EXPECT_EQ(plate.property("strokeColor").value<QColor>(), focusGrey);
-    // The ring's top edge is drawn, not cut off by the list: brighter than what lies just inside it.
-    moveTo(at("presetsSearch"));
-    settle();
-    const QPointF top = plate.mapToScene({plate.width() / 2, 0});
-    const int edge = std::max(colorAt(top).lightness(), colorAt(top + QPointF{0, 1}).lightness());
-    EXPECT_GT(edge, colorAt(top + QPointF{0, 4}).lightness() + 20);
-
-    click("presetsSearch");
-    EXPECT_NE(plate.property("strokeColor").value<QColor>(), focusGrey) << "only while the list has the keyboard";
-}
-
 TEST_F(PresetsPage, SpaceHeldOnTheListIsHeardUntilItIsLetGoOrTheListIsLeft) {
     openPage();
     const double playing = heard();

@@ -38,6 +38,7 @@ protected:
         audio.emplace(loop, *system, preferences, AudioControllerOptions{},
                       DesktopServices{.openLink = nullptr,
                                       .copyText = [this](const std::string& text) { workspace.copyText(text); },
+                                      .rendererLine = nullptr,
                                       .crashReportLine = nullptr,
                                       .describeApp = nullptr});
         EXPECT_EQ(audio->start(), AudioStartResult::started);

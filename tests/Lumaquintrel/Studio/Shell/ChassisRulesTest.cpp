@@ -41,7 +41,7 @@ TEST(ChassisRules, TheOutputSymbolIsThatOfTheDefaultOutputOrHeadphones) {
 TEST(ChassisRules, TheOffsetIsTheAppliedPreampOnGraphicCurvesOnly) {
     EXPECT_EQ(autoGainOffsetText(EqualizerPresetMode::graphic, -4.5F), "−4.5 dB offset");
     EXPECT_EQ(autoGainOffsetText(EqualizerPresetMode::graphic, 0), "0.0 dB offset");
-    EXPECT_EQ(autoGainOffsetText(EqualizerPresetMode::graphic, -0.03F), "0.0 dB offset");
+    EXPECT_EQ(autoGainOffsetText(EqualizerPresetMode::graphic, -0.03F), "−0.0 dB offset");
     EXPECT_EQ(autoGainOffsetText(EqualizerPresetMode::graphic, 2), "+2.0 dB offset");
     EXPECT_EQ(autoGainOffsetText(EqualizerPresetMode::parametric, -4.5F), "– offset");
     EXPECT_EQ(preampTravel(EqualizerPresetMode::parametric).from, -36);

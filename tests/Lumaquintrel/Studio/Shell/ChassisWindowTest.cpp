@@ -94,7 +94,7 @@ TEST_F(Chassis, AParametricCurveHasTheFinerRulerAndNoAutomaticGain) {
     EXPECT_EQ(item("autoGain").opacity(), 0.4);
 }
 
-TEST_F(Chassis, APreampThatRoundsToNothingReadsWithoutASign) {
+TEST_F(Chassis, APreampJustBelowZeroKeepsItsMinusAndTheSummaryCallsItNone) {
     open();
     if (!audio().isAutoGainEnabled())
         audio().setAutoGain(true);
@@ -102,11 +102,11 @@ TEST_F(Chassis, APreampThatRoundsToNothingReadsWithoutASign) {
     advance(1s);
     ASSERT_LT(audio().effectivePreampDB(), 0);
     ASSERT_GT(audio().effectivePreampDB(), -0.05);
-    EXPECT_EQ(item("autoGainOffset").property("text"), "0.0 dB offset");
+    EXPECT_EQ(item("autoGainOffset").property("text"), "−0.0 dB offset");
 
     audio().convertToParametric();
     settle();
-    EXPECT_EQ(item("preampValue").property("text"), "0.0 dB");
+    EXPECT_EQ(item("preampValue").property("text"), "−0.0 dB");
 }
 
 TEST_F(Chassis, ATypedPreampIsAppliedOnReturnOrLeavingAndDroppedOnEscape) {

@@ -15,7 +15,7 @@ TEST(StudioWords, ACurveIsSpokenBandByBand) {
     const std::vector<float> gains{-0.0F, 2.5F, -0.04F};
     const std::vector<double> hertz{31.5, 31.6, 1000};
     EXPECT_EQ(curveAccessibilityDescription(gains, hertz),
-              "31 point 5 hertz 0.0 dB, 32 hertz +2.5 dB, 1000 hertz 0.0 dB");
+              "31 point 5 hertz 0.0 dB, 32 hertz +2.5 dB, 1000 hertz −0.0 dB");
     EXPECT_EQ(curveAccessibilityDescription(gains, std::span{hertz}.first(2)), "Flat");
 }
 

@@ -1,5 +1,8 @@
 #include "support/Studio/StudioTest.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace lq {
 namespace {
 
@@ -82,11 +85,33 @@ TEST_F(PresetSheets, TheErrorGoesOnceTheTypedNameWouldDo) {
     openRename(id);
     type("other");
     key(Qt::Key_Return);
-    EXPECT_EQ(error(), "A preset named “Other” already exists.");
+    EXPECT_EQ(error(), "A preset named “other” already exists.");
     type("s");
     EXPECT_FALSE(find("sheetError"));
     key(Qt::Key_Return);
     EXPECT_EQ(audio().presetName(id), "others");
+}
+
+TEST_F(PresetSheets, APastedNameTakesAwayAReasonThatNoLongerHolds) {
+    audio().setBandGain(2, 6);
+    openSave();
+    key(Qt::Key_Return);
+    ASSERT_EQ(error(), "Enter a preset name.");
+    // Taken, but not empty: the reason shown is no longer the name's, and only a new attempt tells the new one.
+    QGuiApplication::clipboard()->setText("Flat");
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(item("presetName").property("text"), "Flat");
+    EXPECT_FALSE(find("sheetError"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(error(), "A preset named “Flat” already exists.");
+
+    QGuiApplication::clipboard()->setText("Flat Out");
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_FALSE(find("sheetError"));
+    key(Qt::Key_Return);
+    EXPECT_FALSE(find("savePresetSheet"));
+    EXPECT_EQ(audio().selectedPreset().name, "Flat Out");
 }
 
 TEST_F(PresetSheets, ASheetKeepsTheWindowsKeysAndStartsAfresh) {

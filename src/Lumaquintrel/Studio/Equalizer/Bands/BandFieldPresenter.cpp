@@ -29,6 +29,11 @@ QString BandFieldPresenter::displayText() const {
     return toQt(signedDecibelText(static_cast<float>(value_)));
 }
 
+QString BandFieldPresenter::widestText() {
+    const QString widest = toQt(signedDecibelText(static_cast<float>(StudioMetrics::minimumGain())));
+    return widest + '\n' + QString{widest}.replace('.', ',');
+}
+
 QString BandFieldPresenter::spokenDescription() const {
     return toQt(bandGainFieldDescription(value_));
 }

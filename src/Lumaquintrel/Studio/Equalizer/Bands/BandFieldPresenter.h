@@ -23,12 +23,15 @@ class BandFieldPresenter : public lq::Presenter {
     Q_PROPERTY(bool isEditing READ isEditing NOTIFY changed)
     /// What the field holds as it opens.
     Q_PROPERTY(QString editText READ editText NOTIFY changed)
+    /// The widest gain that the field takes, on a line for each decimal mark: the pill grows no wider while typing.
+    Q_PROPERTY(QString widestText READ widestText CONSTANT)
 
 public:
     [[nodiscard]] QString displayText() const;
     [[nodiscard]] QString spokenDescription() const;
     [[nodiscard]] bool isEditing() const { return edit_.has_value(); }
     [[nodiscard]] QString editText() const { return edit_ ? toQt(edit_->text) : QString{}; }
+    [[nodiscard]] static QString widestText();
 
     Q_INVOKABLE void beginEditing();
     /// Typing has ended with `text` in the field, by Return or because the field lost the keyboard. Nothing happens

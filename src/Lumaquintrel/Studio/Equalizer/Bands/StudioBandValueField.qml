@@ -18,8 +18,10 @@ Item {
 
     signal edited(real value)
 
-    // While typing it grows with the text, and a little beyond for the cursor, so that nothing typed scrolls away.
-    implicitWidth: Math.max(44, (typing ? Math.ceil(typing.contentWidth) + 2 : shown.implicitWidth) + 12)
+    // While typing it grows with the text, and a little beyond for the cursor, so that no gain that it takes scrolls
+    // away; a longer text scrolls inside it rather than cover the neighbouring bands' pills.
+    implicitWidth: Math.max(44, (typing ? Math.ceil(Math.min(typing.contentWidth, widest.implicitWidth)) + 2
+                                        : shown.implicitWidth) + 12)
     implicitHeight: 18
 
     Accessible.role: Accessible.EditableText
@@ -42,6 +44,16 @@ Item {
         weight: Font.DemiBold
         monospacedDigits: true
         color: pill.color
+        Accessible.ignored: true
+    }
+    StudioLabel {
+        id: widest
+        // As wide as the widest of its lines.
+        visible: false
+        text: field.widestText
+        size: shown.size
+        weight: shown.weight
+        monospacedDigits: true
         Accessible.ignored: true
     }
     TapHandler {

@@ -3,7 +3,6 @@
 #include "AppState/Rules/ShownName.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Platform/Text/OutsideName.h"
-#include "Platform/Text/Uuid.h"
 
 #include <fmt/format.h>
 
@@ -42,17 +41,11 @@ void PresetSheetPresenter::rename(const QString& id, const QString& name) {
 void PresetSheetPresenter::nameEdited(const QString& id, const QString& name) {
     if (errorMessage_.isEmpty())
         return;
-    // The same rules as the save or rename itself, tried on a copy, so that the sheet can never call a name good
-    // that the attempt would refuse.
-    EqualizerState trial = audio().state();
-    try {
-        if (id.isEmpty())
-            (void)trial.saveActiveAsPreset(name.toStdString(), makeUuid(), audio().selectedPresetID(), std::nullopt);
-        else
-            trial.renamePreset(id.toStdString(), name.toStdString());
-    } catch (const std::exception&) {
+    // The error is of the last attempt: it stays only while the typed name still fails for that same reason.
+    const std::optional<EqualizerStateError> fault =
+        audio().state().presetNameFault(name.toStdString(), id.toStdString());
+    if (fault && toQt(fault->what()) == errorMessage_)
         return;
-    }
     errorMessage_.clear();
     Q_EMIT changed();
 }

@@ -23,8 +23,8 @@ public:
     Q_INVOKABLE [[nodiscard]] QString presetName(const QString& id) const;
     Q_INVOKABLE void save(const QString& name);
     Q_INVOKABLE void rename(const QString& id, const QString& name);
-    /// The name as it is being typed: an error that it has put right goes. `id` is the preset being renamed, empty
-    /// while saving a new one.
+    /// The name as it is being typed, however it came: an error whose reason the name no longer has goes. `id` is the
+    /// preset being renamed, empty while saving a new one.
     Q_INVOKABLE void nameEdited(const QString& id, const QString& name);
 
 Q_SIGNALS:

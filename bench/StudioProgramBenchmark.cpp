@@ -1,0 +1,308 @@
+// What the open Studio costs in the real program, as a user gets it: on a private X display (Xvfb, whose OpenGL is
+// Mesa's software rasterizer) and a private sound server, on each page, in silence and with a tone playing, with the
+// renderer that the program chooses and with Qt Quick's software scene graph. Each figure is the largest of three
+// looks.
+//
+// The program's frames are counted from Qt's own log of its render loop, which writes a line for every frame.
+
+#include "AppState/Preferences/DisplayStores.h"
+#include "support/Program/ProgramRig.h"
+#include "support/Server/PrivateDisplay.h"
+#include "support/Server/TonePlayer.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <memory>
+#include <regex>
+
+namespace lq {
+namespace {
+
+constexpr int looks = 3;
+constexpr Duration lookTime = 3s;
+/// Long enough for a page's entrance and the meters' fall after a page has been shown.
+constexpr Duration settling = 2500ms;
+
+/// Whether the program chooses its renderer, or is told to use the software scene graph.
+enum class Renderer { chosen, software };
+constexpr std::array rendererNames{"chosen", "software"};
+
+enum class View { wave, bars, stillWave };
+constexpr std::array viewNames{"wave view", "bars view", "Reduce Motion"};
+
+struct Page {
+    const char* name;
+    /// Where its tab is, from the middle of the header.
+    int tabOffset;
+};
+constexpr std::array pages{Page{"Equalizer", -44}, Page{"Mixer", 39}, Page{"Presets", 117}, Page{"Devices", 203},
+                           Page{"Settings", 289}};
+
+/// The processor time of all of a process's threads.
+Duration processorTime(pid_t process) {
+    clockid_t clock{};
+    timespec time{};
+    if (clock_getcpuclockid(process, &clock) != 0 || clock_gettime(clock, &time) != 0)
+        throw std::runtime_error("The program has ended.");
+    return std::chrono::seconds(time.tv_sec) + Duration(time.tv_nsec);
+}
+
+/// What the kernel counts as resident: the program's own pages and those of the libraries it uses.
+double residentMegabytes(pid_t process) {
+    std::ifstream file(fmt::format("/proc/{}/smaps_rollup", process));
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with("Rss:"))
+            return std::stod(line.substr(4)) / 1024;
+    }
+    throw std::runtime_error("The program has ended.");
+}
+
+struct Frames {
+    int count = 0;
+    double largestPixels = 0;
+};
+
+/// The frames that a stretch of the program's log tells of. The software scene graph logs the region that each frame
+/// draws, "render QRegion(null)" for one that draws nothing; the other render loops log "frame rendered" for each
+/// frame, which draws the whole window.
+Frames framesIn(std::string_view log, int windowPixels) {
+    static const std::regex rectangle{R"((\d+),(\d+) (\d+)x(\d+))"};
+    Frames frames;
+    std::size_t end = 0;
+    for (std::size_t start = 0; start < log.size(); start = end + 1) {
+        end = std::min(log.find('\n', start), log.size());
+        const std::string_view line = log.substr(start, end - start);
+        double pixels = 0;
+        if (const auto region = line.find("render QRegion("); region != std::string_view::npos) {
+            // A region of several rectangles names their bounds first.
+            const auto parts = line.find(" - [", region);
+            const std::string rectangles{line.substr(parts == std::string_view::npos ? region : parts)};
+            for (std::sregex_iterator match{rectangles.begin(), rectangles.end(), rectangle}, last; match != last;
+                 ++match)
+                pixels += std::stod((*match)[3]) * std::stod((*match)[4]);
+        } else if (line.find("frame rendered in") != std::string_view::npos) {
+            pixels = windowPixels;
+        }
+        if (pixels > 0) {
+            ++frames.count;
+            frames.largestPixels = std::max(frames.largestPixels, pixels);
+        }
+    }
+    return frames;
+}
+
+/// A new user's home with the agreement accepted, a private display with a window manager, and the real program.
+struct StudioProgramRig : ProgramRig {
+    StudioProgramRig(Renderer renderer, View view) {
+        completeFirstRun();
+        FilePreferences stored = preferences();
+        stored.setString("menuBarWave.v1.mode", rawValue(MenuBarWaveMode::off));
+        if (view == View::bars)
+            stored.setString("outputPanel.v1.view", rawValue(OutputPanelView::bars));
+        // What the system's Reduce Motion makes of any choice.
+        if (view == View::stillWave)
+            stored.setString("animations.v1.level", rawValue(AnimationsLevel::none));
+        display.addTo(environment);
+        environment["QT_QUICK_BACKEND"] = renderer == Renderer::software ? "software" : "";
+        environment["QT_LOGGING_RULES"] =
+            "qt.scenegraph.time.renderloop.debug=true\nqt.scenegraph.softwarecontext.renderer.debug=true";
+    }
+
+    void wait(Duration time) {
+        loop.runUntil([] { return false; }, time);
+    }
+
+    /// Launches the program, and waits until it has settled with its Studio closed.
+    RunningProgram& start() {
+        program = std::make_unique<RunningProgram>(server, std::vector{executable.string()}, environment);
+        program->waitForLog("launch: finished");
+        wait(settling);
+        return *program;
+    }
+
+    /// Opens the Studio through a second launch, as the desktop's launcher would.
+    PrivateDisplay::Window openStudio() {
+        if (launch().waitForExit() != 0)
+            throw std::runtime_error("The second launch failed.");
+        program->waitForLog("studio: shown");
+        studio = display.waitForWindow("Lumaquintrel");
+        display.activate(*studio);
+        return *studio;
+    }
+
+    void closeStudio() {
+        display.click(studio->at(30, 30));
+        program->waitFor("the Studio to close", [&] { return !display.findWindow("Lumaquintrel"); });
+    }
+
+    void showPage(const Page& page) {
+        display.click(studio->at(studio->width / 2 + page.tabOffset, 30));
+        wait(settling);
+    }
+
+    /// What the program spends and draws over a look. A frame is one that drew something; the largest is the most
+    /// pixels that one frame drew.
+    struct Look {
+        double percentOfACore = 0;
+        double framesASecond = 0;
+        double largestFramePixels = 0;
+    };
+
+    Look look() {
+        const std::size_t logBefore = program->log().size();
+        const Duration cpuBefore = processorTime(program->pid());
+        const Instant start = loop.now();
+        wait(lookTime);
+        const double seconds = toSeconds(loop.now() - start);
+        const double percent = 100 * toSeconds(processorTime(program->pid()) - cpuBefore) / seconds;
+        const Frames frames =
+            framesIn(std::string_view{program->log()}.substr(logBefore), studio->width * studio->height);
+        return {.percentOfACore = percent,
+                .framesASecond = frames.count / seconds,
+                .largestFramePixels = frames.largestPixels};
+    }
+
+    /// The most of three looks.
+    Look worstOfLooks() {
+        Look worst;
+        for (int index = 0; index < looks; ++index) {
+            const Look one = look();
+            worst.percentOfACore = std::max(worst.percentOfACore, one.percentOfACore);
+            worst.framesASecond = std::max(worst.framesASecond, one.framesASecond);
+            worst.largestFramePixels = std::max(worst.largestFramePixels, one.largestFramePixels);
+        }
+        return worst;
+    }
+
+    PrivateDisplay display{loop};
+    std::unique_ptr<RunningProgram> program;
+    std::optional<PrivateDisplay::Window> studio;
+};
+
+std::string counterName(const Page& page, std::string_view what) {
+    return fmt::format("{} {}", page.name, what);
+}
+
+/// Every page in silence, in turn.
+void Silence(benchmark::State& state, Renderer renderer, View view) {
+    StudioProgramRig rig(renderer, view);
+    rig.start();
+    rig.openStudio();
+    for (auto _ : state) {
+        double most = 0;
+        double mostFrames = 0;
+        double largestFrame = 0;
+        for (const Page& page : pages) {
+            rig.showPage(page);
+            // Only where LUMAQUINTREL_SCREENSHOTS asks for pictures.
+            rig.display.screenshot(fmt::format("{}-{}-{}", rendererNames[static_cast<std::size_t>(renderer)],
+                                               viewNames[static_cast<std::size_t>(view)], page.name));
+            const auto worst = rig.worstOfLooks();
+            state.counters[counterName(page, "%")] = worst.percentOfACore;
+            state.counters[counterName(page, "frames/s")] = worst.framesASecond;
+            state.counters[counterName(page, "largest frame px")] = worst.largestFramePixels;
+            most = std::max(most, worst.percentOfACore);
+            mostFrames = std::max(mostFrames, worst.framesASecond);
+            largestFrame = std::max(largestFrame, worst.largestFramePixels);
+        }
+        state.counters["most %"] = most;
+        state.counters["most frames/s"] = mostFrames;
+        state.counters["largest frame px"] = largestFrame;
+    }
+    state.counters["open MB"] = residentMegabytes(rig.program->pid());
+}
+
+/// A tone playing, on every page in turn: the Equalizer page shows its live spectrum.
+void Tone(benchmark::State& state, Renderer renderer) {
+    StudioProgramRig rig(renderer, View::wave);
+    const TonePlayer player(rig.server, {.frequency = 440});
+    rig.start();
+    rig.openStudio();
+    for (auto _ : state) {
+        double mostElsewhere = 0;
+        for (const Page& page : pages) {
+            rig.showPage(page);
+            const auto worst = rig.worstOfLooks();
+            state.counters[counterName(page, "%")] = worst.percentOfACore;
+            state.counters[counterName(page, "frames/s")] = worst.framesASecond;
+            state.counters[counterName(page, "largest frame px")] = worst.largestFramePixels;
+            if (&page != &pages.front())
+                mostElsewhere = std::max(mostElsewhere, worst.percentOfACore);
+        }
+        state.counters["other pages most %"] = mostElsewhere;
+    }
+    state.counters["open MB"] = residentMegabytes(rig.program->pid());
+}
+
+/// Resident memory with the Studio never opened, open on every page in turn (the most), and a while after it closed,
+/// with a tone playing throughout. Three openings.
+void Memory(benchmark::State& state, Renderer renderer) {
+    StudioProgramRig rig(renderer, View::wave);
+    const TonePlayer player(rig.server, {.frequency = 440});
+    rig.start();
+    const double before = residentMegabytes(rig.program->pid());
+    double open = 0;
+    double afterClose = 0;
+    for (auto _ : state) {
+        rig.openStudio();
+        for (const Page& page : pages) {
+            rig.showPage(page);
+            open = std::max(open, residentMegabytes(rig.program->pid()));
+        }
+        rig.closeStudio();
+        rig.wait(settling);
+        afterClose = std::max(afterClose, residentMegabytes(rig.program->pid()));
+    }
+    state.counters["before MB"] = before;
+    state.counters["open MB"] = open;
+    state.counters["after close MB"] = afterClose;
+    state.counters["growth MB"] = afterClose - before;
+}
+
+/// From the request to show the Studio to its first frame on screen, as the program logs it, each time with a new
+/// home, so that no cache of compiled QML or shaders is there.
+void FirstAppearance(benchmark::State& state, Renderer renderer) {
+    double slowest = 0;
+    for (auto _ : state) {
+        StudioProgramRig rig(renderer, View::wave);
+        rig.start();
+        rig.openStudio();
+        const std::string line = rig.program->waitForLog("studio: first frame ");
+        const double milliseconds = std::stod(line);
+        slowest = std::max(slowest, milliseconds);
+        state.SetIterationTime(milliseconds / 1e3);
+    }
+    state.counters["slowest ms"] = slowest;
+}
+
+void registerAll() {
+    for (const Renderer renderer : {Renderer::chosen, Renderer::software}) {
+        const std::string_view rendererName = rendererNames[static_cast<std::size_t>(renderer)];
+        for (const View view : {View::wave, View::bars, View::stillWave}) {
+            benchmark::RegisterBenchmark(
+                fmt::format("Silence/{}/{}", rendererName, viewNames[static_cast<std::size_t>(view)]).c_str(), Silence,
+                renderer, view)
+                ->Iterations(1)
+                ->Unit(benchmark::kSecond);
+        }
+        benchmark::RegisterBenchmark(fmt::format("Tone/{}", rendererName).c_str(), Tone, renderer)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+        benchmark::RegisterBenchmark(fmt::format("Memory/{}", rendererName).c_str(), Memory, renderer)
+            ->Iterations(looks)
+            ->Unit(benchmark::kSecond);
+        benchmark::RegisterBenchmark(fmt::format("FirstAppearance/{}", rendererName).c_str(), FirstAppearance, renderer)
+            ->Iterations(looks)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+const bool registered = (registerAll(), true);
+
+}  // namespace
+}  // namespace lq

@@ -1,0 +1,58 @@
+#include "Lumaquintrel/App/ProgramTest.h"
+#include "Platform/Desktop/SceneGraphChoice.h"
+#include "support/Server/PrivateDisplay.h"
+
+namespace lq {
+namespace {
+
+/// On a private X display, whose OpenGL is Mesa's software rasterizer, as on a computer without a graphics driver.
+class ProgramRenderer : public ProgramTest {
+protected:
+    ProgramRenderer() {
+        display.addTo(environment);
+        // Qt's render loops log each frame, and say which loop they are.
+        environment["QT_LOGGING_RULES"] = "qt.scenegraph.time.renderloop.debug=true";
+    }
+
+    /// Opens the Studio through a second launch, and waits for its first frame.
+    void openStudio(RunningProgram& program) {
+        program.waitForLog("launch: finished");
+        EXPECT_EQ(launch().waitForExit(), 0);
+        program.waitForLog("studio: first frame");
+    }
+
+    /// The rest of the line that the program logged after `text`, which it has logged by the time its window is open.
+    static std::string loggedAfter(const std::string& log, const std::string& text) {
+        const auto found = log.find(text);
+        if (found == std::string::npos)
+            return "(not logged)";
+        const auto start = found + text.size();
+        return log.substr(start, log.find('\n', start) - start);
+    }
+
+    PrivateDisplay display{loop};
+};
+
+TEST_F(ProgramRenderer, OnASoftwareRasterizerTheStudioDrawsWithTheSoftwareSceneGraph) {
+    environment["QT_QUICK_BACKEND"] = "";
+    RunningProgram program = launch();
+    openStudio(program);
+    const std::string rasterizer = loggedAfter(program.log(), "Renderer: software scene graph, since OpenGL is ");
+    EXPECT_TRUE(isSoftwareRasterizer(rasterizer)) << program.log();
+    EXPECT_THAT(program.log(), testing::HasSubstr("with 'software' renderloop"));
+    EXPECT_EQ(program.quit(), 0);
+}
+
+TEST_F(ProgramRenderer, TheUsersOwnChoiceWins) {
+    environment["QT_QUICK_BACKEND"] = "";
+    environment["QSG_RHI_BACKEND"] = "opengl";
+    RunningProgram program = launch();
+    openStudio(program);
+    EXPECT_EQ(loggedAfter(program.log(), "Renderer: as the environment asks, "), "QSG_RHI_BACKEND=opengl");
+    EXPECT_THAT(program.log(), testing::Not(testing::HasSubstr("with 'software' renderloop")));
+    EXPECT_THAT(program.log(), testing::HasSubstr("frame rendered in"));
+    EXPECT_EQ(program.quit(), 0);
+}
+
+}  // namespace
+}  // namespace lq
