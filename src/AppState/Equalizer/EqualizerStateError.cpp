@@ -1,6 +1,7 @@
 #include "AppState/Equalizer/EqualizerStateError.h"
 
 #include "AppState/Equalizer/EqualizerState.h"
+#include "Platform/Text/OutsideName.h"
 
 #include <fmt/format.h>
 
@@ -48,7 +49,7 @@ EqualizerStateError EqualizerStateError::invalidDeviceProfile(std::string_view d
 }
 
 EqualizerStateError EqualizerStateError::duplicatePresetName(std::string_view name) {
-    return EqualizerStateError{fmt::format("A preset named “{}” already exists.", name)};
+    return EqualizerStateError{fmt::format("A preset named “{}” already exists.", cleanedName(name))};
 }
 
 EqualizerStateError EqualizerStateError::invalidBuiltInPreset(std::string_view id) {

@@ -2,11 +2,13 @@
 
 #include "AppState/Preferences/StoredJson.h"
 #include "AppState/Rules/KeyList.h"
+#include "AppState/Rules/ShownName.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 namespace lq {
 namespace {
@@ -48,7 +50,7 @@ std::optional<std::string> AppVolumeLoadOutcome::message() const {
     std::vector<std::string> repairs;
     if (!discardedKeys.empty()) {
         repairs.push_back(fmt::format("{} app volume(s) were unreadable and reset: {}", discardedKeys.size(),
-                                      fmt::join(discardedKeys, ", ")));
+                                      fmt::join(discardedKeys | std::views::transform(shownName), ", ")));
     }
     if (everythingElseWasReset)
         repairs.emplace_back("the Other apps level was unreadable and reset to 100%");

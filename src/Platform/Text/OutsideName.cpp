@@ -95,16 +95,23 @@ std::u32string cut(std::u32string values, std::size_t longest) {
     // A character is one or more scalars, so only a name of more scalars can be too long.
     if (values.size() <= longest)
         return values;
-    const std::string text = utf8Of(values);
-    std::size_t counted = 0;
-    for (const std::string_view character : graphemes(text)) {
-        if (isBidiControl(firstCodePoint(character).value))
-            continue;
-        if (counted++ == longest)
-            return withoutControls(
-                std::string_view{text}.substr(0, static_cast<std::size_t>(character.data() - text.data())));
+    // Whether a character ends before a scalar depends on that scalar and those before it, never on any after, so a
+    // beginning of the name is split as the whole is, but for its last character. A name of a megabyte is split
+    // only as far as the cut, then.
+    for (std::size_t scalars = 4 * (longest + 1);; scalars *= 2) {
+        const bool isWhole = scalars >= values.size();
+        const std::string text = utf8Of(std::u32string_view{values}.substr(0, scalars));
+        std::size_t counted = 0;
+        for (const std::string_view character : graphemes(text)) {
+            if (isBidiControl(firstCodePoint(character).value))
+                continue;
+            if (counted++ == longest)
+                return withoutControls(
+                    std::string_view{text}.substr(0, static_cast<std::size_t>(character.data() - text.data())));
+        }
+        if (isWhole)
+            return values;
     }
-    return values;
 }
 
 /// Drops each opening without its ending and each ending without its opening. An isolate's ending also ends the

@@ -63,6 +63,17 @@ TEST(OutsideName, IsCutToItsLengthInWholeCharacters) {
     // An isolate whose ending is cut off goes too.
     EXPECT_EQ(cleanedName(joined({"ab", fsi, "cdef", pdi}), 4), "abcd");
 
+    // Characters of many scalars each, so that the cut lies far beyond as many scalars as it keeps characters.
+    std::string heavy;
+    for (int letter = 0; letter < 3; ++letter) {
+        heavy += "e";
+        for (int accent = 0; accent < 1'000; ++accent)
+            heavy += "\u0301";
+    }
+    const std::string firstTwo = heavy.substr(0, 2 * (1 + 2'000));
+    EXPECT_EQ(cleanedName(heavy, 2), firstTwo);
+    EXPECT_EQ(graphemeCount(cleanedName(heavy, 2)), 2);
+
     std::string huge;
     for (int repeat = 0; repeat < 25'000; ++repeat)
         huge += "Ab\u202E\n";

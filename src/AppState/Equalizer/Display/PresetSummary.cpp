@@ -1,6 +1,7 @@
 #include "AppState/Equalizer/Display/PresetSummary.h"
 
 #include "AppState/Equalizer/Display/SignedDecibels.h"
+#include "AppState/Rules/ShownName.h"
 
 #include <fmt/format.h>
 
@@ -39,7 +40,7 @@ std::vector<std::string> deviceNamesUsing(std::string_view presetID, const std::
     std::vector<std::string> names;
     for (const DeviceProfile& profile : profiles) {
         if (profile.presetId == presetID && profile.deviceUID != currentDeviceUID)
-            names.push_back(profile.deviceName);
+            names.push_back(shownName(profile.deviceName));
     }
     return names;
 }

@@ -1,9 +1,12 @@
 #include "AppState/Equalizer/Editing/DraftReplacedNotice.h"
 
+#include "AppState/Rules/ShownName.h"
+
 namespace lq {
 
 std::string DraftReplacedNotice::message() const {
-    return oldSourceName ? "Your " + *oldSourceName + " edits were replaced." : "Your earlier edits were replaced.";
+    return oldSourceName ? "Your " + shownName(*oldSourceName) + " edits were replaced."
+                         : "Your earlier edits were replaced.";
 }
 
 bool DraftReplacedNotice::hasSettled(const std::optional<DraftReplacedNotice>& captured,

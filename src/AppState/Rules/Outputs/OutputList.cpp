@@ -1,6 +1,7 @@
 #include "AppState/Rules/Outputs/OutputList.h"
 
 #include "AppState/Rules/Outputs/NameOrder.h"
+#include "AppState/Rules/ShownName.h"
 
 #include <map>
 
@@ -18,7 +19,7 @@ State stateOf(OutputDevicePicker::RowState state) {
 
 Row awayRow(const DeviceProfile& profile) {
     return {.uid = profile.deviceUID,
-            .name = profile.deviceName,
+            .name = shownName(profile.deviceName),
             .state = State::away,
             .presetID = profile.presetId,
             .hasOwnPreset = true,

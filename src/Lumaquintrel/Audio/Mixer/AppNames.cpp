@@ -1,5 +1,6 @@
 #include "Lumaquintrel/Audio/Mixer/AppNames.h"
 
+#include "AppState/Rules/ShownName.h"
 #include "Platform/Audio/AudioSystem.h"
 
 namespace lq {
@@ -14,7 +15,8 @@ AppDescription AppNames::describe(const std::string& key) {
         if (const std::string name = audio_.get(process, property::name).valueOr(""); !name.empty())
             return {processNames_[key] = name};
     }
-    return {key};
+    // A key kept in the preferences may hold anything.
+    return {shownName(key)};
 }
 
 }  // namespace lq

@@ -1,5 +1,6 @@
 #include "Lumaquintrel/Studio/Devices/DevicesPagePresenter.h"
 
+#include "AppState/Rules/ShownName.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
 #include "Lumaquintrel/Studio/Devices/DevicesWords.h"
@@ -75,7 +76,7 @@ void DevicesPagePresenter::publish() {
 
     std::vector<DevicesPresetItem> presets;
     for (const EqualizerPreset& preset : audio().presets())
-        presets.push_back({.key = toQt(preset.id), .name = toQt(preset.name)});
+        presets.push_back({.key = toQt(preset.id), .name = toQt(shownName(preset.name))});
     presets_.setRows(presets);
     Q_EMIT changed();
 }
@@ -129,7 +130,7 @@ DevicesOutputItem DevicesPagePresenter::itemOf(const OutputList::Row& row,
         item.presetTitle = toQt(audio().presetName(row.presetID));
         return item;
     }
-    item.presetTitle = toQt(preset->name);
+    item.presetTitle = toQt(shownName(preset->name));
     item.hasCurve = true;
     item.curve = preset->mode == EqualizerPresetMode::parametric
                      ? StudioCurves::response(preset->bands, audio().sampleRate())

@@ -2,11 +2,11 @@
 
 #include "AppState/Equalizer/BuiltInPresets.h"
 #include "AppState/Equalizer/Editing/SavedPresetEdit.h"
+#include "AppState/Rules/ShownName.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/Studio/Shell/Navigation/StudioNavigationModel.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/StudioContext.h"
 #include "Lumaquintrel/Studio/Shell/Window/StudioNativeWindow.h"
-#include "Platform/Text/OutsideName.h"
 
 namespace lq {
 namespace {
@@ -29,7 +29,7 @@ bool EqualizerPagePresenter::isDraftShown() const {
 }
 
 QString EqualizerPagePresenter::title() const {
-    return toQt(cleanedName(audio().presetName(audio().selectedPresetID())));
+    return toQt(shownName(audio().presetName(audio().selectedPresetID())));
 }
 
 QString EqualizerPagePresenter::markText() const {
@@ -52,7 +52,7 @@ bool EqualizerPagePresenter::showsRevert() const {
 
 QString EqualizerPagePresenter::revertHelp() const {
     if (audio().isDraftSelected())
-        return toQt("Throw away these changes and go back to " + audio().state().draftSourceName());
+        return toQt("Throw away these changes and go back to " + shownName(audio().state().draftSourceName()));
     return "Put this preset back to how it was when you selected it";
 }
 
@@ -69,7 +69,7 @@ bool EqualizerPagePresenter::isGraphic() const {
 }
 
 QString EqualizerPagePresenter::conversionTitle() const {
-    return toQt("Convert “" + cleanedName(audio().presetName(audio().selectedPresetID())) + "” to parametric?");
+    return toQt("Convert “" + shownName(audio().presetName(audio().selectedPresetID())) + "” to parametric?");
 }
 
 QString EqualizerPagePresenter::conversionMessage() const {
@@ -80,13 +80,13 @@ QString EqualizerPagePresenter::conversionMessage() const {
     if (selected->id == BuiltInPresets::draftPresetID)
         return toQt(message + "Only this edited copy converts. Every other preset is untouched, and ⌘Z straight "
                               "afterwards undoes it. Once you edit a filter, it cannot go back to faders.");
-    const std::string name = cleanedName(selected->name);
+    const std::string name = shownName(selected->name);
     message += "“" + name + "” itself is untouched. The parametric version continues as “" +
                SavedPresetEdit::editedName(name) + "”";
     if (!findPreset(audio().presets(), BuiltInPresets::draftPresetID))
         return toQt(message + ". No other preset is affected.");
     const EqualizerPreset* source = audio().state().draftSourcePreset();
-    const std::string replaced = source ? "your " + cleanedName(source->name) + " edits" : "your earlier edits";
+    const std::string replaced = source ? "your " + shownName(source->name) + " edits" : "your earlier edits";
     return toQt(message + " and replaces " + replaced + "; ⌘Z straight afterwards brings them back.");
 }
 

@@ -2,6 +2,7 @@
 
 #include "AppState/Equalizer/BuiltInPresets.h"
 #include "AppState/Equalizer/Display/PresetOrder.h"
+#include "AppState/Rules/ShownName.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
 #include "Lumaquintrel/Studio/Equalizer/Presets/PresetDrag.h"
@@ -10,7 +11,6 @@
 #include "Lumaquintrel/Studio/Shell/Shared/StudioPresetSections.h"
 #include "Lumaquintrel/Studio/Shell/Window/StudioNativeWindow.h"
 #include "Platform/Text/Folding.h"
-#include "Platform/Text/OutsideName.h"
 #include "Platform/Text/Strings.h"
 
 #include <utility>
@@ -68,7 +68,7 @@ void PresetListPresenter::relist() {
         for (EqualizerPreset& preset : section.presets) {
             // As shown: a name that came from a file before its import was cleaned may still hold anything.
             listed.push_back({.key = toQt(preset.id),
-                              .shownName = toQt(cleanedName(preset.name)),
+                              .shownName = toQt(shownName(preset.name)),
                               .foldedName = localizedLowercased(preset.name)});
             listed.back().preset = std::make_shared<const EqualizerPreset>(std::move(preset));
         }

@@ -1,6 +1,7 @@
 #include "Lumaquintrel/Studio/Presets/Import/PresetImport.h"
 
 #include "AppState/Equalizer/Files/PresetFileReader.h"
+#include "AppState/Rules/ShownName.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Platform/Text/Strings.h"
 
@@ -35,7 +36,7 @@ std::variant<Imported, StudioPageNotice> importFile(AudioController& audio, cons
         }
     } catch (const std::exception& failure) {
         const std::string_view why = failure.what();
-        return StudioPageNotice{.title = "Couldn’t import “" + fileName + "”",
+        return StudioPageNotice{.title = "Couldn’t import “" + shownName(fileName) + "”",
                                 .detail = std::string{why.empty() ? "Unknown error" : why},
                                 .offersImport = true};
     }

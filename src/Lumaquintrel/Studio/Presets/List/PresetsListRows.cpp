@@ -2,6 +2,7 @@
 
 #include "AppState/Catalog/AuditionRowOrder.h"
 #include "AppState/Equalizer/Display/PresetSummary.h"
+#include "AppState/Rules/ShownName.h"
 #include "Lumaquintrel/Studio/Presets/Page/PresetsPageFacts.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioCurves.h"
 #include "Platform/Text/Numbers.h"
@@ -71,7 +72,7 @@ std::vector<PresetsListRow> rows(const Input& input) {
 
     for (const StudioPresetSection& section : input.sections) {
         for (const EqualizerPreset& preset : section.presets) {
-            PresetsListRow row = rowOf(PresetsRowKind::preset, preset.id, preset.name);
+            PresetsListRow row = rowOf(PresetsRowKind::preset, preset.id, shownName(preset.name));
             if (input.presetRows) {
                 const PresetRowMemo::Shown& shown = input.presetRows->of(preset, input.sampleRate);
                 row.curve = shown.curve;

@@ -1,6 +1,7 @@
 #include "Lumaquintrel/Studio/Presets/Preview/PresetPreviewRules.h"
 
 #include "AppState/Equalizer/Display/PresetSummary.h"
+#include "AppState/Rules/ShownName.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/Studio/Presets/Page/PresetsPageFacts.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
@@ -12,14 +13,19 @@ namespace lq::PresetPreview {
 
 Facts factsOf(const AudioController& audio, const AuditionSubject& subject) {
     const EqualizerPreset* active = PresetsPageFacts::activePreset(audio);
-    return {.subject = subject,
-            .activePreset = active ? std::optional{*active} : std::nullopt,
-            .outputName = PresetsPageFacts::currentOutputName(audio),
-            .otherOutputs =
-                PresetSummary::deviceNamesUsing(subject.preset.id, audio.deviceProfiles(), audio.deviceUID()),
-            .heldPresetID = audio.hold().heldPresetID,
-            .isAuditioningBypass = audio.isAuditioningBypass(),
-            .isEqualizerInactive = audio.isEqualizerInactive()};
+    Facts facts{.subject = subject,
+                .activePreset = active ? std::optional{*active} : std::nullopt,
+                .outputName = PresetsPageFacts::currentOutputName(audio),
+                .otherOutputs =
+                    PresetSummary::deviceNamesUsing(subject.preset.id, audio.deviceProfiles(), audio.deviceUID()),
+                .heldPresetID = audio.hold().heldPresetID,
+                .isAuditioningBypass = audio.isAuditioningBypass(),
+                .isEqualizerInactive = audio.isEqualizerInactive()};
+    // The panel names these as the list does.
+    facts.subject.preset.name = shownName(facts.subject.preset.name);
+    if (facts.activePreset)
+        facts.activePreset->name = shownName(facts.activePreset->name);
+    return facts;
 }
 
 bool isActive(const Facts& facts) {

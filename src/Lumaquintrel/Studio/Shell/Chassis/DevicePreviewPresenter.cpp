@@ -1,5 +1,6 @@
 #include "Lumaquintrel/Studio/Shell/Chassis/DevicePreviewPresenter.h"
 
+#include "AppState/Rules/ShownName.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 
 namespace lq {
@@ -20,13 +21,14 @@ void DevicePreviewPresenter::relist() {
         if (!isCurrent && controller.hiddenOutputs().contains(device.uid))
             continue;
         const QString name = toQt(device.name);
-        rows.push_back({.key = toQt(device.uid),
-                        .name = name,
-                        .presetName = toQt(controller.presetName(controller.state().presetIDForDevice(device.uid))),
-                        .symbol = toQt(symbolName(controller.outputKind(device.uid, device.name))),
-                        .isCurrent = isCurrent,
-                        .isSwitching = switching == device.uid,
-                        .spokenName = isCurrent ? name + ", current output" : "Switch to " + name});
+        rows.push_back(
+            {.key = toQt(device.uid),
+             .name = name,
+             .presetName = toQt(shownName(controller.presetName(controller.state().presetIDForDevice(device.uid)))),
+             .symbol = toQt(symbolName(controller.outputKind(device.uid, device.name))),
+             .isCurrent = isCurrent,
+             .isSwitching = switching == device.uid,
+             .spokenName = isCurrent ? name + ", current output" : "Switch to " + name});
     }
     rows_.setRows(rows);
 }

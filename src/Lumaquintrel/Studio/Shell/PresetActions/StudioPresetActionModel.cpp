@@ -1,6 +1,7 @@
 #include "Lumaquintrel/Studio/Shell/PresetActions/StudioPresetActionModel.h"
 
 #include "AppState/Equalizer/BuiltInPresets.h"
+#include "AppState/Rules/ShownName.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/StudioContext.h"
 #include "Lumaquintrel/Studio/Shell/PresetActions/PresetExportDocument.h"
@@ -28,7 +29,7 @@ const EqualizerPreset* StudioPresetActionModel::deleting() const {
 
 QString StudioPresetActionModel::deleteButtonTitle() const {
     const EqualizerPreset* preset = deleting();
-    return preset ? toQt("Delete " + preset->name) : QString{};
+    return preset ? toQt("Delete " + shownName(preset->name)) : QString{};
 }
 
 QString StudioPresetActionModel::deleteMessage() const {
@@ -139,12 +140,12 @@ void StudioPresetActionModel::setError(std::optional<std::string> message) {
 }
 
 std::string StudioPresetActionModel::draftCopyExplanation(const std::optional<std::string>& sourceName) {
-    return (sourceName ? "An edited copy of " + *sourceName : std::string{"An edited copy"}) +
+    return (sourceName ? "An edited copy of " + shownName(*sourceName) : std::string{"An edited copy"}) +
            std::string{copyKeptText};
 }
 
 std::string StudioPresetActionModel::deleteConfirmationMessage(const EqualizerPreset& preset) {
-    std::string message = "Any output assigned to " + preset.name + " will use Flat instead.";
+    std::string message = "Any output assigned to " + shownName(preset.name) + " will use Flat instead.";
     if (preset.builtIn)
         message += " You can bring the built-in presets back with Restore Built-ins on the Presets page.";
     return message;

@@ -1,6 +1,8 @@
 #include "Lumaquintrel/Studio/Shell/Sheets/PresetSheetPresenter.h"
 
+#include "AppState/Rules/ShownName.h"
 #include "Lumaquintrel/Audio/AudioController.h"
+#include "Platform/Text/OutsideName.h"
 
 #include <fmt/format.h>
 
@@ -19,12 +21,13 @@ QString PresetSheetPresenter::curveSummary() const {
                               ? fmt::format("Parametric · {} filters", audio().bands().size())
                               : "Graphic · 10 bands";
     if (const auto source = audio().draftEditedFromName(); source && audio().isDraftSelected())
-        summary += " · from " + *source;
+        summary += " · from " + shownName(*source);
     return toQt(summary);
 }
 
 QString PresetSheetPresenter::presetName(const QString& id) const {
-    return toQt(audio().presetName(id.toStdString()));
+    // The text to start from is the name as the list shows it, without the fallback of a name that shows nothing.
+    return toQt(cleanedName(audio().presetName(id.toStdString())));
 }
 
 void PresetSheetPresenter::save(const QString& name) {
