@@ -129,7 +129,6 @@ int runApplication(int argumentCount, char** arguments) {
         .loginItem = std::make_shared<AutostartLoginItem>(Bundle::executable()),
         .makeUpdater = updaterOfThisBuild(loop, lifecycle),
         .crashSources = {.reportsFolder = reportsFolder, .image = image, .diagnostics = &hangs},
-        .holdsInstanceLock = instance->holdsLock(),
         .isStartedAtLogin = isStartedAtLogin,
     });
     return lifecycle.run();
