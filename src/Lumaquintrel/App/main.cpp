@@ -108,7 +108,7 @@ int runApplication(int argumentCount, char** arguments) {
     QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &hangWatch, [&] { hangs.workEnded(); });
     const Subscription laterLaunches = instance->onLaterLaunch([&] { lifecycle.reopenRequested(); });
 
-    FilePreferences preferences(FilePreferences::defaultPath(applicationIdentifier));
+    FilePreferences preferences(FilePreferences::defaultPath(applicationIdentifier), &loop);
     const auto audio = makePipeWireAudioSystem(loop);
     LogindSleepMonitor sleep;
     BusDesktopSettings desktopSettings;
