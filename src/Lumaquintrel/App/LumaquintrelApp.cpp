@@ -33,10 +33,9 @@ std::optional<EqualizerStateStore> settingsFile() {
     }
 }
 
-/// Only a copy without the lock has to look: the lock keeps every other copy out.
+/// Also a copy that holds the lock looks: one that runs without it (the lock was a folder, or the disk full) lets a
+/// later copy take it.
 bool anotherCopyRuns(const SystemServices& system) {
-    if (system.holdsInstanceLock)
-        return false;
     const std::optional<ProcessID> other = system.audio.anotherCopy();
     if (other)
         log.notice("launch: another copy (process {}) runs, and keeps the shortcut and the sound", *other);
@@ -63,12 +62,9 @@ void logNotice(const std::optional<StudioNotice>& notice) {
 LumaquintrelApp::LumaquintrelApp(const SystemServices& system)
     : system_(system),
       audio_(system.scheduler, system.audio, system.preferences,
-             {.stateStore = settingsFile(),
-              .looksForAnotherCopy = !system.holdsInstanceLock,
-              .buildIdentity = buildIdentity()},
+             {.stateStore = settingsFile(), .looksForAnotherCopy = true, .buildIdentity = buildIdentity()},
              appDesktopServices(system.workspace, appDirectory_, system.scheduler, system.crashSources.reportsFolder)),
-      launchAtLogin_(system.scheduler, system.loginItem),
-      globalHotkey_(system.hotkeys, system.preferences, anotherCopyRuns(system)),
+      launchAtLogin_(system.scheduler, system.loginItem), globalHotkey_(system.hotkeys, system.preferences, false),
       autoEqCatalog_(system.scheduler, Bundle::resources()), welcome_(audio_, system.audio, system.preferences),
       updates_(static_cast<bool>(system.makeUpdater), system.makeUpdater),
       usage_(system.scheduler, system.preferences, {.crashSources = system.crashSources}),
@@ -207,6 +203,10 @@ void LumaquintrelApp::launch() {
     // After the usage side, which notes that the sound has settled.
     on(audio_.onSoundSettled, [this] { welcome_.showUsageAskIfDue(); });
     welcome_.launch();
+    // After the start of the sound, whose path looked for another copy's nodes just as this does: one that started at
+    // the same moment has them on the server by now, which it had not while this was being made.
+    if (!anotherCopyRuns(system_))
+        globalHotkey_.registerStored();
     // The first run may have opened it already.
     trayless_.emplace(system_.scheduler, system_.tray, system_.isStartedAtLogin, [this] {
         if (!studio_.window())

@@ -14,6 +14,14 @@ constexpr Logger log{"app"};
 constexpr Duration patienceWithOtherCopy = 2s;
 constexpr Duration retryInterval = 20ms;
 
+/// Only a pipe in a folder that no other user may enter or own is asked: anyone else's would stop this launch.
+bool askToComeForward(const std::filesystem::path& channelFile) {
+    if (SingleInstanceLock::refusalOfFolder(channelFile.parent_path()) || !ReopenChannel::request(channelFile))
+        return false;
+    log.info("launch: already running, and asked to come forward");
+    return true;
+}
+
 }  // namespace
 
 std::optional<SingleInstance> SingleInstance::claim(Scheduler& scheduler) {
@@ -25,28 +33,30 @@ std::optional<SingleInstance> SingleInstance::claim(Scheduler& scheduler) {
     // A copy that holds the lock but does not listen is either starting or quitting, so both are tried again.
     for (const Instant start = scheduler.now(); scheduler.now() - start < patienceWithOtherCopy;) {
         SingleInstanceLock::Outcome outcome = SingleInstanceLock::acquire(lockFile, ::getpid());
-        if (auto* lock = std::get_if<SingleInstanceLock>(&outcome)) {
-            SingleInstance instance;
-            instance.lock_ = std::move(*lock);
-            instance.channel_ = ReopenChannel::listen(channelFile);
-            return instance;
-        }
-        if (const auto* unavailable = std::get_if<SingleInstanceLock::Unavailable>(&outcome)) {
-            // A copy that runs may still listen, and what the lock cannot tell the server's nodes tell later.
-            if (ReopenChannel::request(channelFile)) {
-                log.info("launch: already running, and asked to come forward");
+        if (std::holds_alternative<SingleInstanceLock::HeldElsewhere>(outcome)) {
+            if (askToComeForward(channelFile))
                 return std::nullopt;
-            }
-            log.error("launch: running without the instance lock: {}", unavailable->reason);
-            SingleInstance instance;
-            instance.channel_ = ReopenChannel::listen(channelFile);
-            return instance;
+            scheduler.blockFor(retryInterval);
+            continue;
         }
-        if (ReopenChannel::request(channelFile)) {
-            log.info("launch: already running, and asked to come forward");
+        // Also with the lock: a copy that runs without it (where it was a folder, or the disk was full) lets this one
+        // take it, and listens all the same.
+        if (askToComeForward(channelFile))
             return std::nullopt;
+        SingleInstance instance;
+        if (auto* lock = std::get_if<SingleInstanceLock>(&outcome))
+            instance.lock_ = std::move(*lock);
+        else
+            log.error("launch: running without the instance lock: {}",
+                      std::get<SingleInstanceLock::Unavailable>(outcome).reason);
+        // What the lock cannot tell, the server's nodes tell later.
+        if (!SingleInstanceLock::refusalOfFolder(channelFile.parent_path())) {
+            instance.channel_ = ReopenChannel::listen(channelFile);
+            // One that started at the same moment listens already.
+            if (!instance.channel_ && askToComeForward(channelFile))
+                return std::nullopt;
         }
-        scheduler.blockFor(retryInterval);
+        return instance;
     }
     log.notice("launch: already running, but it does not answer");
     return std::nullopt;

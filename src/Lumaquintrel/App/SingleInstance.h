@@ -17,9 +17,6 @@ public:
     /// a copy that listens is asked all the same, and otherwise the application runs without the lock.
     [[nodiscard]] static std::optional<SingleInstance> claim(Scheduler& scheduler);
 
-    /// False where the lock could not even be tried, so that another copy may be running after all.
-    [[nodiscard]] bool holdsLock() const { return lock_.has_value(); }
-
     /// Makes the call from Qt's loop when the application is launched again. It must not outlive this object.
     Subscription onLaterLaunch(std::function<void()> call);
 

@@ -34,8 +34,6 @@ struct SystemServices {
     UpdateController::MakeUpdater makeUpdater;
     /// Where this run's crashes leave their reports, and where its hangs are told.
     CrashSources crashSources;
-    /// False where the instance lock could not be taken, so that another copy may be running.
-    bool holdsInstanceLock = true;
     /// The login item opened it, rather than the user.
     bool isStartedAtLogin = false;
 };

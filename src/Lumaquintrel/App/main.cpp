@@ -110,7 +110,7 @@ int runApplication(int argumentCount, char** arguments) {
     QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &hangWatch, [&] { hangs.workEnded(); });
     const Subscription laterLaunches = instance->onLaterLaunch([&] { lifecycle.reopenRequested(); });
 
-    FilePreferences preferences(FilePreferences::defaultPath(applicationIdentifier));
+    FilePreferences preferences(FilePreferences::defaultPath(applicationIdentifier), &loop);
     const auto audio = makePipeWireAudioSystem(loop);
     LogindSleepMonitor sleep;
     BusDesktopSettings desktopSettings;
@@ -131,7 +131,6 @@ int runApplication(int argumentCount, char** arguments) {
         .loginItem = std::make_shared<AutostartLoginItem>(Bundle::executable()),
         .makeUpdater = updaterOfThisBuild(loop, lifecycle),
         .crashSources = {.reportsFolder = reportsFolder, .image = image, .diagnostics = &hangs},
-        .holdsInstanceLock = instance->holdsLock(),
         .isStartedAtLogin = isStartedAtLogin,
     });
     return lifecycle.run();

@@ -23,11 +23,10 @@ std::optional<HotkeyFailure> failureOf(HotkeyStatus status, const GlobalHotkeyCo
 
 }  // namespace
 
-GlobalHotkeyController::GlobalHotkeyController(HotkeyService& service, Preferences& preferences,
-                                               bool anotherCopyHoldsIt)
+GlobalHotkeyController::GlobalHotkeyController(HotkeyService& service, Preferences& preferences, bool registersNow)
     : service_(service), store_{preferences}, configuration_(store_.load()),
       presses_(service.pressed.connect([this] { onPressed(); })) {
-    if (!anotherCopyHoldsIt)
+    if (registersNow)
         registerStored();
 }
 

@@ -11,9 +11,9 @@ namespace lq {
 /// Failures are published, never thrown.
 class GlobalHotkeyController {
 public:
-    /// Registers the stored shortcut, unless another copy of the application runs, which holds it. Both references must
-    /// outlive it.
-    GlobalHotkeyController(HotkeyService& service, Preferences& preferences, bool anotherCopyHoldsIt = false);
+    /// Registers the stored shortcut, or with `registersNow` false leaves that to `registerStored`, for when another
+    /// copy of the application may hold it. Both references must outlive it.
+    GlobalHotkeyController(HotkeyService& service, Preferences& preferences, bool registersNow = true);
     ~GlobalHotkeyController() { service_.unregisterHotkey(); }
 
     Signal<> changed;
@@ -31,8 +31,9 @@ public:
     void suspend();
     void resume();
 
-private:
     void registerStored();
+
+private:
     void store(const GlobalHotkeyConfiguration& wanted);
     void fallBack(HotkeyFailure failure);
     void registerHotkey(const GlobalHotkeyConfiguration& wanted,

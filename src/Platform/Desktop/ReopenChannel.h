@@ -11,10 +11,12 @@ namespace lq {
 /// a display nor a session bus.
 class ReopenChannel {
 public:
-    /// For the one running copy; replaces whatever is at `path`. Requests are kept from now on until they are taken.
+    /// For the one running copy. None when another copy listens at `path` already, whose pipe is left as it is; what
+    /// is there and not a pipe of this user's is replaced. Requests are kept from now on until they are taken.
     [[nodiscard]] static std::optional<ReopenChannel> listen(const std::filesystem::path& path);
 
-    /// For a later launch. False when nobody listens at `path`.
+    /// For a later launch. False when nobody listens at `path`, or when it is not a pipe of this user's own that no
+    /// other user may open.
     [[nodiscard]] static bool request(const std::filesystem::path& path);
 
     /// Readable while there are requests.

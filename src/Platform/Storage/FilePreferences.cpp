@@ -54,8 +54,8 @@ std::filesystem::path FilePreferences::defaultPath(std::string_view folderName) 
     return Folders::configuration() / folderName / "preferences.json";
 }
 
-FilePreferences::FilePreferences(std::filesystem::path path)
-    : path_(std::move(path)), contents_(std::make_unique<Contents>()) {
+FilePreferences::FilePreferences(std::filesystem::path path, Scheduler* scheduler)
+    : path_(std::move(path)), scheduler_(scheduler), contents_(std::make_unique<Contents>()) {
     try {
         contents_->stored = readOrSetAside(linkedFile(path_)).value_or(Json::object());
     } catch (const FileError& error) {
@@ -76,7 +76,11 @@ bool FilePreferences::setValue(std::string_view key, Json newValue) {
     if (contents_->unsaved.empty() && oldValue == newValue && oldValue.is_number_float() == newValue.is_number_float())
         return true;
     contents_->unsaved.insert_or_assign(std::string{key}, std::move(newValue));
+    return writeUnsaved();
+}
 
+bool FilePreferences::writeUnsaved() {
+    retry_.cancel();
     try {
         // Where the file has been lost or damaged since it was read, what is known here is the best there is.
         const std::filesystem::path file = linkedFile(path_);
@@ -93,6 +97,9 @@ bool FilePreferences::setValue(std::string_view key, Json newValue) {
         return true;
     } catch (const FileError& error) {
         logger.error("save failed: {}", error.what());
+        // Space comes back without a word, and a kill before the next change would lose this one.
+        if (scheduler_)
+            retry_ = scheduler_->after(retryDelay, [this] { writeUnsaved(); });
         return false;
     }
 }

@@ -151,16 +151,31 @@ void removeAbandonedTemporaries(const fs::path& folder) {
 }  // namespace
 
 FileStamp writeFileAtomically(const fs::path& path, std::string_view bytes, mode_t newFileMode) {
+    return writeFileAtomically(path, bytes, newFileMode, {});
+}
+
+FileStamp writeFileAtomically(const fs::path& path, std::string_view bytes, mode_t newFileMode,
+                              const std::function<void()>& beforeReplacing) {
     const fs::path folder = folderOf(path);
     const auto [file, temporary] = createTemporary(path, newFileMode);
-    copyPermissions(path, file);
-    struct stat written {};
-    if (!writeAll(file, bytes) || ::fsync(file.get()) != 0 || ::fstat(file.get(), &written) != 0 ||
-        ::rename(temporary.c_str(), path.c_str()) != 0) {
-        const std::error_code error = lastSystemError();
+    const auto fail = [&](std::error_code error) {
         ::unlink(temporary.c_str());
         throw FileError(path, "saved", error);
+    };
+    if (!writeAll(file, bytes) || ::fsync(file.get()) != 0)
+        fail(lastSystemError());
+    if (beforeReplacing) {
+        try {
+            beforeReplacing();
+        } catch (...) {
+            ::unlink(temporary.c_str());
+            throw;
+        }
     }
+    copyPermissions(path, file);
+    struct stat written {};
+    if (::fstat(file.get(), &written) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0)
+        fail(lastSystemError());
     flushFolder(folder);
     removeAbandonedTemporaries(folder);
     return stampFrom(written);

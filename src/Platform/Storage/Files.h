@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,12 @@ inline constexpr mode_t sharedFileMode = 0666;  // Narrowed by the user's umask.
 /// `newFileMode`. A symbolic link at `path` is replaced, never followed.
 FileStamp writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                               mode_t newFileMode = privateFileMode);
+
+/// The same, calling `beforeReplacing` once the new bytes are safely on disk and just before they take the old file's
+/// place, so that a write that fails for want of space has changed nothing there. What it throws ends the write. The
+/// permissions kept are those of what is at `path` after it.
+FileStamp writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, mode_t newFileMode,
+                              const std::function<void()>& beforeReplacing);
 
 /// Where a file that is kept behind symbolic links (a settings file in a folder of the user's own, for example) is to
 /// be read, replaced and set aside: at the end of its links, when that is a regular file or nothing yet; otherwise at

@@ -162,6 +162,30 @@ TEST_F(SettingsFile, AFileChangedFromOutsideIsSetAsideBeforeItIsReplaced) {
     EXPECT_EQ(contentsOf(store.save(state).value()), theirs);
 }
 
+TEST_F(SettingsFile, AFileChangedFromOutsideStaysInItsPlaceWhenThereIsNoRoomForTheSave) {
+    store.save(state);
+    const std::string theirs = EqualizerStateCodec::encode(BuiltInPresets::defaultState());
+    folder.write("state.json", theirs);
+    const auto saveWithNoRoom = [&] {
+        const rlimit noCore{0, 0};
+        const rlimit room{100, 100};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::setrlimit(RLIMIT_FSIZE, &room);
+        std::signal(SIGXFSZ, SIG_IGN);
+        try {
+            store.save(state, now);
+        } catch (const FileError&) {
+            ::_exit(7);
+        }
+    };
+    EXPECT_EXIT(saveWithNoRoom(), ExitedWithCode(7), "");
+    EXPECT_EQ(contentsOf(store.fileURL()), theirs);
+    EXPECT_THAT(folder.names(), ElementsAre("state.json"));
+
+    EXPECT_EQ(contentsOf(store.save(state, now).value()), theirs) << "once there is room";
+    EXPECT_EQ(std::get<Store::Loaded>(store.load(now)).state, state);
+}
+
 TEST_F(SettingsFile, AFileBehindALinkIsReadReplacedAndSetAsideWhereTheLinkLeads) {
     const auto kept = folder.write("dotfiles/lumaquintrel/state.json", EqualizerStateCodec::encode(state));
     create_symlink("dotfiles/lumaquintrel/state.json", store.fileURL());

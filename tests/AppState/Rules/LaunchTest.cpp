@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -81,6 +82,19 @@ TEST(SingleInstanceLock, NoOtherUserCanHoldItAndNoLinkIsFollowed) {
         EXPECT_FALSE(std::get<SingleInstanceLock::Unavailable>(SingleInstanceLock::acquire(refused, 3)).reason.empty());
     }
     EXPECT_EQ(contentsOf(victim), "precious");
+}
+
+TEST(SingleInstanceLock, AnEarlierVersionThatStillHoldsItsOldFileIsNotLockedOut) {
+    const TemporaryFolder folder;
+    const fs::path old = folder.write("old/instance.lock", std::to_string(::getpid()) + "\n");
+    fs::permissions(old,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(old.parent_path(), fs::perms::owner_all);
+    const FileDescriptor earlierVersion{::open(old.c_str(), O_RDWR | O_CLOEXEC)};
+    ASSERT_EQ(::flock(earlierVersion.get(), LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_EQ(std::get<HeldElsewhere>(SingleInstanceLock::acquire(old, 2)).processID, ::getpid());
+    EXPECT_EQ(contentsOf(old), std::to_string(::getpid()) + "\n");
 }
 
 TEST(PerformanceRunPaths, NothingLeadsOutOfTheTemporaryFolder) {

@@ -19,7 +19,7 @@ TEST(StudioNotice, EachSourceShowsOnceThoseAboveItAreGone) {
         std::string_view title;
         std::optional<Action> action;
     };
-    Sources sources{"", "b", "c", "d", "e", "f", "g", "h"};
+    Sources sources{"", "b", "c", "d", "e", "f", "g", "h", "i"};
     for (const auto& [source, title, action] : {
              Step{&Sources::audioStopped, "Audio stopped", Action::restartAudio},
              Step{&Sources::waitingForSound, "Equalizer paused", Action::openSystemAudioSettings},
@@ -29,6 +29,7 @@ TEST(StudioNotice, EachSourceShowsOnceThoseAboveItAreGone) {
              Step{&Sources::recovering, "Audio interrupted"},
              Step{&Sources::settingsNotSaved, "Settings not saved"},
              Step{&Sources::settingsUnreadable, "Saved settings not readable", Action::showSavedSettings},
+             Step{&Sources::settingsChangedOutside, "Saved settings changed by another app", Action::showSavedSettings},
          }) {
         const auto notice =
             StudioNotice::choose(sources, {.canShowSavedSettings = true, .canRestartAudio = true}).value();

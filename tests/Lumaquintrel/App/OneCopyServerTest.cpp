@@ -4,6 +4,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
 
 namespace lq {
 namespace {
@@ -33,6 +38,62 @@ TEST_F(ProgramCopies, WhereTheLockCannotBeTakenASecondLaunchStillBringsTheFirstF
     first.waitForLog("studio: shown");
     EXPECT_TRUE(hears(speakers, presetDB));
     EXPECT_EQ(first.quit(), 0);
+}
+
+TEST_F(ProgramCopies, ACopyThatRunsWithoutTheLockIsFoundByOneThatTakesItLater) {
+    fs::create_directories(folder() / "instance.lock");
+    RunningProgram first = launch();
+    first.waitForLog("shortcut: registered");
+    ASSERT_TRUE(hears(speakers, presetDB));
+    fs::remove(folder() / "instance.lock");
+
+    EXPECT_EQ(launch().waitForExit(), 0) << "asked the first to come forward";
+    first.waitForLog("studio: shown");
+
+    // Nor does one that cannot reach it build a path of its own, although it holds the lock.
+    fs::remove(folder() / "instance.reopen");
+    RunningProgram second = launch();
+    second.waitForLog("builds no path");
+    EXPECT_TRUE(hears(speakers, presetDB));
+    EXPECT_THAT(second.log(), Not(HasSubstr("Another app")));
+    EXPECT_EQ(second.quit(), 0);
+    EXPECT_TRUE(hears(speakers, presetDB));
+    EXPECT_EQ(first.quit(), 0);
+}
+
+TEST_F(ProgramCopies, OfCopiesStartedAtTheSameMomentOneRunsAndTheOthersBringItForward) {
+    fs::create_directories(folder() / "instance.lock");
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        RunningProgram first = launch();
+        RunningProgram second = launch();
+        RunningProgram third = launch();
+        const std::array copies{&first, &second, &third};
+        for (RunningProgram* copy : copies) {
+            copy->waitFor("it hands over or finishes its launch", [&] {
+                return !copy->isRunning() || copy->log().find("launch: finished") != std::string::npos;
+            });
+        }
+        EXPECT_EQ(std::ranges::count_if(copies, [](RunningProgram* copy) { return copy->isRunning(); }), 1);
+        for (RunningProgram* copy : copies)
+            EXPECT_EQ(copy->isRunning() ? copy->quit() : copy->waitForExit(), 0);
+    }
+}
+
+TEST_F(ProgramCopies, APipeInAnotherUsersFolderCannotStopTheStart) {
+    // The neighbour's folder, with a pipe that the neighbour listens on.
+    const fs::path pipe = folder() / "instance.reopen";
+    fs::create_directories(folder());
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_EQ(::chown(pipe.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(folder().c_str(), 65534, 65534), 0);
+    const FileDescriptor neighbour{::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    ASSERT_TRUE(neighbour);
+
+    RunningProgram program = launch();
+    EXPECT_TRUE(hears(speakers, presetDB));
+    EXPECT_THAT(program.log(), Not(HasSubstr("asked to come forward")));
+    EXPECT_EQ(program.quit(), 0);
 }
 
 TEST_F(ProgramCopies, ASecondCopyThatCannotReachTheFirstLeavesItTheSoundAndTheShortcut) {

@@ -3,7 +3,10 @@
 #include "support/EqualizerFixtures.h"
 #include "support/Server/PrivateDisplay.h"
 
+#include <sys/mount.h>
 #include <sys/stat.h>
+
+#include <fstream>
 
 namespace lq {
 namespace {
@@ -67,6 +70,68 @@ TEST_F(ProgramSettingsFile, AFileReplacedWhileItRunsIsKeptAsideBeforeTheNextEdit
     next.waitForLog("launch: finished");
     EXPECT_TRUE(hears(speakers, 0));
     EXPECT_EQ(next.quit(), 0);
+}
+
+/// A file system of its own for the settings' folder, which can be filled to the last byte. Only where mounts are
+/// allowed.
+class SmallDisk {
+public:
+    explicit SmallDisk(fs::path folder) : folder_(std::move(folder)) {
+        const std::string before = contentsOf(folder_ / "state.json");
+        isMounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=256k,mode=0700") == 0;
+        if (isMounted_)
+            std::ofstream(folder_ / "state.json", std::ios::binary) << before;
+    }
+    ~SmallDisk() {
+        if (isMounted_)
+            ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    [[nodiscard]] bool isMounted() const { return isMounted_; }
+
+    void fill() {
+        std::ofstream filler(folder_ / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        }
+        // What the stream could not place a byte at a time.
+        std::ofstream more(folder_ / "filler-bytes", std::ios::binary);
+        while (more.put('x') && more.flush()) {
+        }
+    }
+    void empty() {
+        fs::remove(folder_ / "filler");
+        fs::remove(folder_ / "filler-bytes");
+    }
+
+private:
+    fs::path folder_;
+    bool isMounted_ = false;
+};
+
+TEST_F(ProgramSettingsFile, AFileReplacedWhileTheDiskIsFullStaysInItsPlaceUntilTheEditIsSaved) {
+    SmallDisk disk(stateFile().parent_path());
+    if (!disk.isMounted())
+        GTEST_SKIP() << "no file system of its own can be mounted here";
+    RunningProgram program = launch();
+    settle(program);
+    const std::string restored = EqualizerStateCodec::encode(stateAt1kHz(3));
+    const fs::path backup = home.write(stateFile().parent_path() / "backup.json", restored);
+    fs::rename(backup, stateFile());
+    disk.fill();
+
+    turnOff(program);
+    program.waitForLog("notice: kind=settingsNotSaved");
+    EXPECT_EQ(contentsOf(stateFile()), restored);
+    EXPECT_THAT(setAside(), testing::IsEmpty());
+
+    disk.empty();
+    program.waitForLog("notice: kind=settingsChangedOutside");
+    EXPECT_FALSE(storedState().enabled);
+    EXPECT_THAT(setAside(), ElementsAre(restored));
+    EXPECT_EQ(program.quit(SIGKILL), 128 + SIGKILL);
 }
 
 TEST_F(ProgramSettingsFile, AnEditThatCouldNotBeSavedIsSavedOnceItCanBeWithoutAnotherEdit) {

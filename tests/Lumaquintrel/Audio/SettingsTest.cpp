@@ -132,7 +132,8 @@ TEST_F(ControllerSettings, AFileReplacedWhileItRunsIsKeptAsideAndTheNoticeSaysWh
     settle();
 
     EXPECT_EQ(storedState().draftPreset()->preampDb, -6);
-    ASSERT_EQ(noticeKind(), Kind::settingsUnreadable);
+    ASSERT_EQ(noticeKind(), Kind::settingsChangedOutside);
+    EXPECT_EQ(audio.notice()->title(), "Saved settings changed by another app") << "the file was readable";
     EXPECT_EQ(audio.notice()->action, StudioNotice::Action::showSavedSettings);
     const std::filesystem::path kept = audio.quarantinedStateURL().value();
     EXPECT_EQ(contentsOf(kept), restored);

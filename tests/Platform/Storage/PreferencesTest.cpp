@@ -1,6 +1,7 @@
 #include "Platform/Storage/Base64.h"
 #include "Platform/Storage/FilePreferences.h"
 #include "support/TemporaryFolder.h"
+#include "support/VirtualScheduler.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -92,6 +93,22 @@ TEST(FilePreferences, AnUnreadableFileIsLeftAloneAndTheChangeIsStoredOnceItCanBe
     folder.write("p", R"({"theirs":true})");
     EXPECT_TRUE(preferences.setInteger("second", 2));
     EXPECT_EQ(json::parse(contentsOf(folder / "p")), json::parse(R"({"theirs":true,"first":1,"second":2})"));
+}
+
+TEST(FilePreferences, AChangeThatCouldNotBeStoredIsTriedAgainByItself) {
+    const TemporaryFolder folder;
+    VirtualScheduler scheduler;
+    FilePreferences preferences{folder / "preferences.json", &scheduler};
+    fs::create_directories(folder / "preferences.json/in the way");
+    EXPECT_FALSE(preferences.setInteger("kept", 1));
+    scheduler.advance(FilePreferences::retryDelay);
+    ASSERT_TRUE(fs::is_directory(folder / "preferences.json")) << "still in the way";
+
+    fs::remove_all(folder / "preferences.json");
+    scheduler.advance(FilePreferences::retryDelay - 1ms);
+    EXPECT_FALSE(fs::exists(folder / "preferences.json"));
+    scheduler.advance(1ms);
+    EXPECT_EQ(json::parse(contentsOf(folder / "preferences.json")), json::parse(R"({"kept":1})"));
 }
 
 TEST(FilePreferences, AFileDamagedDuringTheRunLosesNothing) {

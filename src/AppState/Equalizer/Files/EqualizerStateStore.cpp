@@ -36,10 +36,18 @@ std::optional<std::filesystem::path> EqualizerStateStore::save(const EqualizerSt
     const std::string bytes = EqualizerStateCodec::encode(state);
     if (file.has_parent_path())
         createFolders(file.parent_path());
+    // The other program's file moves only once the new one is written, so a full disk leaves it in its place.
     std::optional<std::filesystem::path> setAsideAt;
-    if (setsAside)
-        setAsideAt = setFileAside(file, now);
-    lastSeen_ = writeFileAtomically(file, bytes);
+    try {
+        lastSeen_ = writeFileAtomically(file, bytes, privateFileMode, [&] {
+            if (setsAside)
+                setAsideAt = setFileAside(file, now);
+        });
+    } catch (const FileError& error) {
+        if (setAsideAt)
+            throw SetAsideError(error, std::move(*setAsideAt));
+        throw;
+    }
     wasUnreadable_ = false;
     return setAsideAt;
 }

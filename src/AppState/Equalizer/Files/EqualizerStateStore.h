@@ -33,6 +33,17 @@ public:
 
     using StateLoadOutcome = std::variant<Loaded, Unreadable, NewerVersion, Rejected, Missing>;
 
+    /// A save that failed after it had set the file in its way aside, which is then no longer in its place.
+    class SetAsideError : public FileError {
+    public:
+        SetAsideError(const FileError& cause, std::filesystem::path setAsideAt)
+            : FileError(cause), setAsideAt_(std::move(setAsideAt)) {}
+        [[nodiscard]] const std::filesystem::path& setAsideAt() const { return setAsideAt_; }
+
+    private:
+        std::filesystem::path setAsideAt_;
+    };
+
     explicit EqualizerStateStore(std::filesystem::path fileURL) : fileURL_(std::move(fileURL)) {}
 
     /// "state.json" in that folder of the user's application data, which is created when missing. Throws `FileError`.
@@ -44,7 +55,8 @@ public:
     [[nodiscard]] StateLoadOutcome load(WallTime now);
 
     /// Throws `EqualizerStateError` or `FileError`, and then leaves the old file whole. Gives where a file that was
-    /// changed from outside was set aside before the state took its place; `now` goes into that name.
+    /// changed from outside was set aside before the state took its place; `now` goes into that name. Such a file is
+    /// moved only once the state is written, and a failure after the move throws `SetAsideError`.
     std::optional<std::filesystem::path> save(const EqualizerState& state,
                                               WallTime now = std::chrono::system_clock::now());
 

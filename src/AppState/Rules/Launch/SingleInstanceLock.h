@@ -34,6 +34,10 @@ public:
     /// `Unavailable`, and so does a link at `lockFile`, which is never followed.
     [[nodiscard]] static Outcome acquire(const std::filesystem::path& lockFile, std::int32_t processID);
 
+    /// Why the folder cannot keep other users out of what lies in it, if it cannot: what is there may be another
+    /// user's.
+    [[nodiscard]] static std::optional<std::string> refusalOfFolder(const std::filesystem::path& folder);
+
 private:
     explicit SingleInstanceLock(FileDescriptor descriptor) : descriptor_(std::move(descriptor)) {}
 

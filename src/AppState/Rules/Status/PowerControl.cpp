@@ -29,7 +29,8 @@ PowerControl PowerControl::from(const Facts& facts) {
     case waitingForSound: return {Waiting{}};
     case recovering: return facts.isRunning ? live : PowerControl{SetAside{}};
     case settingsNotSaved:
-    case settingsUnreadable: break;
+    case settingsUnreadable:
+    case settingsChangedOutside: break;
     }
     return live;
 }

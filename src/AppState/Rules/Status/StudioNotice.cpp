@@ -18,6 +18,7 @@ constexpr std::array candidatesByPriority{
     std::pair{&Sources::recovering, Kind::recovering},
     std::pair{&Sources::settingsNotSaved, Kind::settingsNotSaved},
     std::pair{&Sources::settingsUnreadable, Kind::settingsUnreadable},
+    std::pair{&Sources::settingsChangedOutside, Kind::settingsChangedOutside},
 };
 
 std::optional<Action> actionFor(Kind kind, const StudioNotice::Facts& facts) {
@@ -25,7 +26,7 @@ std::optional<Action> actionFor(Kind kind, const StudioNotice::Facts& facts) {
         return Action::restartAudio;
     if (kind == Kind::waitingForSound)
         return Action::openSystemAudioSettings;
-    if (kind == Kind::settingsUnreadable && facts.canShowSavedSettings)
+    if ((kind == Kind::settingsUnreadable || kind == Kind::settingsChangedOutside) && facts.canShowSavedSettings)
         return Action::showSavedSettings;
     return std::nullopt;
 }
@@ -56,6 +57,7 @@ std::string_view StudioNotice::title() const {
     case Kind::recovering: return "Audio interrupted";
     case Kind::settingsNotSaved: return "Settings not saved";
     case Kind::settingsUnreadable: return "Saved settings not readable";
+    case Kind::settingsChangedOutside: return "Saved settings changed by another app";
     }
     return {};
 }
@@ -69,7 +71,7 @@ bool isTrouble(Kind kind) {
 }
 
 bool isAboutAudio(Kind kind) {
-    return kind != Kind::settingsNotSaved && kind != Kind::settingsUnreadable;
+    return kind != Kind::settingsNotSaved && kind != Kind::settingsUnreadable && kind != Kind::settingsChangedOutside;
 }
 
 std::string_view title(Action action) {

@@ -18,6 +18,7 @@ struct StudioNotice {
         recovering,
         settingsNotSaved,
         settingsUnreadable,
+        settingsChangedOutside,
     };
 
     enum class Action { restartAudio, showSavedSettings, openSystemAudioSettings };
@@ -32,6 +33,8 @@ struct StudioNotice {
         std::optional<std::string> recovering;
         std::optional<std::string> settingsNotSaved;
         std::optional<std::string> settingsUnreadable;
+        /// The file that another program put in the settings' place was set aside.
+        std::optional<std::string> settingsChangedOutside;
 
         bool operator==(const Sources&) const = default;
     };
@@ -59,8 +62,8 @@ struct StudioNotice {
 };
 
 constexpr auto rawValues(StudioNotice::Kind) {
-    return std::array{"audioStopped", "audioFailure",     "parkedOutput",      "waitingForSound",
-                      "recovering",   "settingsNotSaved", "settingsUnreadable"};
+    return std::array{"audioStopped", "audioFailure",     "parkedOutput",       "waitingForSound",
+                      "recovering",   "settingsNotSaved", "settingsUnreadable", "settingsChangedOutside"};
 }
 
 constexpr auto rawValues(StudioNotice::Action) {

@@ -86,10 +86,10 @@ std::string leftInPlaceDetail(std::string_view text) {
                        text);
 }
 
-std::string changedOutsideDetail(std::string_view setAsideName) {
+std::string changedOutsideDetail(std::string_view setAsideName, bool isReplaced) {
     return fmt::format("Another program changed them while Lumaquintrel was running. That file was kept aside as "
-                       "“{}” rather than overwritten, and your current settings were saved in its place.",
-                       setAsideName);
+                       "“{}” rather than overwritten{}",
+                       setAsideName, isReplaced ? ", and your current settings were saved in its place." : ".");
 }
 
 }  // namespace lq::StudioNoticeCopy

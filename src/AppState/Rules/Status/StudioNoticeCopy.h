@@ -42,8 +42,9 @@ using UnsupportedOutputReason = std::variant<Multichannel, SampleRate, CallMode,
 [[nodiscard]] std::string unreadableDetail(std::string_view text);
 /// When the file could not be moved aside, and stays where it was.
 [[nodiscard]] std::string leftInPlaceDetail(std::string_view text);
-/// When another program replaced or changed the file while this one ran; `setAsideName` is where that file went.
-[[nodiscard]] std::string changedOutsideDetail(std::string_view setAsideName);
+/// When another program replaced or changed the file while this one ran; `setAsideName` is where that file went, and
+/// `isReplaced` whether the current settings then took its place.
+[[nodiscard]] std::string changedOutsideDetail(std::string_view setAsideName, bool isReplaced = true);
 
 inline constexpr std::string_view newerSettingsDetail =
     "They were saved by a newer version of Lumaquintrel, so this version left them untouched. "

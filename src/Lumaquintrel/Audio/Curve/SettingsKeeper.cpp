@@ -78,15 +78,21 @@ void SettingsKeeper::write(const EqualizerState& state) {
     if (!store_)
         throw AudioControllerError::persistenceUnavailable();
     if (!isSuspended_) {
-        if (auto setAsideAt = store_->save(state, scheduler_.wallTime()))
-            noteChangedOutside(std::move(*setAsideAt));
+        try {
+            if (auto setAsideAt = store_->save(state, scheduler_.wallTime()))
+                noteChangedOutside(std::move(*setAsideAt), true);
+        } catch (const EqualizerStateStore::SetAsideError& error) {
+            noteChangedOutside(error.setAsideAt(), false);
+            throw;
+        }
     }
     isUnsaved_ = false;
     pendingSave_.cancel();
 }
 
-void SettingsKeeper::noteChangedOutside(std::filesystem::path setAsideAt) {
-    recoveryMessage_ = StudioNoticeCopy::changedOutsideDetail(setAsideAt.filename().string());
+void SettingsKeeper::noteChangedOutside(std::filesystem::path setAsideAt, bool isReplaced) {
+    recoveryMessage_.reset();
+    changedOutsideMessage_ = StudioNoticeCopy::changedOutsideDetail(setAsideAt.filename().string(), isReplaced);
     setAsideAt_ = std::move(setAsideAt);
     onMessageChanged_();
 }

@@ -37,8 +37,11 @@ public:
     /// Shows until the next save that succeeds.
     void setErrorMessage(std::optional<std::string> message);
     [[nodiscard]] const std::optional<std::string>& errorMessage() const { return errorMessage_; }
-    /// Why this run began without the user's settings, or why the file that was found at a save was set aside.
+    /// Why this run began without the user's settings.
     [[nodiscard]] const std::optional<std::string>& recoveryMessage() const { return recoveryMessage_; }
+    /// Where the file that another program put in the settings' place went. It takes the place of `recoveryMessage`,
+    /// since "Show Saved Settings" then shows that file.
+    [[nodiscard]] const std::optional<std::string>& changedOutsideMessage() const { return changedOutsideMessage_; }
     [[nodiscard]] const std::optional<std::filesystem::path>& quarantinedStateURL() const { return setAsideAt_; }
     /// The same for a diagnostics report.
     [[nodiscard]] const std::optional<CaptureStageReport>& failedStage() const { return failedStage_; }
@@ -47,7 +50,7 @@ private:
     void load(EqualizerStateStore& store);
     void noteFailedLoad(std::string message, std::string reason);
     void write(const EqualizerState& state);
-    void noteChangedOutside(std::filesystem::path setAsideAt);
+    void noteChangedOutside(std::filesystem::path setAsideAt, bool isReplaced);
 
     Scheduler& scheduler_;
     std::optional<EqualizerStateStore> store_;
@@ -60,6 +63,7 @@ private:
 
     std::optional<std::string> errorMessage_;
     std::optional<std::string> recoveryMessage_;
+    std::optional<std::string> changedOutsideMessage_;
     std::optional<std::filesystem::path> setAsideAt_;
     std::optional<CaptureStageReport> failedStage_;
 };

@@ -65,7 +65,8 @@ std::optional<StudioNotice> StatusBoard::chooseNotice() const {
                                   .curveNotApplied = duties_.processor.curveNotAppliedMessage(),
                                   .recovering = duties_.troubles.faultNotice,
                                   .settingsNotSaved = duties_.settings.errorMessage(),
-                                  .settingsUnreadable = duties_.settings.recoveryMessage()};
+                                  .settingsUnreadable = duties_.settings.recoveryMessage(),
+                                  .settingsChangedOutside = duties_.settings.changedOutsideMessage()};
     if (parked) {
         sources.parkedOutput =
             StudioNoticeCopy::unsupportedOutputDetail(duties_.path.deviceName, noticeReason(*parked), isEnabled);

@@ -9,11 +9,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <sstream>
 #include <utility>
 
 namespace lq::pipewire {
 namespace {
+
+/// The server drops a client's nodes a moment after its process ends, which is when an update's relaunch starts. A
+/// process that has ended but is not yet reaped runs no more either.
+bool isRunning(ProcessID process) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", process));
+    std::string line;
+    if (!std::getline(stat, line))
+        return false;
+    // The name in parentheses may hold spaces and parentheses of its own; the state follows the last one.
+    const std::size_t end = line.rfind(')');
+    if (end == std::string::npos || end + 2 >= line.size())
+        return false;
+    const char state = line[end + 2];
+    return state != 'Z' && state != 'X' && state != 'x';
+}
 
 /// A healthy server answers within milliseconds.
 constexpr Duration answerLimit = 3s;
@@ -166,7 +182,8 @@ std::optional<ProcessID> Session::anotherCopy() const {
     for (const auto& [id, node] : graph_.nodes) {
         const Properties& client = graph_.clientOf(node);
         const auto pid = client.number("pipewire.sec.pid");
-        if (client.text("application.id") == applicationIdentifier && pid && std::cmp_not_equal(*pid, ownProcess_))
+        if (client.text("application.id") == applicationIdentifier && pid && std::cmp_not_equal(*pid, ownProcess_) &&
+            isRunning(static_cast<ProcessID>(*pid)))
             return static_cast<ProcessID>(*pid);
     }
     return std::nullopt;

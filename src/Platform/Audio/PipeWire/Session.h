@@ -25,7 +25,7 @@ public:
 
     [[nodiscard]] bool isLost() const { return connection_.isLost(); }
     [[nodiscard]] const ProcessList& processes() const { return processes_; }
-    /// The process of another connection with this application's name that has nodes on the server.
+    /// The process of another connection with this application's name that has nodes on the server and still runs.
     [[nodiscard]] std::optional<ProcessID> anotherCopy() const;
 
     /// Waits until the table shows everything that has been asked for.
