@@ -1,3 +1,4 @@
+#include "Platform/Desktop/LoginItem.h"
 #include "Platform/Runtime/EventLoop.h"
 #include "soak/Footprint.h"
 #include "soak/Soak.h"
@@ -102,7 +103,9 @@ public:
         rig_.storeState(stateAt1kHz(presetDB));
         startRecorders();
         startPlayer(main_, mainFrequency);
-        program_.emplace(rig_.server, std::vector{rig_.executable.string()}, rig_.environment);
+        // Started as the login item starts it, so that no window is open: what it holds is the audio path's alone.
+        program_.emplace(rig_.server, std::vector{rig_.executable.string(), std::string(LoginItem::startArgument)},
+                         rig_.environment);
     }
 
     Outcome run();

@@ -1,4 +1,5 @@
 #include "AppState/Equalizer/Files/EqualizerStateCodec.h"
+#include "Platform/Desktop/LoginItem.h"
 #include "soak/Soak.h"
 #include "support/Program/ProgramRig.h"
 #include "support/Server/OutputRecorder.h"
@@ -150,7 +151,7 @@ Outcome KillRun::run() {
     const auto start = Clock::now();
     {
         // The first launch notes the output it found, and saves that as it quits.
-        RunningProgram first = rig_.launch();
+        RunningProgram first = rig_.launch({std::string(LoginItem::startArgument)});
         first.waitForLog("launch: finished");
         first.quit();
     }
@@ -164,7 +165,7 @@ Outcome KillRun::run() {
             moment == Moment::inWrite
                 ? Duration(std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(random_)))
                 : std::chrono::milliseconds(std::uniform_int_distribution(0, 1000)(random_));
-        RunningProgram program = rig_.launch();
+        RunningProgram program = rig_.launch({std::string(LoginItem::startArgument)});
         program.waitForLog("shortcut: registered");
         std::string miss;
         if (!hears(before.enabled ? presetDB : 0))
@@ -189,7 +190,7 @@ Outcome KillRun::run() {
     {
         // The last kill's settings are read too, and a save that is let finish clears away what the kills left.
         const EqualizerState last = rig_.storedState();
-        RunningProgram program = rig_.launch();
+        RunningProgram program = rig_.launch({std::string(LoginItem::startArgument)});
         program.waitForLog("shortcut: registered");
         if (!hears(last.enabled ? presetDB : 0)) {
             fmt::print("MISS: the last launch does not play the stored settings\n");
