@@ -106,7 +106,10 @@ void PresetsPagePresenter::refresh() {
     }
     subject_ = PresetsPageFacts::selectedSubject(audio(), selectedID_, headphones_, catalog_.get());
 
-    const auto sections = presetSections(audio(), query_);
+    const std::vector<EqualizerPreset>& presets = audio().presets();
+    presetRows_.update(presets, audio().sampleRate());
+    const auto sections =
+        presetSectionViews(presets, presetRows_.foldedNames(), audio().state().draftSourcePreset(), query_);
     const auto outputName = PresetsPageFacts::currentOutputName(audio());
     const PresetsListRows::Input input{
         .sections = sections,
@@ -122,7 +125,6 @@ void PresetsPagePresenter::refresh() {
         .presetRows = &presetRows_,
     };
     rows_.setRows(PresetsListRows::rows(input));
-    presetRows_.keepOnly(audio().state().presets.size());
     rowIDs_ = PresetsListRows::rowIDs(rows_.rows());
     rows_.mark(highlight(), audio().selectedPresetID());
     followChoice();
