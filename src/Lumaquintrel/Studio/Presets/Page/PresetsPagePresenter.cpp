@@ -107,9 +107,10 @@ void PresetsPagePresenter::refresh() {
     subject_ = PresetsPageFacts::selectedSubject(audio(), selectedID_, headphones_, catalog_.get());
 
     const std::vector<EqualizerPreset>& presets = audio().presets();
-    presetRows_.update(presets, audio().sampleRate());
+    PresetRowMemo& presetRows = context().presetRows;
+    presetRows.update(presets, audio().sampleRate());
     const auto sections =
-        presetSectionViews(presets, presetRows_.foldedNames(), audio().state().draftSourcePreset(), query_);
+        presetSectionViews(presets, presetRows.foldedNames(), audio().state().draftSourcePreset(), query_);
     const auto outputName = PresetsPageFacts::currentOutputName(audio());
     const PresetsListRows::Input input{
         .sections = sections,
@@ -122,7 +123,7 @@ void PresetsPagePresenter::refresh() {
         .catalogError = services().autoEqCatalog.errorMessage(),
         .outputName = outputName,
         .sampleRate = audio().sampleRate(),
-        .presetRows = &presetRows_,
+        .presetRows = &presetRows,
     };
     rows_.setRows(PresetsListRows::rows(input));
     rowIDs_ = PresetsListRows::rowIDs(rows_.rows());
