@@ -49,6 +49,14 @@ TEST(PresetRowMemo, ListsAPresetThatDidNotChangeWithWhatItKeptWhereverThePresetM
     const auto bass = memo.of(presets[0]);
     const auto late = memo.of(presets[1]);
 
+    // The same presets, now held elsewhere, are known where they are now.
+    const std::vector<EqualizerPreset> copied = presets;
+    memo.update(copied, 48'000);
+    EXPECT_EQ(memo.of(copied[0]), bass);
+    EXPECT_EQ(memo.of(copied[1]), late);
+    EXPECT_EQ(memo.of(presets[0]), nullptr);
+    memo.update(presets, 48'000);
+
     // The first moves to the end, the second changes, the third is deleted, and another preset comes.
     std::vector<EqualizerPreset> now{presets[1], graphicPreset(4, "Desk"), presets[0]};
     now[0].bands[2].gainDb = 4;

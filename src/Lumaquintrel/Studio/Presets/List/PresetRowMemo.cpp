@@ -5,6 +5,7 @@
 #include "Lumaquintrel/Studio/Shell/Shared/StudioCurves.h"
 #include "Platform/Text/Folding.h"
 
+#include <algorithm>
 #include <functional>
 #include <unordered_map>
 
@@ -15,6 +16,14 @@ void PresetRowMemo::update(std::span<const EqualizerPreset> presets, double samp
         // An entry that was moved to its new place already has nothing to show.
         return entry.shown && entry.sampleRate == sampleRate && entry.preset == preset;
     };
+    // At a letter typed nothing changed, and the memo stays as it is.
+    if (presets.size() == entries_.size() &&
+        std::ranges::equal(entries_, presets, [&](const Entry& entry, const EqualizerPreset& preset) {
+            return isKeptFor(entry, preset);
+        })) {
+        first_ = presets.data();
+        return;
+    }
     std::vector<Entry> kept;
     kept.reserve(presets.size());
     // Most updates find every preset where it was; only when some moved are the others looked up by identifier.
