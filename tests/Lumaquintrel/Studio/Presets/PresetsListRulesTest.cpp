@@ -16,6 +16,8 @@ struct Listing {
     PresetsPageFacts::CorrectionKeys keys{catalog};
     bool hasKeyTable = true;
     std::vector<StudioPresetSection> sections;
+    /// Of `sections`, as the rules are given them.
+    mutable std::vector<StudioPresetSectionView> views;
     std::set<std::string> openBrands;
     std::optional<std::string> catalogError;
     std::optional<std::string> outputName = "HD 600";
@@ -31,7 +33,13 @@ struct Listing {
 
     [[nodiscard]] PresetsListRows::Input input(const AutoEqProfileList& headphones, std::string_view query,
                                                bool isLoaded = true) const {
-        return {.sections = sections,
+        views.clear();
+        for (const StudioPresetSection& section : sections) {
+            StudioPresetSectionView& view = views.emplace_back(StudioPresetSectionView{section.kind, {}});
+            for (const EqualizerPreset& preset : section.presets)
+                view.presets.push_back(&preset);
+        }
+        return {.sections = views,
                 .headphones = headphones,
                 .brandIndex = isLoaded ? &brands : nullptr,
                 .correctionKeys = isLoaded && hasKeyTable ? &keys : nullptr,

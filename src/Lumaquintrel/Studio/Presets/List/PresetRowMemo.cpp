@@ -1,25 +1,68 @@
 #include "Lumaquintrel/Studio/Presets/List/PresetRowMemo.h"
 
 #include "AppState/Equalizer/Display/PresetSummary.h"
+#include "AppState/Rules/ShownName.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioCurves.h"
+#include "Platform/Text/Folding.h"
+
+#include <algorithm>
+#include <functional>
+#include <unordered_map>
 
 namespace lq {
 
-const PresetRowMemo::Shown& PresetRowMemo::of(const EqualizerPreset& preset, double sampleRate) {
-    Entry& entry = kept_[preset.id];
-    if (entry.shown.summary.empty() || entry.sampleRate != sampleRate || entry.preset != preset) {
-        entry.preset = preset;
-        entry.sampleRate = sampleRate;
-        entry.shown.curve = StudioCurves::of(preset, sampleRate);
-        entry.shown.summary = PresetSummary::gainDescription(entry.shown.curve.gainsDb);
+void PresetRowMemo::update(std::span<const EqualizerPreset> presets, double sampleRate) {
+    const auto isKeptFor = [&](const Entry& entry, const EqualizerPreset& preset) {
+        // An entry that was moved to its new place already has nothing to show.
+        return entry.shown && entry.sampleRate == sampleRate && entry.preset == preset;
+    };
+    // At a letter typed nothing changed, and the memo stays as it is.
+    if (presets.size() == entries_.size() &&
+        std::ranges::equal(entries_, presets, [&](const Entry& entry, const EqualizerPreset& preset) {
+            return isKeptFor(entry, preset);
+        })) {
+        first_ = presets.data();
+        return;
     }
-    return entry.shown;
+    std::vector<Entry> kept;
+    kept.reserve(presets.size());
+    // Most updates find every preset where it was; only when some moved are the others looked up by identifier.
+    std::unordered_map<std::string, std::size_t> placeByID;
+    for (std::size_t place = 0; place < presets.size(); ++place) {
+        const EqualizerPreset& preset = presets[place];
+        Entry* found = place < entries_.size() && isKeptFor(entries_[place], preset) ? &entries_[place] : nullptr;
+        if (!found) {
+            if (placeByID.empty()) {
+                placeByID.reserve(entries_.size());
+                for (std::size_t old = 0; old < entries_.size(); ++old)
+                    placeByID.emplace(entries_[old].preset.id, old);
+            }
+            if (const auto old = placeByID.find(preset.id);
+                old != placeByID.end() && isKeptFor(entries_[old->second], preset))
+                found = &entries_[old->second];
+        }
+        if (found) {
+            kept.push_back(std::move(*found));
+            continue;
+        }
+        const PresetCurve curve = StudioCurves::of(preset, sampleRate);
+        kept.push_back(Entry{.preset = preset,
+                             .sampleRate = sampleRate,
+                             .foldedName = localizedLowercased(preset.name),
+                             .shown = std::make_shared<const Shown>(
+                                 Shown{shownName(preset.name), curve, PresetSummary::gainDescription(curve.gainsDb)})});
+    }
+    entries_ = std::move(kept);
+    foldedNames_.assign(entries_.size(), {});
+    for (std::size_t place = 0; place < entries_.size(); ++place)
+        foldedNames_[place] = entries_[place].foldedName;
+    first_ = presets.data();
 }
 
-void PresetRowMemo::keepOnly(std::size_t presetCount) {
-    // Presets that were deleted leave their entries behind; past twice as many as there are, start afresh.
-    if (kept_.size() > 2 * presetCount + 16)
-        kept_.clear();
+std::shared_ptr<const PresetRowMemo::Shown> PresetRowMemo::of(const EqualizerPreset& preset) const {
+    if (entries_.empty() || std::less<>{}(&preset, first_) || !std::less<>{}(&preset, first_ + entries_.size()))
+        return nullptr;
+    return entries_[static_cast<std::size_t>(&preset - first_)].shown;
 }
 
 }  // namespace lq

@@ -3,36 +3,49 @@
 #include "AppState/Equalizer/Display/PresetCurve.h"
 #include "AppState/Equalizer/EqualizerPreset.h"
 
+#include <memory>
+#include <span>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <vector>
 
 namespace lq {
 
-/// What a preset's row shows besides its name, kept until the preset or the output's rate changes: a search lists
-/// every matching preset at each letter, and with thousands of them their curves would be most of what it costs.
-/// Main thread; the page owns it.
+/// What a preset's row shows and searches by, kept until the preset or the output's rate changes: a search lists
+/// every matching preset at each letter, and with thousands of them their names folded, their curves and summaries
+/// would be most of what it costs. Main thread; the page's presenter owns it.
 class PresetRowMemo {
 public:
     struct Shown {
+        /// As the list shows it.
+        std::string name;
         PresetCurve curve;
         std::string summary;
     };
 
-    /// The curve and summary of `preset` at `sampleRate`, made only when they are not kept for it already.
-    const Shown& of(const EqualizerPreset& preset, double sampleRate);
+    /// Brings the memo up to `presets` at `sampleRate`, making anew only what is not kept for a preset already,
+    /// whatever its place; the presets that are gone are forgotten. `presets` must stay as it is until the next
+    /// update, as the memo knows a preset by its place in it.
+    void update(std::span<const EqualizerPreset> presets, double sampleRate);
 
-    /// Forgets the presets that are gone, so that the memo holds no more than the user has.
-    void keepOnly(std::size_t presetCount);
+    /// Of a preset in the span last given to `update`; null for any other.
+    [[nodiscard]] std::shared_ptr<const Shown> of(const EqualizerPreset& preset) const;
 
-    [[nodiscard]] std::size_t size() const { return kept_.size(); }
+    /// Each preset's name as `localizedLowercased` gives it, in the order of the presets last given.
+    [[nodiscard]] std::span<const std::string_view> foldedNames() const { return foldedNames_; }
+
+    [[nodiscard]] std::size_t size() const { return entries_.size(); }
 
 private:
     struct Entry {
         EqualizerPreset preset;
         double sampleRate = 0;
-        Shown shown;
+        std::string foldedName;
+        std::shared_ptr<const Shown> shown;
     };
-    std::unordered_map<std::string, Entry> kept_;
+    std::vector<Entry> entries_;
+    std::vector<std::string_view> foldedNames_;
+    const EqualizerPreset* first_ = nullptr;
 };
 
 }  // namespace lq

@@ -29,7 +29,7 @@ QString kindName(PresetsRowKind kind) {
 
 /// A preset's summary or a correction's source and form.
 std::string secondLine(const PresetsListRow& row) {
-    return row.profile ? PresetsPageFacts::correctionSubtitle(*row.profile) : row.summary;
+    return row.profile ? PresetsPageFacts::correctionSubtitle(*row.profile) : row.summary();
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ QVariant PresetsListModel::data(const QModelIndex& index, int role) const {
                 return QVariant::fromValue(PresetCurve{});
             }
         }
-        return QVariant::fromValue(row.curve);
+        return QVariant::fromValue(row.shown ? row.shown->curve : PresetCurve{});
     case isHighlighted: return row.isHighlighted;
     case isPlaying: return row.isPlaying;
     case isOpen: return row.isOpen;

@@ -2,7 +2,9 @@
 
 #include "AppState/Catalog/AutoEqBrandIndex.h"
 #include "AppState/Equalizer/Display/PresetCurve.h"
+#include "Lumaquintrel/Studio/Presets/List/PresetRowMemo.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,9 +26,9 @@ struct PresetsListRow {
     /// A preset's name, a header's or a message's words.
     std::string text;
 
-    // A preset row.
-    std::string summary;
-    PresetCurve curve;
+    /// A preset row's curve and summary, shared with the page's memo so that listing a preset again copies none of
+    /// them.
+    std::shared_ptr<const PresetRowMemo::Shown> shown;
 
     // A correction row, or the brand of a header or of a row inside its group.
     const AutoEqCatalogProfile* profile = nullptr;
@@ -45,9 +47,18 @@ struct PresetsListRow {
     /// Whether the row draws as `other` does, given that both have the same key. A catalog's row is told by what it
     /// points to, so that thousands of them are compared without comparing their texts.
     [[nodiscard]] bool drawsAs(const PresetsListRow& other) const {
-        return text == other.text && summary == other.summary && profile == other.profile && brand == other.brand &&
+        return text == other.text && drawsAsShown(other) && profile == other.profile && brand == other.brand &&
                isOpen == other.isOpen && sampleRate == other.sampleRate && isHighlighted == other.isHighlighted &&
-               isPlaying == other.isPlaying && curve == other.curve;
+               isPlaying == other.isPlaying;
+    }
+    [[nodiscard]] bool drawsAsShown(const PresetsListRow& other) const {
+        if (shown == other.shown)
+            return true;
+        return shown && other.shown && shown->summary == other.shown->summary && shown->curve == other.shown->curve;
+    }
+    [[nodiscard]] const std::string& summary() const {
+        static const std::string none;
+        return shown ? shown->summary : none;
     }
     bool operator==(const PresetsListRow& other) const {
         return kind == other.kind && key() == other.key() && drawsAs(other);

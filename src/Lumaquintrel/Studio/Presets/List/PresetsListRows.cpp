@@ -63,25 +63,28 @@ bool isSearching(std::string_view query) {
 std::vector<PresetsListRow> rows(const Input& input) {
     std::vector<PresetsListRow> rows;
     // Thousands of rows are moved otherwise, each time the list grows.
-    rows.reserve(input.headphones.size() + (input.brandIndex ? input.brandIndex->brands.size() : 0) + 16);
+    std::size_t presetCount = 0;
+    for (const StudioPresetSectionView& section : input.sections)
+        presetCount += section.presets.size();
+    rows.reserve(presetCount + input.headphones.size() + (input.brandIndex ? input.brandIndex->brands.size() : 0) + 16);
     const bool searching = isSearching(input.query);
     const bool hasPresets = !input.sections.empty();
     if (!hasPresets && input.headphones.empty() && searching)
         rows.push_back(rowOf(PresetsRowKind::message, "no-match",
                              "No presets or headphones match “" + trimmed(input.query) + "”."));
 
-    for (const StudioPresetSection& section : input.sections) {
-        for (const EqualizerPreset& preset : section.presets) {
-            PresetsListRow row = rowOf(PresetsRowKind::preset, preset.id, shownName(preset.name));
-            if (input.presetRows) {
-                const PresetRowMemo::Shown& shown = input.presetRows->of(preset, input.sampleRate);
-                row.curve = shown.curve;
-                row.summary = shown.summary;
-            } else {
-                row.curve = StudioCurves::of(preset, input.sampleRate);
-                row.summary = PresetSummary::gainDescription(row.curve.gainsDb);
+    for (const StudioPresetSectionView& section : input.sections) {
+        for (const EqualizerPreset* preset : section.presets) {
+            PresetsListRow& row = rows.emplace_back();
+            row.kind = PresetsRowKind::preset;
+            row.ownKey = preset->id;
+            row.shown = input.presetRows ? input.presetRows->of(*preset) : nullptr;
+            if (!row.shown) {
+                const PresetCurve curve = StudioCurves::of(*preset, input.sampleRate);
+                row.shown = std::make_shared<const PresetRowMemo::Shown>(PresetRowMemo::Shown{
+                    shownName(preset->name), curve, PresetSummary::gainDescription(curve.gainsDb)});
             }
-            rows.push_back(std::move(row));
+            row.text = row.shown->name;
         }
     }
 
@@ -116,6 +119,7 @@ std::vector<PresetsListRow> rows(const Input& input) {
 
 std::vector<std::string_view> rowIDs(const std::vector<PresetsListRow>& rows) {
     std::vector<std::string_view> ids;
+    ids.reserve(rows.size());
     for (const PresetsListRow& row : rows) {
         if (isChoosable(row))
             ids.push_back(row.key());

@@ -23,7 +23,8 @@ inline constexpr std::string_view creditKey = "credit";
 inline constexpr std::string_view creditText = "Made with AutoEq";
 
 struct Input {
-    std::span<const StudioPresetSection> sections;
+    /// Pointing into the presets that `presetRows` was last brought up to, when it is given.
+    std::span<const StudioPresetSectionView> sections;
     const AutoEqProfileList& headphones;
     /// Null while no catalog is loaded.
     const AutoEqBrandIndex* brandIndex = nullptr;
@@ -37,7 +38,8 @@ struct Input {
     /// None while there is no output to play on.
     const std::optional<std::string>& outputName;
     double sampleRate = 48'000;
-    /// Where the presets' curves and summaries are kept between one listing and the next; none makes them afresh.
+    /// Where the presets' names, curves and summaries are kept between one listing and the next; without it they are
+    /// made afresh.
     PresetRowMemo* presetRows = nullptr;
 };
 

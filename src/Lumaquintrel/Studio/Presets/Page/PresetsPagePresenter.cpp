@@ -106,7 +106,11 @@ void PresetsPagePresenter::refresh() {
     }
     subject_ = PresetsPageFacts::selectedSubject(audio(), selectedID_, headphones_, catalog_.get());
 
-    const auto sections = presetSections(audio(), query_);
+    const std::vector<EqualizerPreset>& presets = audio().presets();
+    PresetRowMemo& presetRows = context().presetRows;
+    presetRows.update(presets, audio().sampleRate());
+    const auto sections =
+        presetSectionViews(presets, presetRows.foldedNames(), audio().state().draftSourcePreset(), query_);
     const auto outputName = PresetsPageFacts::currentOutputName(audio());
     const PresetsListRows::Input input{
         .sections = sections,
@@ -119,10 +123,9 @@ void PresetsPagePresenter::refresh() {
         .catalogError = services().autoEqCatalog.errorMessage(),
         .outputName = outputName,
         .sampleRate = audio().sampleRate(),
-        .presetRows = &presetRows_,
+        .presetRows = &presetRows,
     };
     rows_.setRows(PresetsListRows::rows(input));
-    presetRows_.keepOnly(audio().state().presets.size());
     rowIDs_ = PresetsListRows::rowIDs(rows_.rows());
     rows_.mark(highlight(), audio().selectedPresetID());
     followChoice();

@@ -2,7 +2,6 @@
 
 #include "AppState/Catalog/AutoEqBrandIndex.h"
 #include "Lumaquintrel/Studio/Presets/Import/PresetImporter.h"
-#include "Lumaquintrel/Studio/Presets/List/PresetRowMemo.h"
 #include "Lumaquintrel/Studio/Presets/List/PresetsListModel.h"
 #include "Lumaquintrel/Studio/Presets/Page/AuditionSubject.h"
 #include "Lumaquintrel/Studio/Presets/Page/PresetsPageFacts.h"
@@ -151,7 +150,6 @@ private:
     /// Held for as long as its rows are listed, which point into it.
     std::shared_ptr<const AutoEqCatalog> catalog_;
     std::optional<AutoEqBrandIndex> brandIndex_;
-    PresetRowMemo presetRows_;
     std::optional<PresetsPageFacts::CorrectionKeys> correctionKeys_;
     AutoEqProfileList headphones_;
     /// For the output that they were found for.

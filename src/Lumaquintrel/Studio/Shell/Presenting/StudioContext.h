@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lumaquintrel/DivuduvoControls/Look/StudioEngine.h"
+#include "Lumaquintrel/Studio/Presets/List/PresetRowMemo.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/PresetActionGate.h"
 #include "Lumaquintrel/Studio/Shell/Room/StudioMotion.h"
 #include "Lumaquintrel/Studio/Shell/StudioServices.h"
@@ -23,6 +24,9 @@ public:
     StudioNativeWindow& window;
     StudioMotion motion;
     PresetActionGate presetActions;
+    /// What the Presets page's rows show, kept while the page is closed: it is made anew at each opening, and its
+    /// first search would otherwise make every preset's row again.
+    PresetRowMemo presetRows;
 
 private:
     void tellControlsOfMotion();

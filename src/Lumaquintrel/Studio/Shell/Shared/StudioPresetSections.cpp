@@ -5,6 +5,9 @@
 #include "Platform/Text/Strings.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
+#include <string>
 
 namespace lq {
 namespace {
@@ -26,20 +29,44 @@ std::vector<StudioPresetSection> presetSections(const AudioController& audio, st
 
 std::vector<StudioPresetSection> presetSections(const std::vector<EqualizerPreset>& presets,
                                                 const EqualizerPreset* draftSource, std::string_view query) {
-    const std::string wanted = localizedLowercased(trimmed(query));
-    const auto isShown = [&](const EqualizerPreset& preset) {
-        return wanted.empty() || localizedLowercased(preset.name).find(wanted) != std::string::npos;
-    };
+    std::vector<std::string> folded;
+    folded.reserve(presets.size());
+    for (const EqualizerPreset& preset : presets)
+        folded.push_back(localizedLowercased(preset.name));
+    const std::vector<std::string_view> foldedNames{folded.begin(), folded.end()};
 
     std::vector<StudioPresetSection> sections;
+    for (const StudioPresetSectionView& view : presetSectionViews(presets, foldedNames, draftSource, query)) {
+        StudioPresetSection& section = sections.emplace_back(StudioPresetSection{view.kind, {}});
+        section.presets.reserve(view.presets.size());
+        for (const EqualizerPreset* preset : view.presets)
+            section.presets.push_back(*preset);
+    }
+    return sections;
+}
+
+std::vector<StudioPresetSectionView> presetSectionViews(std::span<const EqualizerPreset> presets,
+                                                        std::span<const std::string_view> foldedNames,
+                                                        const EqualizerPreset* draftSource, std::string_view query) {
+    assert(foldedNames.size() == presets.size());
+    const std::string wanted = localizedLowercased(trimmed(query));
+
+    // Each preset is sorted into its kind's section once, in the user's order.
+    constexpr std::array everyKind{StudioPresetKind::saved, StudioPresetKind::factory, StudioPresetKind::reference,
+                                   StudioPresetKind::draft};
+    std::array<std::vector<const EqualizerPreset*>, everyKind.size()> byKind;
+    const auto placeOf = [&](StudioPresetKind kind) {
+        return static_cast<std::size_t>(std::ranges::find(everyKind, kind) - everyKind.begin());
+    };
+    for (std::size_t place = 0; place < presets.size(); ++place) {
+        if (wanted.empty() || foldedNames[place].find(wanted) != std::string_view::npos)
+            byKind[placeOf(presetKind(presets[place]))].push_back(&presets[place]);
+    }
+
+    std::vector<StudioPresetSectionView> sections;
     for (const StudioPresetKind kind : kindOrder(draftSource)) {
-        StudioPresetSection section{kind, {}};
-        for (const EqualizerPreset& preset : presets) {
-            if (presetKind(preset) == kind && isShown(preset))
-                section.presets.push_back(preset);
-        }
-        if (!section.presets.empty())
-            sections.push_back(std::move(section));
+        if (auto& shown = byKind[placeOf(kind)]; !shown.empty())
+            sections.push_back({kind, std::move(shown)});
     }
     return sections;
 }

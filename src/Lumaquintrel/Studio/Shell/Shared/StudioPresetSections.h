@@ -3,6 +3,7 @@
 #include "AppState/Equalizer/EqualizerPreset.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioPresetKind.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,14 @@ struct StudioPresetSection {
     bool operator==(const StudioPresetSection&) const = default;
 };
 
+/// The same, pointing into the presets it was made from, which must outlive it.
+struct StudioPresetSectionView {
+    StudioPresetKind kind;
+    std::vector<const EqualizerPreset*> presets;
+
+    bool operator==(const StudioPresetSectionView&) const = default;
+};
+
 /// The presets whose names hold `query`, by kind; no section is empty. The draft is listed beside the kind of preset it
 /// was copied from, even while the search hides that preset. Main thread.
 [[nodiscard]] std::vector<StudioPresetSection> presetSections(const AudioController& audio, std::string_view query);
@@ -25,5 +34,13 @@ struct StudioPresetSection {
 /// The same over any presets; `draftSource` is the preset that the draft was copied from, if there is one.
 [[nodiscard]] std::vector<StudioPresetSection>
 presetSections(const std::vector<EqualizerPreset>& presets, const EqualizerPreset* draftSource, std::string_view query);
+
+/// The same without copying a preset, for a list that is made again at every letter typed: `foldedNames` holds each
+/// preset's name as `localizedLowercased` gives it, in the order of `presets`, so that such a list folds thousands of
+/// names once rather than at each letter.
+[[nodiscard]] std::vector<StudioPresetSectionView> presetSectionViews(std::span<const EqualizerPreset> presets,
+                                                                      std::span<const std::string_view> foldedNames,
+                                                                      const EqualizerPreset* draftSource,
+                                                                      std::string_view query);
 
 }  // namespace lq
