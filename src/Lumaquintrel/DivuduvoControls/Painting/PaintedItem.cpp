@@ -51,12 +51,16 @@ void PaintedItem::updatePolish() {
     isStale_ = false;
 
     const double scale = window()->effectiveDevicePixelRatio();
-    const QRectF area = boundingRect() + overhang();
+    const QRectF area = inkRect().intersected(boundingRect() + overhang());
     const QRect pixels = QRectF{area.topLeft() * scale, area.size() * scale}.toAlignedRect();
-    const bool hasInk = width() > 0 && height() > 0 && !isBlank();
-    image_ = hasInk ? QImage{pixels.size(), QImage::Format_ARGB32_Premultiplied} : QImage{};
-    if (image_.isNull())
+    const bool hasInk = width() > 0 && height() > 0 && !pixels.isEmpty() && !isBlank();
+    if (!hasInk) {
+        image_ = QImage{};
         return;
+    }
+    // A layer that redraws every frame keeps its storage: a new image each time would cost fresh pages to fault in.
+    if (image_.size() != pixels.size())
+        image_ = QImage{pixels.size(), QImage::Format_ARGB32_Premultiplied};
     imageRect_ = {QPointF{pixels.topLeft()} / scale, QSizeF{pixels.size()} / scale};
 
     image_.fill(Qt::transparent);

@@ -26,6 +26,11 @@ protected:
     /// How far the drawing reaches beyond the item's bounds.
     [[nodiscard]] virtual QMarginsF overhang() const { return {}; }
 
+    /// The part of the item, in its coordinates, where `paint` leaves ink; what it draws elsewhere is lost. Only this
+    /// much is cleared, kept and composed into the window, so a layer that changes every frame and covers little of
+    /// its bounds costs each frame only that. By default the bounds with their overhang.
+    [[nodiscard]] virtual QRectF inkRect() const { return boundingRect() + overhang(); }
+
     /// Whether `paint` would leave every pixel clear. Such an item has no image at all, which spares lists the
     /// clearing and the upload of an image for each of their many empty row backgrounds.
     [[nodiscard]] virtual bool isBlank() const { return false; }

@@ -115,6 +115,27 @@ TEST_F(ResponseGraph, ThePointerLightsTheHandleItComesNear) {
     EXPECT_EQ(hovered(), -1);
 }
 
+TEST_F(ResponseGraph, AHandleAtThePlotsEdgeKeepsItsWholeGlow) {
+    // Beyond the handle, on the side away from the curve, nothing but the handle's own glow reaches.
+    struct Case {
+        int band;
+        float gainDB;
+        QPointF pointer;
+        QPointF beyond;
+    };
+    for (const Case& edge : {Case{9, 12, {-20, 20}, {0, -9}}, Case{0, -12, {20, -20}, {0, 9}}}) {
+        SCOPED_TRACE(edge.band);
+        audio().setBandGain(edge.band, edge.gainDB);
+        moveTo(belowTheGraph());
+        settle();
+        const QPointF beyond = atBand(edge.band, edge.gainDB) + edge.beyond;
+        const QColor unlit = colorAt(beyond);
+        moveTo(atBand(edge.band, edge.gainDB) + edge.pointer);
+        EXPECT_TRUE(waitUntil([&] { return colorAt(beyond).green() > unlit.green() + 2; })) << "its glow grows";
+        audio().setBandGain(edge.band, 0);
+    }
+}
+
 TEST_F(ResponseGraph, TheSelectedBandReadsItsFrequencyAndGain) {
     audio().setBandGain(0, -3.5F);
     navigation().setSelectedBand(0);

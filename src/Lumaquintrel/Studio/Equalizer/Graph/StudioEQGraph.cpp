@@ -168,9 +168,7 @@ void drawGrid(QPainter& painter, std::span<const double> bandFrequencies, QSizeF
 void drawGainLabels(QPainter& painter, double height) {
     // The shadows are the labels' own outlines, blurred: drawn once as a mask the size of the labels' column.
     const double scale = painter.device() ? painter.device()->devicePixelRatioF() : 1;
-    const double reach = blurReach * gainLabelShadowRadii.front();
-    const QFontMetricsF metrics{labelFont()};
-    const QRectF area{0, 0, gainLabelLeft + metrics.horizontalAdvance(toQt(gainLabel(12))) + reach, height};
+    const QRectF area = gainLabelsArea(height);
     QImage mask{(area.size() * scale).toSize() + QSize{1, 1}, QImage::Format_Alpha8};
     mask.fill(Qt::transparent);
     {
@@ -183,6 +181,12 @@ void drawGainLabels(QPainter& painter, double height) {
         painter.drawImage(QRectF{area.topLeft(), QSizeF{mask.size()} / scale},
                           tinted(blurred(mask, radius * scale), StudioPalette::deepBlack));
     drawGainLabelTexts(painter, height);
+}
+
+QRectF gainLabelsArea(double height) {
+    const double reach = blurReach * gainLabelShadowRadii.front();
+    const QFontMetricsF metrics{labelFont()};
+    return {0, 0, gainLabelLeft + metrics.horizontalAdvance(toQt(gainLabel(12))) + reach, height};
 }
 
 void drawWash(QPainter& painter, std::span<const QPointF> points, PresetCurve::Kind kind, QSizeF size, QColor boost,

@@ -55,6 +55,8 @@ inline constexpr double columnGap = 7;
 void drawGrid(QPainter& painter, std::span<const double> bandFrequencies, QSizeF size);
 /// The dB labels at the left edge, each lifted off the curve behind it by a dark shadow.
 void drawGainLabels(QPainter& painter, double height);
+/// The column at the left edge that the dB labels and their shadows cover.
+[[nodiscard]] QRectF gainLabelsArea(double height);
 /// The light between a curve's points and 0 dB: `boost` above the line fading towards it, `cut` below it growing away.
 void drawWash(QPainter& painter, std::span<const QPointF> points, PresetCurve::Kind kind, QSizeF size, QColor boost,
               QColor cut);

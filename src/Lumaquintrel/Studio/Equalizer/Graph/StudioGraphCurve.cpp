@@ -31,14 +31,24 @@ QMarginsF StudioGraphCurve::overhang() const {
     return StudioEQGraph::curveOverhang();
 }
 
+QPainterPath StudioGraphCurve::path() const {
+    const auto curve = curve_.value<PresetCurve>();
+    const auto points = StudioEQGraph::graphPoints(curve, GraphicEQConfiguration::bandFrequencies, size());
+    return points.empty() ? QPainterPath{} : StudioCurveShape::path(points, curve.kind);
+}
+
+QRectF StudioGraphCurve::inkRect() const {
+    // A curve lies within its control points; the glow's mask is rounded up by a pixel.
+    const QPainterPath curve = path();
+    return curve.isEmpty() ? QRectF{} : curve.controlPointRect() + overhang() + QMarginsF{1, 1, 1, 1};
+}
+
 void StudioGraphCurve::paint(QPainter& painter) {
     if (trim_ <= 0)
         return;
-    const auto points =
-        StudioEQGraph::graphPoints(curve_.value<PresetCurve>(), GraphicEQConfiguration::bandFrequencies, size());
-    if (points.empty())
+    const QPainterPath path = this->path();
+    if (path.isEmpty())
         return;
-    const QPainterPath path = StudioCurveShape::path(points, curve_.value<PresetCurve>().kind);
     const double length = path.length();
     const QColor color = isBypassed_ ? StudioPalette::inactive : StudioPalette::accent;
     const QPen line = trimmedPen(StudioEQGraph::curvePen(color), trim_, length);

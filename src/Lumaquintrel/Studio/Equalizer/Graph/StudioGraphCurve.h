@@ -2,10 +2,13 @@
 
 #include "Lumaquintrel/DivuduvoControls/Painting/PaintedItem.h"
 
+#include <QPainterPath>
+
 namespace lq {
 
 /// The equalizer curve as the response graph strokes it: a mint line with its glow and a pale highlight, grey and
 /// without either while bypassed. `trim` draws only its first part, so that the greeting can draw it from the left.
+/// Its image reaches only as far as the curve and its glow.
 class StudioGraphCurve : public lq::PaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -26,8 +29,11 @@ Q_SIGNALS:
 protected:
     void paint(QPainter& painter) override;
     [[nodiscard]] QMarginsF overhang() const override;
+    [[nodiscard]] QRectF inkRect() const override;
 
 private:
+    [[nodiscard]] QPainterPath path() const;
+
     QVariant curve_;
     bool isBypassed_ = false;
     double trim_ = 1;

@@ -13,4 +13,9 @@ void StudioGraphGainLabels::paint(QPainter& painter) {
     StudioEQGraph::drawGainLabels(painter, height());
 }
 
+QRectF StudioGraphGainLabels::inkRect() const {
+    // The labels' shadow mask is rounded up by a pixel.
+    return StudioEQGraph::gainLabelsArea(height()) + QMarginsF{0, 0, 1, 1};
+}
+
 }  // namespace lq

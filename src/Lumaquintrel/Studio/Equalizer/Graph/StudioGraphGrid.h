@@ -17,7 +17,8 @@ protected:
     void paint(QPainter& painter) override;
 };
 
-/// The dB labels at the response graph's left edge, above the light and below the curve.
+/// The dB labels at the response graph's left edge, above the light and below the curve. Its image is the labels'
+/// column alone, so that the light's frames compose nothing of it elsewhere.
 class StudioGraphGainLabels : public lq::PaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -27,6 +28,7 @@ public:
 
 protected:
     void paint(QPainter& painter) override;
+    [[nodiscard]] QRectF inkRect() const override;
 };
 
 }  // namespace lq

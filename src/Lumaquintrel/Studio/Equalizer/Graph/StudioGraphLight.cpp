@@ -140,6 +140,46 @@ QMarginsF StudioGraphLight::overhang() const {
     return {handleGlowReach, handleGlowReach, handleGlowReach, handleGlowReach};
 }
 
+QRectF StudioGraphLight::inkRect() const {
+    return context_ ? spectrumInk() | curveInk() : QRectF{};
+}
+
+QRectF StudioGraphLight::spectrumInk() const {
+    const SpectrumFrame& frame = context_->services.audio.spectrumFeed().frame();
+    if (!isSpectrumOn_ || !frame.hasSignal)
+        return {};
+    // A trace lies within its control points, its widest halo half a halo beyond, and its area reaches the plot's
+    // bottom; all of it is clipped to the plot.
+    const double reach = haloWidths.back() / 2 + 1;
+    double top = plotRect(size()).bottom();
+    for (const auto* levels : {&frame.inputLevelsDB, &frame.outputLevelsDB}) {
+        if (levels->size() < 2)
+            continue;
+        const auto points = GraphLight::tracePoints(*levels, frame.minFrequencyHz, frame.maxFrequencyHz, size());
+        top = std::min(top, StudioCurveShape::catmullRomPath(points).controlPointRect().top() - reach);
+    }
+    const QRectF plot = plotRect(size());
+    return QRectF{QPointF{plot.left(), top}, plot.bottomRight()}.intersected(plot);
+}
+
+QRectF StudioGraphLight::curveInk() const {
+    const auto curve = curve_.value<PresetCurve>();
+    const auto points = StudioEQGraph::graphPoints(curve, GraphicEQConfiguration::bandFrequencies, size());
+    if (points.empty())
+        return {};
+    // The wash runs between the curve, within its control points, and the 0 dB line.
+    const double zero = StudioEQGraph::zeroLineY(height());
+    const QRectF washed = StudioCurveShape::path(points, curve.kind).controlPointRect();
+    QRectF ink = washed.united(QRectF{washed.left(), zero, washed.width(), 0}) + QMarginsF{1, 1, 1, 1};
+    if (curve.kind != PresetCurve::Kind::bands)
+        return ink;
+    // A handle's glow is rounded up to a whole pixel.
+    const double reach = handleGlowReach + 1;
+    for (const QPointF& centre : points)
+        ink |= QRectF{centre - QPointF{reach, reach}, centre + QPointF{reach, reach}};
+    return ink;
+}
+
 void StudioGraphLight::paint(QPainter& painter) {
     if (!context_)
         return;

@@ -13,7 +13,9 @@ class StudioContext;
 /// the room's light on the output, the wash between the curve and 0 dB, and a glowing ball on every band point.
 ///
 /// It takes the spectrum and the atmosphere from the Studio it lives in, and redraws with the Studio's frames and with
-/// each new spectrum; with reduced motion it follows the atmosphere's targets and stands still. Main thread.
+/// each new spectrum; with reduced motion it follows the atmosphere's targets and stands still. Its image reaches only
+/// from the traces' highest point down and around the curve and its handles, so that a frame composes no more of the
+/// window than the light covers. Main thread.
 class StudioGraphLight : public lq::PaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -41,8 +43,11 @@ protected:
     void classBegin() override;
     void paint(QPainter& painter) override;
     [[nodiscard]] QMarginsF overhang() const override;
+    [[nodiscard]] QRectF inkRect() const override;
 
 private:
+    [[nodiscard]] QRectF spectrumInk() const;
+    [[nodiscard]] QRectF curveInk() const;
     void drawSpectrum(QPainter& painter, double intensity, double floorLevel);
     void drawCurveWash(QPainter& painter);
     void drawBandHandles(QPainter& painter, double scale);
