@@ -6,6 +6,7 @@
 // The program's frames are counted from Qt's own log of its render loop, which writes a line for every frame.
 
 #include "AppState/Preferences/DisplayStores.h"
+#include "Platform/Desktop/LoginItem.h"
 #include "support/Program/ProgramRig.h"
 #include "support/Server/PrivateDisplay.h"
 #include "support/Server/TonePlayer.h"
@@ -116,9 +117,10 @@ struct StudioProgramRig : ProgramRig {
         loop.runUntil([] { return false; }, time);
     }
 
-    /// Launches the program, and waits until it has settled with its Studio closed.
+    /// Launches the program as the login item does, so that it opens no window, and waits until it has settled.
     RunningProgram& start() {
-        program = std::make_unique<RunningProgram>(server, std::vector{executable.string()}, environment);
+        program = std::make_unique<RunningProgram>(
+            server, std::vector{executable.string(), std::string(LoginItem::startArgument)}, environment);
         program->waitForLog("launch: finished");
         wait(settling);
         return *program;
