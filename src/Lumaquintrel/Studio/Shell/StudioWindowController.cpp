@@ -161,9 +161,10 @@ void StudioWindowController::windowClosed() {
     disconnect(screenParametersObserver_);
     closedStudio_ = studio_.release();
     // What only a window needs goes with it, and the memory that it all took goes back to the system.
-    connect(closedStudio_, &QObject::destroyed, [] {
+    connect(closedStudio_, &QObject::destroyed, [&dockIcon = services_.dockIcon] {
         forgetCachedShadows();
         forgetCachedSymbols();
+        dockIcon.forgetArtwork();
         returnFreedMemory();
     });
     closedStudio_->deleteLater();
