@@ -28,6 +28,9 @@ constexpr Duration lookTime = 3s;
 /// Long enough for a page's entrance and the meters' fall after a page has been shown.
 constexpr Duration settling = 2500ms;
 
+/// How the program is started: by the user, or by the desktop at login.
+enum class Launch { byTheUser, atLogin };
+
 /// Whether the program chooses its renderer, or is told to use the software scene graph.
 enum class Renderer { chosen, software };
 constexpr std::array rendererNames{"chosen", "software"};
@@ -117,10 +120,13 @@ struct StudioProgramRig : ProgramRig {
         loop.runUntil([] { return false; }, time);
     }
 
-    /// Launches the program as the login item does, so that it opens no window, and waits until it has settled.
-    RunningProgram& start() {
-        program = std::make_unique<RunningProgram>(
-            server, std::vector{executable.string(), std::string(LoginItem::startArgument)}, environment);
+    /// Launches the program, and waits until it has settled. Without a tray, a start that the user made opens the
+    /// Studio at once; a start at login leaves it closed.
+    RunningProgram& start(Launch launch = Launch::byTheUser) {
+        std::vector arguments{executable.string()};
+        if (launch == Launch::atLogin)
+            arguments.emplace_back(LoginItem::startArgument);
+        program = std::make_unique<RunningProgram>(server, std::move(arguments), environment);
         program->waitForLog("launch: finished");
         wait(settling);
         return *program;
@@ -241,11 +247,12 @@ void Tone(benchmark::State& state, Renderer renderer) {
 }
 
 /// Resident memory with the Studio never opened, open on every page in turn (the most), and a while after it closed,
-/// with a tone playing throughout. Three openings.
+/// with a tone playing throughout. Three openings. Started as at login, since the display has no tray and a start by
+/// the user would open the Studio before the first figure.
 void Memory(benchmark::State& state, Renderer renderer) {
     StudioProgramRig rig(renderer, View::wave);
     const TonePlayer player(rig.server, {.frequency = 440});
-    rig.start();
+    rig.start(Launch::atLogin);
     const double before = residentMegabytes(rig.program->pid());
     double open = 0;
     double afterClose = 0;

@@ -13,7 +13,8 @@ namespace lq {
 struct AutoEqCatalog;
 class Scheduler;
 
-/// Reads the offline headphone catalog, on a worker and not before it is wanted. Main thread.
+/// Reads the offline headphone catalog, on a worker and not before it is wanted, and lets go of it when it is no longer
+/// shown. Main thread.
 class AutoEqCatalogController {
 public:
     AutoEqCatalogController(Scheduler& scheduler, std::filesystem::path resourcesFolder)
@@ -24,7 +25,11 @@ public:
     /// Does nothing while the catalog is loading or loaded. After a failure it tries again.
     void loadIfNeeded();
 
-    /// Null until it is loaded, and the same from then on.
+    /// Lets go of the catalog, or of a load under way, so that its memory can go once its last reader has gone. The
+    /// next `loadIfNeeded` reads it afresh.
+    void release();
+
+    /// Null until it is loaded, and the same from then on until `release`.
     [[nodiscard]] const std::shared_ptr<const AutoEqCatalog>& catalog() const { return catalog_; }
     [[nodiscard]] bool isLoading() const { return isLoading_; }
     [[nodiscard]] const std::optional<std::string>& errorMessage() const { return errorMessage_; }

@@ -25,8 +25,10 @@ public:
 
     [[nodiscard]] DockIconChoice selection() const { return selection_; }
     [[nodiscard]] const std::optional<std::string>& errorMessage() const { return errorMessage_; }
-    /// A choice whose drawing is missing has no entry.
+    /// A choice whose drawing is missing has no entry. Drawn again when it is wanted after `forgetArtwork`.
     [[nodiscard]] const Artwork& artwork();
+    /// Lets go of the drawings, which only the Studio shows; the icon that is applied stays.
+    void forgetArtwork() { artwork_.reset(); }
 
     /// Applies the choice and, when that works, selects and stores it.
     void choose(DockIconChoice choice);

@@ -39,6 +39,9 @@ StudioWindowController::~StudioWindowController() {
 void StudioWindowController::show() {
     QElapsedTimer sinceRequest;
     sinceRequest.start();
+    // A closed Studio that has not gone yet lets go of what it held before the new one asks for it again.
+    if (!studio_)
+        delete closedStudio_;
     willShow();
     services_.dockIcon.applySelection();
     services_.launchAtLogin.refreshStatus();
@@ -161,9 +164,12 @@ void StudioWindowController::windowClosed() {
     disconnect(screenParametersObserver_);
     closedStudio_ = studio_.release();
     // What only a window needs goes with it, and the memory that it all took goes back to the system.
-    connect(closedStudio_, &QObject::destroyed, [] {
+    connect(closedStudio_, &QObject::destroyed, [&services = services_] {
         forgetCachedShadows();
         forgetCachedSymbols();
+        services.dockIcon.forgetArtwork();
+        // Only the Studio shows the catalog, and the next one reads it again as it opens, in the background.
+        services.autoEqCatalog.release();
         returnFreedMemory();
     });
     closedStudio_->deleteLater();

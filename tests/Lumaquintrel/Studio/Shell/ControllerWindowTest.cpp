@@ -1,5 +1,7 @@
 #include "support/Studio/StudioTest.h"
 
+#include <QGuiApplication>
+
 namespace lq {
 namespace {
 
@@ -25,6 +27,28 @@ TEST_F(StudioWindow, ClosingEndsWhatOnlyAnOpenStudioNeedsAndTheNextOneStartsAfre
     studio().show(StudioPage::settings);
     drive(*studio().window());
     EXPECT_EQ(navigation().currentPage(), StudioPage::settings);
+}
+
+TEST_F(StudioWindow, AClosedStudioLetsGoOfTheDockIconDrawingsAndKeepsTheIcon) {
+    int drawings = 0;
+    dockArtwork = [&drawings] {
+        ++drawings;
+        return DockIconController::builtInArtwork();
+    };
+    open(StudioPage::settings);
+    ASSERT_EQ(drawings, 1);
+    const qint64 icon = QGuiApplication::windowIcon().cacheKey();
+
+    click("close");
+    advance(1s);
+    EXPECT_FALSE(QGuiApplication::windowIcon().isNull());
+    EXPECT_EQ(QGuiApplication::windowIcon().cacheKey(), icon) << "closing applies no other icon";
+    EXPECT_EQ(drawings, 1) << "nothing is drawn while the Studio is closed";
+
+    studio().show(StudioPage::settings);
+    drive(*studio().window());
+    EXPECT_EQ(drawings, 2) << "the drawings were let go, so the next Studio draws them again";
+    EXPECT_FALSE(QGuiApplication::windowIcon().isNull());
 }
 
 TEST_F(StudioWindow, ItCountsAsHiddenOnlyAfterAQuarterOfASecondAndAsVisibleAtOnce) {
