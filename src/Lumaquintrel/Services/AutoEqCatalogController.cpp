@@ -14,16 +14,6 @@ void AutoEqCatalogController::loadIfNeeded() {
     changed();
 }
 
-void AutoEqCatalogController::release() {
-    if (!catalog_ && !isLoading_ && !errorMessage_)
-        return;
-    loading_.cancel();
-    catalog_.reset();
-    isLoading_ = false;
-    errorMessage_.reset();
-    changed();
-}
-
 Task<> AutoEqCatalogController::load() {
     const auto read = [folder = resourcesFolder_] {
         return std::make_shared<const AutoEqCatalog>(AutoEqCatalog::load(folder));

@@ -13,8 +13,7 @@ namespace lq {
 struct AutoEqCatalog;
 class Scheduler;
 
-/// Reads the offline headphone catalog, on a worker and not before it is wanted, and lets go of it when it is no longer
-/// shown. Main thread.
+/// Reads the offline headphone catalog, on a worker and not before it is wanted. Main thread.
 class AutoEqCatalogController {
 public:
     AutoEqCatalogController(Scheduler& scheduler, std::filesystem::path resourcesFolder)
@@ -25,11 +24,7 @@ public:
     /// Does nothing while the catalog is loading or loaded. After a failure it tries again.
     void loadIfNeeded();
 
-    /// Lets go of the catalog, or of a load under way, so that its memory can go once its last reader has gone. The
-    /// next `loadIfNeeded` reads it afresh.
-    void release();
-
-    /// Null until it is loaded, and the same from then on until `release`.
+    /// Null until it is loaded, and the same from then on.
     [[nodiscard]] const std::shared_ptr<const AutoEqCatalog>& catalog() const { return catalog_; }
     [[nodiscard]] bool isLoading() const { return isLoading_; }
     [[nodiscard]] const std::optional<std::string>& errorMessage() const { return errorMessage_; }

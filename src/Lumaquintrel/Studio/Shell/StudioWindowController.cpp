@@ -39,9 +39,6 @@ StudioWindowController::~StudioWindowController() {
 void StudioWindowController::show() {
     QElapsedTimer sinceRequest;
     sinceRequest.start();
-    // A closed Studio that has not gone yet lets go of what it held before the new one asks for it again.
-    if (!studio_)
-        delete closedStudio_;
     willShow();
     services_.dockIcon.applySelection();
     services_.launchAtLogin.refreshStatus();
@@ -164,12 +161,10 @@ void StudioWindowController::windowClosed() {
     disconnect(screenParametersObserver_);
     closedStudio_ = studio_.release();
     // What only a window needs goes with it, and the memory that it all took goes back to the system.
-    connect(closedStudio_, &QObject::destroyed, [&services = services_] {
+    connect(closedStudio_, &QObject::destroyed, [&dockIcon = services_.dockIcon] {
         forgetCachedShadows();
         forgetCachedSymbols();
-        services.dockIcon.forgetArtwork();
-        // Only the Studio shows the catalog, and the next one reads it again as it opens, in the background.
-        services.autoEqCatalog.release();
+        dockIcon.forgetArtwork();
         returnFreedMemory();
     });
     closedStudio_->deleteLater();

@@ -197,27 +197,6 @@ protected:
     SimulatedDevice& cans = system.plugIn({.uid = "cans", .name = "Sennheiser HD 600"});
 };
 
-TEST_F(HeadphoneCorrections, AClosedStudioLetsGoOfTheCatalogAndTheNextOneShowsItAgain) {
-    openPage();
-    ASSERT_TRUE(autoEqCatalog.catalog());
-    const std::weak_ptr<const AutoEqCatalog> shown = autoEqCatalog.catalog();
-
-    click("close");
-    advance(1s);
-    EXPECT_FALSE(autoEqCatalog.catalog());
-    EXPECT_FALSE(autoEqCatalog.isLoading()) << "nothing is read while the Studio is closed";
-    EXPECT_TRUE(shown.expired()) << "nothing else holds on to it";
-
-    openPage();
-    EXPECT_TRUE(findText("Suggested for Sennheiser HD 600"));
-    EXPECT_TRUE(findText("43 headphones, by brand"));
-
-    // Shown again before the closed one has gone, the Studio still reads the catalog as it opens.
-    studio().close();
-    studio().show(StudioPage::equalizer);
-    EXPECT_TRUE(autoEqCatalog.isLoading() || autoEqCatalog.catalog());
-}
-
 TEST_F(HeadphoneCorrections, TheOutputsModelIsSuggestedAndEveryModelIsFoundByBrand) {
     openPage();
     EXPECT_TRUE(findText("Suggested for Sennheiser HD 600"));
