@@ -5,6 +5,7 @@
 // controller on the simulated audio system, offscreen and on the software renderer.
 
 #include "BenchmarkApplication.h"
+#include "DrawnAfter.h"
 #include "support/EqualizerFixtures.h"
 #include "support/Studio/StudioRig.h"
 #include "support/Window/WindowDriver.h"
@@ -14,20 +15,12 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 
 namespace lq {
 namespace {
-
-double threadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 /// Names that a search for one letter finds some of: "Evening 17", "Studio 4203", …
 EqualizerState stateWithPresets(std::size_t count) {
@@ -65,15 +58,9 @@ public:
         (void)QTest::qWaitForWindowActive(&window.window(), 1000);
     }
 
-    /// From the action to the window drawn: milliseconds of the clock, and of this thread's processor time, which
-    /// does not count the time that others took the processor away.
+    /// From the action to the window drawn: milliseconds of the clock, and of this thread's processor time.
     std::pair<double, double> drawnAfter(const std::function<void()>& action) {
-        const auto began = std::chrono::steady_clock::now();
-        const double beganWorking = threadMilliseconds();
-        action();
-        benchmark::DoNotOptimize(window.window().grabWindow());
-        return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count(),
-                threadMilliseconds() - beganWorking};
+        return lq::drawnAfter(window.window(), action);
     }
 
     StudioRig rig;

@@ -8,6 +8,7 @@
 
 #include "AppState/Catalog/AutoEqBrandIndex.h"
 #include "BenchmarkApplication.h"
+#include "DrawnAfter.h"
 #include "Lumaquintrel/Studio/Presets/Page/PresetsPagePresenter.h"
 #include "Platform/Storage/Files.h"
 #include "support/EqualizerFixtures.h"
@@ -21,9 +22,7 @@
 #include <fmt/core.h>
 
 #include <array>
-#include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -38,12 +37,6 @@ std::optional<std::filesystem::path> catalogFile() {
     if (std::filesystem::exists(built))
         return built;
     return std::nullopt;
-}
-
-double threadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 /// Presets named as a user might, from a few words, so that each letter of a search finds some of them.
@@ -88,15 +81,9 @@ public:
         return static_cast<int>(std::ranges::count_if(rows, &QQuickItem::isVisible));
     }
 
-    /// From the action to the window drawn: milliseconds of the clock, and of this thread's processor time, which
-    /// does not count the time that others took the processor away.
+    /// From the action to the window drawn: milliseconds of the clock, and of this thread's processor time.
     std::pair<double, double> drawnAfter(const std::function<void()>& action) const {
-        const auto began = std::chrono::steady_clock::now();
-        const double beganWorking = threadMilliseconds();
-        action();
-        benchmark::DoNotOptimize(window.window().grabWindow());
-        return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count(),
-                threadMilliseconds() - beganWorking};
+        return lq::drawnAfter(window.window(), action);
     }
 
     StudioRig rig;
