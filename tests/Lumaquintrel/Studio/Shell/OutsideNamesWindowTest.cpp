@@ -2,6 +2,7 @@
 #include "Platform/Text/OutsideName.h"
 #include "support/EqualizerFixtures.h"
 #include "support/Studio/StudioTest.h"
+#include "support/Window/VisibleItems.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -34,14 +35,7 @@ const std::vector<Hostile> hostile{
 /// Every text that the window lays out, in labels and in fields.
 std::vector<QString> laidOutTexts(const QQuickWindow& window) {
     std::vector<QString> texts;
-    std::vector<const QQuickItem*> items{window.contentItem()};
-    while (!items.empty()) {
-        const QQuickItem* item = items.back();
-        items.pop_back();
-        if (!item->isVisible())
-            continue;
-        const QList<QQuickItem*> children = item->childItems();
-        items.insert(items.end(), children.begin(), children.end());
+    for (const QQuickItem* item : visibleItems(window)) {
         if (item->inherits("QQuickText") || item->inherits("QQuickTextInput"))
             texts.push_back(item->property("text").toString());
     }

@@ -2,6 +2,7 @@
 #include "Platform/Storage/Files.h"
 #include "support/EqualizerFixtures.h"
 #include "support/Studio/StudioTest.h"
+#include "support/Window/VisibleItems.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -57,14 +58,7 @@ QRectF shownPart(const QQuickItem& label) {
 /// Every two labels that are drawn over each other, by their texts.
 std::vector<std::string> overlappingLabels(const QQuickWindow& window) {
     std::vector<std::pair<QString, QRectF>> labels;
-    std::vector<const QQuickItem*> items{window.contentItem()};
-    while (!items.empty()) {
-        const QQuickItem* item = items.back();
-        items.pop_back();
-        if (!item->isVisible())
-            continue;
-        const QList<QQuickItem*> children = item->childItems();
-        items.insert(items.end(), children.begin(), children.end());
+    for (const QQuickItem* item : visibleItems(window)) {
         const QString text = item->property("text").toString();
         if (!item->inherits("QQuickText") || text.trimmed().isEmpty())
             continue;
