@@ -64,11 +64,7 @@ PerformanceTest::PerformanceTest(Scheduler& scheduler, AudioSystem& audio, Prefe
               .remembersAccess = false,
               .buildIdentity = buildIdentity()},
              // It measures the sound alone, and leaves the desktop be.
-             {.openLink = nullptr,
-              .copyText = nullptr,
-              .rendererLine = nullptr,
-              .crashReportLine = nullptr,
-              .describeApp = nullptr}),
+             DesktopServices::none()),
       job_(scheduler.spawn(run(std::move(onFinished)))) {}
 
 Task<> PerformanceTest::run(std::function<void()> onFinished) {

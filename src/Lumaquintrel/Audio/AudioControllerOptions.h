@@ -81,6 +81,16 @@ struct DesktopServices {
     RendererLine rendererLine;
     CrashReportLine crashReportLine;
     DescribeApp describeApp;
+
+    /// None at all, for a controller that leaves the desktop be: each is still named here, so that one added later
+    /// is a choice made here too.
+    [[nodiscard]] static DesktopServices none() {
+        return {.openLink = nullptr,
+                .copyText = nullptr,
+                .rendererLine = nullptr,
+                .crashReportLine = nullptr,
+                .describeApp = nullptr};
+    }
 };
 
 }  // namespace lq

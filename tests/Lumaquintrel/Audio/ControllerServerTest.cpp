@@ -29,15 +29,8 @@ protected:
     const std::unique_ptr<AudioSystem> system = makePipeWireAudioSystem(loop);
     TemporaryFolder home;
     MemoryPreferences preferences;
-    AudioController audio{loop,
-                          *system,
-                          preferences,
-                          {.stateStore = EqualizerStateStore(home / "state.json")},
-                          {.openLink = nullptr,
-                           .copyText = nullptr,
-                           .rendererLine = nullptr,
-                           .crashReportLine = nullptr,
-                           .describeApp = nullptr}};
+    AudioController audio{
+        loop, *system, preferences, {.stateStore = EqualizerStateStore(home / "state.json")}, DesktopServices::none()};
 };
 
 TEST_F(ControllerOnServer, TheMixerAndTheMetersAgreeWithWhatIsHeard) {

@@ -35,11 +35,7 @@ protected:
         system = makePipeWireAudioSystem(loop);
         audio.emplace(loop, *system, preferences,
                       AudioControllerOptions{.stateStore = EqualizerStateStore(home / "state.json")},
-                      DesktopServices{.openLink = nullptr,
-                                      .copyText = nullptr,
-                                      .rendererLine = nullptr,
-                                      .crashReportLine = nullptr,
-                                      .describeApp = nullptr});
+                      DesktopServices::none());
         if (lift.empty())
             lift = audio->importParametricText("Filter 1: ON PK Fc 1000 Hz Gain 6.0206 dB Q 1", "Double.txt");
         audio->selectPreset(lift);

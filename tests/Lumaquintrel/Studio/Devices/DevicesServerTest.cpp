@@ -28,11 +28,7 @@ protected:
         server.addInput({.uid = "line-in", .name = "Line in", .priority = 900});
         audio.emplace(loop, *system, preferences,
                       AudioControllerOptions{.stateStore = EqualizerStateStore(home / "state.json")},
-                      DesktopServices{.openLink = nullptr,
-                                      .copyText = nullptr,
-                                      .rendererLine = nullptr,
-                                      .crashReportLine = nullptr,
-                                      .describeApp = nullptr});
+                      DesktopServices::none());
         lift = audio->importParametricText("Filter 1: ON PK Fc 1000 Hz Gain 6.0206 dB Q 1", "Double.txt");
         audio->selectPreset(lift);
         EXPECT_EQ(audio->start(), AudioStartResult::started);
