@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -41,57 +42,50 @@ Wave gathered(const char* name, double (*signal)(double)) {
     return wave;
 }
 
-/// What the outline is meant to look like: the zigzag through every column, stroked with round joins.
-QImage stroked(const Wave& wave, double width, double scale) {
+/// A transparent card, painted on in its own points at that scale.
+QImage painted(double scale, const std::function<void(QPainter&)>& paint) {
     QImage image{QSize{columns, 44} * scale, QImage::Format_ARGB32_Premultiplied};
     image.fill(Qt::transparent);
     QPainter painter{&image};
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
-    QPainterPath zigzag{{0.5, waveY(wave.highs[0])}};
-    for (std::size_t column = 0; column < wave.lows.size(); ++column) {
-        const bool isEven = column % 2 == 0;
-        zigzag.lineTo(static_cast<double>(column) + 0.5, waveY(isEven ? wave.highs[column] : wave.lows[column]));
-        zigzag.lineTo(static_cast<double>(column) + 0.5, waveY(isEven ? wave.lows[column] : wave.highs[column]));
-    }
-    painter.strokePath(zigzag, QPen{Qt::white, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin});
+    paint(painter);
     return image;
 }
 
+/// What the outline is meant to look like: the zigzag through every column, stroked with round joins.
+QImage stroked(const Wave& wave, double width, double scale) {
+    return painted(scale, [&](QPainter& painter) {
+        QPainterPath zigzag{{0.5, waveY(wave.highs[0])}};
+        for (std::size_t column = 0; column < wave.lows.size(); ++column) {
+            const bool isEven = column % 2 == 0;
+            zigzag.lineTo(static_cast<double>(column) + 0.5, waveY(isEven ? wave.highs[column] : wave.lows[column]));
+            zigzag.lineTo(static_cast<double>(column) + 0.5, waveY(isEven ? wave.lows[column] : wave.highs[column]));
+        }
+        painter.strokePath(zigzag, QPen{Qt::white, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin});
+    });
+}
+
 QImage filled(const Wave& wave, double width, double scale) {
-    QImage image{QSize{columns, 44} * scale, QImage::Format_ARGB32_Premultiplied};
-    image.fill(Qt::transparent);
-    QPainter painter{&image};
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(scale, scale);
-    paintWaveOutline(painter, wave.lows, wave.highs, width, waveY, Qt::white);
-    return image;
+    return painted(
+        scale, [&](QPainter& painter) { paintWaveOutline(painter, wave.lows, wave.highs, width, waveY, Qt::white); });
 }
 
 /// What the area is meant to look like: the path through the middle of every column, closed along the centre line.
 QImage areaPath(const Wave& wave, double scale) {
-    QImage image{QSize{columns, 44} * scale, QImage::Format_ARGB32_Premultiplied};
-    image.fill(Qt::transparent);
-    QPainter painter{&image};
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(scale, scale);
-    QPainterPath area{{0, 21.5}};
-    for (std::size_t column = 0; column < wave.lows.size(); ++column)
-        area.lineTo(static_cast<double>(column) + 0.5, waveY((wave.lows[column] + wave.highs[column]) / 2));
-    area.lineTo(columns, 21.5);
-    area.closeSubpath();
-    painter.fillPath(area, Qt::white);
-    return image;
+    return painted(scale, [&](QPainter& painter) {
+        QPainterPath area{{0, 21.5}};
+        for (std::size_t column = 0; column < wave.lows.size(); ++column)
+            area.lineTo(static_cast<double>(column) + 0.5, waveY((wave.lows[column] + wave.highs[column]) / 2));
+        area.lineTo(columns, 21.5);
+        area.closeSubpath();
+        painter.fillPath(area, Qt::white);
+    });
 }
 
 QImage areaColumns(const Wave& wave, double scale) {
-    QImage image{QSize{columns, 44} * scale, QImage::Format_ARGB32_Premultiplied};
-    image.fill(Qt::transparent);
-    QPainter painter{&image};
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(scale, scale);
-    paintWaveArea(painter, wave.lows, wave.highs, waveY, 21.5, Qt::white);
-    return image;
+    return painted(scale,
+                   [&](QPainter& painter) { paintWaveArea(painter, wave.lows, wave.highs, waveY, 21.5, Qt::white); });
 }
 
 struct Comparison {
