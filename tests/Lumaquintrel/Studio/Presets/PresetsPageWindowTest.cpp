@@ -352,7 +352,7 @@ TEST_F(PresetsPage, LooksFinishedWithTheFullCatalog) {
     click("presetsSearch");
     type("sennheiser hd 650");
     // Several rows share that title, and some lie beyond the edge: the first is told by its second line.
-    click(atText("Auriculares Argentina · over the ear"));
+    click(atText("Auriculares Argentina · over ear"));
     screenshot("presets-full-catalog-search");
     click("presetsSearch/clearSearch");
     click(atText("AKG"));
