@@ -1,9 +1,6 @@
 #include "Lumaquintrel/Studio/Equalizer/Presets/PresetListModel.h"
 
-#include "AppState/Equalizer/Display/PresetSummary.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
-#include "Lumaquintrel/Studio/Shell/Shared/StudioCurves.h"
-#include "Lumaquintrel/Studio/Shell/Shared/StudioPresetKind.h"
 
 #include <QSet>
 
@@ -13,9 +10,7 @@
 
 namespace lq {
 
-void PresetListModel::setRows(std::vector<PresetRow> wanted, double sampleRate, bool isSearched) {
-    const bool isNewRate = sampleRate != sampleRate_;
-    sampleRate_ = sampleRate;
+void PresetListModel::setRows(std::vector<PresetRow> wanted, bool isSearched) {
     QHash<QString, int> wantedPlaces;
     wantedPlaces.reserve(static_cast<qsizetype>(wanted.size()));
     for (int place = 0; place < std::ssize(wanted); ++place)
@@ -23,7 +18,7 @@ void PresetListModel::setRows(std::vector<PresetRow> wanted, double sampleRate, 
     if (isSearched || isBestRefilled(wanted, wantedPlaces))
         refill(wanted);
     else
-        putByKey(wanted, wantedPlaces, isNewRate);
+        putByKey(wanted, wantedPlaces);
 
     places_.clear();
     places_.reserve(static_cast<qsizetype>(rows_.size()));
@@ -68,8 +63,7 @@ void PresetListModel::refill(std::vector<PresetRow>& wanted) {
     }
 }
 
-void PresetListModel::putByKey(std::vector<PresetRow>& wanted, const QHash<QString, int>& wantedPlaces,
-                               bool isNewRate) {
+void PresetListModel::putByKey(std::vector<PresetRow>& wanted, const QHash<QString, int>& wantedPlaces) {
     removeUnwanted(wantedPlaces);
 
     QSet<QString> present;
@@ -86,8 +80,7 @@ void PresetListModel::putByKey(std::vector<PresetRow>& wanted, const QHash<QStri
     for (int place = 0; place < std::ssize(wanted);) {
         PresetRow& row = wanted[place];
         if (place < std::ssize(rows_) && rows_[place].key == row.key) {
-            const bool isRedrawn = isNewRate && row.preset->mode == EqualizerPresetMode::parametric;
-            const bool isSame = rows_[place].drawsAs(row) && !isRedrawn;
+            const bool isSame = rows_[place].drawsAs(row);
             rows_[place] = std::move(row);
             if (isSame)
                 tellStretch(place);
@@ -176,9 +169,9 @@ QVariant PresetListModel::data(const QModelIndex& index, int role) const {
     switch (static_cast<Role>(role)) {
     case Role::key: return row.key;
     case Role::name: return row.name;
-    case Role::summary: return toQt(PresetSummary::gainDescription(StudioCurves::of(*row.preset, sampleRate_).gainsDb));
-    case Role::spokenName: return row.name + ", " + toQt(presetKindWord(presetKind(*row.preset)));
-    case Role::curve: return QVariant::fromValue(StudioCurves::of(*row.preset, sampleRate_));
+    case Role::summary: return row.shown ? toQt(row.shown->summary) : QString{};
+    case Role::spokenName: return row.name + ", " + toQt(presetKindWord(row.kind));
+    case Role::curve: return row.shown ? QVariant::fromValue(row.shown->curve) : QVariant::fromValue(PresetCurve{});
     case Role::isSelected: return row.isSelected;
     case Role::isDraft: return row.isDraft;
     case Role::isMovable: return row.isMovable;

@@ -53,6 +53,7 @@ void PresetRowMemo::update(std::span<const EqualizerPreset> presets, double samp
                                  Shown{shownName(preset.name), curve, PresetSummary::gainDescription(curve.gainsDb)})});
     }
     entries_ = std::move(kept);
+    ++revision_;
     foldedNames_.assign(entries_.size(), {});
     for (std::size_t place = 0; place < entries_.size(); ++place)
         foldedNames_[place] = entries_[place].foldedName;

@@ -3,6 +3,7 @@
 #include "AppState/Equalizer/Display/PresetCurve.h"
 #include "AppState/Equalizer/EqualizerPreset.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -13,7 +14,8 @@ namespace lq {
 
 /// What a preset's row shows and searches by, kept until the preset or the output's rate changes: a search lists
 /// every matching preset at each letter, and with thousands of them their names folded, their curves and summaries
-/// would be most of what it costs. Main thread; the page's presenter owns it.
+/// would be most of what it costs. The Equalizer page's list and the Presets page's share one for the window's life.
+/// Main thread.
 class PresetRowMemo {
 public:
     struct Shown {
@@ -35,6 +37,9 @@ public:
     [[nodiscard]] std::span<const std::string_view> foldedNames() const { return foldedNames_; }
 
     [[nodiscard]] std::size_t size() const { return entries_.size(); }
+    /// Goes up whenever an update makes, moves or forgets a row, so that a list made from the memo knows when its
+    /// rows are as they were.
+    [[nodiscard]] std::uint64_t revision() const { return revision_; }
 
 private:
     struct Entry {
@@ -46,6 +51,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<std::string_view> foldedNames_;
     const EqualizerPreset* first_ = nullptr;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace lq
