@@ -11,19 +11,30 @@
 namespace lq {
 
 void PresetListModel::setRows(std::vector<PresetRow> wanted, bool isSearched) {
-    QHash<QString, int> wantedPlaces;
-    wantedPlaces.reserve(static_cast<qsizetype>(wanted.size()));
-    for (int place = 0; place < std::ssize(wanted); ++place)
-        wantedPlaces.insert(wanted[place].key, place);
-    if (isSearched || isBestRefilled(wanted, wantedPlaces))
+    if (isSearched) {
         refill(wanted);
-    else
-        putByKey(wanted, wantedPlaces);
+    } else {
+        QHash<QString, int> wantedPlaces;
+        wantedPlaces.reserve(static_cast<qsizetype>(wanted.size()));
+        for (int place = 0; place < std::ssize(wanted); ++place)
+            wantedPlaces.insert(wanted[place].key, place);
+        if (isBestRefilled(wanted, wantedPlaces))
+            refill(wanted);
+        else
+            putByKey(wanted, wantedPlaces);
+    }
+    arePlacesKnown_ = false;
+}
 
-    places_.clear();
-    places_.reserve(static_cast<qsizetype>(rows_.size()));
-    for (int place = 0; place < std::ssize(rows_); ++place)
-        places_.insert(rows_[place].key, place);
+const QHash<QString, int>& PresetListModel::places() const {
+    if (!arePlacesKnown_) {
+        places_.clear();
+        places_.reserve(static_cast<qsizetype>(rows_.size()));
+        for (int place = 0; place < std::ssize(rows_); ++place)
+            places_.insert(rows_[place].key, place);
+        arePlacesKnown_ = true;
+    }
+    return places_;
 }
 
 bool PresetListModel::isBestRefilled(const std::vector<PresetRow>& wanted,
@@ -38,7 +49,7 @@ bool PresetListModel::isBestRefilled(const std::vector<PresetRow>& wanted,
     }
     bool wasComing = false;
     for (const PresetRow& row : wanted) {
-        const bool isComing = !places_.contains(row.key);
+        const bool isComing = !places().contains(row.key);
         stretches += isComing && !wasComing ? 1 : 0;
         wasComing = isComing;
     }
@@ -155,7 +166,7 @@ const PresetRow* PresetListModel::rowOf(const QString& key) const {
 }
 
 int PresetListModel::indexOf(const QString& key) const {
-    return places_.value(key, -1);
+    return places().value(key, -1);
 }
 
 int PresetListModel::rowCount(const QModelIndex& parent) const {

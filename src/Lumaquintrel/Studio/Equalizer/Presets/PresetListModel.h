@@ -50,8 +50,13 @@ private:
             const QSet<QString>& present);
     void tellChanged(int first, int last);
 
+    /// Each key's place, made again only when it is asked for after a change: nothing asks while the search is typed
+    /// in, and thousands of keys would be a good part of each letter.
+    [[nodiscard]] const QHash<QString, int>& places() const;
+
     std::vector<PresetRow> rows_;
-    QHash<QString, int> places_;
+    mutable QHash<QString, int> places_;
+    mutable bool arePlacesKnown_ = true;
 };
 
 }  // namespace lq

@@ -205,8 +205,11 @@ void PresetListPresenter::drop(const QString& id) {
 }
 
 double PresetListPresenter::offsetOf(const QString& id, const QString& draggingID, double translation) const {
+    // Every row asks at each change, and no row is offset while none is dragged.
+    if (draggingID.isEmpty())
+        return 0;
     const PresetRow* row = rows_.rowOf(id);
-    const PresetRow* dragged = draggingID.isEmpty() ? nullptr : rows_.rowOf(draggingID);
+    const PresetRow* dragged = rows_.rowOf(draggingID);
     if (!row || !dragged || dragged->section != row->section)
         return 0;
     return PresetDrag::offset(row->position, dragged->position, translation, row->sectionCount);
