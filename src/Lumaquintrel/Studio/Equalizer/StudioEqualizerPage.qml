@@ -193,7 +193,7 @@ Item {
                     help: "Save this curve as a preset of your own, under a new name"
                     enabled: presenter.canSaveAs
                     style: DivuduvoRaisedKeyButtonStyle {}
-                    onClicked: saveSheet.open()
+                    onClicked: saveSheet.active = true
                 }
             }
 
@@ -209,7 +209,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 37 + 250
                 onConvert: page.askToConvert()
-                onEditFilters: filterEditor.open()
+                onEditFilters: filterEditor.active = true
 
                 StudioLoader {
                     width: parent?.width ?? 0
@@ -219,66 +219,90 @@ Item {
         }
     }
 
-    StudioSavePresetSheet { id: saveSheet }
-    ParametricEditorView { id: filterEditor }
+    // The sheets, the confirmation and the alert are made only while they show: a page that made them all each time it
+    // opened would take several frames longer to come.
+    StudioLoader {
+        id: saveSheet
+        active: false
+        sourceComponent: StudioSavePresetSheet {
+            Component.onCompleted: open()
+            onClosed: saveSheet.active = false
+        }
+    }
+    StudioLoader {
+        id: filterEditor
+        active: false
+        sourceComponent: ParametricEditorView {
+            Component.onCompleted: open()
+            onClosed: filterEditor.active = false
+        }
+    }
     Component { id: faderBank; StudioFaderBank {} }
     Component { id: filterTable; StudioFilterTable {} }
     StudioPresetActions { actions: presetActions }
 
-    StudioModal {
-        id: conversion
+    StudioLoader {
+        active: page.isConvertingToParametric
+        sourceComponent: StudioModal {
+            id: conversion
 
-        onCancelAction: page.isConvertingToParametric = false
-        onDefaultAction: page.isConvertingToParametric = false
+            Component.onCompleted: open()
 
-        Connections {
-            target: page
-            function onIsConvertingToParametricChanged() {
-                page.isConvertingToParametric ? conversion.open() : conversion.close();
-            }
-        }
+            onCancelAction: page.isConvertingToParametric = false
+            onDefaultAction: page.isConvertingToParametric = false
 
-        contentItem: StudioSheet {
-            objectName: "convertConfirmation"
-            implicitWidth: 400
-            title: presenter.conversionTitle
-
-            StudioLabel {
-                Layout.fillWidth: true
-                text: presenter.conversionMessage
-                size: 12
-                color: StudioPalette.textSecondary
-                wrapMode: Text.Wrap
-                elide: Text.ElideNone
-            }
-            Row {
-                Layout.alignment: Qt.AlignRight
-                spacing: 8
-
-                StudioButton {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "Cancel"
-                    style: DivuduvoSecondaryButtonStyle {}
-                    focus: true
-                    onClicked: page.isConvertingToParametric = false
+            Connections {
+                target: page
+                function onIsConvertingToParametricChanged() {
+                    page.isConvertingToParametric ? conversion.open() : conversion.close();
                 }
-                StudioButton {
-                    objectName: "confirmConvert"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "Convert"
-                    style: DivuduvoPrimaryButtonStyle {}
-                    onClicked: {
-                        page.isConvertingToParametric = false;
-                        presenter.convertToParametric();
+            }
+
+            contentItem: StudioSheet {
+                objectName: "convertConfirmation"
+                implicitWidth: 400
+                title: presenter.conversionTitle
+
+                StudioLabel {
+                    Layout.fillWidth: true
+                    text: presenter.conversionMessage
+                    size: 12
+                    color: StudioPalette.textSecondary
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideNone
+                }
+                Row {
+                    Layout.alignment: Qt.AlignRight
+                    spacing: 8
+
+                    StudioButton {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Cancel"
+                        style: DivuduvoSecondaryButtonStyle {}
+                        focus: true
+                        onClicked: page.isConvertingToParametric = false
+                    }
+                    StudioButton {
+                        objectName: "confirmConvert"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Convert"
+                        style: DivuduvoPrimaryButtonStyle {}
+                        onClicked: {
+                            page.isConvertingToParametric = false;
+                            presenter.convertToParametric();
+                        }
                     }
                 }
             }
         }
     }
-    StudioAlert {
-        isShown: presenter.hasError
-        title: "Conversion failed"
-        message: presenter.errorMessage
-        onDismissed: presenter.clearError()
+    StudioLoader {
+        active: presenter.hasError
+        sourceComponent: StudioAlert {
+            isShown: presenter.hasError
+            title: "Conversion failed"
+            message: presenter.errorMessage
+            onDismissed: presenter.clearError()
+        }
     }
 }
