@@ -42,6 +42,56 @@ protected:
     }
 };
 
+TEST_F(EqualizerPage, ComingFromAnotherPageItIsMadeOverFramesWhileThatPageStaysInSight) {
+    open(StudioPage::settings);
+    const QQuickItem& host = item("page");
+    // Each page that is made, and whether the user sees it.
+    const auto pages = [&] {
+        std::vector<std::pair<QQuickItem*, bool>> made;
+        for (const QQuickItem* loader : host.childItems()) {
+            for (QQuickItem* page : loader->childItems())
+                made.emplace_back(page, page->isVisible() && loader->opacity() > 0);
+        }
+        return made;
+    };
+    const auto shownPages = [&] {
+        QStringList shown;
+        for (const auto& [page, isSeen] : pages()) {
+            if (isSeen)
+                shown << page->objectName();
+        }
+        return shown;
+    };
+    const auto equalizerPage = [&]() -> QQuickItem* {
+        for (const auto& [page, isSeen] : pages()) {
+            if (page->objectName() == "equalizerPage")
+                return page;
+        }
+        return nullptr;
+    };
+    navigation().requestPage(StudioPage::equalizer);
+    QCoreApplication::processEvents();
+
+    // Each frame makes one part at most; until the last, the user sees the Settings page whole.
+    int frames = 0;
+    int partsMade = 0;
+    while (!equalizerPage() || !equalizerPage()->property("isWhole").toBool()) {
+        ASSERT_NE(equalizerPage(), nullptr);
+        EXPECT_EQ(shownPages(), QStringList{"settingsPage"});
+        ASSERT_LT(++frames, 10);
+        QEvent frame{QEvent::UpdateRequest};
+        QCoreApplication::sendEvent(&window(), &frame);
+        const int made = equalizerPage()->property("partsMade").toInt();
+        EXPECT_LE(made - partsMade, 1);
+        partsMade = made;
+    }
+    EXPECT_GT(frames, 2);
+    settle();
+    EXPECT_EQ(shownPages(), QStringList{"equalizerPage"});
+    for (const char* part : {"presetList", "responseGraph", "faderBank", "displaySettingsButton"})
+        EXPECT_TRUE(isShown(part)) << part;
+}
+
 TEST_F(EqualizerPage, TheHeaderTellsWhatKindOfEditIsShownAndWhatRevertWouldDo) {
     open();
     EXPECT_EQ(audio().isSpectrumVisible(), audio().isSpectrumEnabled() && audio().isSpectrumAvailable());
