@@ -1,7 +1,7 @@
 // What the Equalizer page's preset column costs with many presets of the user's: opening the page, a key typed into
 // its search and erased again, the window's start, and the shortcut's switch of the equalizer while the page is open,
-// each timed from the action to the window drawn; opening the page and the window by each frame drawn until the page
-// is whole, so that a page made over several frames is judged by its longest one. Each runs with 10,000 presets and
+// each timed from the action to the window drawn; opening the page by each frame drawn until the page is whole, so
+// that a page made over several frames is judged by its longest one. Each runs with 10,000 presets and
 // again with 10, so that one run gives the ratio of the two as well as the time. It runs the whole Studio window at
 // 1194 × 834 over the real controller on the simulated audio system, offscreen and on the software renderer.
 
@@ -62,51 +62,64 @@ public:
         (void)QTest::qWaitForWindowActive(&window.window(), 1000);
     }
 
-    /// From the action to the window drawn: milliseconds of the clock, and of this thread's processor time.
+    /// From the action to the window drawn: milliseconds of the clock, and of this thread's processor time. The
+    /// window is the one after the action, which may have made it anew.
     std::pair<double, double> drawnAfter(const std::function<void()>& action) {
-        return lq::drawnAfter(window.window(), action);
+        const auto began = std::chrono::steady_clock::now();
+        const double beganWorking = threadMilliseconds();
+        action();
+        benchmark::DoNotOptimize(window.window().grabWindow());
+        return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count(),
+                threadMilliseconds() - beganWorking};
     }
 
     /// Whether the Equalizer page is on screen with all of its parts, asked without delivering any event.
     [[nodiscard]] bool isPageWhole() const {
         return std::ranges::any_of(visibleItems(window.window()), [](const QQuickItem* item) {
-            return item->objectName() == "equalizerPage" && item->opacity() == 1;
+            return item->objectName() == "equalizerPage" && item->property("isWhole").toBool() &&
+                   item->parentItem()->opacity() == 1;
         });
     }
 
-    /// The frames from the action until the page is whole: the first from the action to the window drawn, each other
-    /// from the frame before, with what the event loop does in between. Milliseconds of the clock, and of this
-    /// thread's processor time, of the longest frame; and of all of them.
+    /// The window's frames from the action until the page is drawn whole, each drawn as soon as the one before is
+    /// done, with what the event loop does in between: the first from the action to its frame drawn, each other from
+    /// the frame before. Milliseconds of the clock, and of this thread's processor time, of the longest frame; and of
+    /// all of them.
     struct Frames {
         std::pair<double, double> longest;
         double total = 0;
         int count = 0;
     };
     Frames framesAfter(const std::function<void()>& action) {
+        using Clock = std::chrono::steady_clock;
         constexpr int mostFrames = 120;
-        Frames frames;
-        const auto began = std::chrono::steady_clock::now();
-        auto frameBegan = began;
-        double frameBeganWorking = threadMilliseconds();
+        std::vector<std::pair<Clock::time_point, double>> swaps{{Clock::now(), threadMilliseconds()}};
+        QQuickWindow& shown = window.window();
+        const QMetaObject::Connection counting = QObject::connect(
+            &shown, &QQuickWindow::frameSwapped, [&] { swaps.emplace_back(Clock::now(), threadMilliseconds()); });
         action();
-        for (;;) {
-            // The window is asked for after the action, which may have made it anew.
-            benchmark::DoNotOptimize(window.window().grabWindow());
-            const auto now = std::chrono::steady_clock::now();
-            const double working = threadMilliseconds();
-            frames.longest.first =
-                std::max(frames.longest.first, std::chrono::duration<double, std::milli>(now - frameBegan).count());
-            frames.longest.second = std::max(frames.longest.second, working - frameBeganWorking);
-            ++frames.count;
-            if (isPageWhole())
-                break;
-            if (frames.count == mostFrames)
+        std::size_t swapsWhenWhole = 0;
+        while (swapsWhenWhole == 0 || swaps.size() <= swapsWhenWhole) {
+            if (swapsWhenWhole == 0 && isPageWhole())
+                swapsWhenWhole = swaps.size();
+            if (swaps.size() > mostFrames)
                 throw std::runtime_error{"The Equalizer page did not come whole."};
-            frameBegan = now;
-            frameBeganWorking = working;
+            QEvent frame{QEvent::UpdateRequest};
+            QCoreApplication::sendEvent(&shown, &frame);
             QCoreApplication::processEvents();
+            // As the event loop does in its next turn: a page that gave way goes.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        frames.total = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+        QObject::disconnect(counting);
+        Frames frames;
+        for (std::size_t swap = 1; swap < swaps.size(); ++swap) {
+            const double clock =
+                std::chrono::duration<double, std::milli>(swaps[swap].first - swaps[swap - 1].first).count();
+            frames.longest.first = std::max(frames.longest.first, clock);
+            frames.longest.second = std::max(frames.longest.second, swaps[swap].second - swaps[swap - 1].second);
+        }
+        frames.count = static_cast<int>(swaps.size() - 1);
+        frames.total = std::chrono::duration<double, std::milli>(swaps.back().first - swaps.front().first).count();
         return frames;
     }
 
@@ -196,12 +209,12 @@ void SearchKeystroke(benchmark::State& state) {
     state.counters["unchanged_mean_ms"] = unchanged.mean();
 }
 
-/// The window opened on the Equalizer page from closed, until the page is whole.
+/// The window opened on the Equalizer page from closed: the first page is made whole at once.
 void WindowStart(benchmark::State& state) {
     compare(state, "start", [](PresetColumnBench& bench) {
         bench.rig.studio().close();
         bench.window.settle();
-        return bench.framesAfter([&] {
+        return bench.drawnAfter([&] {
             bench.rig.studio().show(StudioPage::equalizer);
             bench.window.drive(*bench.rig.studio().window());
             QCoreApplication::processEvents();
