@@ -74,7 +74,8 @@ TEST_F(EqualizerPage, ComingFromAnotherPageItIsMadeOverFramesWhileThatPageStaysI
 
     // Each frame makes one part at most; until the last, the user sees the Settings page whole.
     int frames = 0;
-    int partsMade = 0;
+    // A frame that the window drew by itself meanwhile may have made the first.
+    int partsMade = equalizerPage() ? equalizerPage()->property("partsMade").toInt() : 0;
     while (!equalizerPage() || !equalizerPage()->property("isWhole").toBool()) {
         ASSERT_NE(equalizerPage(), nullptr);
         EXPECT_EQ(shownPages(), QStringList{"settingsPage"});
