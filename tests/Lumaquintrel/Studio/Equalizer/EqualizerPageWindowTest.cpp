@@ -42,8 +42,11 @@ protected:
     }
 };
 
-TEST_F(EqualizerPage, ComingFromAnotherPageItIsMadeOverFramesWhileThatPageStaysInSight) {
-    open(StudioPage::settings);
+TEST_F(EqualizerPage, ComingFromAnotherPageItIsMadeOverFramesWhileThatPageStaysInSightAndLooksAsMadeAtOnce) {
+    open();
+    const QImage madeAtOnce = window().grabWindow();
+    navigation().requestPage(StudioPage::settings);
+    advance();
     const QQuickItem& host = item("page");
     // Each page that is made, and whether the user sees it.
     const auto pages = [&] {
@@ -89,8 +92,7 @@ TEST_F(EqualizerPage, ComingFromAnotherPageItIsMadeOverFramesWhileThatPageStaysI
     EXPECT_GT(frames, 2);
     settle();
     EXPECT_EQ(shownPages(), QStringList{"equalizerPage"});
-    for (const char* part : {"presetList", "responseGraph", "faderBank", "displaySettingsButton"})
-        EXPECT_TRUE(isShown(part)) << part;
+    EXPECT_EQ(window().grabWindow(), madeAtOnce);
 }
 
 TEST_F(EqualizerPage, TheHeaderTellsWhatKindOfEditIsShownAndWhatRevertWouldDo) {
