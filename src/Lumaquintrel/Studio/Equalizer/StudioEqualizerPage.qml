@@ -36,12 +36,13 @@ Item {
             partsMade = partCount + 1;
     }
 
-    // Each frame shown makes the next part.
+    // Each frame shown makes the next part, and asks for the frame after, whether or not the part changed the scene.
     Connections {
         target: page.Window.window
         enabled: !page.isWhole
         function onFrameSwapped() {
             ++page.partsMade;
+            page.Window.window.update();
         }
     }
 
