@@ -382,8 +382,8 @@ TEST_F(PresetColumn, ARowIsMadeOnceForBothPresetListsAndAgainOnlyWhenItsPresetCh
     const auto made = room();
     ASSERT_NE(made, nullptr);
     const QString row = QString::fromStdString("preset:" + testID(1));
-    EXPECT_EQ(item(row).property("summary").toString().toStdString(), made->summary);
-    EXPECT_EQ(item(row).property("curve").value<PresetCurve>(), made->curve);
+    EXPECT_EQ(item(row).property("summary").toString().toStdString(), made->summary());
+    EXPECT_EQ(item(row).property("curve").value<PresetCurve>(), made->curve());
 
     navigation().requestPage(StudioPage::presets);
     advance(1s);
@@ -400,9 +400,9 @@ TEST_F(PresetColumn, ARowIsMadeOnceForBothPresetListsAndAgainOnlyWhenItsPresetCh
     advance(4s);
     ASSERT_EQ(audio().sampleRate(), 44'100);
     ASSERT_NE(room(), made);
-    EXPECT_NE(room()->curve, made->curve);
-    EXPECT_EQ(item(row).property("summary").toString().toStdString(), room()->summary);
-    EXPECT_EQ(item(row).property("curve").value<PresetCurve>(), room()->curve);
+    EXPECT_NE(room()->curve(), made->curve());
+    EXPECT_EQ(item(row).property("summary").toString().toStdString(), room()->summary());
+    EXPECT_EQ(item(row).property("curve").value<PresetCurve>(), room()->curve());
 }
 
 TEST_F(PresetColumn, ANameKeptFromAnEarlierFileIsShownOnOneLineAndCut) {

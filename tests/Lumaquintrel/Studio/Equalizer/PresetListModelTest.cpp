@@ -14,7 +14,7 @@ std::vector<PresetRow> rowsOf(std::string_view keys) {
     for (const char key : keys)
         rows.push_back({.key = QString{QChar{key}},
                         .name = QString{QChar{key}},
-                        .shown = std::make_shared<const PresetRowMemo::Shown>()});
+                        .shown = std::make_shared<const PresetRowMemo::Shown>(EqualizerPreset{}, 48'000)});
     return rows;
 }
 
@@ -79,7 +79,7 @@ TEST(PresetListModel, ASearchOfThousandsIsToldInAFewStepsAndAChangedMarkOnlyForI
     for (int number = 0; number < 3000; ++number)
         all.push_back({.key = QString::number(number),
                        .name = QString::number(number),
-                       .shown = std::make_shared<const PresetRowMemo::Shown>()});
+                       .shown = std::make_shared<const PresetRowMemo::Shown>(EqualizerPreset{}, 48'000)});
     PresetListModel model;
     model.setRows(all);
 

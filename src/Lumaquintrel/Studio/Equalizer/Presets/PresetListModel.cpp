@@ -180,9 +180,9 @@ QVariant PresetListModel::data(const QModelIndex& index, int role) const {
     switch (static_cast<Role>(role)) {
     case Role::key: return row.key;
     case Role::name: return row.name;
-    case Role::summary: return row.shown ? toQt(row.shown->summary) : QString{};
+    case Role::summary: return row.shown ? toQt(row.shown->summary()) : QString{};
     case Role::spokenName: return row.name + ", " + toQt(presetKindWord(row.kind));
-    case Role::curve: return row.shown ? QVariant::fromValue(row.shown->curve) : QVariant::fromValue(PresetCurve{});
+    case Role::curve: return row.shown ? QVariant::fromValue(row.shown->curve()) : QVariant::fromValue(PresetCurve{});
     case Role::isSelected: return row.isSelected;
     case Role::isDraft: return row.isDraft;
     case Role::isMovable: return row.isMovable;

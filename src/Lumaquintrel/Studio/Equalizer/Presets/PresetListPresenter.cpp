@@ -68,7 +68,7 @@ void PresetListPresenter::relist() {
     listed_.reserve(audio().presets().size());
     for (const EqualizerPreset& preset : audio().presets()) {
         std::shared_ptr<const PresetRowMemo::Shown> shown = memo.of(preset);
-        listed_.push_back({.key = toQt(preset.id), .shownName = toQt(shown->name), .shown = std::move(shown)});
+        listed_.push_back({.key = toQt(preset.id), .shownName = toQt(shown->name()), .shown = std::move(shown)});
     }
     listedRevision_ = memo.revision();
 }

@@ -35,8 +35,8 @@ struct PresetRow {
     [[nodiscard]] bool drawsAs(const PresetRow& other) const {
         return key == other.key && name == other.name && kind == other.kind && isSelected == other.isSelected &&
                isDraft == other.isDraft && isMovable == other.isMovable && notice == other.notice &&
-               (shown == other.shown ||
-                (shown && other.shown && shown->summary == other.shown->summary && shown->curve == other.shown->curve));
+               (shown == other.shown || (shown && other.shown && shown->summary() == other.shown->summary() &&
+                                         shown->curve() == other.shown->curve()));
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,11 +19,25 @@ namespace lq {
 /// Main thread.
 class PresetRowMemo {
 public:
-    struct Shown {
+    /// What a preset's row shows. Its name is made with it; its curve and summary when they are first asked for, as a
+    /// list of thousands draws only the few rows in sight.
+    class Shown {
+    public:
+        Shown(EqualizerPreset preset, double sampleRate);
+
+        [[nodiscard]] const EqualizerPreset& preset() const { return preset_; }
+        [[nodiscard]] double sampleRate() const { return sampleRate_; }
         /// As the list shows it.
-        std::string name;
-        PresetCurve curve;
-        std::string summary;
+        [[nodiscard]] const std::string& name() const { return name_; }
+        [[nodiscard]] const PresetCurve& curve() const;
+        [[nodiscard]] const std::string& summary() const;
+
+    private:
+        EqualizerPreset preset_;
+        double sampleRate_;
+        std::string name_;
+        mutable std::optional<PresetCurve> curve_;
+        mutable std::optional<std::string> summary_;
     };
 
     /// Brings the memo up to `presets` at `sampleRate`, making anew only what is not kept for a preset already,
@@ -43,8 +58,8 @@ public:
 
 private:
     struct Entry {
-        EqualizerPreset preset;
-        double sampleRate = 0;
+        /// Of the preset, which `shown` holds; empty once the entry has been moved to its new place.
+        std::string id;
         std::string foldedName;
         std::shared_ptr<const Shown> shown;
     };
