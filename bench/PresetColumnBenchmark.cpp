@@ -1,13 +1,15 @@
 // What the Equalizer page's preset column costs with many presets of the user's: opening the page, a key typed into
 // its search and erased again, the window's start, and the shortcut's switch of the equalizer while the page is open,
-// each timed from the action to the window drawn. Each runs with 10,000 presets and again with 10, so that one run
-// gives the ratio of the two as well as the time. It runs the whole Studio window at 1194 × 834 over the real
-// controller on the simulated audio system, offscreen and on the software renderer.
+// each timed from the action to the window drawn; opening the page by each frame drawn until the page is whole, so
+// that a page made over several frames is judged by its longest one. Each runs with 10,000 presets and
+// again with 10, so that one run gives the ratio of the two as well as the time. It runs the whole Studio window at
+// 1194 × 834 over the real controller on the simulated audio system, offscreen and on the software renderer.
 
 #include "BenchmarkApplication.h"
 #include "DrawnAfter.h"
 #include "support/EqualizerFixtures.h"
 #include "support/Studio/StudioRig.h"
+#include "support/Window/VisibleItems.h"
 #include "support/Window/WindowDriver.h"
 
 #include <QQuickItem>
@@ -15,6 +17,8 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -58,9 +62,65 @@ public:
         (void)QTest::qWaitForWindowActive(&window.window(), 1000);
     }
 
-    /// From the action to the window drawn: milliseconds of the clock, and of this thread's processor time.
+    /// From the action to the window drawn: milliseconds of the clock, and of this thread's processor time. The
+    /// window is the one after the action, which may have made it anew.
     std::pair<double, double> drawnAfter(const std::function<void()>& action) {
-        return lq::drawnAfter(window.window(), action);
+        const auto began = std::chrono::steady_clock::now();
+        const double beganWorking = threadMilliseconds();
+        action();
+        benchmark::DoNotOptimize(window.window().grabWindow());
+        return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count(),
+                threadMilliseconds() - beganWorking};
+    }
+
+    /// Whether the Equalizer page is on screen with all of its parts, asked without delivering any event.
+    [[nodiscard]] bool isPageWhole() const {
+        return std::ranges::any_of(visibleItems(window.window()), [](const QQuickItem* item) {
+            return item->objectName() == "equalizerPage" && item->property("isWhole").toBool() &&
+                   item->parentItem()->opacity() == 1;
+        });
+    }
+
+    /// The window's frames from the action until the page is drawn whole, each drawn as soon as the one before is
+    /// done, with what the event loop does in between: the first from the action to its frame drawn, each other from
+    /// the frame before. Milliseconds of the clock, and of this thread's processor time, of the longest frame; and of
+    /// all of them.
+    struct Frames {
+        std::pair<double, double> longest;
+        double total = 0;
+        int count = 0;
+    };
+    Frames framesAfter(const std::function<void()>& action) {
+        using Clock = std::chrono::steady_clock;
+        constexpr int mostFrames = 120;
+        std::vector<std::pair<Clock::time_point, double>> swaps{{Clock::now(), threadMilliseconds()}};
+        QQuickWindow& shown = window.window();
+        const QMetaObject::Connection counting = QObject::connect(
+            &shown, &QQuickWindow::frameSwapped, [&] { swaps.emplace_back(Clock::now(), threadMilliseconds()); });
+        action();
+        std::size_t swapsWhenWhole = 0;
+        while (swapsWhenWhole == 0 || swaps.size() <= swapsWhenWhole) {
+            if (swapsWhenWhole == 0 && isPageWhole())
+                swapsWhenWhole = swaps.size();
+            if (swaps.size() > mostFrames)
+                throw std::runtime_error{"The Equalizer page did not come whole."};
+            QEvent frame{QEvent::UpdateRequest};
+            QCoreApplication::sendEvent(&shown, &frame);
+            QCoreApplication::processEvents();
+            // As the event loop does in its next turn: a page that gave way goes.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QObject::disconnect(counting);
+        Frames frames;
+        for (std::size_t swap = 1; swap < swaps.size(); ++swap) {
+            const double clock =
+                std::chrono::duration<double, std::milli>(swaps[swap].first - swaps[swap - 1].first).count();
+            frames.longest.first = std::max(frames.longest.first, clock);
+            frames.longest.second = std::max(frames.longest.second, swaps[swap].second - swaps[swap - 1].second);
+        }
+        frames.count = static_cast<int>(swaps.size() - 1);
+        frames.total = std::chrono::duration<double, std::milli>(swaps.back().first - swaps.front().first).count();
+        return frames;
     }
 
     StudioRig rig;
@@ -72,6 +132,7 @@ struct Figures {
     double costliest = 0;
     double total = 0;
     int count = 0;
+    int mostFrames = 0;
 
     void add(std::pair<double, double> milliseconds) {
         slowest = std::max(slowest, milliseconds.first);
@@ -79,12 +140,20 @@ struct Figures {
         total += milliseconds.first;
         ++count;
     }
+    /// Its longest frame counts as its slowest, and all of them as its time.
+    void add(const PresetColumnBench::Frames& frames) {
+        slowest = std::max(slowest, frames.longest.first);
+        costliest = std::max(costliest, frames.longest.second);
+        total += frames.total;
+        mostFrames = std::max(mostFrames, frames.count);
+        ++count;
+    }
     [[nodiscard]] double mean() const { return count > 0 ? total / count : 0; }
 };
 
 /// The same action with many presets and with few, taking turns so that both see the same load of the machine.
-void compare(benchmark::State& state, const std::string& name,
-             const std::function<std::pair<double, double>(PresetColumnBench&)>& measure) {
+template <typename Measure>
+void compare(benchmark::State& state, const std::string& name, const Measure& measure) {
     const auto many = std::make_unique<PresetColumnBench>(10'000);
     const auto few = std::make_unique<PresetColumnBench>(10);
     Figures manyFigures;
@@ -100,14 +169,16 @@ void compare(benchmark::State& state, const std::string& name,
     state.counters[name + "_mean_ms"] = manyFigures.mean();
     state.counters[name + "_few_mean_ms"] = fewFigures.mean();
     state.counters[name + "_ratio"] = fewFigures.mean() > 0 ? manyFigures.mean() / fewFigures.mean() : 0;
+    if (manyFigures.mostFrames > 0)
+        state.counters[name + "_most_frames"] = manyFigures.mostFrames;
 }
 
-/// From the Settings page to the Equalizer page drawn.
+/// From the Settings page to the Equalizer page drawn whole: its slowest figure is its longest frame.
 void OpenPage(benchmark::State& state) {
     compare(state, "open", [](PresetColumnBench& bench) {
         bench.rig.studio().show(StudioPage::settings);
         bench.window.settle();
-        return bench.drawnAfter([&] {
+        return bench.framesAfter([&] {
             bench.rig.studio().show(StudioPage::equalizer);
             QCoreApplication::processEvents();
         });
@@ -138,7 +209,7 @@ void SearchKeystroke(benchmark::State& state) {
     state.counters["unchanged_mean_ms"] = unchanged.mean();
 }
 
-/// The window opened on the Equalizer page from closed.
+/// The window opened on the Equalizer page from closed: the first page is made whole at once.
 void WindowStart(benchmark::State& state) {
     compare(state, "start", [](PresetColumnBench& bench) {
         bench.rig.studio().close();

@@ -1,6 +1,8 @@
 #include "AppState/Equalizer/BuiltInPresets.h"
 #include "Platform/Storage/FileError.h"
+#include "support/AllocationCounter.h"
 #include "support/Controller/ControllerTest.h"
+#include "support/EqualizerFixtures.h"
 
 #include <sys/stat.h>
 
@@ -22,6 +24,31 @@ TEST_F(ControllerSettings, EditsAreSavedHalfASecondAfterTheLast) {
 
     scheduler.advance(1ms);
     EXPECT_EQ(storedState().draftPreset()->preampDb, -6);
+}
+
+TEST_F(ControllerSettings, TheSwitchTouchesNoPresetAndIsSavedAsAnEditIs) {
+    std::vector<EqualizerPreset> presets;
+    for (std::size_t number = 1; number <= 1000; ++number)
+        presets.push_back(graphicPreset(number, fmt::format("Mine {}", number)));
+    storeState(stateWith(presets));
+    AudioController& audio = start();
+    settle();
+
+    const AllocationCounter allocations;
+    audio.setEnabled(false);
+    // A copy of the state would allocate for every preset.
+    EXPECT_LT(allocations.count(), presets.size());
+    scheduler.advance(499ms);
+    EXPECT_TRUE(storedState().enabled);
+    scheduler.advance(1ms);
+    EXPECT_FALSE(storedState().enabled);
+    EXPECT_EQ(storedState().presets.size(), audio.presets().size());
+
+    // A switch to what it is already leaves nothing to write.
+    const auto written = std::filesystem::last_write_time(stateFile());
+    audio.setEnabled(false);
+    scheduler.advance(1s);
+    EXPECT_EQ(std::filesystem::last_write_time(stateFile()), written);
 }
 
 TEST_F(ControllerSettings, QuittingGivesTheSoundBackAndTheNextRunSoundsTheSame) {

@@ -4,6 +4,7 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include <algorithm>
 #include <ostream>
 #include <stdexcept>
 
@@ -33,6 +34,11 @@ QList<QQuickItem*> visibleItemsIn(const QQuickItem& root) {
             items << child << visibleItemsIn(*child);
     }
     return items;
+}
+
+bool isAnythingComing(const QQuickWindow& window) {
+    return std::ranges::any_of(visibleItemsIn(*window.contentItem()),
+                               [](const QQuickItem* item) { return item->property("isComing").toBool(); });
 }
 
 QQuickItem* findIn(const QQuickItem& root, const QStringList& names) {
@@ -176,13 +182,24 @@ QAccessibleInterface& WindowDriver::accessible(const QString& path) const {
 }
 
 void WindowDriver::settle() const {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // Layouts are worked out as part of a frame.
-    if (window_ && window_->isExposed()) {
+    // A part that is made over a few frames, as an item that says it `isComing` is, comes whole first.
+    constexpr int mostFrames = 100;
+    for (int frames = 0; frames < mostFrames; ++frames) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Layouts are worked out as part of a frame.
+        if (!window_ || !window_->isExposed())
+            return;
         QEvent frame{QEvent::UpdateRequest};
         QCoreApplication::sendEvent(window_, &frame);
+        if (!isAnythingComing(*window_)) {
+            // What the part that came took the place of goes, as it would with the next turn of the event loop.
+            if (frames > 0)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return;
+        }
     }
+    throw std::runtime_error{"A part of the window did not come"};
 }
 
 bool WindowDriver::waitUntil(const std::function<bool()>& condition) const {

@@ -48,6 +48,11 @@ void SettingsKeeper::install(EqualizerState state) {
     state_ = std::move(state);
 }
 
+void SettingsKeeper::installEnabled(bool isOn) {
+    isUnsaved_ = isUnsaved_ || state_.enabled != isOn;
+    state_.enabled = isOn;
+}
+
 void SettingsKeeper::commit(const EqualizerState& state) {
     EqualizerState valid = state.validated();
     write(valid);

@@ -24,6 +24,9 @@ public:
 
     /// Takes the state in memory only, until `scheduleSave` or `flush`.
     void install(EqualizerState state);
+    /// The same for a state that differs only in whether the equalizer is on: the shortcut's switch copies and
+    /// compares none of the presets.
+    void installEnabled(bool isOn);
     /// Writes the state and then takes it. Throws, and then keeps the old one.
     void commit(const EqualizerState& state);
     void scheduleSave();

@@ -99,9 +99,7 @@ void AudioController::revertSelectedPreset() {
 void AudioController::setEnabled(bool isOn) {
     if (!isOn)
         duties_->auditions.endHold();
-    EqualizerState next = state();
-    next.enabled = isOn;
-    duties_->settings.install(std::move(next));
+    duties_->settings.installEnabled(isOn);
     scheduleStateSave();
     applyCurve();
 }

@@ -7,12 +7,21 @@ import Lumaquintrel.Studio
 
 // Where the curve is shaped: the preset column on the left, and the preset being edited with its graph and bands on
 // the right. The page owns the sheets, the confirmation and the alerts that its controls open.
+//
+// Made while another page is still in sight, it makes its costliest parts one frame after another, so that no frame
+// takes long, and says when it is whole; made in sight, it makes them all at once.
 Item {
     id: page
 
     property string presetQuery
     property string renamingPresetID
     property bool isConvertingToParametric: false
+
+    // The graph, the bands with the graph's display settings, and the preset list, in the order that they are made;
+    // the list makes its rows in the frame after, and only then is the page whole.
+    readonly property int partCount: 3
+    property int partsMade: 0
+    readonly property bool isWhole: partsMade > partCount
 
     // For the bands card's switch to parametric filters, which asks first.
     function askToConvert() {
@@ -21,7 +30,21 @@ Item {
     }
 
     objectName: "equalizerPage"
-    Component.onCompleted: presenter.showSpectrumAsChosen()
+    Component.onCompleted: {
+        presenter.showSpectrumAsChosen();
+        if ((parent as Item)?.opacity !== 0)
+            partsMade = partCount + 1;
+    }
+
+    // Each frame shown makes the next part, and asks for the frame after, whether or not the part changed the scene.
+    Connections {
+        target: page.Window.window
+        enabled: !page.isWhole
+        function onFrameSwapped() {
+            ++page.partsMade;
+            page.Window.window.update();
+        }
+    }
 
     MotionPresenter { id: motion }
     // The one card that the graph's header has open.
@@ -71,16 +94,19 @@ Item {
                     accessibilityLabel: "Search presets"
                     onEdited: text => page.presetQuery = text
                 }
-                StudioPresetList {
-                    objectName: "presetList"
+                StudioLoader {
                     Layout.topMargin: 3
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    reducesMotion: motion.reducesMotion
-                    actions: presetActions
-                    query: page.presetQuery
-                    renamingID: page.renamingPresetID
-                    onRenamingEnded: page.renamingPresetID = ""
+                    active: page.partsMade >= 3
+                    sourceComponent: StudioPresetList {
+                        objectName: "presetList"
+                        reducesMotion: motion.reducesMotion
+                        actions: presetActions
+                        query: page.presetQuery
+                        renamingID: page.renamingPresetID
+                        onRenamingEnded: page.renamingPresetID = ""
+                    }
                 }
                 ColumnLayout {
                     Layout.topMargin: 10
@@ -193,92 +219,124 @@ Item {
                     help: "Save this curve as a preset of your own, under a new name"
                     enabled: presenter.canSaveAs
                     style: DivuduvoRaisedKeyButtonStyle {}
-                    onClicked: saveSheet.open()
+                    onClicked: saveSheet.active = true
                 }
             }
 
-            StudioGraphPanel {
+            StudioLoader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                headerPopover: openCard
-                displaySettings: StudioDisplaySettingsMenu { headerPopover: openCard }
+                active: page.partsMade >= 1
+                sourceComponent: StudioGraphPanel {
+                    headerPopover: openCard
+                    // With the bands, as the graph alone fills a frame.
+                    displaySettings: page.partsMade >= 2 ? displaySettingsMenu : null
+                }
             }
 
             // The faders in graphic mode, the filters in parametric mode.
-            StudioBandsCard {
+            StudioLoader {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 37 + 250
-                onConvert: page.askToConvert()
-                onEditFilters: filterEditor.open()
+                active: page.partsMade >= 2
+                sourceComponent: StudioBandsCard {
+                    onConvert: page.askToConvert()
+                    onEditFilters: filterEditor.active = true
 
-                StudioLoader {
-                    width: parent?.width ?? 0
-                    sourceComponent: presenter.isGraphic ? faderBank : filterTable
-                }
-            }
-        }
-    }
-
-    StudioSavePresetSheet { id: saveSheet }
-    ParametricEditorView { id: filterEditor }
-    Component { id: faderBank; StudioFaderBank {} }
-    Component { id: filterTable; StudioFilterTable {} }
-    StudioPresetActions { actions: presetActions }
-
-    StudioModal {
-        id: conversion
-
-        onCancelAction: page.isConvertingToParametric = false
-        onDefaultAction: page.isConvertingToParametric = false
-
-        Connections {
-            target: page
-            function onIsConvertingToParametricChanged() {
-                page.isConvertingToParametric ? conversion.open() : conversion.close();
-            }
-        }
-
-        contentItem: StudioSheet {
-            objectName: "convertConfirmation"
-            implicitWidth: 400
-            title: presenter.conversionTitle
-
-            StudioLabel {
-                Layout.fillWidth: true
-                text: presenter.conversionMessage
-                size: 12
-                color: StudioPalette.textSecondary
-                wrapMode: Text.Wrap
-                elide: Text.ElideNone
-            }
-            Row {
-                Layout.alignment: Qt.AlignRight
-                spacing: 8
-
-                StudioButton {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "Cancel"
-                    style: DivuduvoSecondaryButtonStyle {}
-                    focus: true
-                    onClicked: page.isConvertingToParametric = false
-                }
-                StudioButton {
-                    objectName: "confirmConvert"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "Convert"
-                    style: DivuduvoPrimaryButtonStyle {}
-                    onClicked: {
-                        page.isConvertingToParametric = false;
-                        presenter.convertToParametric();
+                    StudioLoader {
+                        width: parent?.width ?? 0
+                        sourceComponent: presenter.isGraphic ? faderBank : filterTable
                     }
                 }
             }
         }
     }
-    StudioAlert {
-        isShown: presenter.hasError
-        title: "Conversion failed"
-        message: presenter.errorMessage
-        onDismissed: presenter.clearError()
+
+    // The sheets, the confirmation and the alert are made only while they show: a page that made them all each time it
+    // opened would take several frames longer to come.
+    StudioLoader {
+        id: saveSheet
+        active: false
+        sourceComponent: StudioSavePresetSheet {
+            Component.onCompleted: open()
+            onClosed: saveSheet.active = false
+        }
+    }
+    StudioLoader {
+        id: filterEditor
+        active: false
+        sourceComponent: ParametricEditorView {
+            Component.onCompleted: open()
+            onClosed: filterEditor.active = false
+        }
+    }
+    Component { id: displaySettingsMenu; StudioDisplaySettingsMenu { headerPopover: openCard } }
+    Component { id: faderBank; StudioFaderBank {} }
+    Component { id: filterTable; StudioFilterTable {} }
+    StudioPresetActions { actions: presetActions }
+
+    StudioLoader {
+        active: page.isConvertingToParametric
+        sourceComponent: StudioModal {
+            id: conversion
+
+            Component.onCompleted: open()
+
+            onCancelAction: page.isConvertingToParametric = false
+            onDefaultAction: page.isConvertingToParametric = false
+
+            Connections {
+                target: page
+                function onIsConvertingToParametricChanged() {
+                    page.isConvertingToParametric ? conversion.open() : conversion.close();
+                }
+            }
+
+            contentItem: StudioSheet {
+                objectName: "convertConfirmation"
+                implicitWidth: 400
+                title: presenter.conversionTitle
+
+                StudioLabel {
+                    Layout.fillWidth: true
+                    text: presenter.conversionMessage
+                    size: 12
+                    color: StudioPalette.textSecondary
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideNone
+                }
+                Row {
+                    Layout.alignment: Qt.AlignRight
+                    spacing: 8
+
+                    StudioButton {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Cancel"
+                        style: DivuduvoSecondaryButtonStyle {}
+                        focus: true
+                        onClicked: page.isConvertingToParametric = false
+                    }
+                    StudioButton {
+                        objectName: "confirmConvert"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Convert"
+                        style: DivuduvoPrimaryButtonStyle {}
+                        onClicked: {
+                            page.isConvertingToParametric = false;
+                            presenter.convertToParametric();
+                        }
+                    }
+                }
+            }
+        }
+    }
+    StudioLoader {
+        active: presenter.hasError
+        sourceComponent: StudioAlert {
+            isShown: presenter.hasError
+            title: "Conversion failed"
+            message: presenter.errorMessage
+            onDismissed: presenter.clearError()
+        }
     }
 }

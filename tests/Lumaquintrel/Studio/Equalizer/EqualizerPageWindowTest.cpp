@@ -42,6 +42,59 @@ protected:
     }
 };
 
+TEST_F(EqualizerPage, ComingFromAnotherPageItIsMadeOverFramesWhileThatPageStaysInSightAndLooksAsMadeAtOnce) {
+    open();
+    const QImage madeAtOnce = window().grabWindow();
+    navigation().requestPage(StudioPage::settings);
+    advance();
+    const QQuickItem& host = item("page");
+    // Each page that is made, and whether the user sees it.
+    const auto pages = [&] {
+        std::vector<std::pair<QQuickItem*, bool>> made;
+        for (const QQuickItem* loader : host.childItems()) {
+            for (QQuickItem* page : loader->childItems())
+                made.emplace_back(page, page->isVisible() && loader->opacity() > 0);
+        }
+        return made;
+    };
+    const auto shownPages = [&] {
+        QStringList shown;
+        for (const auto& [page, isSeen] : pages()) {
+            if (isSeen)
+                shown << page->objectName();
+        }
+        return shown;
+    };
+    const auto equalizerPage = [&]() -> QQuickItem* {
+        for (const auto& [page, isSeen] : pages()) {
+            if (page->objectName() == "equalizerPage")
+                return page;
+        }
+        return nullptr;
+    };
+    navigation().requestPage(StudioPage::equalizer);
+    QCoreApplication::processEvents();
+
+    // Each frame makes one part at most; until the last, the user sees the Settings page whole.
+    int frames = 0;
+    // A frame that the window drew by itself meanwhile may have made the first.
+    int partsMade = equalizerPage() ? equalizerPage()->property("partsMade").toInt() : 0;
+    while (!equalizerPage() || !equalizerPage()->property("isWhole").toBool()) {
+        ASSERT_NE(equalizerPage(), nullptr);
+        EXPECT_EQ(shownPages(), QStringList{"settingsPage"});
+        ASSERT_LT(++frames, 10);
+        QEvent frame{QEvent::UpdateRequest};
+        QCoreApplication::sendEvent(&window(), &frame);
+        const int made = equalizerPage()->property("partsMade").toInt();
+        EXPECT_LE(made - partsMade, 1);
+        partsMade = made;
+    }
+    EXPECT_GT(frames, 2);
+    settle();
+    EXPECT_EQ(shownPages(), QStringList{"equalizerPage"});
+    EXPECT_EQ(window().grabWindow(), madeAtOnce);
+}
+
 TEST_F(EqualizerPage, TheHeaderTellsWhatKindOfEditIsShownAndWhatRevertWouldDo) {
     open();
     EXPECT_EQ(audio().isSpectrumVisible(), audio().isSpectrumEnabled() && audio().isSpectrumAvailable());

@@ -1,4 +1,5 @@
 #include "AppState/Equalizer/BuiltInPresets.h"
+#include "Lumaquintrel/Studio/Shell/Presenting/StudioContext.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Text/OutsideName.h"
 #include "support/EqualizerFixtures.h"
@@ -371,6 +372,37 @@ TEST_F(PresetColumn, OfThousandsOfPresetsOnlyTheRowsInSightAreBuiltAndTabReaches
     key(Qt::Key_Return);
     EXPECT_EQ(audio().selectedPreset().name, "Last");
     EXPECT_EQ(audio().presets().back().name, "Last");
+}
+
+TEST_F(PresetColumn, ARowIsMadeOnceForBothPresetListsAndAgainOnlyWhenItsPresetChanges) {
+    storeState(stateWith({parametricPreset(1, "Room")}));
+    open();
+    const PresetRowMemo& memo = StudioContext::of(item("equalizerPage")).presetRows;
+    const auto room = [&] { return memo.of(*findPreset(audio().presets(), testID(1))); };
+    const auto made = room();
+    ASSERT_NE(made, nullptr);
+    const QString row = QString::fromStdString("preset:" + testID(1));
+    EXPECT_EQ(item(row).property("summary").toString().toStdString(), made->summary());
+    EXPECT_EQ(item(row).property("curve").value<PresetCurve>(), made->curve());
+
+    navigation().requestPage(StudioPage::presets);
+    advance(1s);
+    ASSERT_TRUE(findText("Room"));
+    navigation().requestPage(StudioPage::equalizer);
+    advance(1s);
+    click("presetSearch");
+    type("roo");
+    EXPECT_TRUE(find(row));
+    EXPECT_EQ(room(), made);
+
+    // The output's rate draws a parametric curve anew.
+    speakers.setSampleRate(44'100);
+    advance(4s);
+    ASSERT_EQ(audio().sampleRate(), 44'100);
+    ASSERT_NE(room(), made);
+    EXPECT_NE(room()->curve(), made->curve());
+    EXPECT_EQ(item(row).property("summary").toString().toStdString(), room()->summary());
+    EXPECT_EQ(item(row).property("curve").value<PresetCurve>(), room()->curve());
 }
 
 TEST_F(PresetColumn, ANameKeptFromAnEarlierFileIsShownOnOneLineAndCut) {

@@ -1,5 +1,4 @@
 #include "Lumaquintrel/Studio/Equalizer/Presets/PresetListModel.h"
-#include "support/EqualizerFixtures.h"
 
 #include <QPersistentModelIndex>
 #include <gtest/gtest.h>
@@ -15,7 +14,7 @@ std::vector<PresetRow> rowsOf(std::string_view keys) {
     for (const char key : keys)
         rows.push_back({.key = QString{QChar{key}},
                         .name = QString{QChar{key}},
-                        .preset = std::make_shared<const EqualizerPreset>(graphicPreset(1, ""))});
+                        .shown = std::make_shared<const PresetRowMemo::Shown>(EqualizerPreset{}, 48'000)});
     return rows;
 }
 
@@ -58,12 +57,12 @@ TEST(PresetListModel, ASmallChangeKeepsEachRowsIdentityInFewSteps) {
          }) {
         SCOPED_TRACE(why);
         PresetListModel model;
-        model.setRows(rowsOf(before), 48000);
+        model.setRows(rowsOf(before));
         std::map<char, QPersistentModelIndex> held;
         for (int row = 0; row < model.rowCount(); ++row)
             held.emplace(before[static_cast<std::size_t>(row)], QPersistentModelIndex{model.index(row)});
         const StructureCount steps{model};
-        model.setRows(rowsOf(after), 48000);
+        model.setRows(rowsOf(after));
 
         EXPECT_EQ(keysOf(model), after);
         EXPECT_LE(steps.count, mostSteps);
@@ -80,16 +79,16 @@ TEST(PresetListModel, ASearchOfThousandsIsToldInAFewStepsAndAChangedMarkOnlyForI
     for (int number = 0; number < 3000; ++number)
         all.push_back({.key = QString::number(number),
                        .name = QString::number(number),
-                       .preset = std::make_shared<const EqualizerPreset>(graphicPreset(1, ""))});
+                       .shown = std::make_shared<const PresetRowMemo::Shown>(EqualizerPreset{}, 48'000)});
     PresetListModel model;
-    model.setRows(all, 48000);
+    model.setRows(all);
 
     // Every third row stays, as a search for a letter leaves them.
     std::vector<PresetRow> found;
     for (std::size_t number = 0; number < all.size(); number += 3)
         found.push_back(all[number]);
     StructureCount steps{model};
-    model.setRows(found, 48000);
+    model.setRows(found);
     EXPECT_LE(steps.count, 2);
     ASSERT_EQ(model.rowCount(), 1000);
     EXPECT_EQ(model.data(model.index(999), PresetListModel::key).toString(), "2997");
@@ -101,7 +100,7 @@ TEST(PresetListModel, ASearchOfThousandsIsToldInAFewStepsAndAChangedMarkOnlyForI
         told.emplace_back(first.row(), last.row());
     });
     found[500].isSelected = true;
-    model.setRows(found, 48000);
+    model.setRows(found);
     EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{500, 500}}));
     EXPECT_TRUE(model.data(model.index(500), PresetListModel::isSelected).toBool());
 }

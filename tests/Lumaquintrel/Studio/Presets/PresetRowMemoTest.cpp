@@ -21,9 +21,9 @@ TEST(PresetRowMemo, KeepsARowsCurveAndSummaryOnlyUntilItsPresetOrTheRateChanges)
             const PresetCurve curve = StudioCurves::of(presets[place], rate);
             const auto shown = memo.of(presets[place]);
             ASSERT_NE(shown, nullptr);
-            EXPECT_EQ(shown->curve, curve);
-            EXPECT_EQ(shown->summary, PresetSummary::gainDescription(curve.gainsDb));
-            EXPECT_EQ(shown->name, shownName(presets[place].name));
+            EXPECT_EQ(shown->curve(), curve);
+            EXPECT_EQ(shown->summary(), PresetSummary::gainDescription(curve.gainsDb));
+            EXPECT_EQ(shown->name(), shownName(presets[place].name));
             EXPECT_EQ(memo.foldedNames()[place], localizedLowercased(presets[place].name));
         }
     };
@@ -64,7 +64,7 @@ TEST(PresetRowMemo, ListsAPresetThatDidNotChangeWithWhatItKeptWhereverThePresetM
     EXPECT_EQ(memo.size(), 3);
     EXPECT_EQ(memo.of(now[2]), bass);
     EXPECT_NE(memo.of(now[0]), late);
-    EXPECT_EQ(memo.of(now[0])->curve, StudioCurves::of(now[0], 48'000));
+    EXPECT_EQ(memo.of(now[0])->curve(), StudioCurves::of(now[0], 48'000));
     EXPECT_EQ(memo.foldedNames()[1], "desk");
 
     // Only the presets last given are known.

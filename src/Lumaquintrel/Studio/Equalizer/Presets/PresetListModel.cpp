@@ -1,9 +1,6 @@
 #include "Lumaquintrel/Studio/Equalizer/Presets/PresetListModel.h"
 
-#include "AppState/Equalizer/Display/PresetSummary.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
-#include "Lumaquintrel/Studio/Shell/Shared/StudioCurves.h"
-#include "Lumaquintrel/Studio/Shell/Shared/StudioPresetKind.h"
 
 #include <QSet>
 
@@ -13,22 +10,31 @@
 
 namespace lq {
 
-void PresetListModel::setRows(std::vector<PresetRow> wanted, double sampleRate, bool isSearched) {
-    const bool isNewRate = sampleRate != sampleRate_;
-    sampleRate_ = sampleRate;
-    QHash<QString, int> wantedPlaces;
-    wantedPlaces.reserve(static_cast<qsizetype>(wanted.size()));
-    for (int place = 0; place < std::ssize(wanted); ++place)
-        wantedPlaces.insert(wanted[place].key, place);
-    if (isSearched || isBestRefilled(wanted, wantedPlaces))
+void PresetListModel::setRows(std::vector<PresetRow> wanted, bool isSearched) {
+    if (isSearched) {
         refill(wanted);
-    else
-        putByKey(wanted, wantedPlaces, isNewRate);
+    } else {
+        QHash<QString, int> wantedPlaces;
+        wantedPlaces.reserve(static_cast<qsizetype>(wanted.size()));
+        for (int place = 0; place < std::ssize(wanted); ++place)
+            wantedPlaces.insert(wanted[place].key, place);
+        if (isBestRefilled(wanted, wantedPlaces))
+            refill(wanted);
+        else
+            putByKey(wanted, wantedPlaces);
+    }
+    arePlacesKnown_ = false;
+}
 
-    places_.clear();
-    places_.reserve(static_cast<qsizetype>(rows_.size()));
-    for (int place = 0; place < std::ssize(rows_); ++place)
-        places_.insert(rows_[place].key, place);
+const QHash<QString, int>& PresetListModel::places() const {
+    if (!arePlacesKnown_) {
+        places_.clear();
+        places_.reserve(static_cast<qsizetype>(rows_.size()));
+        for (int place = 0; place < std::ssize(rows_); ++place)
+            places_.insert(rows_[place].key, place);
+        arePlacesKnown_ = true;
+    }
+    return places_;
 }
 
 bool PresetListModel::isBestRefilled(const std::vector<PresetRow>& wanted,
@@ -43,7 +49,7 @@ bool PresetListModel::isBestRefilled(const std::vector<PresetRow>& wanted,
     }
     bool wasComing = false;
     for (const PresetRow& row : wanted) {
-        const bool isComing = !places_.contains(row.key);
+        const bool isComing = !places().contains(row.key);
         stretches += isComing && !wasComing ? 1 : 0;
         wasComing = isComing;
     }
@@ -68,8 +74,7 @@ void PresetListModel::refill(std::vector<PresetRow>& wanted) {
     }
 }
 
-void PresetListModel::putByKey(std::vector<PresetRow>& wanted, const QHash<QString, int>& wantedPlaces,
-                               bool isNewRate) {
+void PresetListModel::putByKey(std::vector<PresetRow>& wanted, const QHash<QString, int>& wantedPlaces) {
     removeUnwanted(wantedPlaces);
 
     QSet<QString> present;
@@ -86,8 +91,7 @@ void PresetListModel::putByKey(std::vector<PresetRow>& wanted, const QHash<QStri
     for (int place = 0; place < std::ssize(wanted);) {
         PresetRow& row = wanted[place];
         if (place < std::ssize(rows_) && rows_[place].key == row.key) {
-            const bool isRedrawn = isNewRate && row.preset->mode == EqualizerPresetMode::parametric;
-            const bool isSame = rows_[place].drawsAs(row) && !isRedrawn;
+            const bool isSame = rows_[place].drawsAs(row);
             rows_[place] = std::move(row);
             if (isSame)
                 tellStretch(place);
@@ -162,7 +166,7 @@ const PresetRow* PresetListModel::rowOf(const QString& key) const {
 }
 
 int PresetListModel::indexOf(const QString& key) const {
-    return places_.value(key, -1);
+    return places().value(key, -1);
 }
 
 int PresetListModel::rowCount(const QModelIndex& parent) const {
@@ -176,9 +180,9 @@ QVariant PresetListModel::data(const QModelIndex& index, int role) const {
     switch (static_cast<Role>(role)) {
     case Role::key: return row.key;
     case Role::name: return row.name;
-    case Role::summary: return toQt(PresetSummary::gainDescription(StudioCurves::of(*row.preset, sampleRate_).gainsDb));
-    case Role::spokenName: return row.name + ", " + toQt(presetKindWord(presetKind(*row.preset)));
-    case Role::curve: return QVariant::fromValue(StudioCurves::of(*row.preset, sampleRate_));
+    case Role::summary: return row.shown ? toQt(row.shown->summary()) : QString{};
+    case Role::spokenName: return row.name + ", " + toQt(presetKindWord(row.kind));
+    case Role::curve: return row.shown ? QVariant::fromValue(row.shown->curve()) : QVariant::fromValue(PresetCurve{});
     case Role::isSelected: return row.isSelected;
     case Role::isDraft: return row.isDraft;
     case Role::isMovable: return row.isMovable;

@@ -2,7 +2,6 @@
 
 #include "AppState/Equalizer/BuiltInPresets.h"
 #include "AppState/Equalizer/Display/PresetOrder.h"
-#include "AppState/Rules/ShownName.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
 #include "Lumaquintrel/Studio/Equalizer/Presets/PresetDrag.h"
@@ -10,7 +9,6 @@
 #include "Lumaquintrel/Studio/Shell/Presenting/StudioContext.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioPresetSections.h"
 #include "Lumaquintrel/Studio/Shell/Window/StudioNativeWindow.h"
-#include "Platform/Text/Folding.h"
 #include "Platform/Text/Strings.h"
 
 #include <utility>
@@ -52,77 +50,69 @@ void PresetListPresenter::revealRenamingRow() {
         Qt::QueuedConnection);
 }
 
-bool PresetListPresenter::isMadeFromCurrentSources() const {
+PresetListPresenter::Sources PresetListPresenter::currentSources() const {
     const EqualizerPreset* draftSource = audio().state().draftSourcePreset();
-    const std::string notice = audio().draftReplacedNotice() ? audio().draftReplacedNotice()->message() : "";
-    return sources_.query == query_ && sources_.selectedID == audio().selectedPresetID() &&
-           sources_.draftSourceID == (draftSource ? draftSource->id : "") && sources_.notice == notice &&
-           sources_.sampleRate == audio().sampleRate() && sources_.presets == audio().presets();
+    const auto& notice = audio().draftReplacedNotice();
+    return {
+        .presetsRevision = context().presetRows.revision(),
+        .selectedID = audio().selectedPresetID(),
+        .draftSourceID = draftSource ? draftSource->id : "",
+        .notice = notice ? notice->message() : "",
+        .query = query_,
+    };
 }
 
 void PresetListPresenter::relist() {
+    const PresetRowMemo& memo = context().presetRows;
     listed_.clear();
-    for (StudioPresetSection& section : presetSections(audio(), "")) {
-        std::vector<Listed>& listed = listed_.emplace_back();
-        listed.reserve(section.presets.size());
-        for (EqualizerPreset& preset : section.presets) {
-            // As shown: a name that came from a file before its import was cleaned may still hold anything.
-            listed.push_back({.key = toQt(preset.id),
-                              .shownName = toQt(shownName(preset.name)),
-                              .foldedName = localizedLowercased(preset.name)});
-            listed.back().preset = std::make_shared<const EqualizerPreset>(std::move(preset));
-        }
+    listed_.reserve(audio().presets().size());
+    for (const EqualizerPreset& preset : audio().presets()) {
+        std::shared_ptr<const PresetRowMemo::Shown> shown = memo.of(preset);
+        listed_.push_back({.key = toQt(preset.id), .shownName = toQt(shown->name()), .shown = std::move(shown)});
     }
+    listedRevision_ = memo.revision();
 }
 
 void PresetListPresenter::refresh() {
-    if (isMadeFromCurrentSources())
+    PresetRowMemo& memo = context().presetRows;
+    const std::vector<EqualizerPreset>& presets = audio().presets();
+    memo.update(presets, audio().sampleRate());
+    Sources now = currentSources();
+    if (now == sources_)
         return;
-    const EqualizerPreset* draftSource = audio().state().draftSourcePreset();
-    const std::string draftSourceID = draftSource ? draftSource->id : "";
-    if (sources_.draftSourceID != draftSourceID || sources_.presets != audio().presets()) {
-        sources_.presets = audio().presets();
-        sources_.draftSourceID = draftSourceID;
+    const bool isSearched = sources_ && sources_->query != now.query;
+    sources_ = std::move(now);
+    if (listedRevision_ != memo.revision() || listed_.size() != presets.size())
         relist();
-    }
-    const std::string notice = audio().draftReplacedNotice() ? audio().draftReplacedNotice()->message() : "";
-    sources_.selectedID = audio().selectedPresetID();
-    sources_.notice = notice;
-    sources_.sampleRate = audio().sampleRate();
-    const bool isSearched = std::exchange(sources_.query, query_) != query_;
 
-    // The same rows as `presetSections` gives for the query, of the presets listed already.
-    const std::string wanted = localizedLowercased(trimmed(query_.toStdString()));
+    const QString notice = toQt(sources_->notice);
     const bool isOrdered = canReorder();
     std::vector<PresetRow> rows;
     int section = 0;
-    for (const std::vector<Listed>& listed : listed_) {
-        std::vector<const Listed*> shown;
-        for (const Listed& preset : listed) {
-            if (wanted.empty() || preset.foldedName.find(wanted) != std::string::npos)
-                shown.push_back(&preset);
-        }
-        if (shown.empty())
-            continue;
-        for (int position = 0; position < std::ssize(shown); ++position) {
-            const Listed& preset = *shown[position];
-            const bool isDraft = preset.preset->id == BuiltInPresets::draftPresetID;
+    for (const StudioPresetSectionView& view :
+         presetSectionViews(presets, memo.foldedNames(), audio().state().draftSourcePreset(), query_.toStdString())) {
+        const int count = static_cast<int>(view.presets.size());
+        for (int position = 0; position < count; ++position) {
+            const EqualizerPreset& preset = *view.presets[static_cast<std::size_t>(position)];
+            const Listed& listed = listed_[static_cast<std::size_t>(&preset - presets.data())];
+            const bool isDraft = preset.id == BuiltInPresets::draftPresetID;
             rows.push_back({
-                .key = preset.key,
-                .name = preset.shownName,
-                .preset = preset.preset,
-                .isSelected = preset.preset->id == sources_.selectedID,
+                .key = listed.key,
+                .name = listed.shownName,
+                .shown = listed.shown,
+                .kind = view.kind,
+                .isSelected = preset.id == sources_->selectedID,
                 .isDraft = isDraft,
-                .isMovable = isOrdered && shown.size() > 1,
-                .notice = isDraft ? toQt(notice) : QString{},
+                .isMovable = isOrdered && count > 1,
+                .notice = isDraft ? notice : QString{},
                 .section = section,
                 .position = position,
-                .sectionCount = static_cast<int>(shown.size()),
+                .sectionCount = count,
             });
         }
         ++section;
     }
-    rows_.setRows(std::move(rows), audio().sampleRate(), isSearched);
+    rows_.setRows(std::move(rows), isSearched);
     Q_EMIT changed();
     revealRenamingRow();
 }
@@ -215,8 +205,11 @@ void PresetListPresenter::drop(const QString& id) {
 }
 
 double PresetListPresenter::offsetOf(const QString& id, const QString& draggingID, double translation) const {
+    // Every row asks at each change, and no row is offset while none is dragged.
+    if (draggingID.isEmpty())
+        return 0;
     const PresetRow* row = rows_.rowOf(id);
-    const PresetRow* dragged = draggingID.isEmpty() ? nullptr : rows_.rowOf(draggingID);
+    const PresetRow* dragged = rows_.rowOf(draggingID);
     if (!row || !dragged || dragged->section != row->section)
         return 0;
     return PresetDrag::offset(row->position, dragged->position, translation, row->sectionCount);

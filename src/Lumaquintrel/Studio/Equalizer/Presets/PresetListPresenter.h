@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QPointer>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,31 +85,31 @@ private:
     /// What the rows were last made from: the controller tells of far more changes than change them, such as every
     /// switch of the equalizer, and going through thousands of presets for nothing would keep the shortcut waiting.
     struct Sources {
-        std::vector<EqualizerPreset> presets;
+        std::uint64_t presetsRevision = 0;
         std::string selectedID;
         std::string draftSourceID;
         std::string notice;
-        double sampleRate = 0;
         QString query;
-    };
-    [[nodiscard]] bool isMadeFromCurrentSources() const;
 
-    /// A preset as the full list holds it, made again only when the presets change: a key typed into the search
-    /// then only picks among them.
+        bool operator==(const Sources&) const = default;
+    };
+    [[nodiscard]] Sources currentSources() const;
+
+    /// A preset as the list shows it, in the order of the controller's presets, made again only when the window's
+    /// memo of preset rows changes: a key typed into the search then only picks among them.
     struct Listed {
-        std::shared_ptr<const EqualizerPreset> preset;
         QString key;
         QString shownName;
-        std::string foldedName;
+        std::shared_ptr<const PresetRowMemo::Shown> shown;
     };
     void relist();
 
     QString query_;
     QString renamingID_;
     bool isRevealAsked_ = false;
-    Sources sources_;
-    /// By section, in the order of the full list.
-    std::vector<std::vector<Listed>> listed_;
+    std::optional<Sources> sources_;
+    std::vector<Listed> listed_;
+    std::uint64_t listedRevision_ = 0;
     QPointer<StudioPresetActionModel> actions_;
     PresetListModel rows_;
     QString draggingID_;

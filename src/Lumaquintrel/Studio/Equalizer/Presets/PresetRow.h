@@ -1,6 +1,7 @@
 #pragma once
 
-#include "AppState/Equalizer/EqualizerPreset.h"
+#include "Lumaquintrel/Studio/Presets/List/PresetRowMemo.h"
+#include "Lumaquintrel/Studio/Shell/Shared/StudioPresetKind.h"
 
 #include <QString>
 
@@ -9,14 +10,15 @@
 namespace lq {
 
 /// One row of the Equalizer page's preset list. Sections have no headings, so the list is one column of rows, and a
-/// row knows its place in its section for dragging. The preset itself is kept for what is made only when the row is
-/// drawn: its curve, its summary and its spoken name.
+/// row knows its place in its section for dragging.
 struct PresetRow {
     QString key;
     /// As shown: fit for one line.
     QString name;
-    /// Shared with the list's other makings of this row, so that a search copies no preset.
-    std::shared_ptr<const EqualizerPreset> preset;
+    /// Its curve and summary, from the window's memo of preset rows, which the Presets page's list shares: a search
+    /// and a row drawn again make none of them.
+    std::shared_ptr<const PresetRowMemo::Shown> shown;
+    StudioPresetKind kind = StudioPresetKind::saved;
     bool isSelected = false;
     bool isDraft = false;
     /// It can be dragged or stepped to another place: only in the full list, and only among others of its section.
@@ -31,9 +33,10 @@ struct PresetRow {
 
     /// Whether the view shows the two rows alike.
     [[nodiscard]] bool drawsAs(const PresetRow& other) const {
-        return key == other.key && name == other.name && isSelected == other.isSelected && isDraft == other.isDraft &&
-               isMovable == other.isMovable && notice == other.notice &&
-               (preset == other.preset || (preset && other.preset && *preset == *other.preset));
+        return key == other.key && name == other.name && kind == other.kind && isSelected == other.isSelected &&
+               isDraft == other.isDraft && isMovable == other.isMovable && notice == other.notice &&
+               (shown == other.shown || (shown && other.shown && shown->summary() == other.shown->summary() &&
+                                         shown->curve() == other.shown->curve()));
     }
 };
 

@@ -178,7 +178,7 @@ Item {
             // The row, or the notice's Undo when `atEnd` and it shows.
             function takeFocus(atEnd) {
                 if (atEnd && hasNotice)
-                    draftNotice.focusUndo(Qt.BacktabFocusReason);
+                    (draftNotice.item as StudioDraftNotice).focusUndo(Qt.BacktabFocusReason);
                 else
                     row.forceActiveFocus(atEnd ? Qt.BacktabFocusReason : Qt.TabFocusReason);
             }
@@ -220,7 +220,7 @@ Item {
 
                 Keys.onTabPressed: {
                     if (entry.hasNotice)
-                        draftNotice.focusUndo(Qt.TabFocusReason);
+                        (draftNotice.item as StudioDraftNotice).focusUndo(Qt.TabFocusReason);
                     else
                         list.focusRow(entry.index + 1, false);
                 }
@@ -382,16 +382,20 @@ Item {
                 to: 0
                 duration: 180
             }
-            StudioDraftNotice {
+            // Made only for the row that shows it, as its Undo would be most of what every other row costs.
+            StudioLoader {
                 id: draftNotice
-                objectName: "draftNotice"
                 Layout.fillWidth: true
                 Layout.topMargin: 1
-                visible: entry.hasNotice
-                text: entry.notice
-                onUndo: presets.undoDraftReplacement()
-                onTabbedPast: forward => forward ? list.focusRow(entry.index + 1, false)
-                                                 : row.forceActiveFocus(Qt.BacktabFocusReason)
+                active: entry.hasNotice
+                visible: active
+                sourceComponent: StudioDraftNotice {
+                    objectName: "draftNotice"
+                    text: entry.notice
+                    onUndo: presets.undoDraftReplacement()
+                    onTabbedPast: forward => forward ? list.focusRow(entry.index + 1, false)
+                                                     : row.forceActiveFocus(Qt.BacktabFocusReason)
+                }
             }
         }
     }

@@ -8,13 +8,29 @@
 #include <algorithm>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 
 namespace lq {
+
+PresetRowMemo::Shown::Shown(EqualizerPreset preset, double sampleRate)
+    : preset_(std::move(preset)), sampleRate_(sampleRate), name_(shownName(preset_.name)) {}
+
+const PresetCurve& PresetRowMemo::Shown::curve() const {
+    if (!curve_)
+        curve_ = StudioCurves::of(preset_, sampleRate_);
+    return *curve_;
+}
+
+const std::string& PresetRowMemo::Shown::summary() const {
+    if (!summary_)
+        summary_ = PresetSummary::gainDescription(curve().gainsDb);
+    return *summary_;
+}
 
 void PresetRowMemo::update(std::span<const EqualizerPreset> presets, double sampleRate) {
     const auto isKeptFor = [&](const Entry& entry, const EqualizerPreset& preset) {
         // An entry that was moved to its new place already has nothing to show.
-        return entry.shown && entry.sampleRate == sampleRate && entry.preset == preset;
+        return entry.shown && entry.shown->sampleRate() == sampleRate && entry.shown->preset() == preset;
     };
     // At a letter typed nothing changed, and the memo stays as it is.
     if (presets.size() == entries_.size() &&
@@ -35,7 +51,7 @@ void PresetRowMemo::update(std::span<const EqualizerPreset> presets, double samp
             if (placeByID.empty()) {
                 placeByID.reserve(entries_.size());
                 for (std::size_t old = 0; old < entries_.size(); ++old)
-                    placeByID.emplace(entries_[old].preset.id, old);
+                    placeByID.emplace(entries_[old].id, old);
             }
             if (const auto old = placeByID.find(preset.id);
                 old != placeByID.end() && isKeptFor(entries_[old->second], preset))
@@ -45,14 +61,12 @@ void PresetRowMemo::update(std::span<const EqualizerPreset> presets, double samp
             kept.push_back(std::move(*found));
             continue;
         }
-        const PresetCurve curve = StudioCurves::of(preset, sampleRate);
-        kept.push_back(Entry{.preset = preset,
-                             .sampleRate = sampleRate,
+        kept.push_back(Entry{.id = preset.id,
                              .foldedName = localizedLowercased(preset.name),
-                             .shown = std::make_shared<const Shown>(
-                                 Shown{shownName(preset.name), curve, PresetSummary::gainDescription(curve.gainsDb)})});
+                             .shown = std::make_shared<const Shown>(preset, sampleRate)});
     }
     entries_ = std::move(kept);
+    ++revision_;
     foldedNames_.assign(entries_.size(), {});
     for (std::size_t place = 0; place < entries_.size(); ++place)
         foldedNames_[place] = entries_[place].foldedName;

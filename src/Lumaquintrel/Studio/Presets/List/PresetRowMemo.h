@@ -3,7 +3,9 @@
 #include "AppState/Equalizer/Display/PresetCurve.h"
 #include "AppState/Equalizer/EqualizerPreset.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,14 +15,29 @@ namespace lq {
 
 /// What a preset's row shows and searches by, kept until the preset or the output's rate changes: a search lists
 /// every matching preset at each letter, and with thousands of them their names folded, their curves and summaries
-/// would be most of what it costs. Main thread; the page's presenter owns it.
+/// would be most of what it costs. The Equalizer page's list and the Presets page's share one for the window's life.
+/// Main thread.
 class PresetRowMemo {
 public:
-    struct Shown {
+    /// What a preset's row shows. Its name is made with it; its curve and summary when they are first asked for, as a
+    /// list of thousands draws only the few rows in sight.
+    class Shown {
+    public:
+        Shown(EqualizerPreset preset, double sampleRate);
+
+        [[nodiscard]] const EqualizerPreset& preset() const { return preset_; }
+        [[nodiscard]] double sampleRate() const { return sampleRate_; }
         /// As the list shows it.
-        std::string name;
-        PresetCurve curve;
-        std::string summary;
+        [[nodiscard]] const std::string& name() const { return name_; }
+        [[nodiscard]] const PresetCurve& curve() const;
+        [[nodiscard]] const std::string& summary() const;
+
+    private:
+        EqualizerPreset preset_;
+        double sampleRate_;
+        std::string name_;
+        mutable std::optional<PresetCurve> curve_;
+        mutable std::optional<std::string> summary_;
     };
 
     /// Brings the memo up to `presets` at `sampleRate`, making anew only what is not kept for a preset already,
@@ -35,17 +52,21 @@ public:
     [[nodiscard]] std::span<const std::string_view> foldedNames() const { return foldedNames_; }
 
     [[nodiscard]] std::size_t size() const { return entries_.size(); }
+    /// Goes up whenever an update makes, moves or forgets a row, so that a list made from the memo knows when its
+    /// rows are as they were.
+    [[nodiscard]] std::uint64_t revision() const { return revision_; }
 
 private:
     struct Entry {
-        EqualizerPreset preset;
-        double sampleRate = 0;
+        /// Of the preset, which `shown` holds; empty once the entry has been moved to its new place.
+        std::string id;
         std::string foldedName;
         std::shared_ptr<const Shown> shown;
     };
     std::vector<Entry> entries_;
     std::vector<std::string_view> foldedNames_;
     const EqualizerPreset* first_ = nullptr;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace lq

@@ -132,7 +132,7 @@ QVariant PresetsListModel::data(const QModelIndex& index, int role) const {
                 return QVariant::fromValue(PresetCurve{});
             }
         }
-        return QVariant::fromValue(row.shown ? row.shown->curve : PresetCurve{});
+        return QVariant::fromValue(row.shown ? row.shown->curve() : PresetCurve{});
     case isHighlighted: return row.isHighlighted;
     case isPlaying: return row.isPlaying;
     case isOpen: return row.isOpen;

@@ -54,11 +54,12 @@ struct PresetsListRow {
     [[nodiscard]] bool drawsAsShown(const PresetsListRow& other) const {
         if (shown == other.shown)
             return true;
-        return shown && other.shown && shown->summary == other.shown->summary && shown->curve == other.shown->curve;
+        return shown && other.shown && shown->summary() == other.shown->summary() &&
+               shown->curve() == other.shown->curve();
     }
     [[nodiscard]] const std::string& summary() const {
         static const std::string none;
-        return shown ? shown->summary : none;
+        return shown ? shown->summary() : none;
     }
     bool operator==(const PresetsListRow& other) const {
         return kind == other.kind && key() == other.key() && drawsAs(other);

@@ -1,10 +1,7 @@
 #include "Lumaquintrel/Studio/Presets/List/PresetsListRows.h"
 
 #include "AppState/Catalog/AuditionRowOrder.h"
-#include "AppState/Equalizer/Display/PresetSummary.h"
-#include "AppState/Rules/ShownName.h"
 #include "Lumaquintrel/Studio/Presets/Page/PresetsPageFacts.h"
-#include "Lumaquintrel/Studio/Shell/Shared/StudioCurves.h"
 #include "Platform/Text/Numbers.h"
 #include "Platform/Text/Strings.h"
 
@@ -79,12 +76,9 @@ std::vector<PresetsListRow> rows(const Input& input) {
             row.kind = PresetsRowKind::preset;
             row.ownKey = preset->id;
             row.shown = input.presetRows ? input.presetRows->of(*preset) : nullptr;
-            if (!row.shown) {
-                const PresetCurve curve = StudioCurves::of(*preset, input.sampleRate);
-                row.shown = std::make_shared<const PresetRowMemo::Shown>(PresetRowMemo::Shown{
-                    shownName(preset->name), curve, PresetSummary::gainDescription(curve.gainsDb)});
-            }
-            row.text = row.shown->name;
+            if (!row.shown)
+                row.shown = std::make_shared<const PresetRowMemo::Shown>(*preset, input.sampleRate);
+            row.text = row.shown->name();
         }
     }
 

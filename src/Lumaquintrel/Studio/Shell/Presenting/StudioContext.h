@@ -24,8 +24,8 @@ public:
     StudioNativeWindow& window;
     StudioMotion motion;
     PresetActionGate presetActions;
-    /// What the Presets page's rows show, kept while the page is closed: it is made anew at each opening, and its
-    /// first search would otherwise make every preset's row again.
+    /// What the preset rows of the Equalizer and the Presets pages show, kept while either page is closed: each page
+    /// is made anew at each opening, and would otherwise make every preset's row again.
     PresetRowMemo presetRows;
 
 private:

@@ -1,80 +1,94 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Lumaquintrel.Controls
 import Lumaquintrel.Studio
 
 // Presents what a StudioPresetActionModel asks for: the rename sheet, the delete confirmation and the error alert. The
-// file dialog is the desktop's own. Declare it once in the page that owns the model.
+// file dialog is the desktop's own. Declare it once in the page that owns the model. Each is made only while it is
+// asked for, so that a page that declares them opens no slower for it.
 Item {
     id: presentations
 
     required property StudioPresetActionModel actions
 
-    StudioRenamePresetSheet {
-        id: renameSheet
+    StudioLoader {
+        active: presentations.actions.renamingID !== ""
+        sourceComponent: StudioRenamePresetSheet {
+            id: renameSheet
 
-        // The model tells of every change at once, so only a new request opens the sheet.
-        readonly property string requested: presentations.actions.renamingID
+            // The model tells of every change at once, so only a new request opens the sheet.
+            readonly property string requested: presentations.actions.renamingID
 
-        onRequestedChanged: {
-            if (requested !== "")
-                openFor(requested);
+            Component.onCompleted: openFor(requested)
+            onRequestedChanged: {
+                if (requested !== "")
+                    openFor(requested);
+            }
+            onClosed: presentations.actions.endRenaming()
         }
-        onClosed: presentations.actions.endRenaming()
     }
 
-    StudioModal {
-        id: confirmation
+    StudioLoader {
+        active: presentations.actions.deletingID !== ""
+        sourceComponent: StudioModal {
+            id: confirmation
 
-        readonly property bool isShown: presentations.actions.deletingID !== ""
+            readonly property bool isShown: presentations.actions.deletingID !== ""
 
-        onIsShownChanged: isShown ? open() : close()
-        onCancelAction: presentations.actions.cancelDelete()
-        onDefaultAction: presentations.actions.cancelDelete()
+            Component.onCompleted: open()
+            onIsShownChanged: isShown ? open() : close()
+            onCancelAction: presentations.actions.cancelDelete()
+            onDefaultAction: presentations.actions.cancelDelete()
 
-        contentItem: StudioSheet {
-            objectName: "deleteConfirmation"
-            implicitWidth: 360
-            title: "Delete this preset?"
+            contentItem: StudioSheet {
+                objectName: "deleteConfirmation"
+                implicitWidth: 360
+                title: "Delete this preset?"
 
-            StudioLabel {
-                objectName: "deleteMessage"
-                Layout.fillWidth: true
-                text: presentations.actions.deleteMessage
-                size: 12
-                color: StudioPalette.textSecondary
-                wrapMode: Text.Wrap
-                elide: Text.ElideNone
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 8
-
-                Item { Layout.fillWidth: true }
-                StudioButton {
-                    objectName: "cancelDelete"
-                    text: "Cancel"
-                    style: DivuduvoSecondaryButtonStyle {}
-                    focus: true
-                    onClicked: presentations.actions.cancelDelete()
-                }
-                // A long name is cut inside the button rather than pushing it past the sheet's edge.
-                StudioButton {
-                    objectName: "confirmDelete"
+                StudioLabel {
+                    objectName: "deleteMessage"
                     Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
-                    text: presentations.actions.deleteButtonTitle
-                    style: DivuduvoQuietDestructiveButtonStyle { implicitHeight: 30 }
-                    onClicked: presentations.actions.confirmDelete()
+                    text: presentations.actions.deleteMessage
+                    size: 12
+                    color: StudioPalette.textSecondary
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideNone
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+
+                    Item { Layout.fillWidth: true }
+                    StudioButton {
+                        objectName: "cancelDelete"
+                        text: "Cancel"
+                        style: DivuduvoSecondaryButtonStyle {}
+                        focus: true
+                        onClicked: presentations.actions.cancelDelete()
+                    }
+                    // A long name is cut inside the button rather than pushing it past the sheet's edge.
+                    StudioButton {
+                        objectName: "confirmDelete"
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: implicitWidth
+                        text: presentations.actions.deleteButtonTitle
+                        style: DivuduvoQuietDestructiveButtonStyle { implicitHeight: 30 }
+                        onClicked: presentations.actions.confirmDelete()
+                    }
                 }
             }
         }
     }
 
-    StudioAlert {
-        isShown: presentations.actions.hasError
-        title: "Preset operation failed"
-        message: presentations.actions.errorMessage
-        onDismissed: presentations.actions.clearError()
+    StudioLoader {
+        active: presentations.actions.hasError
+        sourceComponent: StudioAlert {
+            isShown: presentations.actions.hasError
+            title: "Preset operation failed"
+            message: presentations.actions.errorMessage
+            onDismissed: presentations.actions.clearError()
+        }
     }
 }

@@ -21,11 +21,65 @@ Item {
             Layout.fillWidth: true
             isAllowed: studio.allowsNotice
         }
-        Loader {
+        // The page in sight, and the one that takes its place. A page that comes unseen may make its parts over a few
+        // frames, so that no frame takes long; the page before stays in sight until the new one says it is whole. The
+        // first page is made in sight, and so at once.
+        Item {
+            id: pages
+
+            property Loader shown: first
+            readonly property Loader coming: shown === first ? second : first
+            readonly property bool isComing: coming.source != ""
+
+            function follow() {
+                const wanted = Qt.resolvedUrl(studio.pageFile);
+                if (shown.source == wanted)
+                    coming.source = "";
+                else if (!shown.item)
+                    shown.source = wanted;
+                else if (coming.source != wanted)
+                    coming.source = wanted;
+                takeWhenWhole();
+            }
+            function takeWhenWhole() {
+                if (!coming.item || Reflect.get(coming.item, "isWhole") === false)
+                    return;
+                const before = shown;
+                shown = coming;
+                before.source = "";
+            }
+
             objectName: "page"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            source: studio.pageFile
+            Component.onCompleted: follow()
+
+            Connections {
+                target: studio
+                function onChanged() {
+                    pages.follow();
+                }
+            }
+            Connections {
+                target: pages.coming.item
+                ignoreUnknownSignals: true
+                function onIsWholeChanged() {
+                    pages.takeWhenWhole();
+                }
+            }
+
+            Loader {
+                id: first
+                anchors.fill: parent
+                z: pages.shown === first ? 1 : 0
+                opacity: pages.shown === first ? 1 : 0
+            }
+            Loader {
+                id: second
+                anchors.fill: parent
+                z: pages.shown === second ? 1 : 0
+                opacity: pages.shown === second ? 1 : 0
+            }
         }
         Loader {
             Layout.fillWidth: true
