@@ -234,27 +234,28 @@ public:
                 covered = std::max(covered, edge.to);
                 isWhole = isWhole && edge.weight == 256;
             }
-            for (int row = start; row < height_; ++row) {
+            const int wholeFrom = isWhole ? covered : height_;
+            for (int row = start; row < wholeFrom; ++row) {
                 const auto at = static_cast<std::size_t>(row);
                 QRgb color = 0;
-                if (isWhole && row >= covered) {
-                    color = whole[at];
-                } else {
-                    for (std::size_t index = 0; index < areas.size(); ++index) {
-                        const Edge& edge = edges[index];
-                        if (row < edge.from)
-                            continue;
-                        uint weight = edge.weight;
-                        if (row < edge.to) {
-                            double share = 0;
-                            for (const ColumnLine::Crossing& crossing : edge.crossings)
-                                share += std::clamp(row + 1 - crossing.y, 0.0, 1.0);
-                            weight = weightOf(share / samplesPerColumn);
-                        }
-                        blend(color, scaled(areas[index].rows[at], weight));
+                for (std::size_t index = 0; index < areas.size(); ++index) {
+                    const Edge& edge = edges[index];
+                    if (row < edge.from)
+                        continue;
+                    uint weight = edge.weight;
+                    if (row < edge.to) {
+                        double share = 0;
+                        for (const ColumnLine::Crossing& crossing : edge.crossings)
+                            share += std::clamp(row + 1 - crossing.y, 0.0, 1.0);
+                        weight = weightOf(share / samplesPerColumn);
                     }
+                    blend(color, scaled(areas[index].rows[at], weight));
                 }
                 if (color != 0)
+                    paint(row, column, color);
+            }
+            for (int row = wholeFrom; row < height_; ++row) {
+                if (const QRgb color = whole[static_cast<std::size_t>(row)]; color != 0)
                     paint(row, column, color);
             }
         }
