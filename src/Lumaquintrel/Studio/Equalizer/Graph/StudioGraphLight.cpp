@@ -424,10 +424,14 @@ void StudioGraphLight::classBegin() {
     subscriptions_.push_back(context_->motion.frame.connect([this] { followRoom(); }));
     subscriptions_.push_back(context_->motion.changed.connect([this] { followRoom(); }));
     // While the room's frames run, a new spectrum waits for the next of them: drawn as it comes, it would cost the
-    // window frames of its own between the room's, at the spectrum's pace on top of theirs.
+    // window frames of its own between the room's, at the spectrum's pace on top of theirs. Without them the handles
+    // glow with what the new spectrum's sound sets.
     subscriptions_.push_back(context_->services.audio.spectrumFeed().changed.connect([this] {
-        if (canvas_ == Canvas::Spectrum && isSpectrumOn_ &&
-            context_->motion.floorMode().kind != StudioFloorMode::Kind::live)
+        if (context_->motion.floorMode().kind == StudioFloorMode::Kind::live)
+            return;
+        if (canvas_ == Canvas::Curve)
+            followRoom();
+        else if (isSpectrumOn_)
             redraw();
     }));
 }
