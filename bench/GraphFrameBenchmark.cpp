@@ -1,6 +1,7 @@
 // What one frame of the Equalizer page costs on the software renderer, with the spectrum live: the whole Studio window
-// at 1194 × 834 over the real controller on the simulated audio system, playing noise, so that both spectrum traces,
-// the room's light, the handles and the chassis's meters move. A frame is all that happens in a sixtieth of a second:
+// at 1194 × 834 over the real controller on the simulated audio system, playing noise, so that both spectrum traces
+// span the graph and the room's light, the handles and the chassis's meters move; or a steady tone, whose traces rise
+// only around its frequency. A frame is all that happens in a sixtieth of a second:
 // the clock's tick with the timers that it runs and the sound that it makes, what they post, and the frame that the
 // window then paints, as it does on screen, only where something changed. Its processor time is the whole process's,
 // so that the painter's helper threads count too; at sixty frames a second it comes to the share of a core that the
@@ -41,13 +42,18 @@ void runFrame(StudioRig& rig, QQuickWindow& window) {
     QCoreApplication::sendEvent(&window, &frame);
 }
 
-void GraphFrame(benchmark::State& state) {
+enum class Playing { noise, tone };
+
+void GraphFrame(benchmark::State& state, Playing playing) {
     // As in the tests, no compiled QML is left on disk.
     setenv("QML_DISABLE_DISK_CACHE", "1", 0);
     startBenchmarkApplication();
     StudioRig rig;
     std::minstd_rand random;
-    rig.player.play(Sound([&](double, int) { return std::uniform_real_distribution(-0.2F, 0.2F)(random); }));
+    if (playing == Playing::noise)
+        rig.player.play(Sound([&](double, int) { return std::uniform_real_distribution(-0.2F, 0.2F)(random); }));
+    else
+        rig.player.play(Tone{.frequency = 440});
     AudioController& audio = rig.start();
     audio.setBandGain(2, 6);
     audio.setBandGain(7, -6);
@@ -91,7 +97,8 @@ void GraphFrame(benchmark::State& state) {
     state.counters["core_percent"] = spent / static_cast<double>(state.iterations()) * framesPerSecond / 10;
 }
 
-BENCHMARK(GraphFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(GraphFrame, noise, Playing::noise)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(GraphFrame, tone, Playing::tone)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 }  // namespace lq

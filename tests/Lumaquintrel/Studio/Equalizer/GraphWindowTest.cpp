@@ -136,6 +136,19 @@ TEST_F(ResponseGraph, AHandleAtThePlotsEdgeKeepsItsWholeGlow) {
     }
 }
 
+TEST_F(ResponseGraph, WithReducedMotionTheHandlesStillGlowWithTheSound) {
+    host.setAccessibility({.reducesMotion = true});
+    player.play(Tone{.frequency = 1000, .amplitude = 0.5});
+    moveTo(belowTheGraph());
+    advance(2s);
+    // Beside a handle, where only its glow reaches.
+    const QPointF beside = atBand(4, 0) + QPointF{0, -8};
+    const int loud = colorAt(beside).green();
+    player.play(Tone{.frequency = 1000, .amplitude = 0.002});
+    advance(2s);
+    EXPECT_LT(colorAt(beside).green(), loud - 2) << "a quieter sound lights the handles less";
+}
+
 TEST_F(ResponseGraph, TheSelectedBandReadsItsFrequencyAndGain) {
     audio().setBandGain(0, -3.5F);
     navigation().setSelectedBand(0);

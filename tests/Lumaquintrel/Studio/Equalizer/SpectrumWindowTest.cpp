@@ -1,5 +1,6 @@
 #include "Lumaquintrel/Studio/Equalizer/Graph/StudioEQGraph.h"
 #include "support/Studio/StudioTest.h"
+#include "support/Window/RepaintRecorder.h"
 
 #include <QImage>
 
@@ -93,6 +94,29 @@ TEST_F(GraphSpectrum, AToneShowsAtItsFrequencyBeforeTheCurveAndRaisedAfterIt) {
     // The room's light on the output reaches 4.5 pt beyond its line, with its widest halo.
     EXPECT_NEAR(peakY, yOfLevel(frame.outputLevelsDB[36]), 5) << "the output's trace is on top";
     EXPECT_GT(topOfDifference(withSpectrum, withoutSpectrum, xOf(100)), peakY + 40) << "away from the tone it lies low";
+}
+
+TEST_F(GraphSpectrum, ASteadyToneRepaintsTheGraphOnlyAroundItsFrequency) {
+    advance(4s);
+    const QRect graph = item("responseGraph").mapRectToScene(item("responseGraph").boundingRect()).toAlignedRect();
+    // The traces rise over little more than an octave around the tone, with their halo.
+    const QRect aroundTheTone{QPoint{graph.left() + static_cast<int>(xOf(500)), graph.top()},
+                              QPoint{graph.left() + static_cast<int>(xOf(2000)), graph.bottom()}};
+    RepaintRecorder recorder;
+    // Each step of the virtual clock ends with a frame, which paints what changed since the last one.
+    for (int step = 0; step < 100; ++step)
+        advance(10ms);
+    int aroundIt = 0;
+    int beyondIt = 0;
+    for (const QRegion& frame : recorder.paintedFrames()) {
+        const QRegion inGraph = frame & graph;
+        if (inGraph.isEmpty())
+            continue;
+        ++(aroundTheTone.contains(inGraph.boundingRect()) ? aroundIt : beyondIt);
+    }
+    EXPECT_GE(aroundIt, 25) << "the spectrum moves with the room's frames, 30 a second";
+    // The handles glow with the room's ambience, which a steady tone leaves all but still.
+    EXPECT_LE(beyondIt, 3);
 }
 
 /// The Equalizer page's own panel: right of the preset column, above the bands card.

@@ -32,15 +32,9 @@ Item {
 
     StudioGraphGrid { anchors.fill: parent }
 
-    StudioGraphLight {
+    Item {
         objectName: "graphLight"
         anchors.fill: parent
-        curve: graph.curve
-        isSpectrumOn: graph.isSpectrumOn
-        isBypassed: graph.isBypassed
-        isInteractive: graph.isInteractive
-        selectedBand: graph.selectedBand
-        hoveredBand: graph.isInteractive ? surface.hoveredBand : -1
         opacity: motion.isBeforeHello ? 0 : 1
 
         Behavior on opacity {
@@ -49,6 +43,22 @@ Item {
                 PauseAnimation { duration: 120 }
                 StudioEaseOut { duration: 500 }
             }
+        }
+
+        StudioGraphLight {
+            anchors.fill: parent
+            canvas: StudioGraphLight.Spectrum
+            isSpectrumOn: graph.isSpectrumOn
+        }
+
+        StudioGraphLight {
+            anchors.fill: parent
+            canvas: StudioGraphLight.Curve
+            curve: graph.curve
+            isBypassed: graph.isBypassed
+            isInteractive: graph.isInteractive
+            selectedBand: graph.selectedBand
+            hoveredBand: graph.isInteractive ? surface.hoveredBand : -1
         }
     }
 

@@ -11,9 +11,12 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
+#include <ranges>
+#include <utility>
 
 namespace lq {
 namespace {
@@ -39,55 +42,348 @@ QRectF plotRect(QSizeF size) {
     return {0, StudioEQGraph::plotTop, size.width(), StudioEQGraph::plotHeight(size.height())};
 }
 
-QLinearGradient plotGradient(QSizeF size) {
-    const QRectF plot = plotRect(size);
-    return QLinearGradient{QPointF{0, plot.top()}, QPointF{0, plot.bottom()}};
+/// `color` at `weight` of 256, premultiplied.
+QRgb scaled(QRgb color, uint weight) {
+    const uint redBlue = (((color & 0x00FF00FFU) * weight) >> 8) & 0x00FF00FFU;
+    const uint alphaGreen = (((color >> 8) & 0x00FF00FFU) * weight) & 0xFF00FF00U;
+    return redBlue | alphaGreen;
 }
 
-/// The area under a trace, down to the plot's bottom.
-QPainterPath areaUnder(QPainterPath trace, std::span<const QPointF> points, double bottom) {
-    trace.lineTo(points.back().x(), bottom);
-    trace.lineTo(points.front().x(), bottom);
-    trace.closeSubpath();
-    return trace;
+/// Lays premultiplied `source` over the pixel.
+void blend(QRgb& pixel, QRgb source) {
+    pixel = source + scaled(pixel, 256 - qAlpha(source));
 }
 
-struct Trace {
-    QPainterPath line;
-    QPainterPath area;
+/// The nearest whole number to a value that is not negative, at a small part of what `std::lround` costs.
+int rounded(double value) {
+    return static_cast<int>(value + 0.5);
+}
+
+/// `color` `factor` times as strong, premultiplied and kept so.
+QRgb times(QRgb color, double factor) {
+    const int alpha = std::min(rounded(qAlpha(color) * factor), 255);
+    const auto channel = [&](int value) { return std::min(rounded(value * factor), alpha); };
+    return qRgba(channel(qRed(color)), channel(qGreen(color)), channel(qBlue(color)), alpha);
+}
+
+uint weightOf(double coverage) {
+    return static_cast<uint>(rounded(std::clamp(coverage, 0.0, 1.0) * 256));
+}
+
+/// Across each column of pixels a line is looked at in so many places.
+constexpr int samplesPerColumn = 4;
+
+/// A line through the pixels, from left to right, as each column of pixels meets it.
+struct ColumnLine {
+    /// Where the line crosses a column, at one of its samples.
+    struct Crossing {
+        double y = 0;
+        /// How far a line 1 pixel wide reaches up and down from `y`: more than half a pixel where it slopes.
+        double reach = 0;
+        /// The span of the segment it lies on, beyond which a corner reaches no further than half a width.
+        double top = 0;
+        double bottom = 0;
+    };
+    struct Column {
+        std::array<Crossing, samplesPerColumn> crossings;
+        int count = 0;
+    };
+
+    int first = 0;
+    std::vector<Column> columns;
 };
 
-Trace traceOf(const std::vector<QPointF>& points, QSizeF size) {
-    QPainterPath line = StudioCurveShape::catmullRomPath(points);
-    return {line, areaUnder(line, points, plotRect(size).bottom())};
-}
+/// The plot in the pixels of the image that the painter draws into, where the spectrum is painted a column of pixels at
+/// a time: to the eye the stroker and the gradient fill that it stands for, at a small part of their cost. What is
+/// painted is clipped to the plot.
+class PlotPixels {
+public:
+    /// Nothing is painted unless the painter draws into a premultiplied image, scaled and shifted, as a painted item's
+    /// painter does.
+    PlotPixels(QPainter& painter, QSizeF size) {
+        auto* const image = dynamic_cast<QImage*>(painter.device());
+        const QTransform device = painter.deviceTransform();
+        if (image == nullptr || image->format() != QImage::Format_ARGB32_Premultiplied ||
+            device.type() > QTransform::TxScale)
+            return;
+        const QRect plot = device.mapRect(plotRect(size)).toRect().intersected(image->rect());
+        if (plot.isEmpty())
+            return;
+        width_ = plot.width();
+        height_ = plot.height();
+        stride_ = image->bytesPerLine();
+        bits_ = image->scanLine(plot.top()) + static_cast<std::ptrdiff_t>(plot.left()) * 4;
+        toPixels_ = device * QTransform::fromTranslate(-plot.left(), -plot.top());
+        rowsFrom_ = plotRect(size).top();
+        rowsTo_ = plotRect(size).bottom();
+        partly_.resize((rowCount() + 1) * haloWidths.size());
+        steps_.resize(partly_.size());
+    }
 
-void drawTrace(QPainter& painter, const Trace& trace, QColor fill, QColor stroke, double lineWidth, QSizeF size) {
-    QLinearGradient fillGradient = plotGradient(size);
-    fillGradient.setStops({{0, fill}, {1, clear(fill)}});
-    painter.fillPath(trace.area, fillGradient);
+    /// The trace through the plot's pixels.
+    [[nodiscard]] ColumnLine line(const QPainterPath& trace) const {
+        const QList<QPolygonF> lines = trace.toSubpathPolygons(toPixels_);
+        ColumnLine line;
+        if (lines.isEmpty() || lines[0].size() < 2 || width_ == 0)
+            return line;
+        const QPolygonF& points = lines[0];
+        line.first = std::max(0, static_cast<int>(std::floor(points.front().x())));
+        const int last = std::min(width_, static_cast<int>(std::ceil(points.back().x())));
+        qsizetype segment = 0;
+        for (int column = line.first; column < last; ++column) {
+            ColumnLine::Column& crossed = line.columns.emplace_back();
+            for (int sample = 0; sample < samplesPerColumn; ++sample) {
+                const double x = column + (sample + 0.5) / samplesPerColumn;
+                if (x < points.front().x() || x > points.back().x())
+                    continue;
+                while (segment + 2 < points.size() && points[segment + 1].x() < x)
+                    ++segment;
+                const QPointF& left = points[segment];
+                const QPointF& right = points[segment + 1];
+                const double across = right.x() - left.x();
+                const double slope = across > 0 ? (right.y() - left.y()) / across : 0;
+                crossed.crossings[static_cast<std::size_t>(crossed.count++)] = {
+                    .y = left.y() + slope * (x - left.x()),
+                    .reach = std::sqrt(1 + slope * slope) / 2,
+                    .top = std::min(left.y(), right.y()),
+                    .bottom = std::max(left.y(), right.y())};
+            }
+        }
+        return line;
+    }
 
-    QLinearGradient strokeGradient = plotGradient(size);
-    strokeGradient.setStops({{0, stroke}, {GraphLight::fadeLocation(size.height()), stroke}, {1, clear(stroke)}});
-    painter.strokePath(trace.line, QPen{strokeGradient, lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin});
-}
+    /// For each row of pixels its colour under a vertical gradient over the plot, from its top to its bottom, at
+    /// `opacity`; premultiplied, as the gradient is interpolated.
+    [[nodiscard]] std::vector<QRgb> shades(const QGradientStops& stops, double opacity) const {
+        std::vector<QRgb> rows(static_cast<std::size_t>(height_));
+        const QTransform toItem = toPixels_.inverted();
+        qsizetype next = 0;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const double y = toItem.map(QPointF{0, static_cast<double>(row) + 0.5}).y();
+            const double at = std::clamp((y - rowsFrom_) / (rowsTo_ - rowsFrom_), 0.0, 1.0);
+            while (next < stops.size() && stops[next].first < at)
+                ++next;
+            const auto& [endAt, end] = stops[std::min(next, stops.size() - 1)];
+            const auto& [startAt, start] = stops[std::max(next - 1, qsizetype{0})];
+            const double along = endAt > startAt ? std::clamp((at - startAt) / (endAt - startAt), 0.0, 1.0) : 1;
+            const auto channel = [&](float (QColor::*part)() const) {
+                const double from = (start.*part)() * start.alphaF();
+                const double to = (end.*part)() * end.alphaF();
+                return static_cast<int>(std::lround((from + (to - from) * along) * opacity * 255));
+            };
+            const double alpha = start.alphaF() + (end.alphaF() - start.alphaF()) * along;
+            rows[row] = qRgba(channel(&QColor::redF), channel(&QColor::greenF), channel(&QColor::blueF),
+                              static_cast<int>(std::lround(alpha * opacity * 255)));
+        }
+        return rows;
+    }
 
-void drawRoomGlow(QPainter& painter, const Trace& trace, double floorLevel, QSizeF size) {
+    /// The area under a line, down to the plot's bottom, in a colour for each row.
+    struct Area {
+        const ColumnLine* line = nullptr;
+        std::span<const QRgb> rows;
+    };
+
+    /// Fills the areas, each over those before it, in one pass over the plot's pixels: a pixel takes the colour that
+    /// the areas give it together. Below the rows where the lines cross a column that colour is the row's own.
+    void fill(std::span<const Area> areas) {
+        if (areas.size() > maxAreas ||
+            std::ranges::any_of(areas, [&](const Area& area) { return area.rows.size() < rowCount(); }))
+            return;
+        int first = width_;
+        int last = 0;
+        for (const Area& area : areas) {
+            if (area.line->columns.empty())
+                continue;
+            first = std::min(first, area.line->first);
+            last = std::max(last, area.line->first + static_cast<int>(area.line->columns.size()));
+        }
+        std::vector<QRgb> whole(rowCount());
+        for (std::size_t row = 0; row < whole.size(); ++row) {
+            for (const Area& area : areas)
+                blend(whole[row], area.rows[row]);
+        }
+        for (int column = first; column < last; ++column) {
+            struct Edge {
+                std::span<const ColumnLine::Crossing> crossings;
+                int from = 0;
+                int to = 0;
+                uint weight = 0;
+            };
+            std::array<Edge, maxAreas> edges{};
+            int start = height_;
+            int covered = 0;
+            bool isWhole = true;
+            for (std::size_t index = 0; index < areas.size(); ++index) {
+                const ColumnLine& line = *areas[index].line;
+                Edge& edge = edges[index];
+                const int at = column - line.first;
+                if (at < 0 || at >= static_cast<int>(line.columns.size()) || line.columns[at].count == 0) {
+                    edge.from = edge.to = height_;
+                    isWhole = false;
+                    continue;
+                }
+                const ColumnLine::Column& crossed = line.columns[static_cast<std::size_t>(at)];
+                edge.crossings = std::span{crossed.crossings}.first(static_cast<std::size_t>(crossed.count));
+                const auto [top, bottom] =
+                    std::ranges::minmax(edge.crossings | std::views::transform(&ColumnLine::Crossing::y));
+                edge.from = std::clamp(static_cast<int>(std::floor(top)), 0, height_);
+                edge.to = std::clamp(static_cast<int>(std::floor(bottom)) + 1, 0, height_);
+                edge.weight = static_cast<uint>(crossed.count * 256 / samplesPerColumn);
+                start = std::min(start, edge.from);
+                covered = std::max(covered, edge.to);
+                isWhole = isWhole && edge.weight == 256;
+            }
+            const int wholeFrom = isWhole ? covered : height_;
+            for (int row = start; row < wholeFrom; ++row) {
+                const auto at = static_cast<std::size_t>(row);
+                QRgb color = 0;
+                for (std::size_t index = 0; index < areas.size(); ++index) {
+                    const Edge& edge = edges[index];
+                    if (row < edge.from)
+                        continue;
+                    uint weight = edge.weight;
+                    if (row < edge.to) {
+                        double share = 0;
+                        for (const ColumnLine::Crossing& crossing : edge.crossings)
+                            share += std::clamp(row + 1 - crossing.y, 0.0, 1.0);
+                        weight = weightOf(share / samplesPerColumn);
+                    }
+                    blend(color, scaled(areas[index].rows[at], weight));
+                }
+                if (color != 0)
+                    paint(row, column, color);
+            }
+            for (int row = wholeFrom; row < height_; ++row) {
+                if (const QRgb color = whole[static_cast<std::size_t>(row)]; color != 0)
+                    paint(row, column, color);
+            }
+        }
+    }
+
+    /// Strokes the line in the rows' colours once for each of `widths` (in points), as strokes of one colour laid one
+    /// over another.
+    void stroke(const ColumnLine& line, std::span<const QRgb> rows, std::span<const double> widths) {
+        if (rows.size() < rowCount() || widths.size() > haloWidths.size())
+            return;
+        const std::size_t stride = rowCount() + 1;
+        // What each stroke covers of each row of a column: the rows that an edge crosses in `partly`, and the rows
+        // between as steps up and down in `steps`, summed down the column.
+        const auto partly = [&](std::size_t stroke, int row) -> float& {
+            return partly_[stroke * stride + static_cast<std::size_t>(row)];
+        };
+        const auto steps = [&](std::size_t stroke, int row) -> float& {
+            return steps_[stroke * stride + static_cast<std::size_t>(row)];
+        };
+        constexpr float share = 1.0F / samplesPerColumn;
+        for (std::size_t index = 0; index < line.columns.size(); ++index) {
+            const ColumnLine::Column& column = line.columns[index];
+            int highest = height_;
+            int lowest = -1;
+            for (std::size_t stroke = 0; stroke < widths.size(); ++stroke) {
+                const double width = widths[stroke] * toPixels_.m22();
+                for (const ColumnLine::Crossing& crossing :
+                     std::span{column.crossings}.first(static_cast<std::size_t>(column.count))) {
+                    const double top = std::clamp(
+                        std::max(crossing.y - width * crossing.reach, crossing.top - width / 2), 0.0, 1.0 * height_);
+                    const double bottom = std::clamp(
+                        std::min(crossing.y + width * crossing.reach, crossing.bottom + width / 2), 0.0, 1.0 * height_);
+                    if (!(bottom > top))
+                        continue;
+                    // Both are at least 0, so a cast is their floor.
+                    const auto topRow = static_cast<int>(top);
+                    const auto bottomRow = static_cast<int>(bottom);
+                    highest = std::min(highest, topRow);
+                    if (topRow == bottomRow) {
+                        partly(stroke, topRow) += static_cast<float>(bottom - top) * share;
+                        lowest = std::max(lowest, topRow);
+                        continue;
+                    }
+                    partly(stroke, topRow) += static_cast<float>(topRow + 1 - top) * share;
+                    steps(stroke, topRow + 1) += share;
+                    steps(stroke, bottomRow) -= share;
+                    if (bottom > bottomRow)
+                        partly(stroke, bottomRow) += static_cast<float>(bottom - bottomRow) * share;
+                    lowest = std::max(lowest, bottom > bottomRow ? bottomRow : bottomRow - 1);
+                }
+            }
+            const int x = line.first + static_cast<int>(index);
+            std::array<float, haloWidths.size()> whole{};
+            for (int row = highest; row <= lowest; ++row) {
+                const QRgb color = rows[static_cast<std::size_t>(row)];
+                const double alpha = qAlpha(color) / 255.0;
+                // Layers of one colour at coverages c₁, c₂, … are that colour once, at 1 − ∏(1 − α cᵢ).
+                double clear = 1;
+                for (std::size_t stroke = 0; stroke < widths.size(); ++stroke) {
+                    whole[stroke] += std::exchange(steps(stroke, row), 0.0F);
+                    const float covered = std::exchange(partly(stroke, row), 0.0F) + whole[stroke];
+                    clear *= 1 - alpha * std::min(static_cast<double>(covered), 1.0);
+                }
+                if (alpha > 0 && clear < 1)
+                    paint(row, x, times(color, (1 - clear) / alpha));
+            }
+            if (lowest >= 0) {
+                for (std::size_t stroke = 0; stroke < widths.size(); ++stroke)
+                    steps(stroke, lowest + 1) = 0;
+            }
+        }
+    }
+
+private:
+    static constexpr std::size_t maxAreas = 3;
+
+    [[nodiscard]] std::size_t rowCount() const { return static_cast<std::size_t>(height_); }
+
+    /// Lays the colour over the pixel; on clear ground, as the plot is before the first area, that is the colour.
+    void paint(int row, int column, QRgb color) {
+        QRgb& pixel = reinterpret_cast<QRgb*>(bits_ + static_cast<std::ptrdiff_t>(row) * stride_)[column];
+        if (pixel == 0)
+            pixel = color;
+        else
+            blend(pixel, color);
+    }
+
+    int width_ = 0;
+    int height_ = 0;
+    qsizetype stride_ = 0;
+    uchar* bits_ = nullptr;
+    QTransform toPixels_;
+    double rowsFrom_ = 0;
+    double rowsTo_ = 0;
+    /// What each stroke of a column covers of each row, and one row more.
+    std::vector<float> partly_;
+    std::vector<float> steps_;
+};
+
+/// The spectrum's traces, the input's behind the output's, each a fill under a line, and the room's light on the
+/// output. The fills go first, in one pass, then the lines.
+void drawTraces(PlotPixels& plot, const ColumnLine& input, const ColumnLine& output, double intensity,
+                double floorLevel, QSizeF size) {
+    const auto fillOf = [&](QColor color) { return plot.shades({{0, color}, {1, clear(color)}}, intensity); };
+    const auto lineOf = [&](QColor color) {
+        return plot.shades({{0, color}, {GraphLight::fadeLocation(size.height()), color}, {1, clear(color)}},
+                           intensity);
+    };
     const GraphGlow::Tuning tuning;
     const double power = tuning.bright / 100.0 * floorLevel;
-    if (!(power > 0))
-        return;
-    const double strength = std::min(power, 1.0);
-    QLinearGradient light = plotGradient(size);
-    light.setStops(GraphLight::glowStops(size.height(), tuning));
+    const bool glows = power > 0;
+    const double strength = glows ? std::min(power, 1.0) : 0;
+    const QGradientStops light = glows ? GraphLight::glowStops(size.height(), tuning) : QGradientStops{};
 
-    painter.setOpacity(tuning.fill * strength / 100);
-    painter.fillPath(trace.area, light);
-    painter.setOpacity(tuning.halo * strength / 100 / 3);
-    for (const double width : haloWidths)
-        painter.strokePath(trace.line, QPen{light, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin});
-    painter.setOpacity(tuning.line * strength / 100);
-    painter.strokePath(trace.line, QPen{light, outputLineWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin});
+    const std::vector<QRgb> inputFill = fillOf(StudioPalette::graphKeyFill);
+    const std::vector<QRgb> outputFill = fillOf(StudioPalette::graphKeyFillStrong);
+    const std::vector<QRgb> lightFill = glows ? plot.shades(light, tuning.fill * strength / 100) : std::vector<QRgb>{};
+    std::vector<PlotPixels::Area> areas{{&input, inputFill}, {&output, outputFill}};
+    if (glows)
+        areas.push_back({&output, lightFill});
+    plot.fill(areas);
+
+    plot.stroke(input, lineOf(StudioPalette::graphKeyStroke), std::array{inputLineWidth});
+    plot.stroke(output, lineOf(StudioPalette::graphKeyStrokeStrong), std::array{outputLineWidth});
+    if (!glows)
+        return;
+    plot.stroke(output, plot.shades(light, tuning.halo * strength / 100 / 3), haloWidths);
+    plot.stroke(output, plot.shades(light, tuning.line * strength / 100), std::array{outputLineWidth});
 }
 
 /// A disc's glow, in one colour, remembered by its size: the handles' sizes come in few steps.
@@ -125,41 +421,79 @@ StudioGraphLight::StudioGraphLight(QQuickItem* parent) : PaintedItem(parent) {
 void StudioGraphLight::classBegin() {
     PaintedItem::classBegin();
     context_ = &StudioContext::of(*this);
-    const auto redrawNow = [this] { redraw(); };
-    subscriptions_.push_back(context_->motion.frame.connect(redrawNow));
-    subscriptions_.push_back(context_->motion.changed.connect(redrawNow));
+    subscriptions_.push_back(context_->motion.frame.connect([this] { followRoom(); }));
+    subscriptions_.push_back(context_->motion.changed.connect([this] { followRoom(); }));
     // While the room's frames run, a new spectrum waits for the next of them: drawn as it comes, it would cost the
-    // window frames of its own between the room's, at the spectrum's pace on top of theirs.
+    // window frames of its own between the room's, at the spectrum's pace on top of theirs. Without them the handles
+    // glow with what the new spectrum's sound sets.
     subscriptions_.push_back(context_->services.audio.spectrumFeed().changed.connect([this] {
-        if (isSpectrumOn_ && context_->motion.floorMode().kind != StudioFloorMode::Kind::live)
+        if (context_->motion.floorMode().kind == StudioFloorMode::Kind::live)
+            return;
+        if (canvas_ == Canvas::Curve)
+            followRoom();
+        else if (isSpectrumOn_)
             redraw();
     }));
 }
 
+GraphLight::Strength StudioGraphLight::strength() const {
+    StudioMotion& motion = context_->motion;
+    GraphLight::Strength strength =
+        motion.reducesMotion() ? GraphLight::still(motion.atmosphere()) : GraphLight::moving(motion.atmosphere());
+    // Finer steps of the handles' glow than these would change no pixel.
+    constexpr double scaleSteps = 512;
+    strength.scale = std::round(strength.scale * scaleSteps) / scaleSteps;
+    return strength;
+}
+
+void StudioGraphLight::followRoom() {
+    if (canvas_ == Canvas::Spectrum || strength().scale != drawnScale_)
+        redraw();
+}
+
 QMarginsF StudioGraphLight::overhang() const {
+    // The spectrum stays within the plot.
+    if (canvas_ == Canvas::Spectrum)
+        return {};
     return {handleGlowReach, handleGlowReach, handleGlowReach, handleGlowReach};
 }
 
 QRectF StudioGraphLight::inkRect() const {
-    return context_ ? spectrumInk() | curveInk() : QRectF{};
+    if (!context_)
+        return {};
+    return canvas_ == Canvas::Spectrum ? spectrumInk() : curveInk();
 }
 
 QRectF StudioGraphLight::spectrumInk() const {
     const SpectrumFrame& frame = context_->services.audio.spectrumFeed().frame();
     if (!isSpectrumOn_ || !frame.hasSignal)
         return {};
-    // A trace lies within its control points, its widest halo half a halo beyond, and its area reaches the plot's
-    // bottom; all of it is clipped to the plot.
+    // A segment of a trace lies within its control points and its widest halo half a halo beyond; its area reaches
+    // the plot's bottom. A segment that lies no higher than the plot's lowest point, as the spectrum's floor does,
+    // leaves nothing to be seen in it: there the light is gone and the line has faded to a twentieth.
+    const QRectF plot = plotRect(size());
     const double reach = haloWidths.back() / 2 + 1;
-    double top = plotRect(size()).bottom();
+    QRectF ink;
     for (const auto* levels : {&frame.inputLevelsDB, &frame.outputLevelsDB}) {
         if (levels->size() < 2)
             continue;
-        const auto points = GraphLight::tracePoints(*levels, frame.minFrequencyHz, frame.maxFrequencyHz, size());
-        top = std::min(top, StudioCurveShape::catmullRomPath(points).controlPointRect().top() - reach);
+        const QPainterPath trace = StudioCurveShape::catmullRomPath(
+            GraphLight::tracePoints(*levels, frame.minFrequencyHz, frame.maxFrequencyHz, size()));
+        for (int element = 1; element + 2 < trace.elementCount(); element += 3) {
+            double left = trace.elementAt(element - 1).x;
+            double right = left;
+            double top = trace.elementAt(element - 1).y;
+            for (int point = element; point < element + 3; ++point) {
+                const QPainterPath::Element& at = trace.elementAt(point);
+                left = std::min(left, at.x);
+                right = std::max(right, at.x);
+                top = std::min(top, at.y);
+            }
+            if (top < plot.bottom() - 1)
+                ink |= QRectF{QPointF{left - reach, top - reach}, QPointF{right + reach, plot.bottom()}};
+        }
     }
-    const QRectF plot = plotRect(size());
-    return QRectF{QPointF{plot.left(), top}, plot.bottomRight()}.intersected(plot);
+    return ink.intersected(plot);
 }
 
 QRectF StudioGraphLight::curveInk() const {
@@ -183,38 +517,30 @@ QRectF StudioGraphLight::curveInk() const {
 void StudioGraphLight::paint(QPainter& painter) {
     if (!context_)
         return;
-    StudioMotion& motion = context_->motion;
-    const StudioAtmosphere& atmosphere = motion.atmosphere();
-    const GraphLight::Strength strength =
-        motion.reducesMotion() ? GraphLight::still(atmosphere) : GraphLight::moving(atmosphere);
-    const double floorLevel = GraphLight::floorLevel(motion.floorMode(), atmosphere.light);
-    drawSpectrum(painter, strength.intensity, floorLevel);
+    const GraphLight::Strength now = strength();
+    if (canvas_ == Canvas::Spectrum) {
+        StudioMotion& motion = context_->motion;
+        drawSpectrum(painter, now.intensity, GraphLight::floorLevel(motion.floorMode(), motion.atmosphere().light));
+        return;
+    }
     drawCurveWash(painter);
-    drawBandHandles(painter, strength.scale);
+    drawBandHandles(painter, now.scale);
+    drawnScale_ = now.scale;
 }
 
 void StudioGraphLight::drawSpectrum(QPainter& painter, double intensity, double floorLevel) {
     const SpectrumFrame& frame = context_->services.audio.spectrumFeed().frame();
     if (!isSpectrumOn_ || !frame.hasSignal)
         return;
-    painter.save();
-    painter.setClipRect(plotRect(size()));
-    painter.setOpacity(intensity);
-    if (frame.inputLevelsDB.size() >= 2) {
-        const auto points =
-            GraphLight::tracePoints(frame.inputLevelsDB, frame.minFrequencyHz, frame.maxFrequencyHz, size());
-        drawTrace(painter, traceOf(points, size()), StudioPalette::graphKeyFill, StudioPalette::graphKeyStroke,
-                  inputLineWidth, size());
-    }
-    if (frame.outputLevelsDB.size() >= 2) {
-        const auto points =
-            GraphLight::tracePoints(frame.outputLevelsDB, frame.minFrequencyHz, frame.maxFrequencyHz, size());
-        const Trace output = traceOf(points, size());
-        drawTrace(painter, output, StudioPalette::graphKeyFillStrong, StudioPalette::graphKeyStrokeStrong,
-                  outputLineWidth, size());
-        drawRoomGlow(painter, output, floorLevel, size());
-    }
-    painter.restore();
+    PlotPixels plot{painter, size()};
+    // A trace of fewer than two levels is not drawn.
+    const auto lineOf = [&](std::span<const float> levels) {
+        if (levels.size() < 2)
+            return ColumnLine{};
+        return plot.line(StudioCurveShape::catmullRomPath(
+            GraphLight::tracePoints(levels, frame.minFrequencyHz, frame.maxFrequencyHz, size())));
+    };
+    drawTraces(plot, lineOf(frame.inputLevelsDB), lineOf(frame.outputLevelsDB), intensity, floorLevel, size());
 }
 
 void StudioGraphLight::drawCurveWash(QPainter& painter) {
