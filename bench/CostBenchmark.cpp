@@ -3,6 +3,7 @@
 // tone that it plays through `pw-play`.
 
 #include "AppState/Preferences/DisplayStores.h"
+#include "Platform/Desktop/LoginItem.h"
 #include "Platform/Runtime/FileDescriptor.h"
 #include "support/EqualizerFixtures.h"
 #include "support/Program/ProgramRig.h"
@@ -50,6 +51,9 @@ struct CostRig : ProgramRig {
     void wait(Duration time) {
         loop.runUntil([] { return false; }, time);
     }
+
+    /// As the login item starts it, so that no window opens: what it costs is then the audio path's alone.
+    [[nodiscard]] RunningProgram launchWithoutWindow() { return launch({std::string(LoginItem::startArgument)}); }
 
     /// The same ten biquads in a process of PipeWire's own, as the sink "chain" that plays to the headphones.
     [[nodiscard]] std::unique_ptr<ChildProcess> startFilterChain();
@@ -208,7 +212,7 @@ void PlayingAgainstFilterChain(benchmark::State& state) {
     const TonePlayer theirPlayer(rig.server, {.appKey = "org.example.Other", .device = "chain"});
     const SoxPlayer sox(rig, soxFrequency, soxEffects());
     const SoxPlayer plainSox(rig, plainSoxFrequency, "");
-    const RunningProgram program = rig.launch();
+    const RunningProgram program = rig.launchWithoutWindow();
     rig.wait(warmUp);
 
     const ProcessorShare ours(rig.loop, program.pid());
@@ -292,7 +296,7 @@ void CostAtQuantum(benchmark::State& state) {
     CostRig rig;
     rig.server.run({"pw-metadata", "--name", "settings", "0", "clock.force-quantum", std::to_string(quantum)});
     const auto chain = rig.startFilterChain();
-    const RunningProgram program = rig.launch();
+    const RunningProgram program = rig.launchWithoutWindow();
     {
         const TonePlayer first(rig.server, {});
         rig.wait(warmUp);
@@ -348,7 +352,7 @@ BENCHMARK(CostAtQuantum)
 /// After the last player has gone.
 void AtRest(benchmark::State& state) {
     CostRig rig;
-    const RunningProgram program = rig.launch();
+    const RunningProgram program = rig.launchWithoutWindow();
     {
         const TonePlayer player(rig.server, {});
         rig.wait(warmUp / 2);
