@@ -3,6 +3,7 @@
 // tone that it plays through `pw-play`.
 
 #include "AppState/Preferences/DisplayStores.h"
+#include "Platform/Desktop/LoginItem.h"
 #include "Platform/Runtime/FileDescriptor.h"
 #include "support/EqualizerFixtures.h"
 #include "support/Program/ProgramRig.h"
@@ -50,6 +51,9 @@ struct CostRig : ProgramRig {
     void wait(Duration time) {
         loop.runUntil([] { return false; }, time);
     }
+
+    /// As the login item starts it, so that no window opens: what it costs is then the audio path's alone.
+    [[nodiscard]] RunningProgram launchWithoutWindow() { return launch({std::string(LoginItem::startArgument)}); }
 
     /// The same ten biquads in a process of PipeWire's own, as the sink "chain" that plays to the headphones.
     [[nodiscard]] std::unique_ptr<ChildProcess> startFilterChain();
@@ -208,7 +212,7 @@ void PlayingAgainstFilterChain(benchmark::State& state) {
     const TonePlayer theirPlayer(rig.server, {.appKey = "org.example.Other", .device = "chain"});
     const SoxPlayer sox(rig, soxFrequency, soxEffects());
     const SoxPlayer plainSox(rig, plainSoxFrequency, "");
-    const RunningProgram program = rig.launch();
+    const RunningProgram program = rig.launchWithoutWindow();
     rig.wait(warmUp);
 
     const ProcessorShare ours(rig.loop, program.pid());
@@ -246,59 +250,61 @@ std::uint64_t sleepsOf(pid_t process, pid_t thread) {
     throw std::runtime_error("The thread has ended.");
 }
 
-/// Where the players of one phase send their sound: the default output, which the program equalizes; the
-/// filter-chain's sink; or straight to an output that neither touches, which is what the server costs by itself.
-enum class Phase { ours, filterChain, plain };
+/// `count` players on one server, all playing to `device`, the default output when empty.
+class Players {
+public:
+    Players(CostRig& rig, int count, const std::string& device) {
+        playing_.reserve(static_cast<std::size_t>(count));
+        for (int index = 0; index < count; ++index)
+            playing_.push_back(std::make_unique<TonePlayer>(
+                rig.server, PlayerOptions{.frequency = 1000.0 + 50 * index,
+                                          .amplitude = 0.1 / count,
+                                          .appKey = fmt::format("org.example.Player{}", index),
+                                          .device = device}));
+    }
 
-struct PhaseCost {
-    double process = 0;  ///< The filter's own process, % of a core.
-    double server = 0;   ///< The server's process meanwhile.
-    double wakeUps = 0;  ///< Of our main thread, a second.
+private:
+    std::vector<std::unique_ptr<TonePlayer>> playing_;
 };
 
-/// `players` players for one phase, measured once they all play.
-PhaseCost measurePhase(CostRig& rig, Phase phase, int players, pid_t program, pid_t chain) {
-    constexpr Duration settling = 3s;
-    constexpr Duration measured = 10s;
-    const std::string device = phase == Phase::ours          ? ""
-                               : phase == Phase::filterChain ? "chain"
-                                                             : PrivateSoundServer::headphones;
-    std::vector<std::unique_ptr<TonePlayer>> playing;
-    playing.reserve(static_cast<std::size_t>(players));
-    for (int index = 0; index < players; ++index)
-        playing.push_back(
-            std::make_unique<TonePlayer>(rig.server, PlayerOptions{.frequency = 1000.0 + 50 * index,
-                                                                   .amplitude = 0.1 / players,
-                                                                   .appKey = fmt::format("org.example.Player{}", index),
-                                                                   .device = device}));
-    rig.wait(settling);
-    const ProcessorShare server(rig.loop, rig.server.serverPID());
-    const ProcessorShare filter(rig.loop, phase == Phase::filterChain ? chain : program);
-    const std::uint64_t sleeps = sleepsOf(program, program);
-    const Instant start = rig.loop.now();
-    rig.wait(measured);
-    return {.process = filter.percentOfACore(),
-            .server = server.percentOfACore(),
-            .wakeUps = static_cast<double>(sleepsOf(program, program) - sleeps) / toSeconds(rig.loop.now() - start)};
-}
-
-/// Ours and the filter-chain at one quantum with one player or with eight, in three rounds of the three phases, each
-/// round in another order. What a filter costs is its own process plus what the server spends beyond the plain phase
-/// of the same round. Both filters are there throughout, and rest while the players are elsewhere.
+/// Ours and the filter-chain at one quantum with one player or with eight, each on a server of its own, beside a third
+/// server whose players play straight to its output: what the server costs by itself. The three play side by side
+/// with players alike, so that whatever else the machine does weighs on all of them at the same moments. What a filter
+/// costs is its own process plus what its server spends beyond the third one, in each of three rounds.
+///
+/// Each server is set up in full before the next one starts: its tools and players find it through this process's
+/// environment, which the newest server holds.
 void CostAtQuantum(benchmark::State& state) {
     constexpr int rounds = 3;
+    constexpr Duration measured = 20s;
     const auto quantum = static_cast<int>(state.range(0));
     const auto players = static_cast<int>(state.range(1));
-    CostRig rig;
-    rig.server.run({"pw-metadata", "--name", "settings", "0", "clock.force-quantum", std::to_string(quantum)});
-    const auto chain = rig.startFilterChain();
-    const RunningProgram program = rig.launch();
+    const auto forceQuantum = [&](CostRig& rig) {
+        rig.server.run({"pw-metadata", "--name", "settings", "0", "clock.force-quantum", std::to_string(quantum)});
+    };
+
+    CostRig ours;
+    forceQuantum(ours);
+    const RunningProgram program = ours.launchWithoutWindow();
     {
-        const TonePlayer first(rig.server, {});
-        rig.wait(warmUp);
-        if (!isEqualized(OutputRecorder(rig.server).amplitudeAt(1000)))
+        const TonePlayer first(ours.server, {});
+        ours.wait(warmUp);
+        if (!isEqualized(OutputRecorder(ours.server).amplitudeAt(1000)))
             state.SkipWithError("the program did not equalize");
     }
+    const Players ourPlayers(ours, players, "");
+
+    CostRig theirs;
+    forceQuantum(theirs);
+    const auto chain = theirs.startFilterChain();
+    const Players theirPlayers(theirs, players, "chain");
+    if (OutputRecorder(theirs.server, PrivateSoundServer::headphones).amplitudeAt(1000) == 0)
+        state.SkipWithError("the filter-chain was not heard");
+
+    CostRig plain;
+    forceQuantum(plain);
+    const Players plainPlayers(plain, players, "");
+    ours.wait(warmUp);
 
     double worst = 0;
     double sum = 0;
@@ -310,23 +316,29 @@ void CostAtQuantum(benchmark::State& state) {
     double wakeUps = 0;
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
-            std::array<PhaseCost, 3> costs{};
-            for (int step = 0; step < 3; ++step) {
-                const auto phase = static_cast<Phase>((round + step) % 3);
-                costs.at(static_cast<std::size_t>(phase)) =
-                    measurePhase(rig, phase, players, program.pid(), chain->pid());
-            }
-            const auto& [ours, theirs, plain] = costs;
-            const double ourCost = ours.process + ours.server - plain.server;
-            const double theirCost = theirs.process + theirs.server - plain.server;
+            const Scheduler& clock = ours.loop;
+            const ProcessorShare ourProcess(clock, program.pid());
+            const ProcessorShare ourServer(clock, ours.server.serverPID());
+            const ProcessorShare theirProcess(clock, chain->pid());
+            const ProcessorShare theirServer(clock, theirs.server.serverPID());
+            const ProcessorShare plainServer(clock, plain.server.serverPID());
+            const std::uint64_t sleeps = sleepsOf(program.pid(), program.pid());
+            const Instant start = clock.now();
+            ours.wait(measured);
+            const double ourCost =
+                ourProcess.percentOfACore() + ourServer.percentOfACore() - plainServer.percentOfACore();
+            const double theirCost =
+                theirProcess.percentOfACore() + theirServer.percentOfACore() - plainServer.percentOfACore();
+            state.counters[fmt::format("round {} ratio", round + 1)] = ourCost / theirCost;
             worst = std::max(worst, ourCost / theirCost);
             sum += ourCost / theirCost;
             ourSum += ourCost;
-            ourServerSum += ours.server - plain.server;
+            ourServerSum += ourServer.percentOfACore() - plainServer.percentOfACore();
             theirSum += theirCost;
-            theirServerSum += theirs.server - plain.server;
-            serverSum += plain.server;
-            wakeUps = std::max(wakeUps, ours.wakeUps);
+            theirServerSum += theirServer.percentOfACore() - plainServer.percentOfACore();
+            serverSum += plainServer.percentOfACore();
+            wakeUps = std::max(wakeUps, static_cast<double>(sleepsOf(program.pid(), program.pid()) - sleeps) /
+                                            toSeconds(clock.now() - start));
         }
     }
     state.counters["ours %"] = ourSum / rounds;
@@ -348,7 +360,7 @@ BENCHMARK(CostAtQuantum)
 /// After the last player has gone.
 void AtRest(benchmark::State& state) {
     CostRig rig;
-    const RunningProgram program = rig.launch();
+    const RunningProgram program = rig.launchWithoutWindow();
     {
         const TonePlayer player(rig.server, {});
         rig.wait(warmUp / 2);
