@@ -72,7 +72,7 @@ void StudioOutputScope::tick() {
     // The same frame again, as in silence, is not drawn again: it would cost the window a frame.
     const auto show = [this](OutputScopeFrame frame) {
         if (std::exchange(frame_, std::move(frame)) != frame_)
-            redraw();
+            redrawInPlace();
     };
     if (paused_ || !isVisible()) {
         show({});
