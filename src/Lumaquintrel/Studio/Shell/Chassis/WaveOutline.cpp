@@ -97,6 +97,10 @@ void paintColumns(QPainter& painter, double from, double to, SpanAt spanAt, QCol
                           !painter.hasClipping() && painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
                           painter.opacity() == 1;
     const QRgb ink = qPremultiply(color.rgba());
+    // Once, rather than for every pixel: asking a line of an image for writing checks whether it is shared.
+    uchar* const bits = isDirect ? image->bits() : nullptr;
+    const qsizetype stride = isDirect ? image->bytesPerLine() : 0;
+    const QSize size = isDirect ? image->size() : QSize{};
     painter.save();
     painter.resetTransform();
     const auto blend = [&](int pixel, int row, double coverage) {
@@ -106,9 +110,9 @@ void paintColumns(QPainter& painter, double from, double to, SpanAt spanAt, QCol
             painter.fillRect(QRect{pixel, row, 1, 1}, faded);
             return;
         }
-        if (pixel < 0 || row < 0 || pixel >= image->width() || row >= image->height())
+        if (pixel < 0 || row < 0 || pixel >= size.width() || row >= size.height())
             return;
-        auto* const target = reinterpret_cast<QRgb*>(image->scanLine(row)) + pixel;
+        auto* const target = reinterpret_cast<QRgb*>(bits + row * stride) + pixel;
         const auto weight = static_cast<int>(std::lround(std::min(coverage, 1.0) * 255));
         const QRgb source = weight == 255 ? ink
                                           : qRgba(qRed(ink) * weight / 255, qGreen(ink) * weight / 255,
@@ -176,12 +180,15 @@ void paintWaveOutline(QPainter& painter, std::span<const float> lows, std::span<
     }
     const auto spanAt = [&](double x) {
         Span span;
-        // A column's strokes reach from half a width left of its centre to half a width right of the next one's.
-        const auto first = std::max<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(std::floor(x - 1.5 - half)), 0);
-        const auto last = std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(std::floor(x - 0.5 + half)), count - 1);
-        for (auto index = static_cast<std::size_t>(2 * first);
-             index < segments.size() && index <= static_cast<std::size_t>(2 * last + 1); ++index)
-            includeSegment(span, x, segments[index], half);
+        const auto column = [&](double at) { return static_cast<std::ptrdiff_t>(std::floor(at)); };
+        // A column's upright stroke reaches half a width either side of its centre, and its link on to half a width
+        // right of the next one's.
+        const std::ptrdiff_t last = std::min(column(x - 0.5 + half), count - 1);
+        for (std::ptrdiff_t upright = std::max<std::ptrdiff_t>(column(x - 0.5 - half), 0); upright <= last; ++upright)
+            includeSegment(span, x, segments[static_cast<std::size_t>(2 * upright)], half);
+        for (std::ptrdiff_t link = std::max<std::ptrdiff_t>(column(x - 1.5 - half), 0);
+             link <= std::min(last, count - 2); ++link)
+            includeSegment(span, x, segments[static_cast<std::size_t>(2 * link + 1)], half);
         return span;
     };
     paintColumns(painter, centre(0) - half, centre(count - 1) + half, spanAt, color);
