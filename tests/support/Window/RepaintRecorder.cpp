@@ -10,6 +10,8 @@ namespace {
 
 /// The renderer says, after each frame, which region it painted.
 constexpr auto category = "qt.scenegraph.softwarecontext.renderer";
+/// The window's pointer delivery tells of each look under the pointer that a frame brings.
+constexpr auto hoverCategory = "qt.quick.hover.trace";
 
 RepaintRecorder* current = nullptr;
 
@@ -19,7 +21,7 @@ RepaintRecorder::RepaintRecorder() {
     Q_ASSERT(current == nullptr);
     current = this;
     previous_ = qInstallMessageHandler(take);
-    QLoggingCategory::setFilterRules(QString{category} + ".debug=true");
+    QLoggingCategory::setFilterRules(QString{category} + ".debug=true\n" + hoverCategory + ".debug=true");
 }
 
 RepaintRecorder::~RepaintRecorder() {
@@ -32,6 +34,11 @@ void RepaintRecorder::take(QtMsgType type, const QMessageLogContext& context, co
     if (context.category != nullptr && std::strcmp(context.category, category) == 0) {
         if (message.startsWith("render "))
             current->frames_.push_back(regionIn(message));
+        return;
+    }
+    if (context.category != nullptr && std::strcmp(context.category, hoverCategory) == 0) {
+        if (message.contains("delivering frame-sync hover"))
+            ++current->pointerLooks_;
         return;
     }
     if (current->previous_ != nullptr)

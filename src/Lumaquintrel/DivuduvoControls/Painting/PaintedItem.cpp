@@ -40,6 +40,8 @@ void PaintedItem::itemChange(ItemChange change, const ItemChangeData& data) {
     // NOLINTBEGIN(cppcoreguidelines-pro-type-union-access): Qt's union, whose member the change names
     const bool hasNewPixels =
         change == ItemDevicePixelRatioHasChanged || (change == ItemSceneChange && data.window != nullptr);
+    if (change == ItemSceneChange)
+        followWindow(data.window);
     // NOLINTEND(cppcoreguidelines-pro-type-union-access)
     if (hasNewPixels || (change == ItemVisibleHasChanged && isStale_))
         redraw();
@@ -48,6 +50,10 @@ void PaintedItem::itemChange(ItemChange change, const ItemChangeData& data) {
 void PaintedItem::updatePolish() {
     if (!isStale_ || !isVisible())
         return;
+    paintImage();
+}
+
+void PaintedItem::paintImage() {
     isStale_ = false;
 
     const double scale = window()->effectiveDevicePixelRatio();
@@ -71,12 +77,51 @@ void PaintedItem::updatePolish() {
     paint(painter);
 }
 
+void PaintedItem::redrawInPlace() {
+    if (!node_ || !isVisible() || isBlank()) {
+        redraw();
+        return;
+    }
+    isStale_ = true;
+    window()->update();
+}
+
+void PaintedItem::followWindow(QQuickWindow* window) {
+    for (const QMetaObject::Connection& connection : windowConnections_)
+        disconnect(connection);
+    // The window that had it disposes of its node, as does one whose scene graph goes.
+    node_ = nullptr;
+    if (!window)
+        return;
+    windowConnections_ = {
+        connect(window, &QQuickWindow::beforeSynchronizing, this, &PaintedItem::syncInPlace, Qt::DirectConnection),
+        connect(
+            window, &QQuickWindow::sceneGraphInvalidated, this, [this] { node_ = nullptr; }, Qt::DirectConnection),
+    };
+}
+
+void PaintedItem::syncInPlace() {
+    // A redraw that changed the item was painted as the window polished.
+    if (!isStale_ || !node_ || !isVisible())
+        return;
+    paintImage();
+    if (image_.isNull()) {
+        node_->setRect(QRectF{});
+        return;
+    }
+    node_->setTexture(window()->createTextureFromImage(image_));
+    node_->setSourceRect(image_.rect());
+    node_->setRect(imageRect_);
+}
+
 QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (image_.isNull()) {
         delete old;
+        node_ = nullptr;
         return nullptr;
     }
     auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
+    node_ = node;
     node->setOwnsTexture(true);
     node->setTexture(window()->createTextureFromImage(image_));
     node->setFiltering(QSGTexture::Linear);

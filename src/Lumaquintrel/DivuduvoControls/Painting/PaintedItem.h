@@ -2,7 +2,12 @@
 
 #include <QImage>
 #include <QMarginsF>
+#include <QMetaObject>
 #include <QQuickItem>
+
+#include <array>
+
+class QSGImageNode;
 
 namespace lq {
 
@@ -18,6 +23,12 @@ public:
 
     /// Paints again before the next frame.
     Q_INVOKABLE void redraw();
+
+    /// Paints again for the next frame without changing the item: the new pixels go straight into the image that the
+    /// window already shows, as the window synchronizes. For a layer that changes many times a second in place. A
+    /// changed item costs each frame more than its own pixels: the window checks again what lies under a resting
+    /// pointer, in case something moved. Falls back to `redraw` where there is no image yet.
+    void redrawInPlace();
 
 protected:
     /// Draws in the item's coordinates, antialiased, on a clear ground.
@@ -44,9 +55,18 @@ protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
+    /// Fills `image_` from `paint`, or leaves it null where nothing would be drawn.
+    void paintImage();
+    void followWindow(QQuickWindow* window);
+    void syncInPlace();
+
     QImage image_;
     QRectF imageRect_;
     bool isStale_ = true;
+    /// The node that shows `image_`, while the window has one. Set and read only while the window synchronizes, or
+    /// on the main thread while the render thread waits.
+    QSGImageNode* node_ = nullptr;
+    std::array<QMetaObject::Connection, 2> windowConnections_;
 };
 
 }  // namespace lq

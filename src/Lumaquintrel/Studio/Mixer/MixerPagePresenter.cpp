@@ -5,6 +5,7 @@
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/Studio/Mixer/MixerWords.h"
 #include "Lumaquintrel/Studio/Shell/Navigation/StudioNavigationModel.h"
+#include "Lumaquintrel/Studio/Shell/Presenting/FrameGrid.h"
 #include "Platform/Runtime/Scheduler.h"
 
 #include <algorithm>
@@ -76,7 +77,8 @@ void MixerPagePresenter::tickMeters() {
     if (audio().isStudioVisible()) {
         pipeline.setMixerEnergyConsumer(true, MixerEnergyConsumer::meters);
         feed.ingest(pipeline.mixerEnergySnapshot(), visibleRate);
-        nextMeterTick_ = scheduler().after(fromSeconds(1 / visibleRate), [this] { tickMeters(); });
+        // On the window's frame grid, so that the signs move in the frames of the chassis's own drawings.
+        nextMeterTick_ = scheduler().after(untilNextFrame(scheduler().now(), visibleRate), [this] { tickMeters(); });
         return;
     }
     pipeline.setMixerEnergyConsumer(false, MixerEnergyConsumer::meters);

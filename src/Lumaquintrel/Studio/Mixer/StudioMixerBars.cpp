@@ -45,17 +45,29 @@ void StudioMixerSoundSign::setMeters(MixerMeters* meters) {
     disconnect(levels_);
     meters_ = meters;
     if (meters_)
-        levels_ = connect(meters_, &MixerMeters::levelsChanged, this, &StudioMixerSoundSign::redraw);
+        levels_ = connect(meters_, &MixerMeters::levelsChanged, this, &StudioMixerSoundSign::followLevels);
     Q_EMIT lookChanged();
+}
+
+void StudioMixerSoundSign::followLevels() {
+    // The meters tick faster than most levels move by a whole point.
+    if (onWholePoints(heights()) != drawnHeights())
+        redrawInPlace();
+}
+
+std::array<double, 3> StudioMixerBars::onWholePoints(std::array<double, 3> heights) {
+    for (double& height : heights)
+        height = std::round(height);
+    return heights;
 }
 
 void StudioMixerBars::paint(QPainter& painter) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(color_);
+    drawn_ = onWholePoints(heights());
     double x = 0;
-    for (const double height : heights()) {
-        const double rounded = std::round(height);
-        painter.drawPath(roundedRectangle({x, this->height() - rounded, barWidth, rounded}, CornerRadii::all(1)));
+    for (const double height : drawn_) {
+        painter.drawPath(roundedRectangle({x, this->height() - height, barWidth, height}, CornerRadii::all(1)));
         x += barWidth + barSpacing;
     }
 }

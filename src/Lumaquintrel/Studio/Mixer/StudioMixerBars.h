@@ -28,8 +28,13 @@ Q_SIGNALS:
 protected:
     void paint(QPainter& painter) override;
 
+    /// The heights last drawn, on whole points.
+    [[nodiscard]] const std::array<double, 3>& drawnHeights() const { return drawn_; }
+    [[nodiscard]] static std::array<double, 3> onWholePoints(std::array<double, 3> heights);
+
 private:
     QColor color_;
+    std::array<double, 3> drawn_{};
 };
 
 /// The bars moving with the level of the bus `key` in `meters`; the empty key is Other apps'. Without a level they lie
@@ -51,6 +56,9 @@ public:
     void setMeters(MixerMeters* meters);
 
 private:
+    /// Draws again where a bar would stand at another height.
+    void followLevels();
+
     MixerMeters* meters_ = nullptr;
     QString key_;
     QMetaObject::Connection levels_;

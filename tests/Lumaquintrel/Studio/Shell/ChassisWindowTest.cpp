@@ -406,7 +406,7 @@ TEST_F(Chassis, InSilenceNoPageDrawsAnythingButTheGlidingDotAtItsOwnPace) {
     click("outputPanel");
     click("outputPanel");
     advance(2s + 600ms);
-    EXPECT_NEAR(item("idleDot/comet").x(), (101.5 + 2.5) / 2, 2);
+    EXPECT_NEAR(item("idleDot/comet").property("headX").toDouble(), (101.5 + 2.5) / 2, 2);
 
     RepaintRecorder recorder;
     click("outputPanel");
@@ -419,6 +419,36 @@ TEST_F(Chassis, InSilenceNoPageDrawsAnythingButTheGlidingDotAtItsOwnPace) {
     waitForStillness(recorder);
     record(recorder, 2400ms);
     EXPECT_EQ(recorder.paintedFrames().size(), 0) << "with Reduce Motion";
+}
+
+TEST_F(Chassis, TheWaveTheLevelAndTheCometChangeOnlyTheirPixels) {
+    // A frame in which an item changed also looks again at what lies under a resting pointer, in case something moved
+    // there. What moves by itself in the chassis spares its frames that look.
+    host.setAccessibility({});
+    open();
+    // Away from the Equalizer page's spectrum, and once the room's light has risen to the tone.
+    navigation().requestPage(StudioPage::mixer);
+    advance(4s);
+    moveTo(at("outputPanel"));
+    const QRect card = item("outputPanel").mapRectToScene(item("outputPanel").boundingRect()).toAlignedRect();
+    RepaintRecorder recorder;
+    const auto record = [&] {
+        recorder.clear();
+        for (Duration passed{}; passed < 1s; passed += 10ms)
+            advance(10ms);
+    };
+    record();
+    EXPECT_GE(std::ssize(recorder.paintedFrames()), 50) << "playing";
+    EXPECT_EQ(recorder.pointerLooks(), 0) << "playing";
+
+    player.pause();
+    // Until the room has gone dark and only the comet moves.
+    EXPECT_TRUE(waitUntil([&] {
+        record();
+        return !recorder.paintedFrames().empty() && card.contains(recorder.painted().boundingRect());
+    }));
+    EXPECT_GE(std::ssize(recorder.paintedFrames()), 10) << "in silence";
+    EXPECT_EQ(recorder.pointerLooks(), 0) << "in silence";
 }
 
 TEST_F(Chassis, LooksFinishedAtBothSizesWhileMusicPlays) {

@@ -79,7 +79,7 @@ void StudioOutputCaretGauge::redrawAt(double level, double held) {
     const double unseen = 0.25 / std::max(width(), 1.0);
     if (std::abs(level - drawnLevel_) < unseen && std::abs(held - drawnHeld_) < unseen)
         return;
-    redraw();
+    redrawInPlace();
 }
 
 double StudioOutputCaretGauge::stillLevel() const {

@@ -53,10 +53,8 @@ StudioButton {
         StudioOutputPanelDot {
             objectName: "idleDot"
             anchors.fill: parent
+            presenter: look
             isRunning: look.isDotRunning
-            headX: look.dotX
-            tailLength: look.dotTail
-            isMovingRight: look.isDotMovingRight
             color: panel.traceColor
         }
         StudioShape {

@@ -72,7 +72,7 @@ void StudioOutputScope::tick() {
     // The same frame again, as in silence, is not drawn again: it would cost the window a frame.
     const auto show = [this](OutputScopeFrame frame) {
         if (std::exchange(frame_, std::move(frame)) != frame_)
-            redraw();
+            redrawInPlace();
     };
     if (paused_ || !isVisible()) {
         show({});
@@ -89,11 +89,25 @@ void StudioOutputScope::paint(QPainter& painter) {
     paintScope(painter);
     // Cut to the rounded card afterwards: clipping every fill to a curved path costs more than the fills.
     const QImage& card = cardMask(painter.device()->devicePixelRatio());
+    const QPointF cardOrigin = painter.deviceTransform().map(QPointF{});
     painter.save();
     painter.resetTransform();
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    painter.drawImage(QPointF{}, card);
+    painter.drawImage(cardOrigin, card);
     painter.restore();
+}
+
+QRectF StudioOutputScope::inkRect() const {
+    const auto columns = static_cast<std::size_t>(Geometry::waveColumns);
+    if (isBars_ || frame_.waveLows.size() != columns || frame_.waveHighs.size() != columns)
+        return PaintedItem::inkRect();
+    const float lowest = std::ranges::min(frame_.waveLows);
+    const float highest = std::ranges::max(frame_.waveHighs);
+    // Half the outline's width, and a pixel of its antialiasing.
+    const double reach = (1 + 0.8 * frame_.loudness * frame_.loudness) / 2 + 1;
+    const double top = std::floor(std::min(Geometry::barCentre, waveY(highest) - reach));
+    const double bottom = std::ceil(std::max(Geometry::barCentre + 1, waveY(lowest) + reach));
+    return {0, top, Geometry::width, bottom - top};
 }
 
 const QImage& StudioOutputScope::cardMask(double scale) {

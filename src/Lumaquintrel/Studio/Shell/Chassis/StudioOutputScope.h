@@ -37,6 +37,8 @@ protected:
     void classBegin() override;
     void componentComplete() override;
     void paint(QPainter& painter) override;
+    /// The wave of a quiet sound covers a band about the centre line; only that much is cleared and composed.
+    [[nodiscard]] QRectF inkRect() const override;
 
 private:
     void paintScope(QPainter& painter) const;

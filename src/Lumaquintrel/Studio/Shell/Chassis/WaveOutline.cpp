@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace lq {
 namespace {
@@ -22,42 +23,66 @@ struct Span {
     }
 };
 
-/// Where the upright line at `x` crosses the segment from `from` to `to` drawn `half` × 2 thick, with a round end
-/// where it joins another one.
-void includeSegment(Span& span, double x, QPointF from, QPointF to, double half, bool joinsFrom = true,
-                    bool joinsTo = true) {
-    for (const auto& [end, joins] : {std::pair{from, joinsFrom}, std::pair{to, joinsTo}}) {
+/// A straight piece of the stroke, `half` × 2 thick, with a round end where it joins another one; with its direction
+/// worked out once for every upright line that crosses it.
+struct Segment {
+    Segment(QPointF from, QPointF to, bool joinsFrom = true, bool joinsTo = true)
+        : from(from), to(to), joinsFrom(joinsFrom), joinsTo(joinsTo) {
+        const QPointF delta = to - from;
+        length = std::hypot(delta.x(), delta.y());
+        if (length != 0) {
+            dx = delta.x() / length;
+            dy = delta.y() / length;
+            perDx = dx == 0 ? 0 : 1 / dx;
+            perDy = dy == 0 ? 0 : 1 / dy;
+        }
+    }
+
+    QPointF from;
+    QPointF to;
+    bool joinsFrom;
+    bool joinsTo;
+    double length = 0;
+    double dx = 0;
+    double dy = 0;
+    /// 1 / `dx` and 1 / `dy`, or 0 where that is 0.
+    double perDx = 0;
+    double perDy = 0;
+};
+
+/// Where the upright line at `x` crosses `segment`.
+void includeSegment(Span& span, double x, const Segment& segment, double half) {
+    for (const auto& [end, joins] :
+         {std::pair{segment.from, segment.joinsFrom}, std::pair{segment.to, segment.joinsTo}}) {
         if (const double across = std::abs(x - end.x()); joins && across <= half) {
             const double reach = std::sqrt(half * half - across * across);
             span.include(end.y() - reach, end.y() + reach);
         }
     }
-    const QPointF delta = to - from;
-    const double length = std::hypot(delta.x(), delta.y());
-    if (length == 0)
+    if (segment.length == 0)
         return;
-    const double dx = delta.x() / length;
-    const double dy = delta.y() / length;
+    const double dx = segment.dx;
+    const double dy = segment.dy;
     // Along the line, t = dx (x − x0) + dy (Y − y0) must lie in 0…length, and across it, n = dx (Y − y0) − dy (x − x0)
     // within ±half; both are linear in Y.
-    const double offset = x - from.x();
+    const double offset = x - segment.from.x();
     double low = -std::numeric_limits<double>::infinity();
     double high = std::numeric_limits<double>::infinity();
-    const auto within = [&](double slope, double constant, double least, double most) {
+    const auto within = [&](double slope, double perSlope, double constant, double least, double most) {
         if (slope == 0) {
             if (constant < least || constant > most)
                 high = low - 1;
             return;
         }
-        const double a = (least - constant) / slope;
-        const double b = (most - constant) / slope;
+        const double a = (least - constant) * perSlope;
+        const double b = (most - constant) * perSlope;
         low = std::max(low, std::min(a, b));
         high = std::min(high, std::max(a, b));
     };
-    within(dy, dx * offset, 0, length);
-    within(dx, -dy * offset, -half, half);
+    within(dy, segment.perDy, dx * offset, 0, segment.length);
+    within(dx, segment.perDx, -dy * offset, -half, half);
     if (low <= high)
-        span.include(from.y() + low, from.y() + high);
+        span.include(segment.from.y() + low, segment.from.y() + high);
 }
 
 /// Paints, in each device pixel column from `from` to `to` (in points), the span that `spanAt` gives at four upright
@@ -72,6 +97,10 @@ void paintColumns(QPainter& painter, double from, double to, SpanAt spanAt, QCol
                           !painter.hasClipping() && painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
                           painter.opacity() == 1;
     const QRgb ink = qPremultiply(color.rgba());
+    // Once, rather than for every pixel: asking a line of an image for writing checks whether it is shared.
+    uchar* const bits = isDirect ? image->bits() : nullptr;
+    const qsizetype stride = isDirect ? image->bytesPerLine() : 0;
+    const QSize size = isDirect ? image->size() : QSize{};
     painter.save();
     painter.resetTransform();
     const auto blend = [&](int pixel, int row, double coverage) {
@@ -81,9 +110,9 @@ void paintColumns(QPainter& painter, double from, double to, SpanAt spanAt, QCol
             painter.fillRect(QRect{pixel, row, 1, 1}, faded);
             return;
         }
-        if (pixel < 0 || row < 0 || pixel >= image->width() || row >= image->height())
+        if (pixel < 0 || row < 0 || pixel >= size.width() || row >= size.height())
             return;
-        auto* const target = reinterpret_cast<QRgb*>(image->scanLine(row)) + pixel;
+        auto* const target = reinterpret_cast<QRgb*>(bits + row * stride) + pixel;
         const auto weight = static_cast<int>(std::lround(std::min(coverage, 1.0) * 255));
         const QRgb source = weight == 255 ? ink
                                           : qRgba(qRed(ink) * weight / 255, qGreen(ink) * weight / 255,
@@ -136,20 +165,30 @@ void paintWaveOutline(QPainter& painter, std::span<const float> lows, std::span<
     // ends when this one is even and their high ends when it is odd.
     const auto linkEnd = [&](std::ptrdiff_t column) { return y(column % 2 == 0 ? lows[column] : highs[column]); };
     const auto linkStart = [&](std::ptrdiff_t column) { return y(column % 2 == 1 ? lows[column] : highs[column]); };
+    // Each column's upright stroke, and the link from it to the next one.
+    std::vector<Segment> segments;
+    segments.reserve(static_cast<std::size_t>(2 * count));
+    for (std::ptrdiff_t column = 0; column < count; ++column) {
+        const double at = centre(column);
+        // The zigzag begins at the top of the first column and ends where it leaves the last, with flat ends.
+        const bool isLast = column + 1 == count;
+        const bool endsHigh = isLast && column % 2 == 1;
+        segments.emplace_back(QPointF{at, y(highs[column])}, QPointF{at, y(lows[column])}, column > 0 && !endsHigh,
+                              !isLast || endsHigh);
+        if (!isLast)
+            segments.emplace_back(QPointF{at, linkEnd(column)}, QPointF{at + 1, linkStart(column + 1)});
+    }
     const auto spanAt = [&](double x) {
         Span span;
-        const auto nearest = static_cast<std::ptrdiff_t>(std::floor(x));
-        for (std::ptrdiff_t column = std::max<std::ptrdiff_t>(nearest - 2, 0);
-             column <= std::min(nearest + 2, count - 1); ++column) {
-            const double at = centre(column);
-            // The zigzag begins at the top of the first column and ends where it leaves the last, with flat ends.
-            const bool isLast = column + 1 == count;
-            const bool endsHigh = isLast && column % 2 == 1;
-            includeSegment(span, x, {at, y(highs[column])}, {at, y(lows[column])}, half, column > 0 && !endsHigh,
-                           !isLast || endsHigh);
-            if (!isLast)
-                includeSegment(span, x, {at, linkEnd(column)}, {at + 1, linkStart(column + 1)}, half);
-        }
+        const auto column = [&](double at) { return static_cast<std::ptrdiff_t>(std::floor(at)); };
+        // A column's upright stroke reaches half a width either side of its centre, and its link on to half a width
+        // right of the next one's.
+        const std::ptrdiff_t last = std::min(column(x - 0.5 + half), count - 1);
+        for (std::ptrdiff_t upright = std::max<std::ptrdiff_t>(column(x - 0.5 - half), 0); upright <= last; ++upright)
+            includeSegment(span, x, segments[static_cast<std::size_t>(2 * upright)], half);
+        for (std::ptrdiff_t link = std::max<std::ptrdiff_t>(column(x - 1.5 - half), 0);
+             link <= std::min(last, count - 2); ++link)
+            includeSegment(span, x, segments[static_cast<std::size_t>(2 * link + 1)], half);
         return span;
     };
     paintColumns(painter, centre(0) - half, centre(count - 1) + half, spanAt, color);

@@ -1,0 +1,187 @@
+#include "Lumaquintrel/Studio/Shell/Chassis/StudioOutputPanelComet.h"
+
+#include "AppState/Rules/Meters/OutputPanel.h"
+#include "Lumaquintrel/Studio/Shell/Chassis/OutputPanelPresenter.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTransformNode>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lq {
+namespace {
+
+constexpr double tailThickness = 1.5;
+constexpr double headSize = 2;
+
+/// A clear image that covers `size` points on whole pixels, ready to paint on in points.
+QImage canvasFor(QSizeF size, double scale) {
+    QImage image{
+        QSize{static_cast<int>(std::ceil(size.width() * scale)), static_cast<int>(std::ceil(size.height() * scale))},
+        QImage::Format_ARGB32_Premultiplied};
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+/// The streak behind the head, `length` long: bright at the head, clear at its far end.
+QImage tailImage(double length, QColor color, double scale) {
+    QImage image = canvasFor({length, tailThickness}, scale);
+    QPainter painter{&image};
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gradient{0, 0, length, 0};
+    QColor bright = color;
+    bright.setAlphaF(0.95F);
+    QColor clear = color;
+    clear.setAlphaF(0);
+    gradient.setColorAt(0, bright);
+    gradient.setColorAt(1, clear);
+    const double radius = std::min(tailThickness, length) / 2;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gradient);
+    painter.drawRoundedRect(QRectF{0, 0, length, tailThickness}, radius, radius);
+    return image;
+}
+
+QImage headImage(QColor color, double scale) {
+    QImage image = canvasFor({headSize, headSize}, scale);
+    QPainter painter{&image};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(QRectF{0, 0, headSize, headSize});
+    return image;
+}
+
+QSGImageNode* imageNode(QQuickWindow& window) {
+    QSGImageNode* node = window.createImageNode();
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
+    return node;
+}
+
+QRectF pointsOf(const QImage& image) {
+    return {QPointF{}, image.deviceIndependentSize()};
+}
+
+}  // namespace
+
+StudioOutputPanelComet::StudioOutputPanelComet(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &StudioOutputPanelComet::lookChanged, this, &QQuickItem::update);
+}
+
+void StudioOutputPanelComet::setPresenter(OutputPanelPresenter* presenter) {
+    if (presenter == presenter_)
+        return;
+    for (const QMetaObject::Connection& connection : presenterConnections_)
+        disconnect(connection);
+    presenter_ = presenter;
+    if (presenter_) {
+        presenterConnections_ = {
+            connect(presenter_, &OutputPanelPresenter::dotChanged, this, &QQuickItem::update),
+            connect(presenter_, &OutputPanelPresenter::dotMoved, this,
+                    [this] {
+                        hasMoved_ = true;
+                        if (window())
+                            window()->update();
+                    }),
+        };
+    }
+    Q_EMIT lookChanged();
+}
+
+double StudioOutputPanelComet::headX() const {
+    return presenter_ ? presenter_->dotX() : OutputPanelDot::position(0).x;
+}
+
+bool StudioOutputPanelComet::isRunning() const {
+    return presenter_ && presenter_->isDotRunning();
+}
+
+void StudioOutputPanelComet::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange)
+        followWindow(data.window);  // NOLINT(cppcoreguidelines-pro-type-union-access): the member the change names
+    if (change == ItemDevicePixelRatioHasChanged)
+        update();
+}
+
+void StudioOutputPanelComet::followWindow(QQuickWindow* window) {
+    for (const QMetaObject::Connection& connection : windowConnections_)
+        disconnect(connection);
+    // The window that had them disposes of the nodes, as does one whose scene graph goes.
+    nodes_ = {};
+    if (!window)
+        return;
+    windowConnections_ = {
+        connect(
+            window, &QQuickWindow::beforeSynchronizing, this,
+            [this] {
+                if (std::exchange(hasMoved_, false) && nodes_.comet)
+                    place();
+            },
+            Qt::DirectConnection),
+        connect(
+            window, &QQuickWindow::sceneGraphInvalidated, this, [this] { nodes_ = {}; }, Qt::DirectConnection),
+    };
+}
+
+QSGNode* StudioOutputPanelComet::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (!isRunning()) {
+        delete old;
+        nodes_ = {};
+        return nullptr;
+    }
+    const bool isNew = !old;
+    if (isNew) {
+        nodes_.comet = new QSGTransformNode;
+        nodes_.head = imageNode(*window());
+    }
+    const QImage head = headImage(color_, window()->effectiveDevicePixelRatio());
+    nodes_.head->setTexture(window()->createTextureFromImage(head));
+    nodes_.head->setSourceRect(head.rect());
+    nodes_.head->setRect(pointsOf(head).translated(-headSize / 2, -headSize / 2));
+    if (isNew)
+        nodes_.comet->appendChildNode(nodes_.head);
+    paintedTail_ = -1;
+    place();
+    return nodes_.comet;
+}
+
+void StudioOutputPanelComet::place() {
+    if (!presenter_)
+        return;
+    QMatrix4x4 matrix;
+    matrix.translate(static_cast<float>(presenter_->dotX()), static_cast<float>(lineY));
+    // Mirrored on the way back, so that the tail always trails.
+    if (presenter_->isDotMovingRight())
+        matrix.scale(-1, 1);
+    nodes_.comet->setMatrix(matrix);
+
+    // Only while it grows does the tail need painting again.
+    const double tail = presenter_->dotTail();
+    if (tail == std::exchange(paintedTail_, tail))
+        return;
+    if (tail <= 0) {
+        if (nodes_.tail)
+            nodes_.tail->setRect(QRectF{});
+        return;
+    }
+    // Under the head; added once it has an image, since a node without one cannot be drawn.
+    const bool isNew = !nodes_.tail;
+    if (isNew)
+        nodes_.tail = imageNode(*window());
+    const QImage image = tailImage(tail, color_, window()->effectiveDevicePixelRatio());
+    nodes_.tail->setTexture(window()->createTextureFromImage(image));
+    nodes_.tail->setSourceRect(image.rect());
+    nodes_.tail->setRect(pointsOf(image).translated(0, -tailThickness / 2));
+    if (isNew)
+        nodes_.comet->prependChildNode(nodes_.tail);
+}
+
+}  // namespace lq

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+#include <QQuickItem>
+
+#include <array>
+
+class QSGImageNode;
+class QSGTransformNode;
+
+namespace lq {
+
+class OutputPanelPresenter;
+
+/// The idle comet's head and tail, where `presenter` places them. A step moves them in the window's scene graph
+/// rather than as items, so it changes no item: the window has nothing to polish, no binding runs, and it does not
+/// look again at what lies under a resting pointer; it draws only the comet's own few points. It takes no clicks.
+class StudioOutputPanelComet : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(lq::OutputPanelPresenter* presenter READ presenter WRITE setPresenter NOTIFY lookChanged)
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY lookChanged)
+    /// Where the head is now, in the card's points.
+    Q_PROPERTY(double headX READ headX)
+
+public:
+    explicit StudioOutputPanelComet(QQuickItem* parent = nullptr);
+
+    /// The line along which the comet glides, in the card's points.
+    static constexpr double lineY = 21.5;
+
+    [[nodiscard]] OutputPanelPresenter* presenter() const { return presenter_; }
+    void setPresenter(OutputPanelPresenter* presenter);
+    [[nodiscard]] double headX() const;
+
+Q_SIGNALS:
+    void lookChanged();
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+private:
+    struct Nodes {
+        QSGTransformNode* comet = nullptr;
+        QSGImageNode* tail = nullptr;
+        QSGImageNode* head = nullptr;
+    };
+
+    [[nodiscard]] bool isRunning() const;
+    void followWindow(QQuickWindow* window);
+    /// Puts the comet where the presenter says, in the nodes that the window shows.
+    void place();
+
+    QPointer<OutputPanelPresenter> presenter_;
+    QColor color_;
+    std::array<QMetaObject::Connection, 2> presenterConnections_;
+    std::array<QMetaObject::Connection, 2> windowConnections_;
+    /// Set and read only while the window synchronizes, or on the main thread while the render thread waits.
+    Nodes nodes_;
+    bool hasMoved_ = false;
+    /// The tail's length in its image, whose look depends on it.
+    double paintedTail_ = -1;
+};
+
+}  // namespace lq
