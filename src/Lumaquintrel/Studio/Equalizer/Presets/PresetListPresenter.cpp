@@ -69,7 +69,7 @@ void PresetListPresenter::relist() {
             // As shown: a name that came from a file before its import was cleaned may still hold anything.
             listed.push_back({.key = toQt(preset.id),
                               .shownName = toQt(shownName(preset.name)),
-                              .foldedName = localizedLowercased(preset.name)});
+                              .foldedName = searchedName(preset.name)});
             listed.back().preset = std::make_shared<const EqualizerPreset>(std::move(preset));
         }
     }

@@ -3,7 +3,7 @@
 #include "AppState/Equalizer/Display/PresetSummary.h"
 #include "AppState/Rules/ShownName.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioCurves.h"
-#include "Platform/Text/Folding.h"
+#include "Lumaquintrel/Studio/Shell/Shared/StudioPresetSections.h"
 
 #include <algorithm>
 #include <functional>
@@ -48,7 +48,7 @@ void PresetRowMemo::update(std::span<const EqualizerPreset> presets, double samp
         const PresetCurve curve = StudioCurves::of(preset, sampleRate);
         kept.push_back(Entry{.preset = preset,
                              .sampleRate = sampleRate,
-                             .foldedName = localizedLowercased(preset.name),
+                             .foldedName = searchedName(preset.name),
                              .shown = std::make_shared<const Shown>(
                                  Shown{shownName(preset.name), curve, PresetSummary::gainDescription(curve.gainsDb)})});
     }
