@@ -70,16 +70,18 @@ TEST(PresetSections, ASearchKeepsTheUsersOrderAndNeverLeavesAnEmptySection) {
 }
 
 TEST(PresetSections, ASearchMatchesANameFromOutsideAsItsRowShowsIt) {
-    const EqualizerPreset overridden = saved("a0000000-0000-4000-8000-000000000003", "Live \u202Etxt.exe");
-    const EqualizerPreset marksOnly = saved("a0000000-0000-4000-8000-000000000004", "\u200F\u202E\u200F");
+    // NOLINTNEXTLINE(misc-misleading-bidirectional): a name that turns text around is what this case is about
+    const std::string override = "\u202E";
+    const EqualizerPreset overridden = saved("a0000000-0000-4000-8000-000000000003", "Live " + override + "txt.exe");
+    const EqualizerPreset marksOnly = saved("a0000000-0000-4000-8000-000000000004", "\u200F" + override + "\u200F");
     const EqualizerPreset cut =
         saved("a0000000-0000-4000-8000-000000000005", std::string(longestOutsideName, 'a') + "tail");
     const std::vector presets{warm, overridden, marksOnly, cut};
     const struct {
-        const char* query;
+        std::string query;
         std::vector<std::string> found;
     } cases[] = {
-        {"live txt", {overridden.id}}, {"unknown", {marksOnly.id}}, {"\u202E", {}}, {"tail", {}}, {"aaa", {cut.id}},
+        {"live txt", {overridden.id}}, {"unknown", {marksOnly.id}}, {override, {}}, {"tail", {}}, {"aaa", {cut.id}},
     };
     for (const auto& [query, found] : cases) {
         SCOPED_TRACE(query);
