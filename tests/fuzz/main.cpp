@@ -369,6 +369,8 @@ std::vector<std::string> archiveSamples() {
                                      .folder("./")
                                      .pax("path", "Lumaquintrel.app/Resources/" + std::string(120, 'n'))
                                      .file("long", "long")
+                                     .gnuLong('L', "Lumaquintrel.app/Resources/" + std::string(110, 'g'))
+                                     .file("gnu", "gnu")
                                      .file("Lumaquintrel.app/install-manifest", "manifest")
                                      .bytes();
     return {bundle, extended, gzipped(bundle)};

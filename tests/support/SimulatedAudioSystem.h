@@ -99,8 +99,12 @@ public:
     void dropCycle();
     /// Pass nothing to end it.
     void interceptCycles(CycleInterceptor interceptor = {}) { engine_.interceptor = std::move(interceptor); }
-    /// Another copy of the application with nodes on the server, until it is given nothing.
-    void runAnotherCopy(std::optional<ProcessID> process) { anotherCopy_ = process; }
+    /// Another copy of the application with nodes on the server, until it is given nothing. One that started at the
+    /// same moment as the code under test is seen only once that has made a tap: until then neither had nodes there.
+    void runAnotherCopy(std::optional<ProcessID> process, bool startedAtTheSameMoment = false) {
+        anotherCopy_ = process;
+        anotherCopyIsSeenFromTap_ = startedAtTheSameMoment ? tapsCreated_ + 1 : 0;
+    }
 
     // What the code under test has done.
 
@@ -134,7 +138,9 @@ public:
     AudioStatus switchOffOutputStreams(AudioObjectID aggregate, IOProcID proc) override;
     [[nodiscard]] const HostIdentity& host() const override { return host_; }
     [[nodiscard]] const ProcessInspector& processInspector() const override { return inspector_; }
-    [[nodiscard]] std::optional<ProcessID> anotherCopy() override { return anotherCopy_; }
+    [[nodiscard]] std::optional<ProcessID> anotherCopy() override {
+        return tapsCreated_ >= anotherCopyIsSeenFromTap_ ? anotherCopy_ : std::nullopt;
+    }
 
 private:
     struct Lie {
@@ -168,6 +174,7 @@ private:
     int tapsCreated_ = 0;
     bool isCountingItems_ = false;
     std::optional<ProcessID> anotherCopy_;
+    int anotherCopyIsSeenFromTap_ = 0;
 };
 
 }  // namespace lq

@@ -50,10 +50,14 @@ TarArchive& TarArchive::folder(std::string_view name) {
     return *this;
 }
 
+void TarArchive::contents(std::string_view bytes) {
+    bytes_ += bytes;
+    bytes_.append((512 - bytes.size() % 512) % 512, '\0');
+}
+
 TarArchive& TarArchive::file(std::string_view name, std::string_view contents, int mode) {
     header(name, '0', contents.size(), mode, {});
-    bytes_ += contents;
-    bytes_.append((512 - contents.size() % 512) % 512, '\0');
+    this->contents(contents);
     return *this;
 }
 
@@ -75,8 +79,14 @@ TarArchive& TarArchive::pax(std::string_view key, std::string_view value) {
         ++length;
     const std::string record = std::to_string(length) + body;
     header("PaxHeader", 'x', record.size(), 0644, {});
-    bytes_ += record;
-    bytes_.append((512 - record.size() % 512) % 512, '\0');
+    contents(record);
+    return *this;
+}
+
+TarArchive& TarArchive::gnuLong(char type, std::string_view name) {
+    const std::string ended = std::string(name) + '\0';
+    header("././@LongLink", type, ended.size(), 0644, {});
+    contents(ended);
     return *this;
 }
 

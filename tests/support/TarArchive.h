@@ -17,12 +17,15 @@ public:
 
     /// A pax extended header of one record, "key=value", that applies to the next entry; the value may hold any byte.
     TarArchive& pax(std::string_view key, std::string_view value);
+    /// GNU tar's long name ('L') or long link ('K') for the next entry, ended by a NUL as GNU tar ends it.
+    TarArchive& gnuLong(char type, std::string_view name);
 
     /// The archive with its end marker.
     [[nodiscard]] std::string bytes() const;
 
 private:
     void header(std::string_view name, char type, std::size_t size, int mode, std::string_view link);
+    void contents(std::string_view bytes);
 
     std::string bytes_;
 };

@@ -203,8 +203,8 @@ void LumaquintrelApp::launch() {
     // After the usage side, which notes that the sound has settled.
     on(audio_.onSoundSettled, [this] { welcome_.showUsageAskIfDue(); });
     welcome_.launch();
-    // After the start of the sound, whose path looked for another copy's nodes just as this does: one that started at
-    // the same moment has them on the server by now, which it had not while this was being made.
+    // After the start of the sound, whose path looked for another copy's nodes just as this does: of copies started at
+    // the same moment, only the one whose path came first finds no earlier copy here, and keeps the shortcut too.
     if (!anotherCopyRuns(system_))
         globalHotkey_.registerStored();
     // The first run may have opened it already.

@@ -95,8 +95,9 @@ public:
     // Identity.
 
     [[nodiscard]] virtual const HostIdentity& host() const = 0;
-    /// Another running copy of this application that has nodes of its own on the server, if there is one. Two copies
-    /// would each equalize what the other already had.
+    /// Another running copy of this application that has the nodes of a path on the server, made before this copy's
+    /// first, if there is one. Two copies would each equalize what the other already had; of copies started at the
+    /// same moment, each names the same one, once each has its own nodes there.
     [[nodiscard]] virtual std::optional<ProcessID> anotherCopy() { return std::nullopt; }
     [[nodiscard]] virtual const ProcessInspector& processInspector() const = 0;
 

@@ -11,7 +11,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -27,6 +30,7 @@ constexpr std::uint64_t largestUnpacked = 1ULL << 30;
 constexpr std::size_t mostEntries = 100'000;
 constexpr std::size_t longestName = 4096;
 constexpr std::size_t readBlockSize = 1 << 16;
+constexpr std::size_t tarBlockSize = 512;
 
 using Components = std::vector<std::string>;
 
@@ -41,21 +45,83 @@ struct ArchiveCloser {
     void operator()(archive* reader) const { archive_read_free(reader); }
 };
 
-/// Tar in any of its dialects (ustar, pax, GNU), plain or gzip-compressed; nothing else.
-std::unique_ptr<archive, ArchiveCloser> openTar(const fs::path& path) {
-    std::unique_ptr<archive, ArchiveCloser> reader{archive_read_new()};
-    if (!reader || archive_read_support_filter_gzip(reader.get()) != ARCHIVE_OK ||
-        archive_read_support_filter_none(reader.get()) != ARCHIVE_OK ||
-        archive_read_support_format_tar(reader.get()) != ARCHIVE_OK ||
-        archive_read_open_filename(reader.get(), path.c_str(), readBlockSize) != ARCHIVE_OK)
-        return nullptr;
-    return reader;
-}
-
 std::string reasonOf(archive* reader) {
     const char* message = archive_error_string(reader);
     return message != nullptr ? message : "the archive cannot be read";
 }
+
+/// An archive reader with nothing to read yet.
+std::unique_ptr<archive, ArchiveCloser> newReader() {
+    return std::unique_ptr<archive, ArchiveCloser>{archive_read_new()};
+}
+
+/// The tar stream as it comes out of the decompression, handed on to the tar reader. libarchive cuts a name at a NUL,
+/// in a pax record or a header alike, so that a name which holds one would be checked and written as another. The
+/// stream therefore keeps the bytes of the headers being read, for the names to be looked at as they were written.
+class TarStream {
+public:
+    /// Plain or gzip-compressed; nothing else.
+    explicit TarStream(const fs::path& path) : decompressed_(newReader()) {
+        archive* reader = decompressed_.get();
+        archive_entry* whole = nullptr;
+        isOpen_ = reader && archive_read_support_filter_gzip(reader) == ARCHIVE_OK &&
+                  archive_read_support_filter_none(reader) == ARCHIVE_OK &&
+                  archive_read_support_format_raw(reader) == ARCHIVE_OK &&
+                  archive_read_open_filename(reader, path.c_str(), readBlockSize) == ARCHIVE_OK &&
+                  archive_read_next_header(reader, &whole) == ARCHIVE_OK;
+    }
+
+    TarStream(const TarStream&) = delete;
+    TarStream& operator=(const TarStream&) = delete;
+
+    /// The tar reader on this stream, in any of tar's dialects (ustar, pax, GNU).
+    std::unique_ptr<archive, ArchiveCloser> openTar() {
+        std::unique_ptr<archive, ArchiveCloser> tar = newReader();
+        if (!isOpen_ || !tar || archive_read_support_format_tar(tar.get()) != ARCHIVE_OK ||
+            archive_read_open(tar.get(), this, nullptr, &TarStream::read, nullptr) != ARCHIVE_OK)
+            return nullptr;
+        return tar;
+    }
+
+    /// From the place that the tar reader has reached, every byte is kept until `dropsHeaders`.
+    void keepsHeaders(archive* tar) { keptFrom_ = archive_filter_bytes(tar, 0); }
+    void dropsHeaders() { keptFrom_ = std::numeric_limits<la_int64_t>::max(); }
+
+    /// The bytes from `position` in the tar stream on, as far as they have been read; empty if they are not kept.
+    [[nodiscard]] std::string_view keptFrom(la_int64_t position) const {
+        if (position < start_ || position > start_ + std::ssize(kept_))
+            return {};
+        return std::string_view(kept_).substr(static_cast<std::size_t>(position - start_));
+    }
+
+private:
+    static la_ssize_t read(archive* tar, void* self, const void** block) {
+        auto& stream = *static_cast<TarStream*>(self);
+        // What the tar reader has consumed it never asks for again; all after that may still be in its buffers.
+        const la_int64_t needed = std::min({archive_filter_bytes(tar, 0), stream.keptFrom_,
+                                            stream.start_ + static_cast<la_int64_t>(stream.kept_.size())});
+        if (needed > stream.start_) {
+            stream.kept_.erase(0, static_cast<std::size_t>(needed - stream.start_));
+            stream.start_ = needed;
+        }
+        const la_ssize_t count =
+            archive_read_data(stream.decompressed_.get(), stream.block_.data(), stream.block_.size());
+        if (count < 0) {
+            archive_set_error(tar, EIO, "%s", reasonOf(stream.decompressed_.get()).c_str());
+            return ARCHIVE_FATAL;
+        }
+        stream.kept_.append(stream.block_.data(), static_cast<std::size_t>(count));
+        *block = stream.block_.data();
+        return count;
+    }
+
+    std::unique_ptr<archive, ArchiveCloser> decompressed_;
+    bool isOpen_ = false;
+    std::array<char, readBlockSize> block_{};
+    std::string kept_;
+    la_int64_t start_ = 0;  ///< Where `kept_` begins in the tar stream.
+    la_int64_t keptFrom_ = std::numeric_limits<la_int64_t>::max();
+};
 
 /// The name's components without "." and empty ones; nothing when it is absolute or climbs with "..".
 std::optional<Components> componentsOf(std::string_view name) {
@@ -72,6 +138,90 @@ std::optional<Components> componentsOf(std::string_view name) {
         name = slash == std::string_view::npos ? std::string_view() : name.substr(slash + 1);
     }
     return components;
+}
+
+/// Whether a NUL ends the field before bytes that are not NUL: a name that a reader would take for a shorter one.
+bool isCutByNul(std::string_view field) {
+    const auto end = field.find('\0');
+    return end != std::string_view::npos && field.find_first_not_of('\0', end) != std::string_view::npos;
+}
+
+/// A header's size field, in octal as tar writes it; none in the binary form that only huge entries need.
+std::optional<std::uint64_t> sizeOf(std::string_view header) {
+    std::string_view field = header.substr(124, 12);
+    if ((static_cast<unsigned char>(field[0]) & 0x80U) != 0)
+        return std::nullopt;
+    field.remove_prefix(std::min(field.find_first_not_of(" \t"), field.size()));
+    std::uint64_t size = 0;
+    for (const char digit : field.substr(0, field.find_first_not_of("01234567")))
+        size = size * 8 + static_cast<std::uint64_t>(digit - '0');
+    return size;
+}
+
+/// Whether one of the pax records that name the entry holds a NUL; none where the records are not all well made.
+std::optional<bool> paxNameHoldsNul(std::string_view records) {
+    while (!records.empty()) {
+        // "<length> <key>=<value>\n", where the length counts the whole record.
+        std::size_t length = 0;
+        const auto [digitsEnd, error] = std::from_chars(records.data(), records.data() + records.size(), length);
+        const auto digits = static_cast<std::size_t>(digitsEnd - records.data());
+        if (error != std::errc() || digits == records.size() || records[digits] != ' ' || length < digits + 3 ||
+            length > records.size() || records[length - 1] != '\n')
+            return std::nullopt;
+        const std::string_view record = records.substr(digits + 1, length - digits - 2);
+        const std::size_t equals = record.find('=');
+        if (equals == 0 || equals == std::string_view::npos ||
+            record.substr(0, equals).find('\0') != std::string_view::npos)
+            return std::nullopt;
+        const std::string_view key = record.substr(0, equals);
+        if ((key == "path" || key == "linkpath" || key == "GNU.sparse.name") &&
+            record.find('\0', equals) != std::string_view::npos)
+            return true;
+        records.remove_prefix(length);
+    }
+    return false;
+}
+
+/// Looks at the headers of one entry as they were written, from its first extension to its own header, for a name
+/// that a NUL cuts short: in a pax record, a GNU long name or link, or a field of the header itself. `headers` is what
+/// the tar reader read them from, which has already passed its checks.
+std::optional<UpdateError> checkNamesAsWritten(std::string_view headers, const std::string& name) {
+    const auto holdsNul = [&] {
+        return updaterError(UpdaterErrorCode::archivePathLeaves,
+                            "the entry \"" + name + "\" holds a NUL in its name, which would make it another");
+    };
+    while (true) {
+        if (headers.size() < tarBlockSize)
+            return unreadable("an entry's header cannot be read");
+        const std::string_view header = headers.substr(0, tarBlockSize);
+        const char type = header[156];
+        if (type != 'x' && type != 'X' && type != 'L' && type != 'K' && type != 'g') {
+            // A release holds none of the rarer extensions (a Solaris ACL, a volume label): each is refused as no file.
+            if (type == 'A' || type == 'V')
+                return updaterError(UpdaterErrorCode::archiveEntryKind,
+                                    "the entry \"" + name + "\" is neither a file, a folder nor a symbolic link");
+            const bool isUstar = header.substr(257, 6) == std::string_view("ustar\0", 6);
+            if (isCutByNul(header.substr(0, 100)) || isCutByNul(header.substr(157, 100)) ||
+                (isUstar && isCutByNul(header.substr(345, 155))))
+                return holdsNul();
+            return std::nullopt;
+        }
+        const std::optional<std::uint64_t> size = sizeOf(header);
+        if (!size || *size > headers.size() - tarBlockSize)
+            return unreadable("an entry's extended header cannot be read");
+        const std::string_view contents = headers.substr(tarBlockSize, *size);
+        if (type == 'x' || type == 'X') {
+            const std::optional<bool> isCut = paxNameHoldsNul(contents);
+            if (!isCut)
+                return unreadable("an entry's extended header is damaged");
+            if (*isCut)
+                return holdsNul();
+        } else if (type != 'g' && isCutByNul(contents)) {
+            return holdsNul();
+        }
+        headers.remove_prefix(
+            std::min(headers.size(), tarBlockSize + (*size + tarBlockSize - 1) / tarBlockSize * tarBlockSize));
+    }
 }
 
 /// A link may climb only before it descends, and never above the bundle, so that wherever the links that it passes
@@ -105,13 +255,18 @@ fs::path joined(const fs::path& folder, const Components& components) {
 
 class Unpacker {
 public:
-    Unpacker(const fs::path& archive, fs::path folder) : reader_(openTar(archive)), folder_(std::move(folder)) {}
+    Unpacker(const fs::path& archive, fs::path folder)
+        : stream_(archive), reader_(stream_.openTar()), folder_(std::move(folder)) {}
 
     std::optional<UpdateError> run() {
         if (!reader_)
             return unreadable("the archive cannot be opened");
         for (std::size_t entries = 0;; ++entries) {
+            // The rest of the entry before, so that what is kept from here is the next entry's headers.
+            if (entries > 0 && archive_read_data_skip(reader_.get()) != ARCHIVE_OK)
+                return unreadable(reasonOf(reader_.get()));
             archive_entry* entry = nullptr;
+            stream_.keepsHeaders(reader_.get());
             const int status = archive_read_next_header(reader_.get(), &entry);
             if (status == ARCHIVE_EOF)
                 return std::nullopt;
@@ -120,6 +275,11 @@ public:
                 return unreadable(reasonOf(reader_.get()));
             if (entries >= mostEntries)
                 return unreadable("the archive holds too many entries");
+            const char* name = archive_entry_pathname(entry);
+            if (auto failure = checkNamesAsWritten(stream_.keptFrom(archive_read_header_position(reader_.get())),
+                                                   name != nullptr ? name : ""))
+                return failure;
+            stream_.dropsHeaders();
             if (auto failure = unpackEntry(entry))
                 return failure;
         }
@@ -223,6 +383,7 @@ private:
         return updaterError(UpdaterErrorCode::bundleNotWritten, "\"" + name + "\" could not be written: " + why);
     }
 
+    TarStream stream_;
     std::unique_ptr<archive, ArchiveCloser> reader_;
     fs::path folder_;
     std::set<Components> links_;

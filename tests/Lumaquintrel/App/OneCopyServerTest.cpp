@@ -3,12 +3,14 @@
 #include "support/Server/PrivateDisplay.h"
 
 #include <fcntl.h>
+#include <nlohmann/json.hpp>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace lq {
 namespace {
@@ -23,6 +25,36 @@ protected:
     ProgramCopies() { display.addTo(environment); }
 
     [[nodiscard]] fs::path folder() const { return stateFile().parent_path(); }
+
+    /// The processes with a path of their own on the server: those whose clients have an equalizer's filter node.
+    [[nodiscard]] std::set<std::string> equalizingProcesses() {
+        // While objects come and go the tool prints the changes after the whole, which is then dumped again.
+        nlohmann::json objects;
+        server.waitFor("a dump of the server in one piece", [&] {
+            objects = nlohmann::json::parse(server.run({"pw-dump", "--no-colors"}), nullptr, false);
+            return !objects.is_discarded();
+        });
+        const auto property = [](const nlohmann::json& object, const char* key) {
+            const nlohmann::json props =
+                object.value("info", nlohmann::json::object()).value("props", nlohmann::json::object());
+            return props.contains(key) ? (props[key].is_string() ? props[key].get<std::string>() : props[key].dump())
+                                       : std::string();
+        };
+        const auto isA = [](const nlohmann::json& object, const std::string& type) {
+            return object.value("type", "") == "PipeWire:Interface:" + type;
+        };
+        std::map<std::string, std::string> processOfClient;
+        for (const auto& object : objects) {
+            if (isA(object, "Client"))
+                processOfClient[std::to_string(object.value("id", 0))] = property(object, "application.process.id");
+        }
+        std::set<std::string> processes;
+        for (const auto& object : objects) {
+            if (isA(object, "Node") && property(object, "media.role") == "DSP")
+                processes.insert(processOfClient[property(object, "client.id")]);
+        }
+        return processes;
+    }
 
     PrivateDisplay display{loop};
     OutputRecorder speakers{server};
@@ -77,6 +109,35 @@ TEST_F(ProgramCopies, OfCopiesStartedAtTheSameMomentOneRunsAndTheOthersBringItFo
         EXPECT_EQ(std::ranges::count_if(copies, [](RunningProgram* copy) { return copy->isRunning(); }), 1);
         for (RunningProgram* copy : copies)
             EXPECT_EQ(copy->isRunning() ? copy->quit() : copy->waitForExit(), 0);
+    }
+}
+
+TEST_F(ProgramCopies, OfCopiesStartedInTheSameInstantWithNeitherLockNorPipeExactlyOneTapsTheSound) {
+    // Another user's folder: no lock can be taken in it and no pipe asked, so only the server tells one copy of
+    // another.
+    fs::create_directories(folder());
+    ASSERT_EQ(::chown(folder().c_str(), 65534, 65534), 0);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        RunningProgram first = launch();
+        RunningProgram second = launch();
+        RunningProgram third = launch();
+        const std::array copies{&first, &second, &third};
+        for (RunningProgram* copy : copies)
+            copy->waitForLog("launch: finished");
+
+        std::set<std::string> keepers;
+        for (RunningProgram* copy : copies) {
+            const bool keepsTheSound = copy->log().find("builds no path") == std::string::npos;
+            if (keepsTheSound)
+                keepers.insert(std::to_string(copy->pid()));
+            EXPECT_EQ(copy->log().find("shortcut: registered") != std::string::npos, keepsTheSound);
+        }
+        EXPECT_EQ(keepers.size(), 1U);
+        EXPECT_EQ(equalizingProcesses(), keepers);
+        EXPECT_TRUE(hears(speakers, presetDB));
+        for (RunningProgram* copy : copies)
+            EXPECT_EQ(copy->quit(), 0);
     }
 }
 

@@ -65,6 +65,23 @@ TEST_F(ControllerRecovery, WithoutTheLockItLeavesTheSoundToAnotherCopyUntilThatO
     expectEqualizedOn(speakers);
 }
 
+TEST_F(ControllerRecovery, ACopyThatFindsAnEarlierOneOnlyOnceItsOwnPathIsMadeTakesThatPathDown) {
+    options.looksForAnotherCopy = true;
+    system.runAnotherCopy(4242, true);
+    EXPECT_EQ(controller().start(), AudioStartResult::failed);
+    EXPECT_EQ(system.callCount(AudioCall::createProcessTap), 1);
+    EXPECT_FALSE(system.hasTapsOrAggregates());
+    EXPECT_NEAR(heardDB(speakers), 0, toleranceDB);
+    ASSERT_EQ(noticeKind(), Kind::audioFailure);
+    EXPECT_THAT(noticeDetail(), HasSubstr("Another copy of Lumaquintrel is already equalizing your sound"));
+
+    // Nor does it follow the outputs any more.
+    headphones.makeDefaultOutput();
+    scheduler.advance(10s);
+    EXPECT_EQ(system.callCount(AudioCall::createProcessTap), 1);
+    EXPECT_FALSE(system.hasTapsOrAggregates());
+}
+
 TEST_F(ControllerRecovery, StartedWithNoOutputItWaitsForOne) {
     speakers.unplug();
     headphones.unplug();

@@ -28,6 +28,13 @@ struct Unpacked {
     [[nodiscard]] int code() const { return failure ? failure->code : 0; }
 };
 
+std::string gzipped(const std::string& archive) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.write("archive.tar", archive);
+    EXPECT_EQ(std::system(("gzip -n " + file.string()).c_str()), 0);
+    return contentsOf(folder / "archive.tar.gz");
+}
+
 TEST(ReleaseArchive, UnpacksFoldersFilesAndLinksThatStayInside) {
     const Unpacked unpacked(TarArchive()
                                 .folder("Lumaquintrel.app/")
@@ -36,9 +43,13 @@ TEST(ReleaseArchive, UnpacksFoldersFilesAndLinksThatStayInside) {
                                 .file("Lumaquintrel.app/install-manifest", std::string(600, 'm'))
                                 .file("Lumaquintrel.app/Resources/notes.txt", "words")
                                 .link("Lumaquintrel.app/bin/notes", "../Resources/notes.txt")
+                                // Not a name: an attribute's value may be any bytes.
+                                .pax("SCHILY.xattr.user.note", std::string("a\0b", 3))
+                                .file("Lumaquintrel.app/Resources/noted.txt", "noted")
                                 .bytes());
     ASSERT_EQ(unpacked.failure, std::nullopt);
     EXPECT_EQ(contentsOf(unpacked.bundle() / "bin" / "notes"), "words");
+    EXPECT_EQ(contentsOf(unpacked.bundle() / "Resources" / "noted.txt"), "noted");
     // The release machine's manifest would make Uninstall refuse the updated bundle.
     EXPECT_FALSE(fs::exists(unpacked.bundle() / "install-manifest"));
     EXPECT_EQ(fs::read_symlink(unpacked.bundle() / "bin" / "notes"), "../Resources/notes.txt");
@@ -101,6 +112,8 @@ TEST(ReleaseArchive, RefusesWhatWouldLeaveTheBundleOrIsNoFile) {
          UpdaterErrorCode::archivePathLeaves},
         {"device", bundle().entry("Lumaquintrel.app/null", '3').bytes(), UpdaterErrorCode::archiveEntryKind},
         {"FIFO", bundle().entry("Lumaquintrel.app/pipe", '6').bytes(), UpdaterErrorCode::archiveEntryKind},
+        {"volume label", bundle().entry("Lumaquintrel.app/label", 'V').file("Lumaquintrel.app/x", "x").bytes(),
+         UpdaterErrorCode::archiveEntryKind},
         {"hard link", bundle().entry("Lumaquintrel.app/hard", '1', "/etc/passwd").bytes(),
          UpdaterErrorCode::archiveEntryKind},
         {"not tar", std::string(2048, 'x'), UpdaterErrorCode::archiveUnreadable},
@@ -116,17 +129,30 @@ TEST(ReleaseArchive, RefusesWhatWouldLeaveTheBundleOrIsNoFile) {
     }
 }
 
-TEST(ReleaseArchive, ANameThatANulCutsShortIsCheckedAsItIsWritten) {
-    // The name checked is the one written: the part before the NUL, wherever the rest would have led.
-    const Unpacked unpacked(TarArchive()
-                                .folder("Lumaquintrel.app/")
-                                .pax("path", std::string("Lumaquintrel.app/kept\0/../../evil", 33))
-                                .file("x", "inside")
-                                .bytes());
-    ASSERT_EQ(unpacked.failure, std::nullopt);
-    EXPECT_EQ(contentsOf(unpacked.bundle() / "kept"), "inside");
-    EXPECT_THAT(unpacked.folder.names(), ElementsAre("archive.tar", "into"));
-    EXPECT_FALSE(fs::exists(unpacked.folder / "evil"));
+TEST(ReleaseArchive, ANameThatANulWouldCutShortIsRefusedWhereverItIsWritten) {
+    // Written, each would be its part before the NUL, which is not the name that the archive gives.
+    const auto nul = [](const char* before, const char* after) { return before + std::string(1, '\0') + after; };
+    const auto bundle = [] { return TarArchive().folder("Lumaquintrel.app/"); };
+    const std::pair<const char*, std::string> cases[] = {
+        {"a pax path", bundle().pax("path", nul("Lumaquintrel.app/evil", "x")).file("x", "x").bytes()},
+        {"a pax path whose rest climbs out",
+         bundle().pax("path", nul("Lumaquintrel.app/kept", "/../../evil")).file("x", "x").bytes()},
+        {"a pax link target", bundle().pax("linkpath", nul("bin", "/x")).link("Lumaquintrel.app/up", "bin").bytes()},
+        {"a GNU long name", bundle().gnuLong('L', nul("Lumaquintrel.app/evil", "x")).file("x", "x").bytes()},
+        {"a GNU long link", bundle().gnuLong('K', nul("bin", "/x")).link("Lumaquintrel.app/up", "bin").bytes()},
+        {"the header's name", bundle().file(nul("Lumaquintrel.app/evil", "x"), "x").bytes()},
+        {"the header's link target", bundle().link("Lumaquintrel.app/up", nul("bin", "x")).bytes()},
+        {"compressed", gzipped(bundle().pax("path", nul("Lumaquintrel.app/evil", "x")).file("x", "x").bytes())},
+    };
+    for (const auto& [where, archive] : cases) {
+        SCOPED_TRACE(where);
+        const Unpacked unpacked(archive);
+        EXPECT_EQ(unpacked.code(), static_cast<int>(UpdaterErrorCode::archivePathLeaves));
+        EXPECT_FALSE(fs::exists(unpacked.bundle() / "evil"));
+        EXPECT_FALSE(fs::exists(unpacked.bundle() / "kept"));
+        EXPECT_FALSE(fs::exists(unpacked.bundle() / "up"));
+        EXPECT_FALSE(fs::exists(unpacked.folder / "evil"));
+    }
 }
 
 }  // namespace

@@ -28,6 +28,10 @@ AudioStartResult PathLifecycle::start(bool isUserRetry, bool accessIsProven) {
     access.permission = SystemAudioPermissionState::ready;
 
     const AudioStartResult result = startPipeline(accessIsProven);
+    // A copy that started at the same moment may have looked before these nodes were on the server, as this one
+    // looked before its own were: now that they are, the copy whose nodes came first keeps the sound.
+    if (result == AudioStartResult::started && leavesTheSoundToAnotherCopy())
+        return AudioStartResult::failed;
     if (!access.isRequired() && !accessIsProven && access.wantsProof(isUserRetry))
         access.beginCheck();
     if (!heartbeat_.isPending())
@@ -47,6 +51,12 @@ bool PathLifecycle::leavesTheSoundToAnotherCopy() {
     const std::optional<ProcessID> other = duties_.audio.anotherCopy();
     if (!other)
         return false;
+    if (duties_.pipeline.isRunning()) {
+        log.notice("start: another copy (process {}) equalizes the sound since the same moment, so this one takes its "
+                   "path down",
+                   *other);
+        release();
+    }
     log.notice("start: another copy (process {}) already equalizes the sound, so this one builds no path", *other);
     duties_.troubles = {};
     duties_.troubles.audioError = std::string(StudioNoticeCopy::anotherCopyDetail);

@@ -35,7 +35,8 @@ public:
     void noteDevicesChanged();
 
 private:
-    /// Two copies would each equalize what the other already had; the one without the lock gives way.
+    /// Two copies would each equalize what the other already had; the later one gives way, and takes down the path
+    /// that it has built already.
     bool leavesTheSoundToAnotherCopy();
     AudioStartResult startPipeline(bool accessIsProven);
     AudioStartResult noteFailedStart(const CapturePipelineError& error);

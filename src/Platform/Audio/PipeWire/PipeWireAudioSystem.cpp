@@ -41,6 +41,9 @@ public:
 
     std::optional<ProcessID> anotherCopy() override {
         const std::scoped_lock lock(thread_);
+        // Caught up, so that every node made before this copy's own is seen.
+        if (isRunning())
+            session_->settle();
         return isRunning() ? session_->anotherCopy() : std::nullopt;
     }
 

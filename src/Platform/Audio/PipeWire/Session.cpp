@@ -51,7 +51,7 @@ Session::Session(ServerThread& thread, Core core, ObjectIDSource& ids, ProcessID
                                             thread_.wakeWaiter();
                                         }}),
       mirror_(thread, connection_, [this] { noteChange(); }), graph_(mirror_.graph()), devices_(ids),
-      processes_(ids, ownProcess), muter_(connection_, mirror_), alerts_(connection_, mirror_),
+      processes_(ids, ownProcess), muter_(connection_, mirror_, ownProcess), alerts_(connection_, mirror_),
       links_(connection_, [this] { noteChange(); }), ownProcess_(ownProcess) {
     noteChange();
 }
@@ -179,14 +179,27 @@ bool Session::isPlaying(const Playback& playback) const {
 // Waiting for it.
 
 std::optional<ProcessID> Session::anotherCopy() const {
+    // By the first node of each: the server numbers nodes in the order they are made, and tells every client of them
+    // in that order. So two copies that see each other agree on which came first, and one that sees only its own nodes
+    // came first, as the other will see once it has its own. Every connection has an alert stand-in, also one that
+    // builds no path, so that tells nothing.
+    std::optional<Serial> ownFirst;
+    std::optional<std::pair<Serial, ProcessID>> otherFirst;
     for (const auto& [id, node] : graph_.nodes) {
         const Properties& client = graph_.clientOf(node);
         const auto pid = client.number("pipewire.sec.pid");
-        if (client.text("application.id") == applicationIdentifier && pid && std::cmp_not_equal(*pid, ownProcess_) &&
-            isRunning(static_cast<ProcessID>(*pid)))
-            return static_cast<ProcessID>(*pid);
+        if (!pid || client.text("application.id") != applicationIdentifier ||
+            node.name().starts_with(alertStandInPrefix))
+            continue;
+        if (std::cmp_equal(*pid, ownProcess_)) {
+            ownFirst = std::min(ownFirst.value_or(node.serial), node.serial);
+        } else if (isRunning(static_cast<ProcessID>(*pid)) && (!otherFirst || node.serial < otherFirst->first)) {
+            otherFirst = {node.serial, static_cast<ProcessID>(*pid)};
+        }
     }
-    return std::nullopt;
+    if (!otherFirst || (ownFirst && *ownFirst < otherFirst->first))
+        return std::nullopt;
+    return otherFirst->second;
 }
 
 AudioStatus Session::settle() {

@@ -25,7 +25,8 @@ public:
 
     [[nodiscard]] bool isLost() const { return connection_.isLost(); }
     [[nodiscard]] const ProcessList& processes() const { return processes_; }
-    /// The process of another connection with this application's name that has nodes on the server and still runs.
+    /// The process of another connection with this application's name that still runs and whose first node of a path
+    /// on the server came before this connection's first, if this one has any.
     [[nodiscard]] std::optional<ProcessID> anotherCopy() const;
 
     /// Waits until the table shows everything that has been asked for.

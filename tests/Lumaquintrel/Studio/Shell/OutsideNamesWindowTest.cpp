@@ -132,6 +132,34 @@ TEST_F(OutsideNames, ThePresetListsShowEachStoredNameCleanAndNeverBlank) {
         EXPECT_EQ(std::ranges::count(stored, name.stored), 1);
 }
 
+TEST_F(OutsideNames, BothPresetSearchesFindANameByWhatItsRowShows) {
+    // The override, the NUL and the marks that the stored names hold beside what they show.
+    const struct {
+        const char* query;
+        std::size_t number;
+    } cases[] = {{"live txt", 2}, {"bassboost", 3}, {"unknown", 4}};
+    const auto expectFound = [&](const char* field, const char* row) {
+        for (const auto& [query, number] : cases) {
+            SCOPED_TRACE(query);
+            click(field);
+            type(query);
+            advance();
+            for (std::size_t listed = 1; listed <= hostile.size(); ++listed) {
+                const QString path = QString::fromStdString("preset:" + testID(listed)) + row;
+                EXPECT_EQ(find(path) != nullptr, listed == number) << path.toStdString();
+            }
+            key(Qt::Key_A, Qt::ControlModifier);
+            key(Qt::Key_Backspace);
+            advance();
+        }
+    };
+    open();
+    expectFound("presetSearch", "/presetRow");
+    navigation().requestPage(StudioPage::presets);
+    advance(1s);
+    expectFound("presetsSearch", "/auditionRow");
+}
+
 TEST_F(OutsideNames, TheDevicesPageAndTheMixerShowEachStoredNameClean) {
     open();
     navigation().requestPage(StudioPage::devices);

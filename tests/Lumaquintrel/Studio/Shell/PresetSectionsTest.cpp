@@ -3,6 +3,7 @@
 #include "Lumaquintrel/Studio/Shell/Shared/StudioCurves.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioKeySwatch.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioPresetSections.h"
+#include "Platform/Text/OutsideName.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,31 @@ TEST(PresetSections, ASearchKeepsTheUsersOrderAndNeverLeavesAnEmptySection) {
     EXPECT_TRUE(presetSections(everyKind(), nullptr, "nothing like it").empty());
     EXPECT_EQ(kindsOf(presetSections({warm, BuiltInPresets::flat()}, &warm, "")),
               (std::vector{Kind::saved, Kind::reference}));
+}
+
+TEST(PresetSections, ASearchMatchesANameFromOutsideAsItsRowShowsIt) {
+    // NOLINTNEXTLINE(misc-misleading-bidirectional): a name that turns text around is what this case is about
+    const std::string override = "\u202E";
+    const EqualizerPreset overridden = saved("a0000000-0000-4000-8000-000000000003", "Live " + override + "txt.exe");
+    const EqualizerPreset marksOnly = saved("a0000000-0000-4000-8000-000000000004", "\u200F" + override + "\u200F");
+    const EqualizerPreset cut =
+        saved("a0000000-0000-4000-8000-000000000005", std::string(longestOutsideName, 'a') + "tail");
+    const std::vector presets{warm, overridden, marksOnly, cut};
+    const struct {
+        std::string query;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"live txt", {overridden.id}}, {"unknown", {marksOnly.id}}, {override, {}}, {"tail", {}}, {"aaa", {cut.id}},
+    };
+    for (const auto& [query, found] : cases) {
+        SCOPED_TRACE(query);
+        std::vector<std::string> ids;
+        for (const StudioPresetSection& section : presetSections(presets, nullptr, query)) {
+            for (const EqualizerPreset& preset : section.presets)
+                ids.push_back(preset.id);
+        }
+        EXPECT_EQ(ids, found);
+    }
 }
 
 TEST(StudioCurves, CurvesStayRightAfterTheMemoHasFilledAndStartedAgain) {

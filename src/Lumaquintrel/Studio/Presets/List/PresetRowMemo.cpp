@@ -3,7 +3,7 @@
 #include "AppState/Equalizer/Display/PresetSummary.h"
 #include "AppState/Rules/ShownName.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioCurves.h"
-#include "Platform/Text/Folding.h"
+#include "Lumaquintrel/Studio/Shell/Shared/StudioPresetSections.h"
 
 #include <algorithm>
 #include <functional>
@@ -62,7 +62,7 @@ void PresetRowMemo::update(std::span<const EqualizerPreset> presets, double samp
             continue;
         }
         kept.push_back(Entry{.id = preset.id,
-                             .foldedName = localizedLowercased(preset.name),
+                             .foldedName = searchedName(preset.name),
                              .shown = std::make_shared<const Shown>(preset, sampleRate)});
     }
     entries_ = std::move(kept);

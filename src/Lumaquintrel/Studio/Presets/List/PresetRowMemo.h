@@ -48,7 +48,7 @@ public:
     /// Of a preset in the span last given to `update`; null for any other.
     [[nodiscard]] std::shared_ptr<const Shown> of(const EqualizerPreset& preset) const;
 
-    /// Each preset's name as `localizedLowercased` gives it, in the order of the presets last given.
+    /// Each preset's name as `searchedName` gives it, in the order of the presets last given.
     [[nodiscard]] std::span<const std::string_view> foldedNames() const { return foldedNames_; }
 
     [[nodiscard]] std::size_t size() const { return entries_.size(); }

@@ -1,5 +1,6 @@
 #include "Lumaquintrel/Studio/Shell/Shared/StudioPresetSections.h"
 
+#include "AppState/Rules/ShownName.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Platform/Text/Folding.h"
 #include "Platform/Text/Strings.h"
@@ -23,6 +24,10 @@ std::vector<StudioPresetKind> kindOrder(const EqualizerPreset* draftSource) {
 
 }  // namespace
 
+std::string searchedName(std::string_view name) {
+    return localizedLowercased(shownName(name));
+}
+
 std::vector<StudioPresetSection> presetSections(const AudioController& audio, std::string_view query) {
     return presetSections(audio.presets(), audio.state().draftSourcePreset(), query);
 }
@@ -32,7 +37,7 @@ std::vector<StudioPresetSection> presetSections(const std::vector<EqualizerPrese
     std::vector<std::string> folded;
     folded.reserve(presets.size());
     for (const EqualizerPreset& preset : presets)
-        folded.push_back(localizedLowercased(preset.name));
+        folded.push_back(searchedName(preset.name));
     const std::vector<std::string_view> foldedNames{folded.begin(), folded.end()};
 
     std::vector<StudioPresetSection> sections;

@@ -7,11 +7,12 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 namespace lq::pipewire {
 
-StreamMuter::StreamMuter(Connection& connection, GraphMirror& mirror)
-    : connection_(connection), mirror_(mirror), graph_(mirror.graph()) {}
+StreamMuter::StreamMuter(Connection& connection, GraphMirror& mirror, ProcessID ownProcess)
+    : connection_(connection), mirror_(mirror), graph_(mirror.graph()), ownProcess_(ownProcess) {}
 
 void StreamMuter::update(const std::vector<Playback>& muted, bool standBy) {
     if (standBy && !sink_)
@@ -81,6 +82,17 @@ bool StreamMuter::isMutedByAnotherRun(const Node& stream) const {
     return target.starts_with(mutingSinkPrefix) && target != sinkName_ && graph_.nodeNamed(target);
 }
 
+const Node* StreamMuter::sinkOfAnotherRun() const {
+    const Node* first = nullptr;
+    for (const auto& [id, node] : graph_.nodes) {
+        const auto process = graph_.clientOf(node).number("pipewire.sec.pid");
+        if (node.name().starts_with(mutingSinkPrefix) && process && std::cmp_not_equal(*process, ownProcess_) &&
+            (!first || node.serial < first->serial))
+            first = &node;
+    }
+    return first;
+}
+
 void StreamMuter::createSink() {
     sinkName_ = fmt::format("{}{:08x}", mutingSinkPrefix, std::random_device{}());
     sink_ = connection_.create("adapter", PW_TYPE_INTERFACE_Node, PW_VERSION_NODE,
@@ -110,6 +122,13 @@ void StreamMuter::mute(const Playback& playback) {
 }
 
 void StreamMuter::release(const Node& stream) {
+    // A copy that started at the same moment keeps the sound and mutes this stream too. Handed straight to its sink,
+    // the stream makes one move: one through its device first can leave the session manager's link to the device
+    // behind, where it is heard beside the equalized sound.
+    if (const Node* other = sinkOfAnotherRun()) {
+        mirror_.setTarget(stream.id, targetObjectKey, std::string(other->name()));
+        return;
+    }
     std::optional<std::string> target = stream.chosenTarget;
     if (const Node* chosen = chosenDevice(stream); chosen && !target)
         target = std::to_string(chosen->serial);

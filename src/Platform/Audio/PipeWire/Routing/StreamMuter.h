@@ -12,10 +12,11 @@ namespace lq::pipewire {
 /// keeps it out of device lists and out of the election of a default output.
 class StreamMuter {
 public:
-    StreamMuter(Connection& connection, GraphMirror& mirror);
+    StreamMuter(Connection& connection, GraphMirror& mirror, ProcessID ownProcess);
 
     /// Mutes exactly `muted`, and sends every other stream back where it was meant to go, also one that an earlier run
-    /// left behind. While `standBy` holds the sink is kept, so that the next stream can be caught before it sounds.
+    /// left behind; or, where another process's run stands by to mute too, straight to that one's sink. While `standBy`
+    /// holds the sink is kept, so that the next stream can be caught before it sounds.
     void update(const std::vector<Playback>& muted, bool standBy);
 
     /// Whether the sink is there and none of `muted` reaches its destination any more.
@@ -31,6 +32,8 @@ private:
     [[nodiscard]] const Node* readySink() const;
     [[nodiscard]] bool isOnSink(const Node& stream) const;
     [[nodiscard]] bool isMutedByAnotherRun(const Node& stream) const;
+    /// The sink of another process's run that mutes alongside this one, the first made if there are more.
+    [[nodiscard]] const Node* sinkOfAnotherRun() const;
     void createSink();
     void mute(const Playback& playback);
     void release(const Node& stream);
@@ -44,6 +47,7 @@ private:
     Connection& connection_;
     GraphMirror& mirror_;
     const Graph& graph_;
+    const ProcessID ownProcess_;
     std::string sinkName_;
     Proxy sink_;
 };
