@@ -1,6 +1,12 @@
 #include "Lumaquintrel/App/ProgramTest.h"
+#include "Platform/Desktop/LoginItem.h"
 #include "Platform/Desktop/SceneGraphChoice.h"
 #include "support/Server/PrivateDisplay.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace lq {
 namespace {
@@ -30,8 +36,27 @@ protected:
         return log.substr(start, log.find('\n', start) - start);
     }
 
+    /// The files that a process has mapped, one a line.
+    static std::string mappedFiles(const RunningProgram& program) {
+        std::ostringstream maps;
+        maps << std::ifstream(fmt::format("/proc/{}/maps", program.pid())).rdbuf();
+        return maps.str();
+    }
+
     PrivateDisplay display{loop};
 };
+
+TEST_F(ProgramRenderer, QtQuickAndTheWindowsAreLoadedOnlyWhenTheStudioFirstOpens) {
+    RunningProgram program = launch({std::string{LoginItem::startArgument}});
+    program.waitForLog("launch: finished");
+    for (const char* library : {"libQt6Quick.so", "libQt6Qml.so", "lumaquintrel-windows.so"})
+        EXPECT_THAT(mappedFiles(program), testing::Not(testing::HasSubstr(library)));
+    EXPECT_EQ(launch().waitForExit(), 0);
+    program.waitForLog("studio: first frame");
+    for (const char* library : {"libQt6Quick.so", "libQt6Qml.so", "lumaquintrel-windows.so"})
+        EXPECT_THAT(mappedFiles(program), testing::HasSubstr(library));
+    EXPECT_EQ(program.quit(), 0);
+}
 
 TEST_F(ProgramRenderer, OnASoftwareRasterizerTheStudioDrawsWithTheSoftwareSceneGraph) {
     environment["QT_QUICK_BACKEND"] = "";

@@ -2,6 +2,7 @@
 
 #include "Lumaquintrel/Studio/Shell/Navigation/StudioNavigationModel.h"
 #include "Lumaquintrel/Studio/Shell/StudioServices.h"
+#include "Lumaquintrel/Studio/Shell/StudioWindowControl.h"
 #include "Lumaquintrel/Studio/Shell/Window/StudioNativeWindow.h"
 #include "Platform/Runtime/Timer.h"
 
@@ -16,23 +17,19 @@ class OpenStudio;
 
 /// Opens and closes the one Studio window, and tells the audio controller whether it can be seen. It costs nothing
 /// until it is shown, and gives everything back when the window closes. Main thread.
-class StudioWindowController : public QObject {
+class StudioWindowController : public QObject, public StudioWindowControl {
 public:
     explicit StudioWindowController(const StudioServices& services, VisibleArea visibleArea = availableGeometryOf);
     ~StudioWindowController() override;
 
-    /// First thing in every `show`.
-    Signal<> willShow;
+    void show() override;
+    void show(StudioPage page) override;
+    void close() override;
 
-    /// Opens the Studio, or brings it forward.
-    void show();
-    void show(StudioPage page);
-    void close();
-
+    [[nodiscard]] bool isOpen() const override { return studio_ != nullptr; }
+    [[nodiscard]] bool isFreeForSheet() const override;
     /// Null while the Studio is closed.
     [[nodiscard]] StudioNativeWindow* window() const;
-    /// It is on screen, and shows no sheet.
-    [[nodiscard]] bool isFreeForSheet() const;
     [[nodiscard]] StudioNavigationModel& navigation() { return navigation_; }
 
     /// Fits an open window to its screen. It follows the real screens by itself.

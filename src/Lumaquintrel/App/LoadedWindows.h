@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Lumaquintrel/Studio/Shell/StudioServices.h"
+#include "Lumaquintrel/Studio/Shell/StudioWindowControl.h"
+#include "Lumaquintrel/Windows/WindowFactories.h"
+
+#include <memory>
+
+namespace lq {
+
+/// The window module, loaded the first time that it is asked for and kept to the end: until a window is needed, the
+/// program holds none of Qt Quick, the QML engine or the windows' own code. A module that cannot be loaded ends the
+/// program with the loader's reason, as any other missing part of it would. Main thread.
+[[nodiscard]] const WindowFactories& loadedWindows();
+
+/// The Studio, made from the window module at its first showing.
+class LoadedStudio final : public StudioWindowControl {
+public:
+    explicit LoadedStudio(const StudioServices& services) : services_(services) {}
+
+    void show() override;
+    void show(StudioPage page) override;
+    void close() override;
+
+    [[nodiscard]] bool isOpen() const override { return studio_ && studio_->isOpen(); }
+    [[nodiscard]] bool isFreeForSheet() const override { return studio_ && studio_->isFreeForSheet(); }
+
+private:
+    StudioWindowControl& studio();
+
+    const StudioServices services_;
+    std::unique_ptr<StudioWindowControl> studio_;
+};
+
+}  // namespace lq

@@ -1,0 +1,40 @@
+// The window module's entry: everything that needs Qt Quick or the QML engine is reached from here.
+
+#include "Lumaquintrel/Studio/Shell/StudioWindowController.h"
+#include "Lumaquintrel/Updater/MakeUpdater.h"
+#include "Lumaquintrel/Windows/WindowFactories.h"
+#include "Platform/Desktop/Qt/QuickRenderer.h"
+
+#include <QQuickWindow>
+
+namespace lq {
+namespace {
+
+/// Before the process's first Qt Quick window, which any of these may make.
+void chooseRenderer() {
+    static const bool isChosen = [] {
+        if (QuickRenderer::settle() == SceneGraph::software)
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        return true;
+    }();
+    (void)isChosen;
+}
+
+std::unique_ptr<StudioWindowControl> makeStudio(const StudioServices& services) {
+    chooseRenderer();
+    return std::make_unique<StudioWindowController>(services);
+}
+
+std::unique_ptr<Updater> makeUpdaterWithWindows(Scheduler& scheduler, UpdaterDelegate& delegate,
+                                                UpdaterSettings settings, std::function<void()> terminate) {
+    chooseRenderer();
+    return makeUpdater(scheduler, delegate, std::move(settings), std::move(terminate));
+}
+
+}  // namespace
+}  // namespace lq
+
+extern "C" [[gnu::visibility("default")]] const lq::WindowFactories lumaquintrelWindowFactories{
+    .makeStudio = lq::makeStudio,
+    .makeUpdater = lq::makeUpdaterWithWindows,
+};
