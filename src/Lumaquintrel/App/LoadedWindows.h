@@ -13,6 +13,11 @@ namespace lq {
 /// program with the loader's reason, as any other missing part of it would. Main thread.
 [[nodiscard]] const WindowFactories& loadedWindows();
 
+/// Unmaps the code and read-only data of every library that came with the window module or after it: while no window
+/// is open nothing runs there. The pages stay in the system's file cache, from which the next window maps them again.
+/// Written pages (relocated data, the libraries' own variables) are kept, as are the libraries themselves.
+void releaseWindowCode();
+
 /// The Studio, made from the window module at its first showing.
 class LoadedStudio final : public StudioWindowControl {
 public:
@@ -30,6 +35,7 @@ private:
 
     const StudioServices services_;
     std::unique_ptr<StudioWindowControl> studio_;
+    Subscription gone_;
 };
 
 }  // namespace lq

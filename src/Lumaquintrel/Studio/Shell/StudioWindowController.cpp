@@ -161,11 +161,15 @@ void StudioWindowController::windowClosed() {
     disconnect(screenParametersObserver_);
     closedStudio_ = studio_.release();
     // What only a window needs goes with it, and the memory that it all took goes back to the system.
-    connect(closedStudio_, &QObject::destroyed, [&dockIcon = services_.dockIcon] {
+    connect(closedStudio_, &QObject::destroyed, this, [this] {
         forgetCachedShadows();
         forgetCachedSymbols();
-        dockIcon.forgetArtwork();
-        returnFreedMemory();
+        services_.dockIcon.forgetArtwork();
+        // After what the window's destruction handed on to the loop.
+        windowRelease_ = services_.audio.scheduler().soon([this] {
+            returnFreedMemory();
+            windowGone();
+        });
     });
     closedStudio_->deleteLater();
 

@@ -56,6 +56,7 @@ private:
     std::vector<Subscription> windowEvents_;
     QMetaObject::Connection screenParametersObserver_;
     Timer occlusionDebounce_;
+    Timer windowRelease_;
     std::vector<Subscription> shortcutEvents_;
     Subscription pageTally_;
 };
