@@ -105,7 +105,10 @@ void LoadedStudio::close() {
 
 StudioWindowControl& LoadedStudio::studio() {
     if (!studio_) {
-        studio_ = loadedWindows().makeStudio(services_);
+        // The module's loading and the renderer's choice are part of the first opening.
+        QElapsedTimer sinceRequest;
+        sinceRequest.start();
+        studio_ = loadedWindows().makeStudio(services_, sinceRequest);
         gone_ = studio_->windowGone.connect(releaseWindowCode);
     }
     return *studio_;

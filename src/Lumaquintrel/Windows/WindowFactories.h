@@ -3,6 +3,8 @@
 #include "Platform/Update/Updater.h"
 #include "Platform/Update/UpdaterSettings.h"
 
+#include <QElapsedTimer>
+
 #include <functional>
 #include <memory>
 
@@ -15,8 +17,8 @@ struct StudioServices;
 /// What the window module makes: the windows, their QML and Qt Quick, which the program loads only when a window is
 /// first needed. The module and the program are always built together, so they share these C++ types.
 struct WindowFactories {
-    /// The Studio, closed.
-    std::unique_ptr<StudioWindowControl> (*makeStudio)(const StudioServices& services);
+    /// The Studio, closed, made as it is first asked to show: its first frame is timed from `sinceRequest`.
+    std::unique_ptr<StudioWindowControl> (*makeStudio)(const StudioServices& services, QElapsedTimer sinceRequest);
     /// As `lq::makeUpdater`.
     std::unique_ptr<Updater> (*makeUpdater)(Scheduler& scheduler, UpdaterDelegate& delegate, UpdaterSettings settings,
                                             std::function<void()> terminate);

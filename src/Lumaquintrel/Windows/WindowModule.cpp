@@ -20,9 +20,11 @@ void chooseRenderer() {
     (void)isChosen;
 }
 
-std::unique_ptr<StudioWindowControl> makeStudio(const StudioServices& services) {
+std::unique_ptr<StudioWindowControl> makeStudio(const StudioServices& services, QElapsedTimer sinceRequest) {
     chooseRenderer();
-    return std::make_unique<StudioWindowController>(services);
+    auto studio = std::make_unique<StudioWindowController>(services);
+    studio->timeNextShowFrom(sinceRequest);
+    return studio;
 }
 
 std::unique_ptr<Updater> makeUpdaterWithWindows(Scheduler& scheduler, UpdaterDelegate& delegate,

@@ -17,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QScreen>
 
+#include <utility>
+
 namespace lq {
 namespace {
 
@@ -37,8 +39,9 @@ StudioWindowController::~StudioWindowController() {
 }
 
 void StudioWindowController::show() {
-    QElapsedTimer sinceRequest;
-    sinceRequest.start();
+    QElapsedTimer sinceRequest = std::exchange(nextRequest_, {});
+    if (!sinceRequest.isValid())
+        sinceRequest.start();
     willShow();
     services_.dockIcon.applySelection();
     services_.launchAtLogin.refreshStatus();

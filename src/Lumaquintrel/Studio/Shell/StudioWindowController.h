@@ -26,6 +26,10 @@ public:
     void show(StudioPage page) override;
     void close() override;
 
+    /// The next `show` was asked for when `sinceRequest` started, before this was made: its first frame is timed from
+    /// then.
+    void timeNextShowFrom(QElapsedTimer sinceRequest) { nextRequest_ = sinceRequest; }
+
     [[nodiscard]] bool isOpen() const override { return studio_ != nullptr; }
     [[nodiscard]] bool isFreeForSheet() const override;
     /// Null while the Studio is closed.
@@ -49,6 +53,7 @@ private:
 
     const StudioServices services_;
     const VisibleArea visibleArea_;
+    QElapsedTimer nextRequest_;
     StudioNavigationModel navigation_;
     std::unique_ptr<OpenStudio> studio_;
     /// A window closes from inside its own events, so it is destroyed a little later.
