@@ -4,6 +4,7 @@
 #include "Lumaquintrel/App/AppLifecycle.h"
 #include "Lumaquintrel/App/LoadedWindows.h"
 #include "Lumaquintrel/App/LumaquintrelApp.h"
+#include "Lumaquintrel/App/MakeUpdater.h"
 #include "Lumaquintrel/App/PerformanceTest.h"
 #include "Lumaquintrel/App/SingleInstance.h"
 #include "Lumaquintrel/Uninstall/UninstallHelper.h"
@@ -75,7 +76,7 @@ UpdaterSettings withTheTestsFeed(UpdaterSettings settings) {
 #endif
 
 /// None for a build that has nowhere to look for updates or no key to trust them by: then nothing is ever asked. The
-/// updater's windows come with the window module, which it loads as it is made.
+/// updater's HTTPS and windows are loaded as they are first needed.
 UpdateController::MakeUpdater updaterOfThisBuild(EventLoop& loop, AppLifecycle& lifecycle) {
     UpdaterSettings settings = UpdaterSettings::ofThisBuild();
 #ifdef LUMAQUINTREL_LOOPBACK_FEED
@@ -84,7 +85,9 @@ UpdateController::MakeUpdater updaterOfThisBuild(EventLoop& loop, AppLifecycle& 
     if (!settings.isConfigured())
         return {};
     return [&loop, &lifecycle, settings = std::move(settings)](UpdaterDelegate& delegate) {
-        return loadedWindows().makeUpdater(loop, delegate, settings, [&lifecycle] { lifecycle.terminate(); });
+        return makeUpdater(
+            loop, delegate, settings, [&lifecycle] { lifecycle.terminate(); }, std::make_shared<LoadedTransport>(),
+            std::make_unique<LoadedUpdateWindows>(settings.version));
     };
 }
 

@@ -1,7 +1,7 @@
 // The window module's entry: everything that needs Qt Quick or the QML engine is reached from here.
 
 #include "Lumaquintrel/Studio/Shell/StudioWindowController.h"
-#include "Lumaquintrel/Updater/MakeUpdater.h"
+#include "Lumaquintrel/Updater/UpdateWindows.h"
 #include "Lumaquintrel/Windows/WindowFactories.h"
 #include "Platform/Desktop/Qt/QuickRenderer.h"
 
@@ -27,10 +27,9 @@ std::unique_ptr<StudioWindowControl> makeStudio(const StudioServices& services, 
     return studio;
 }
 
-std::unique_ptr<Updater> makeUpdaterWithWindows(Scheduler& scheduler, UpdaterDelegate& delegate,
-                                                UpdaterSettings settings, std::function<void()> terminate) {
+std::unique_ptr<UpdateUserDriver> makeUpdateWindows(std::string installedVersion) {
     chooseRenderer();
-    return makeUpdater(scheduler, delegate, std::move(settings), std::move(terminate));
+    return std::make_unique<UpdateWindows>(std::move(installedVersion));
 }
 
 }  // namespace
@@ -38,5 +37,5 @@ std::unique_ptr<Updater> makeUpdaterWithWindows(Scheduler& scheduler, UpdaterDel
 
 extern "C" [[gnu::visibility("default")]] const lq::WindowFactories lumaquintrelWindowFactories{
     .makeStudio = lq::makeStudio,
-    .makeUpdater = lq::makeUpdaterWithWindows,
+    .makeUpdateWindows = lq::makeUpdateWindows,
 };

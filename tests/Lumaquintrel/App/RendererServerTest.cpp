@@ -7,7 +7,6 @@
 
 #include <array>
 #include <fstream>
-#include <sstream>
 
 namespace lq {
 namespace {
@@ -35,13 +34,6 @@ protected:
             return "(not logged)";
         const auto start = found + text.size();
         return log.substr(start, log.find('\n', start) - start);
-    }
-
-    /// The files that a process has mapped, one a line.
-    static std::string mappedFiles(const RunningProgram& program) {
-        std::ostringstream maps;
-        maps << std::ifstream(fmt::format("/proc/{}/maps", program.pid())).rdbuf();
-        return maps.str();
     }
 
     /// The kilobytes of a library's code that are mapped into a process.
