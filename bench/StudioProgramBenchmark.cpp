@@ -278,7 +278,8 @@ void FirstAppearance(benchmark::State& state, Renderer renderer) {
     double slowest = 0;
     for (auto _ : state) {
         StudioProgramRig rig(renderer, View::wave);
-        rig.start();
+        // Without a tray, a start by the user would open the Studio before the request that is timed.
+        rig.start(Launch::atLogin);
         rig.openStudio();
         const std::string line = rig.program->waitForLog("studio: first frame ");
         const double milliseconds = std::stod(line);

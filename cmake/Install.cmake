@@ -1,6 +1,7 @@
-# `cmake --install build` puts the application in the user's home: the bundle, Lumaquintrel.app, with the program and
-# its resources, and beside it the desktop entry and the icon that menus and task bars look for. The bundle needs
-# nothing of the build tree: the rooms are linked in, and the QML, fonts and drawings are resources of the program.
+# `cmake --install build` puts the application in the user's home: the bundle, Lumaquintrel.app, with the program, its
+# libraries and its resources, and beside it the desktop entry and the icon that menus and task bars look for. The
+# bundle needs nothing of the build tree: the rooms are linked into the libraries, which the program finds in the
+# bundle's own lib folder, and the QML, fonts and drawings are resources of them.
 if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
     set(CMAKE_INSTALL_PREFIX "$ENV{HOME}/.local" CACHE PATH "Where to install, by default the user's own" FORCE)
 endif()
@@ -9,6 +10,7 @@ set(LUMAQUINTREL_IDENTIFIER com.quelvarin.Lumaquintrel)
 set(bundle lib/Lumaquintrel.app)
 
 install(TARGETS lumaquintrel RUNTIME DESTINATION ${bundle}/bin)
+install(TARGETS LumaquintrelCore LumaquintrelWindows LumaquintrelNetwork LIBRARY DESTINATION ${bundle}/lib NAMELINK_SKIP)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/Lumaquintrel.app/Resources DESTINATION ${bundle})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/brand/AppIconBlack.svg
         DESTINATION share/icons/hicolor/scalable/apps RENAME ${LUMAQUINTREL_IDENTIFIER}.svg)

@@ -4,10 +4,10 @@
 #include "Lumaquintrel/App/AppDesktopServices.h"
 #include "Lumaquintrel/App/AppLifecycle.h"
 #include "Lumaquintrel/App/BuildIdentity.h"
+#include "Lumaquintrel/Studio/Shell/StudioServices.h"
 #include "Lumaquintrel/UpdateController/UsageFeed.h"
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Desktop/DesktopSettings.h"
-#include "Platform/Desktop/Qt/QuickRenderer.h"
 #include "Platform/Desktop/SleepMonitor.h"
 #include "Platform/Desktop/Workspace.h"
 #include "Platform/Runtime/ApplicationIdentity.h"
@@ -69,24 +69,24 @@ LumaquintrelApp::LumaquintrelApp(const SystemServices& system)
       updates_(static_cast<bool>(system.makeUpdater), system.makeUpdater),
       usage_(system.scheduler, system.preferences, {.crashSources = system.crashSources}),
       dockIcon_(system.preferences), uninstall_(system.scheduler, launchAtLogin_),
-      studio_({.audio = audio_,
-               .preferences = system.preferences,
-               .host = studioHost_,
-               .launchAtLogin = launchAtLogin_,
-               .globalHotkey = globalHotkey_,
-               .autoEqCatalog = autoEqCatalog_,
-               .dockIcon = dockIcon_,
-               .appIcons = appIcons_,
-               .welcome = welcome_,
-               .usage = usage_,
-               .updates = updates_,
-               .uninstall = uninstall_}),
+      studio_(system.makeStudio(StudioServices{.audio = audio_,
+                                               .preferences = system.preferences,
+                                               .host = studioHost_,
+                                               .launchAtLogin = launchAtLogin_,
+                                               .globalHotkey = globalHotkey_,
+                                               .autoEqCatalog = autoEqCatalog_,
+                                               .dockIcon = dockIcon_,
+                                               .appIcons = appIcons_,
+                                               .welcome = welcome_,
+                                               .usage = usage_,
+                                               .updates = updates_,
+                                               .uninstall = uninstall_})),
       statusItem_({.scheduler = system.scheduler,
                    .tray = system.tray,
                    .audio = audio_,
                    .welcome = welcome_,
                    .updates = updates_,
-                   .studio = studio_,
+                   .studio = *studio_,
                    .host = studioHost_}) {
     preferTransientScrollBars(system.preferences);
     connectSystem();
@@ -141,7 +141,7 @@ void LumaquintrelApp::connectShortcut() {
 }
 
 void LumaquintrelApp::connectWelcome() {
-    on(welcome_.studioNeeded, [this] { studio_.show(); });
+    on(welcome_.studioNeeded, [this] { studio_->show(); });
     on(welcome_.quitRequested, [this] { system_.lifecycle.terminate(); });
     on(welcome_.onLicenseAccepted, [this] { updates_.start(); });
     // The one question covers both kinds of sharing.
@@ -150,7 +150,7 @@ void LumaquintrelApp::connectWelcome() {
         return UsagePolicy::isAskDue(usage_.answer(), updates_.availability(), updates_.automaticChecks(),
                                      usage_.soundSettled());
     };
-    welcome_.isStudioFreeForSheet = [this] { return studio_.isFreeForSheet(); };
+    welcome_.isStudioFreeForSheet = [this] { return studio_->isFreeForSheet(); };
     welcome_.observeWindowKey();
 }
 
@@ -189,10 +189,7 @@ void LumaquintrelApp::connectStudio() {
     on(studioHost_.systemAudioSettingsRequested, [this] { welcome_.openSystemAudioSettings(); });
     on(studioHost_.revealRequested, [this](const std::filesystem::path& file) { system_.workspace.reveal(file); });
     on(studioHost_.quitRequested, [this] { system_.lifecycle.terminate(); });
-    on(studio_.willShow, [] {
-        log.info("studio: shown");
-        QuickRenderer::settle();
-    });
+    on(studio_->willShow, [] { log.info("studio: shown"); });
 }
 
 void LumaquintrelApp::launch() {
@@ -209,14 +206,14 @@ void LumaquintrelApp::launch() {
         globalHotkey_.registerStored();
     // The first run may have opened it already.
     trayless_.emplace(system_.scheduler, system_.tray, system_.isStartedAtLogin, [this] {
-        if (!studio_.window())
-            studio_.show();
+        if (!studio_->isOpen())
+            studio_->show();
     });
     launchAtLogin_.refreshStatus();
 }
 
 void LumaquintrelApp::reopen() {
-    studio_.show();
+    studio_->show();
 }
 
 void LumaquintrelApp::shutDown() {

@@ -13,7 +13,7 @@
 #include "Lumaquintrel/Services/LaunchAtLoginController.h"
 #include "Lumaquintrel/Services/Usage/UsageController.h"
 #include "Lumaquintrel/Studio/Shell/StudioHost.h"
-#include "Lumaquintrel/Studio/Shell/StudioWindowController.h"
+#include "Lumaquintrel/Studio/Shell/StudioWindowControl.h"
 #include "Lumaquintrel/Uninstall/UninstallCoordinator.h"
 #include "Lumaquintrel/UpdateController/UpdateController.h"
 #include "Platform/Runtime/Timer.h"
@@ -65,7 +65,7 @@ private:
     UninstallCoordinator uninstall_;
     AppIcons appIcons_{appDirectory_};
     StudioHost studioHost_;
-    StudioWindowController studio_;
+    std::unique_ptr<StudioWindowControl> studio_;
     StatusItemController statusItem_;
 
     std::vector<Subscription> connections_;

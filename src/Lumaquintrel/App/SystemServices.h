@@ -3,6 +3,7 @@
 #include "Lumaquintrel/Services/Usage/CrashCollector.h"
 #include "Lumaquintrel/UpdateController/UpdateController.h"
 
+#include <functional>
 #include <memory>
 
 namespace lq {
@@ -15,6 +16,8 @@ class LoginItem;
 class Preferences;
 class Scheduler;
 class SleepMonitor;
+class StudioWindowControl;
+struct StudioServices;
 class Tray;
 class Workspace;
 
@@ -30,6 +33,8 @@ struct SystemServices {
     HotkeyService& hotkeys;
     Tray& tray;
     std::shared_ptr<LoginItem> loginItem;  ///< Shared with the workers that ask it.
+    /// The Studio, closed.
+    std::function<std::unique_ptr<StudioWindowControl>(const StudioServices&)> makeStudio;
     /// Empty where this build has nowhere to look for updates, or no key to trust them by.
     UpdateController::MakeUpdater makeUpdater;
     /// Where this run's crashes leave their reports, and where its hangs are told.

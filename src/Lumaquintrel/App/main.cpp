@@ -2,11 +2,12 @@
 
 #include "AppState/Uninstall/UninstallCommandLine.h"
 #include "Lumaquintrel/App/AppLifecycle.h"
+#include "Lumaquintrel/App/LoadedWindows.h"
 #include "Lumaquintrel/App/LumaquintrelApp.h"
+#include "Lumaquintrel/App/MakeUpdater.h"
 #include "Lumaquintrel/App/PerformanceTest.h"
 #include "Lumaquintrel/App/SingleInstance.h"
 #include "Lumaquintrel/Uninstall/UninstallHelper.h"
-#include "Lumaquintrel/Updater/MakeUpdater.h"
 #include "Platform/Audio/PipeWire/PipeWireAudioSystem.h"
 #include "Platform/Crash/CrashHandler.h"
 #include "Platform/Crash/CrashReportFile.h"
@@ -74,7 +75,8 @@ UpdaterSettings withTheTestsFeed(UpdaterSettings settings) {
 }
 #endif
 
-/// None for a build that has nowhere to look for updates or no key to trust them by: then nothing is ever asked.
+/// None for a build that has nowhere to look for updates or no key to trust them by: then nothing is ever asked. The
+/// updater's HTTPS and windows are loaded as they are first needed.
 UpdateController::MakeUpdater updaterOfThisBuild(EventLoop& loop, AppLifecycle& lifecycle) {
     UpdaterSettings settings = UpdaterSettings::ofThisBuild();
 #ifdef LUMAQUINTREL_LOOPBACK_FEED
@@ -83,7 +85,9 @@ UpdateController::MakeUpdater updaterOfThisBuild(EventLoop& loop, AppLifecycle& 
     if (!settings.isConfigured())
         return {};
     return [&loop, &lifecycle, settings = std::move(settings)](UpdaterDelegate& delegate) {
-        return makeUpdater(loop, delegate, settings, [&lifecycle] { lifecycle.terminate(); });
+        return makeUpdater(
+            loop, delegate, settings, [&lifecycle] { lifecycle.terminate(); }, std::make_shared<LoadedTransport>(),
+            std::make_unique<LoadedUpdateWindows>(settings.version));
     };
 }
 
@@ -129,6 +133,7 @@ int runApplication(int argumentCount, char** arguments) {
         .hotkeys = *hotkeys,
         .tray = tray,
         .loginItem = std::make_shared<AutostartLoginItem>(Bundle::executable()),
+        .makeStudio = [](const StudioServices& services) { return std::make_unique<LoadedStudio>(services); },
         .makeUpdater = updaterOfThisBuild(loop, lifecycle),
         .crashSources = {.reportsFolder = reportsFolder, .image = image, .diagnostics = &hangs},
         .isStartedAtLogin = isStartedAtLogin,

@@ -4,9 +4,12 @@
 #include "support/Server/OutputRecorder.h"
 #include "support/Server/TonePlayer.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 namespace lq {
 
@@ -19,6 +22,13 @@ protected:
         : ProgramRig(serverLaunch) {
         completeFirstRun();
         storeState(stateAt1kHz(presetDB));
+    }
+
+    /// The files that the program has mapped, one a line.
+    static std::string mappedFiles(const RunningProgram& program) {
+        std::ostringstream maps;
+        maps << std::ifstream(fmt::format("/proc/{}/maps", program.pid())).rdbuf();
+        return maps.str();
     }
 
     /// Whether a player's tone comes to be heard `gainDB` above its own level, to 0.1 dB.

@@ -1,5 +1,6 @@
 #include "AppState/Usage/Consent/SharingStores.h"
 #include "Lumaquintrel/App/ProgramTest.h"
+#include "Platform/Desktop/LoginItem.h"
 #include "Platform/Runtime/FileDescriptor.h"
 #include "Platform/Storage/Bundle.h"
 #include "Platform/Storage/Files.h"
@@ -140,6 +141,17 @@ protected:
     LoopbackHttpServer feed;
     PrivateDisplay display{loop};
 };
+
+TEST_F(ProgramUpdate, ACheckWithTheWindowsClosedLoadsTheNetworkButNoWindow) {
+    RunningProgram running = launch({std::string{LoginItem::startArgument}});
+    running.waitFor("the feed to be asked", [&] { return !feed.requestLines().empty(); });
+    // Found while nothing of the application is in front, the update waits for the Studio.
+    const std::string mapped = mappedFiles(running);
+    EXPECT_THAT(mapped, testing::HasSubstr("lumaquintrel-network.so"));
+    for (const char* library : {"libQt6Quick.so", "libQt6Qml.so", "lumaquintrel-windows.so"})
+        EXPECT_THAT(mapped, testing::Not(testing::HasSubstr(library)));
+    EXPECT_EQ(running.quit(), 0);
+}
 
 TEST_F(ProgramUpdate, AnAcceptedUpdateReplacesTheInstalledBundleAndRelaunchesFromIt) {
     const ino_t installed = inodeOf(program);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Lumaquintrel/App/MakeUpdater.h"
 #include "Lumaquintrel/UpdateController/UpdateController.h"
-#include "Lumaquintrel/Updater/MakeUpdater.h"
+#include "Lumaquintrel/Updater/UpdateWindows.h"
 #include "Platform/Storage/Base64.h"
+#include "Platform/Update/Qt/QtUpdateTransport.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TemporaryFolder.h"
 #include "support/Window/TestApplication.h"
@@ -39,7 +41,9 @@ public:
     /// As the application makes it, on `scheduler`.
     [[nodiscard]] UpdateController::MakeUpdater makeUpdater(Scheduler& scheduler) const {
         return [this, &scheduler](UpdaterDelegate& delegate) {
-            return lq::makeUpdater(scheduler, delegate, settings(), [] {});
+            return lq::makeUpdater(
+                scheduler, delegate, settings(), [] {}, std::make_shared<QtUpdateTransport>(),
+                std::make_unique<UpdateWindows>(settings().version));
         };
     }
 

@@ -6,7 +6,7 @@
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/Onboarding/WelcomeCoordinator.h"
 #include "Lumaquintrel/Studio/Shell/StudioHost.h"
-#include "Lumaquintrel/Studio/Shell/StudioWindowController.h"
+#include "Lumaquintrel/Studio/Shell/StudioWindowControl.h"
 #include "Lumaquintrel/UpdateController/UpdateController.h"
 #include "Platform/Desktop/Qt/Tray.h"
 #include "Platform/Runtime/ApplicationIdentity.h"

@@ -13,7 +13,7 @@ namespace lq {
 class AudioController;
 class Scheduler;
 class StudioHost;
-class StudioWindowController;
+class StudioWindowControl;
 class Tray;
 class UpdateController;
 class WelcomeCoordinator;
@@ -25,7 +25,7 @@ struct StatusItemServices {
     AudioController& audio;
     WelcomeCoordinator& welcome;
     UpdateController& updates;
-    StudioWindowController& studio;
+    StudioWindowControl& studio;
     StudioHost& host;  ///< Tells of Reduce Motion, and carries Quit and the notice's actions out.
 };
 

@@ -17,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QScreen>
 
+#include <utility>
+
 namespace lq {
 namespace {
 
@@ -37,8 +39,9 @@ StudioWindowController::~StudioWindowController() {
 }
 
 void StudioWindowController::show() {
-    QElapsedTimer sinceRequest;
-    sinceRequest.start();
+    QElapsedTimer sinceRequest = std::exchange(nextRequest_, {});
+    if (!sinceRequest.isValid())
+        sinceRequest.start();
     willShow();
     services_.dockIcon.applySelection();
     services_.launchAtLogin.refreshStatus();
@@ -161,11 +164,15 @@ void StudioWindowController::windowClosed() {
     disconnect(screenParametersObserver_);
     closedStudio_ = studio_.release();
     // What only a window needs goes with it, and the memory that it all took goes back to the system.
-    connect(closedStudio_, &QObject::destroyed, [&dockIcon = services_.dockIcon] {
+    connect(closedStudio_, &QObject::destroyed, this, [this] {
         forgetCachedShadows();
         forgetCachedSymbols();
-        dockIcon.forgetArtwork();
-        returnFreedMemory();
+        services_.dockIcon.forgetArtwork();
+        // After what the window's destruction handed on to the loop.
+        windowRelease_ = services_.audio.scheduler().soon([this] {
+            returnFreedMemory();
+            windowGone();
+        });
     });
     closedStudio_->deleteLater();
 

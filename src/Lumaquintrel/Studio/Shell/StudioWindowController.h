@@ -2,6 +2,7 @@
 
 #include "Lumaquintrel/Studio/Shell/Navigation/StudioNavigationModel.h"
 #include "Lumaquintrel/Studio/Shell/StudioServices.h"
+#include "Lumaquintrel/Studio/Shell/StudioWindowControl.h"
 #include "Lumaquintrel/Studio/Shell/Window/StudioNativeWindow.h"
 #include "Platform/Runtime/Timer.h"
 
@@ -16,23 +17,23 @@ class OpenStudio;
 
 /// Opens and closes the one Studio window, and tells the audio controller whether it can be seen. It costs nothing
 /// until it is shown, and gives everything back when the window closes. Main thread.
-class StudioWindowController : public QObject {
+class StudioWindowController : public QObject, public StudioWindowControl {
 public:
     explicit StudioWindowController(const StudioServices& services, VisibleArea visibleArea = availableGeometryOf);
     ~StudioWindowController() override;
 
-    /// First thing in every `show`.
-    Signal<> willShow;
+    void show() override;
+    void show(StudioPage page) override;
+    void close() override;
 
-    /// Opens the Studio, or brings it forward.
-    void show();
-    void show(StudioPage page);
-    void close();
+    /// The next `show` was asked for when `sinceRequest` started, before this was made: its first frame is timed from
+    /// then.
+    void timeNextShowFrom(QElapsedTimer sinceRequest) { nextRequest_ = sinceRequest; }
 
+    [[nodiscard]] bool isOpen() const override { return studio_ != nullptr; }
+    [[nodiscard]] bool isFreeForSheet() const override;
     /// Null while the Studio is closed.
     [[nodiscard]] StudioNativeWindow* window() const;
-    /// It is on screen, and shows no sheet.
-    [[nodiscard]] bool isFreeForSheet() const;
     [[nodiscard]] StudioNavigationModel& navigation() { return navigation_; }
 
     /// Fits an open window to its screen. It follows the real screens by itself.
@@ -52,6 +53,7 @@ private:
 
     const StudioServices services_;
     const VisibleArea visibleArea_;
+    QElapsedTimer nextRequest_;
     StudioNavigationModel navigation_;
     std::unique_ptr<OpenStudio> studio_;
     /// A window closes from inside its own events, so it is destroyed a little later.
@@ -59,6 +61,7 @@ private:
     std::vector<Subscription> windowEvents_;
     QMetaObject::Connection screenParametersObserver_;
     Timer occlusionDebounce_;
+    Timer windowRelease_;
     std::vector<Subscription> shortcutEvents_;
     Subscription pageTally_;
 };

@@ -7,11 +7,10 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QProcess>
-#include <QQuickWindow>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace lq::QuickRenderer {
 namespace {
@@ -25,7 +24,8 @@ constexpr Logger log{"desktop"};
 struct Choice {
     GraphicsFacts facts;
     std::unique_ptr<QProcess> helper;
-    bool isApplied = false;
+    /// Once the answer is in, or none is asked.
+    std::optional<SceneGraph> sceneGraph;
 };
 
 Choice& choice() {
@@ -34,16 +34,10 @@ Choice& choice() {
     return instance;
 }
 
-bool hasQuickWindow() {
-    const QWindowList windows = QGuiApplication::allWindows();
-    return std::ranges::any_of(windows,
-                               [](const QWindow* window) { return qobject_cast<const QQuickWindow*>(window); });
-}
-
 /// With the helper's answer, or without one.
 void apply() {
     Choice& chosen = choice();
-    if (std::exchange(chosen.isApplied, true))
+    if (chosen.sceneGraph)
         return;
     if (chosen.helper) {
         const bool isAnswered = chosen.helper->exitStatus() == QProcess::NormalExit && chosen.helper->exitCode() == 0;
@@ -52,12 +46,7 @@ void apply() {
             chosen.facts.openGLRenderer = renderer.toStdString();
         chosen.helper.release()->deleteLater();
     }
-    if (hasQuickWindow()) {
-        log.error("renderer: chosen after a window was made, which keeps Qt's default");
-        return;
-    }
-    if (chooseSceneGraph(chosen.facts) == SceneGraph::software)
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    chosen.sceneGraph = chooseSceneGraph(chosen.facts);
     log.info("{}", rendererReportLine(chosen.facts));
 }
 
@@ -65,10 +54,10 @@ void apply() {
 
 void beginChoosing(const std::filesystem::path& executable) {
     Choice& chosen = choice();
-    if (chosen.helper || chosen.isApplied)
+    if (chosen.helper || chosen.sceneGraph)
         return;
     if (chosen.facts.isChosenByUser()) {
-        chosen.isApplied = true;
+        chosen.sceneGraph = SceneGraph::usersOwn;
         log.info("{}", rendererReportLine(chosen.facts));
         return;
     }
@@ -84,16 +73,17 @@ void beginChoosing(const std::filesystem::path& executable) {
                          {QString::fromUtf8(describeArgument.data(), std::ssize(describeArgument))});
 }
 
-void settle() {
+SceneGraph settle() {
     Choice& chosen = choice();
-    if (chosen.isApplied || !chosen.helper)
-        return;
+    if (!chosen.helper)
+        return chosen.sceneGraph.value_or(SceneGraph::accelerated);
     if (!chosen.helper->waitForFinished(patienceMilliseconds)) {
         log.notice("renderer: OpenGL did not answer within {} ms", patienceMilliseconds);
         chosen.helper->kill();
         chosen.helper->waitForFinished();
     }
     apply();
+    return *chosen.sceneGraph;
 }
 
 std::string reportLine() {

@@ -15,12 +15,12 @@ namespace lq {
 /// into it for the rest of the run, which with Mesa's llvmpipe is some 55 MB resident, more than the window itself.
 namespace QuickRenderer {
 
-/// Starts the question, unless the environment has chosen. The answer is applied as soon as it comes, while no Qt
-/// Quick window has been made.
+/// Starts the question, unless the environment has chosen.
 void beginChoosing(const std::filesystem::path& executable);
-/// Waits for an answer that is still out, for a few seconds at most, so that the window about to be made has it.
-/// Does nothing where no question was asked.
-void settle();
+/// Waits for an answer that is still out, for a few seconds at most, and gives the scene graph chosen: Qt's default
+/// where no question was asked. Whoever makes the process's first Qt Quick window applies it before, with
+/// `QQuickWindow::setGraphicsApi`, so that nothing here needs Qt Quick before a window does.
+[[nodiscard]] SceneGraph settle();
 /// Names the renderer in use, for the diagnostics report.
 [[nodiscard]] std::string reportLine();
 

@@ -1,7 +1,5 @@
-#include "Lumaquintrel/Updater/MakeUpdater.h"
+#include "Lumaquintrel/App/MakeUpdater.h"
 
-#include "Lumaquintrel/Updater/UpdateWindows.h"
-#include "Platform/Update/Qt/QtUpdateTransport.h"
 #include "Platform/Update/ReleaseUpdater.h"
 
 #include <QProcess>
@@ -10,7 +8,8 @@
 namespace lq {
 
 std::unique_ptr<Updater> makeUpdater(Scheduler& scheduler, UpdaterDelegate& delegate, UpdaterSettings settings,
-                                     std::function<void()> terminate) {
+                                     std::function<void()> terminate, std::shared_ptr<UpdateTransport> transport,
+                                     std::unique_ptr<UpdateUserDriver> windows) {
     // The new program starts only once this one has ended, or it would hand itself over to this one as a second copy.
     auto relaunch = [program = settings.bundle / "bin" / "lumaquintrel", terminate = std::move(terminate)] {
         QProcess::startDetached(
@@ -19,11 +18,10 @@ std::unique_ptr<Updater> makeUpdater(Scheduler& scheduler, UpdaterDelegate& dele
              QStringLiteral("sh"), QString::number(::getpid()), QString::fromStdString(program.string())});
         terminate();
     };
-    auto windows = std::make_unique<UpdateWindows>(settings.version);
-    return std::make_unique<ReleaseUpdater>(
-        ReleaseUpdater::Collaborators{scheduler, delegate, std::make_shared<QtUpdateTransport>(), std::move(windows),
-                                      std::move(relaunch), systemProfileOfThisComputer},
-        std::move(settings));
+    return std::make_unique<ReleaseUpdater>(ReleaseUpdater::Collaborators{scheduler, delegate, std::move(transport),
+                                                                          std::move(windows), std::move(relaunch),
+                                                                          systemProfileOfThisComputer},
+                                            std::move(settings));
 }
 
 }  // namespace lq
