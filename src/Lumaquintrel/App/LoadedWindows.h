@@ -19,11 +19,6 @@ namespace lq {
 /// The network module, in the same way. Any thread.
 [[nodiscard]] const NetworkFactories& loadedNetwork();
 
-/// Unmaps the code and read-only data of every library that came with the window module or after it: while no window
-/// is open nothing runs there. The pages stay in the system's file cache, from which the next window maps them again.
-/// Written pages (relocated data, the libraries' own variables) are kept, as are the libraries themselves.
-void releaseWindowCode();
-
 /// The Studio, made from the window module at its first showing.
 class LoadedStudio final : public StudioWindowControl {
 public:
@@ -41,7 +36,6 @@ private:
 
     const StudioServices services_;
     std::unique_ptr<StudioWindowControl> studio_;
-    Subscription gone_;
 };
 
 /// The updater's windows, made from the window module as the first is to show.

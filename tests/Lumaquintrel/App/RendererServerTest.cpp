@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include <array>
 #include <fstream>
 
 namespace lq {
@@ -36,43 +35,25 @@ protected:
         return log.substr(start, log.find('\n', start) - start);
     }
 
-    /// The kilobytes of a library's code that are mapped into a process.
-    static int residentCodeKilobytes(const RunningProgram& program, std::string_view library) {
-        std::ifstream smaps(fmt::format("/proc/{}/smaps", program.pid()));
-        int kilobytes = 0;
-        bool isItsCode = false;
-        for (std::string line; std::getline(smaps, line);) {
-            // A mapping's own line has its first colon in the device, after the addresses; its fields, before a blank.
-            if (line.find(' ') < line.find(':'))
-                isItsCode = line.find(" r-xp ") != std::string::npos && line.find(library) != std::string::npos;
-            else if (isItsCode && line.starts_with("Rss:"))
-                kilobytes += std::stoi(line.substr(4));
-        }
-        return kilobytes;
+    /// The files that a process has mapped, one a line.
+    static std::string mappedFiles(const RunningProgram& program) {
+        std::ostringstream maps;
+        maps << std::ifstream(fmt::format("/proc/{}/maps", program.pid())).rdbuf();
+        return maps.str();
     }
 
     PrivateDisplay display{loop};
 };
 
-TEST_F(ProgramRenderer, QtQuickComesWithTheStudioAndItsCodeGoesWhenTheStudioCloses) {
-    constexpr std::array windowLibraries{"libQt6Quick.so", "libQt6Qml.so", "lumaquintrel-windows.so"};
+TEST_F(ProgramRenderer, QtQuickAndTheWindowsAreLoadedOnlyWhenTheStudioFirstOpens) {
     RunningProgram program = launch({std::string{LoginItem::startArgument}});
     program.waitForLog("launch: finished");
-    for (const char* library : windowLibraries)
+    for (const char* library : {"libQt6Quick.so", "libQt6Qml.so", "lumaquintrel-windows.so"})
         EXPECT_THAT(mappedFiles(program), testing::Not(testing::HasSubstr(library)));
-
     EXPECT_EQ(launch().waitForExit(), 0);
     program.waitForLog("studio: first frame");
-    for (const char* library : windowLibraries)
+    for (const char* library : {"libQt6Quick.so", "libQt6Qml.so", "lumaquintrel-windows.so"})
         EXPECT_THAT(mappedFiles(program), testing::HasSubstr(library));
-    EXPECT_GT(residentCodeKilobytes(program, "libQt6Quick.so"), 256);
-
-    // Its close button.
-    display.click(display.waitForWindow("Lumaquintrel").at(30, 30));
-    program.waitFor("the Studio to close", [&] { return !display.findWindow("Lumaquintrel"); });
-    // A page or two may be touched again as the loader looks through the libraries.
-    program.waitFor("Qt Quick's code to be let go",
-                    [&] { return residentCodeKilobytes(program, "libQt6Quick.so") <= 64; });
     EXPECT_EQ(program.quit(), 0);
 }
 

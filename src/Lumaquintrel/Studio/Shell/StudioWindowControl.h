@@ -12,8 +12,6 @@ public:
 
     /// First thing in every `show`.
     Signal<> willShow;
-    /// A closed window, and all that it held, are gone.
-    Signal<> windowGone;
 
     /// Opens the Studio, or brings it forward.
     virtual void show() = 0;

@@ -169,10 +169,7 @@ void StudioWindowController::windowClosed() {
         forgetCachedSymbols();
         services_.dockIcon.forgetArtwork();
         // After what the window's destruction handed on to the loop.
-        windowRelease_ = services_.audio.scheduler().soon([this] {
-            returnFreedMemory();
-            windowGone();
-        });
+        windowRelease_ = services_.audio.scheduler().soon(returnFreedMemory);
     });
     closedStudio_->deleteLater();
 
