@@ -95,6 +95,50 @@ TEST_F(EqualizerPage, ComingFromAnotherPageItIsMadeOverFramesWhileThatPageStaysI
     EXPECT_EQ(window().grabWindow(), madeAtOnce);
 }
 
+TEST_F(EqualizerPage, WhileItComesItTakesNoClickNorKeyNorFocusMeantForThePageInSight) {
+    open();
+    audio().setBandGain(3, 6);
+    const QPointF onResetCurve = at("resetCurve");
+    const QQuickItem& host = item("page");
+    navigation().requestPage(StudioPage::settings);
+    advance();
+    navigation().requestPage(StudioPage::equalizer);
+    QCoreApplication::processEvents();
+    QQuickItem* coming = nullptr;
+    for (const QQuickItem* loader : host.childItems()) {
+        for (QQuickItem* page : loader->childItems()) {
+            if (page->objectName() == "equalizerPage")
+                coming = page;
+        }
+    }
+    ASSERT_NE(coming, nullptr);
+    // Straight to the window, as the driver's own input would first let the page come whole.
+    const auto send = [&](QEvent&& event) { QCoreApplication::sendEvent(&window(), &event); };
+    send(QEvent{QEvent::UpdateRequest});
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        send(QMouseEvent{type, onResetCurve, window().mapToGlobal(onResetCurve), Qt::LeftButton, held, {}});
+    }
+    int stopsInComing = 0;
+    for (int stop = 0; stop < 40; ++stop) {
+        send(QKeyEvent{QEvent::KeyPress, Qt::Key_Tab, {}});
+        send(QKeyEvent{QEvent::KeyRelease, Qt::Key_Tab, {}});
+        stopsInComing += coming->isAncestorOf(window().activeFocusItem()) ? 1 : 0;
+    }
+    EXPECT_EQ(stopsInComing, 0) << "of 40 Tabs";
+    ASSERT_FALSE(coming->property("isWhole").toBool()) << "it came before the test was done with it";
+    advance();
+    EXPECT_EQ(audio().bandGains()[3], 6) << "the click went through the page in sight";
+
+    // In sight, it takes them.
+    click(onResetCurve);
+    advance();
+    EXPECT_EQ(audio().bandGains()[3], 0);
+    for (int stop = 0; stop < 40 && !coming->isAncestorOf(window().activeFocusItem()); ++stop)
+        key(Qt::Key_Tab);
+    EXPECT_TRUE(coming->isAncestorOf(window().activeFocusItem()));
+}
+
 TEST_F(EqualizerPage, TheHeaderTellsWhatKindOfEditIsShownAndWhatRevertWouldDo) {
     open();
     EXPECT_EQ(audio().isSpectrumVisible(), audio().isSpectrumEnabled() && audio().isSpectrumAvailable());

@@ -371,6 +371,13 @@ TEST_F(Chassis, InSilenceNoPageDrawsAnythingButTheGlidingDotAtItsOwnPace) {
     open();
     player.pause();
     advance(10s);
+    // The virtual clock has long ended the greeting, but its fades keep real time: the pills may only now begin.
+    EXPECT_TRUE(waitUntil([&] {
+        for (std::size_t band = 0; band < EqualizerPreset::bandCount; ++band)
+            if (item(QString{"band%1/pill"}.arg(band)).opacity() != 1)
+                return false;
+        return item("graphCurve").property("trim").toDouble() == 1 && item("graphLight").opacity() == 1;
+    })) << "the greeting has faded in";
     const QRect card = item("outputPanel").mapRectToScene(item("outputPanel").boundingRect()).toAlignedRect();
     // Each step of the virtual clock ends with a frame, which paints what changed since the last one.
     const auto record = [&](RepaintRecorder& recorder, Duration span) {

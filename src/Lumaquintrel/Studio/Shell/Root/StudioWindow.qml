@@ -68,17 +68,21 @@ Item {
                 }
             }
 
+            // The page coming is hidden as well as clear, so that it takes no click, key or focus meant for the one
+            // in sight; hidden, it is still made and laid out, and looks the same once shown.
             Loader {
                 id: first
                 anchors.fill: parent
                 z: pages.shown === first ? 1 : 0
                 opacity: pages.shown === first ? 1 : 0
+                visible: pages.shown === first
             }
             Loader {
                 id: second
                 anchors.fill: parent
                 z: pages.shown === second ? 1 : 0
                 opacity: pages.shown === second ? 1 : 0
+                visible: pages.shown === second
             }
         }
         Loader {
