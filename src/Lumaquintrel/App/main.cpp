@@ -22,6 +22,7 @@
 #include "Platform/Desktop/Qt/SystemTray.h"
 #include "Platform/Runtime/ApplicationIdentity.h"
 #include "Platform/Runtime/EventLoop.h"
+#include "Platform/Runtime/FreedMemory.h"
 #include "Platform/Runtime/Log.h"
 #include "Platform/Storage/Bundle.h"
 #include "Platform/Storage/FileError.h"
@@ -92,6 +93,7 @@ UpdateController::MakeUpdater updaterOfThisBuild(EventLoop& loop, AppLifecycle& 
 }
 
 int runApplication(int argumentCount, char** arguments) {
+    keepLargeBlocksApart();
     // Before the toolkit, which may take arguments of its own out of the list.
     const bool isStartedAtLogin =
         std::find(arguments + 1, arguments + argumentCount, LoginItem::startArgument) != arguments + argumentCount;

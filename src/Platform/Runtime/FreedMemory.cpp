@@ -4,6 +4,11 @@
 
 namespace lq {
 
+void keepLargeBlocksApart() {
+    // A bound that is set stays, and so does the threshold for trimming the heap's top.
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(largeBlockSize));
+}
+
 void returnFreedMemory() {
     malloc_trim(0);
 }

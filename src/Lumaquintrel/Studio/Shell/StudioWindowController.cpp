@@ -16,6 +16,7 @@
 
 #include <QElapsedTimer>
 #include <QScreen>
+#include <QThreadPool>
 
 #include <utility>
 
@@ -24,6 +25,13 @@ namespace {
 
 /// A window that is gone for less than this, as during a switch of desktops, keeps its meters running.
 constexpr Duration hideDelay = 250ms;
+
+/// The toolkit fills and scales a large image in bands on its shared pool. Only a window paints such images, so once it
+/// has gone the pool's threads would idle for half a minute each, every one with a heap of its own; they end now, and a
+/// later painting starts them again. While one is at work, none is ended here.
+void endIdlePainters() {
+    QThreadPool::globalInstance()->waitForDone(0);
+}
 
 }  // namespace
 
@@ -168,6 +176,7 @@ void StudioWindowController::windowClosed() {
         forgetCachedShadows();
         forgetCachedSymbols();
         services_.dockIcon.forgetArtwork();
+        endIdlePainters();
         // After what the window's destruction handed on to the loop.
         windowRelease_ = services_.audio.scheduler().soon(returnFreedMemory);
     });

@@ -1,11 +1,27 @@
 #include "support/Studio/StudioTest.h"
 
 #include <QGuiApplication>
+#include <QThreadPool>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
 
 namespace lq {
 namespace {
 
 using StudioWindow = StudioTest;
+
+/// The threads of the toolkit's shared pool, which the kernel knows by the name that the pool gives them.
+int pooledThreads() {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        count += name == "Thread (pooled)";
+    }
+    return count;
+}
 
 TEST_F(StudioWindow, ClosingEndsWhatOnlyAnOpenStudioNeedsAndTheNextOneStartsAfresh) {
     open(StudioPage::devices);
@@ -49,6 +65,26 @@ TEST_F(StudioWindow, AClosedStudioLetsGoOfTheDockIconDrawingsAndKeepsTheIcon) {
     drive(*studio().window());
     EXPECT_EQ(drawings, 2) << "the drawings were let go, so the next Studio draws them again";
     EXPECT_FALSE(QGuiApplication::windowIcon().isNull());
+}
+
+TEST_F(StudioWindow, AClosedStudioEndsThePoolThreadsThatPaintedItsLargeImages) {
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    // As the toolkit fills a large image in bands.
+    std::atomic<int> bands = 0;
+    const auto paintBand = [&bands] { ++bands; };
+    open(StudioPage::equalizer);
+    pool.start(paintBand);
+    ASSERT_TRUE(waitUntil([&] { return bands == 1 && pool.activeThreadCount() == 0; }));
+    ASSERT_GT(pooledThreads(), 0);
+
+    click("close");
+    advance(1s);
+    EXPECT_EQ(pooledThreads(), 0) << "an idle thread of the pool would wait half a minute, with a heap of its own";
+
+    studio().show(StudioPage::equalizer);
+    drive(*studio().window());
+    pool.start(paintBand);
+    EXPECT_TRUE(waitUntil([&] { return bands == 2; })) << "a later painting starts the pool again";
 }
 
 TEST_F(StudioWindow, ItCountsAsHiddenOnlyAfterAQuarterOfASecondAndAsVisibleAtOnce) {
