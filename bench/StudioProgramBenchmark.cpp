@@ -3,7 +3,9 @@
 // renderer that the program chooses and with Qt Quick's software scene graph. Each figure is the largest of three
 // looks.
 //
-// The program's frames are counted from Qt's own log of its render loop, which writes a line for every frame.
+// The program's frames are counted from Qt's own log of its render loop, which writes a line for every frame. That log
+// costs the program something each frame that a user does not pay, so the processor is looked at in a run of the
+// program that does not write it, and the frames in another run that does.
 
 #include "AppState/Preferences/DisplayStores.h"
 #include "Platform/Desktop/LoginItem.h"
@@ -34,6 +36,9 @@ enum class Launch { byTheUser, atLogin };
 /// Whether the program chooses its renderer, or is told to use the software scene graph.
 enum class Renderer { chosen, software };
 constexpr std::array rendererNames{"chosen", "software"};
+
+/// What a run of the program is looked at for: the processor it spends, or the frames that it logs.
+enum class Counting { processor, frames };
 
 enum class View { wave, bars, stillWave };
 constexpr std::array viewNames{"wave view", "bars view", "Reduce Motion"};
@@ -101,7 +106,7 @@ Frames framesIn(std::string_view log, int windowPixels) {
 
 /// A new user's home with the agreement accepted, a private display with a window manager, and the real program.
 struct StudioProgramRig : ProgramRig {
-    StudioProgramRig(Renderer renderer, View view) {
+    StudioProgramRig(Renderer renderer, View view, Counting counting = Counting::processor) {
         completeFirstRun();
         FilePreferences stored = preferences();
         stored.setString("menuBarWave.v1.mode", rawValue(MenuBarWaveMode::off));
@@ -112,8 +117,9 @@ struct StudioProgramRig : ProgramRig {
             stored.setString("animations.v1.level", rawValue(AnimationsLevel::none));
         display.addTo(environment);
         environment["QT_QUICK_BACKEND"] = renderer == Renderer::software ? "software" : "";
-        environment["QT_LOGGING_RULES"] =
-            "qt.scenegraph.time.renderloop.debug=true\nqt.scenegraph.softwarecontext.renderer.debug=true";
+        if (counting == Counting::frames)
+            environment["QT_LOGGING_RULES"] =
+                "qt.scenegraph.time.renderloop.debug=true\nqt.scenegraph.softwarecontext.renderer.debug=true";
     }
 
     void wait(Duration time) {
@@ -195,55 +201,78 @@ std::string counterName(const Page& page, std::string_view what) {
     return fmt::format("{} {}", page.name, what);
 }
 
-/// Every page in silence, in turn.
-void Silence(benchmark::State& state, Renderer renderer, View view) {
-    StudioProgramRig rig(renderer, view);
+/// The worst of three looks at each page, and the resident memory after the last.
+struct PageLooks {
+    std::array<StudioProgramRig::Look, pages.size()> onPage;
+    double openMegabytes = 0;
+};
+
+/// Every page in turn, in a run of the program of its own that is looked at for `counting`: in one that does not log
+/// its frames, only the processor and memory are told truly; in one that does, only the frames.
+PageLooks lookAtEveryPage(Renderer renderer, View view, Counting counting, bool playsATone) {
+    StudioProgramRig rig(renderer, view, counting);
+    std::optional<TonePlayer> player;
+    if (playsATone)
+        player.emplace(rig.server, PlayerOptions{.frequency = 440});
     rig.start();
     rig.openStudio();
+    PageLooks looked;
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        rig.showPage(pages[index]);
+        // Only where LUMAQUINTREL_SCREENSHOTS asks for pictures.
+        if (counting == Counting::processor && !playsATone)
+            rig.display.screenshot(fmt::format("{}-{}-{}", rendererNames[static_cast<std::size_t>(renderer)],
+                                               viewNames[static_cast<std::size_t>(view)], pages[index].name));
+        looked.onPage[index] = rig.worstOfLooks();
+    }
+    looked.openMegabytes = residentMegabytes(rig.program->pid());
+    return looked;
+}
+
+/// Every page in silence, in turn.
+void Silence(benchmark::State& state, Renderer renderer, View view) {
     for (auto _ : state) {
+        const PageLooks processor = lookAtEveryPage(renderer, view, Counting::processor, false);
+        const PageLooks frames = lookAtEveryPage(renderer, view, Counting::frames, false);
         double most = 0;
         double mostFrames = 0;
         double largestFrame = 0;
-        for (const Page& page : pages) {
-            rig.showPage(page);
-            // Only where LUMAQUINTREL_SCREENSHOTS asks for pictures.
-            rig.display.screenshot(fmt::format("{}-{}-{}", rendererNames[static_cast<std::size_t>(renderer)],
-                                               viewNames[static_cast<std::size_t>(view)], page.name));
-            const auto worst = rig.worstOfLooks();
-            state.counters[counterName(page, "%")] = worst.percentOfACore;
-            state.counters[counterName(page, "frames/s")] = worst.framesASecond;
-            state.counters[counterName(page, "largest frame px")] = worst.largestFramePixels;
-            most = std::max(most, worst.percentOfACore);
-            mostFrames = std::max(mostFrames, worst.framesASecond);
-            largestFrame = std::max(largestFrame, worst.largestFramePixels);
+        for (std::size_t index = 0; index < pages.size(); ++index) {
+            const Page& page = pages[index];
+            const double percent = processor.onPage[index].percentOfACore;
+            const StudioProgramRig::Look& drawn = frames.onPage[index];
+            state.counters[counterName(page, "%")] = percent;
+            state.counters[counterName(page, "frames/s")] = drawn.framesASecond;
+            state.counters[counterName(page, "largest frame px")] = drawn.largestFramePixels;
+            most = std::max(most, percent);
+            mostFrames = std::max(mostFrames, drawn.framesASecond);
+            largestFrame = std::max(largestFrame, drawn.largestFramePixels);
         }
         state.counters["most %"] = most;
         state.counters["most frames/s"] = mostFrames;
         state.counters["largest frame px"] = largestFrame;
+        state.counters["open MB"] = processor.openMegabytes;
     }
-    state.counters["open MB"] = residentMegabytes(rig.program->pid());
 }
 
 /// A tone playing, on every page in turn: the Equalizer page shows its live spectrum.
 void Tone(benchmark::State& state, Renderer renderer) {
-    StudioProgramRig rig(renderer, View::wave);
-    const TonePlayer player(rig.server, {.frequency = 440});
-    rig.start();
-    rig.openStudio();
     for (auto _ : state) {
+        const PageLooks processor = lookAtEveryPage(renderer, View::wave, Counting::processor, true);
+        const PageLooks frames = lookAtEveryPage(renderer, View::wave, Counting::frames, true);
         double mostElsewhere = 0;
-        for (const Page& page : pages) {
-            rig.showPage(page);
-            const auto worst = rig.worstOfLooks();
-            state.counters[counterName(page, "%")] = worst.percentOfACore;
-            state.counters[counterName(page, "frames/s")] = worst.framesASecond;
-            state.counters[counterName(page, "largest frame px")] = worst.largestFramePixels;
-            if (&page != &pages.front())
-                mostElsewhere = std::max(mostElsewhere, worst.percentOfACore);
+        for (std::size_t index = 0; index < pages.size(); ++index) {
+            const Page& page = pages[index];
+            const double percent = processor.onPage[index].percentOfACore;
+            state.counters[counterName(page, "%")] = percent;
+            state.counters[counterName(page, "frames/s")] = frames.onPage[index].framesASecond;
+            state.counters[counterName(page, "largest frame px")] = frames.onPage[index].largestFramePixels;
+            if (index != 0)
+                mostElsewhere = std::max(mostElsewhere, percent);
         }
         state.counters["other pages most %"] = mostElsewhere;
+        state.counters["open MB"] = processor.openMegabytes;
     }
-    state.counters["open MB"] = residentMegabytes(rig.program->pid());
 }
 
 /// Resident memory with the Studio never opened, open on every page in turn (the most), and a while after it closed,
