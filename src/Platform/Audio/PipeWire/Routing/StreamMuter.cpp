@@ -105,7 +105,12 @@ void StreamMuter::createSink() {
                                  {"audio.position", "FL,FR"},
                                  {PW_KEY_NODE_VIRTUAL, "true"},
                                  {PW_KEY_PRIORITY_SESSION, "-1"},
-                                 {PW_KEY_PRIORITY_DRIVER, "0"}}});
+                                 {PW_KEY_PRIORITY_DRIVER, "0"},
+                                 // What reaches it is thrown away, so the server spends nothing on it beyond the
+                                 // mix of its inputs: no monitor ports to copy into, no conversion of rate or layout.
+                                 {"adapter.auto-port-config", "{ mode = dsp monitor = false position = preserve }"},
+                                 {"resample.disable", "true"},
+                                 {"channelmix.disable", "true"}}});
 }
 
 void StreamMuter::mute(const Playback& playback) {
