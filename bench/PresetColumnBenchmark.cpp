@@ -18,9 +18,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace lq {
@@ -84,7 +86,10 @@ public:
     /// The window's frames from the action until the page is drawn whole, each drawn as soon as the one before is
     /// done, with what the event loop does in between: the first from the action to its frame drawn, each other from
     /// the frame before. Milliseconds of the clock, and of this thread's processor time, of the longest frame; and of
-    /// all of them.
+    /// all of them. A frame ends as it is rendered: the handlers of its swap, which the page's own run first and which
+    /// make its next part, belong to the frame after. The page is drawn whole once a frame rendered after it came
+    /// whole: that frame swaps, or it found nothing left to draw, because the window had already drawn it with its own
+    /// frame.
     struct Frames {
         std::pair<double, double> longest;
         double total = 0;
@@ -95,13 +100,21 @@ public:
         constexpr int mostFrames = 120;
         std::vector<std::pair<Clock::time_point, double>> swaps{{Clock::now(), threadMilliseconds()}};
         QQuickWindow& shown = window.window();
-        const QMetaObject::Connection counting = QObject::connect(
-            &shown, &QQuickWindow::frameSwapped, [&] { swaps.emplace_back(Clock::now(), threadMilliseconds()); });
+        int rendered = 0;
+        std::pair<Clock::time_point, double> lastRendered;
+        const std::array counting{
+            QObject::connect(&shown, &QQuickWindow::afterRendering,
+                             [&] {
+                                 ++rendered;
+                                 lastRendered = {Clock::now(), threadMilliseconds()};
+                             }),
+            QObject::connect(&shown, &QQuickWindow::frameSwapped, [&] { swaps.push_back(lastRendered); }),
+        };
         action();
-        std::size_t swapsWhenWhole = 0;
-        while (swapsWhenWhole == 0 || swaps.size() <= swapsWhenWhole) {
-            if (swapsWhenWhole == 0 && isPageWhole())
-                swapsWhenWhole = swaps.size();
+        std::optional<int> renderedWhenWhole;
+        while (!renderedWhenWhole || rendered <= *renderedWhenWhole) {
+            if (!renderedWhenWhole && isPageWhole())
+                renderedWhenWhole = rendered;
             if (swaps.size() > mostFrames)
                 throw std::runtime_error{"The Equalizer page did not come whole."};
             QEvent frame{QEvent::UpdateRequest};
@@ -110,7 +123,8 @@ public:
             // As the event loop does in its next turn: a page that gave way goes.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        QObject::disconnect(counting);
+        for (const QMetaObject::Connection& connection : counting)
+            QObject::disconnect(connection);
         Frames frames;
         for (std::size_t swap = 1; swap < swaps.size(); ++swap) {
             const double clock =

@@ -17,9 +17,10 @@ Item {
     property string renamingPresetID
     property bool isConvertingToParametric: false
 
-    // The graph, the bands with the graph's display settings, and the preset list, in the order that they are made;
-    // the list makes its rows in the frame after, and only then is the page whole.
-    readonly property int partCount: 3
+    // The graph, its display settings, the bands, and the preset list, in the order that they are made; the list makes
+    // its rows in the frame after, and only then is the page whole. The display settings have a frame of their own, as
+    // the bands alone fill most of one.
+    readonly property int partCount: 4
     property int partsMade: 0
     readonly property bool isWhole: partsMade > partCount
 
@@ -98,7 +99,7 @@ Item {
                     Layout.topMargin: 3
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    active: page.partsMade >= 3
+                    active: page.partsMade >= 4
                     sourceComponent: StudioPresetList {
                         objectName: "presetList"
                         reducesMotion: motion.reducesMotion
@@ -229,7 +230,6 @@ Item {
                 active: page.partsMade >= 1
                 sourceComponent: StudioGraphPanel {
                     headerPopover: openCard
-                    // With the bands, as the graph alone fills a frame.
                     displaySettings: page.partsMade >= 2 ? displaySettingsMenu : null
                 }
             }
@@ -238,7 +238,7 @@ Item {
             StudioLoader {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 37 + 250
-                active: page.partsMade >= 2
+                active: page.partsMade >= 3
                 sourceComponent: StudioBandsCard {
                     onConvert: page.askToConvert()
                     onEditFilters: filterEditor.active = true

@@ -68,6 +68,36 @@ void drawGainLabelTexts(QPainter& painter, double height) {
     }
 }
 
+/// The dB labels' shadows, one image for each radius: the labels' outlines in a mask the size of their column, blurred
+/// and tinted. They depend only on the graph's height, the pixels' scale and the labels' font, so the last ones are
+/// kept: each opening of the Equalizer page makes its graph anew at the same size, and blurring them again would cost
+/// that frame as much as the rest of the graph's layers together. Main thread.
+const std::array<QImage, gainLabelShadowRadii.size()>& gainLabelShadows(double height, double scale) {
+    struct Shadows {
+        double height = -1;
+        double scale = 0;
+        /// The font's key rather than the font, which would outlive the application.
+        QString font;
+        std::array<QImage, gainLabelShadowRadii.size()> images;
+    };
+    static Shadows kept;
+    const QString font = labelFont().key();
+    if (kept.height == height && kept.scale == scale && kept.font == font)
+        return kept.images;
+    QImage mask{(gainLabelsArea(height).size() * scale).toSize() + QSize{1, 1}, QImage::Format_Alpha8};
+    mask.fill(Qt::transparent);
+    {
+        QPainter maskPainter{&mask};
+        maskPainter.setRenderHint(QPainter::Antialiasing);
+        maskPainter.scale(scale, scale);
+        drawGainLabelTexts(maskPainter, height);
+    }
+    kept = {.height = height, .scale = scale, .font = font, .images = {}};
+    for (std::size_t index = 0; index < gainLabelShadowRadii.size(); ++index)
+        kept.images[index] = tinted(blurred(mask, gainLabelShadowRadii[index] * scale), StudioPalette::deepBlack);
+    return kept.images;
+}
+
 }  // namespace
 
 double plotBottom(double height) {
@@ -166,20 +196,11 @@ void drawGrid(QPainter& painter, std::span<const double> bandFrequencies, QSizeF
 }
 
 void drawGainLabels(QPainter& painter, double height) {
-    // The shadows are the labels' own outlines, blurred: drawn once as a mask the size of the labels' column.
+    // The shadows are the labels' own outlines, blurred.
     const double scale = painter.device() ? painter.device()->devicePixelRatioF() : 1;
-    const QRectF area = gainLabelsArea(height);
-    QImage mask{(area.size() * scale).toSize() + QSize{1, 1}, QImage::Format_Alpha8};
-    mask.fill(Qt::transparent);
-    {
-        QPainter maskPainter{&mask};
-        maskPainter.setRenderHint(QPainter::Antialiasing);
-        maskPainter.scale(scale, scale);
-        drawGainLabelTexts(maskPainter, height);
-    }
-    for (const double radius : gainLabelShadowRadii)
-        painter.drawImage(QRectF{area.topLeft(), QSizeF{mask.size()} / scale},
-                          tinted(blurred(mask, radius * scale), StudioPalette::deepBlack));
+    const QPointF topLeft = gainLabelsArea(height).topLeft();
+    for (const QImage& shadow : gainLabelShadows(height, scale))
+        painter.drawImage(QRectF{topLeft, QSizeF{shadow.size()} / scale}, shadow);
     drawGainLabelTexts(painter, height);
 }
 
