@@ -14,6 +14,9 @@ std::size_t blocksApart() {
 }
 
 TEST(FreedMemory, ALargeBlockHasPagesOfItsOwnAlsoAfterOneWasFreed) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizer's allocator stands in for the system's, whose bound this sets";
+#endif
     keepLargeBlocksApart();
     for (const std::size_t size : {largeBlockSize, 4 * largeBlockSize, largeBlockSize}) {
         // The allocator would raise its bound past the first of them that is freed.
