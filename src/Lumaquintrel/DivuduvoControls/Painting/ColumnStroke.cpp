@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace lq {
 namespace {
-
-/// Across each column of pixels the line is looked at in so many places.
-constexpr int samplesPerColumn = 4;
 
 /// Adds `color` over the pixel at `coverage`, both premultiplied.
 void blend(QRgb& pixel, const double (&color)[4], double coverage) {
@@ -22,6 +20,34 @@ void blend(QRgb& pixel, const double (&color)[4], double coverage) {
 
 }  // namespace
 
+ColumnLine columnLine(std::span<const QPointF> points, int width) {
+    ColumnLine line;
+    if (points.size() < 2 || width <= 0)
+        return line;
+    line.first = std::max(0, static_cast<int>(std::floor(points.front().x())));
+    const int last = std::min(width, static_cast<int>(std::ceil(points.back().x())));
+    std::size_t segment = 0;
+    for (int column = line.first; column < last; ++column) {
+        ColumnLine::Column& crossed = line.columns.emplace_back();
+        for (int sample = 0; sample < samplesPerColumn; ++sample) {
+            const double x = column + (sample + 0.5) / samplesPerColumn;
+            if (x < points.front().x() || x > points.back().x())
+                continue;
+            while (segment + 2 < points.size() && points[segment + 1].x() < x)
+                ++segment;
+            const QPointF& left = points[segment];
+            const QPointF& right = points[segment + 1];
+            const double across = right.x() - left.x();
+            const double slope = across > 0 ? (right.y() - left.y()) / across : 0;
+            crossed.crossings[static_cast<std::size_t>(crossed.count++)] = {.y = left.y() + slope * (x - left.x()),
+                                                                            .reach = std::sqrt(1 + slope * slope) / 2,
+                                                                            .top = std::min(left.y(), right.y()),
+                                                                            .bottom = std::max(left.y(), right.y())};
+        }
+    }
+    return line;
+}
+
 void strokeColumns(QImage& image, std::span<const QPointF> points, QColor color, double width) {
     if (points.size() < 2 || image.format() != QImage::Format_ARGB32_Premultiplied)
         return;
@@ -34,28 +60,17 @@ void strokeColumns(QImage& image, std::span<const QPointF> points, QColor color,
     const auto pixelAt = [&](int row, int column) -> QRgb& {
         return reinterpret_cast<QRgb*>(pixels + static_cast<std::ptrdiff_t>(row) * image.bytesPerLine())[column];
     };
-    const int first = std::max(0, static_cast<int>(std::floor(points.front().x())));
-    const int last = std::min(image.width(), static_cast<int>(std::ceil(points.back().x())));
-    std::size_t segment = 0;
-    for (int column = first; column < last; ++column) {
+    const ColumnLine line = columnLine(points, image.width());
+    for (std::size_t index = 0; index < line.columns.size(); ++index) {
+        const ColumnLine::Column& crossed = line.columns[index];
         int highest = image.height();
         int lowest = -1;
-        for (int sample = 0; sample < samplesPerColumn; ++sample) {
-            const double x = column + (sample + 0.5) / samplesPerColumn;
-            if (x < points.front().x() || x > points.back().x())
-                continue;
-            while (segment + 2 < points.size() && points[segment + 1].x() < x)
-                ++segment;
-            const QPointF& left = points[segment];
-            const QPointF& right = points[segment + 1];
-            const double across = right.x() - left.x();
-            const double slope = across > 0 ? (right.y() - left.y()) / across : 0;
-            const double y = left.y() + slope * (x - left.x());
+        for (const ColumnLine::Crossing& crossing : std::span(crossed.crossings).first(crossed.count)) {
             // Measured from top to bottom, a sloping line is thicker than it is square to itself. Where it turns,
             // it reaches no further past its corner than half its width.
-            const double half = width / 2 * std::sqrt(1 + slope * slope);
-            const double top = std::max(y - half, std::min(left.y(), right.y()) - width / 2);
-            const double bottom = std::min(y + half, std::max(left.y(), right.y()) + width / 2);
+            const double half = width * crossing.reach;
+            const double top = std::max(crossing.y - half, crossing.top - width / 2);
+            const double bottom = std::min(crossing.y + half, crossing.bottom + width / 2);
             const int topRow = std::max(0, static_cast<int>(std::floor(top)));
             const int bottomRow = std::min(image.height() - 1, static_cast<int>(std::ceil(bottom)) - 1);
             highest = std::min(highest, topRow);
@@ -65,6 +80,7 @@ void strokeColumns(QImage& image, std::span<const QPointF> points, QColor color,
                 coverage[static_cast<std::size_t>(row)] += std::max(covered, 0.0) / samplesPerColumn;
             }
         }
+        const int column = line.first + static_cast<int>(index);
         for (int row = highest; row <= lowest; ++row) {
             double& covered = coverage[static_cast<std::size_t>(row)];
             if (covered > 0)

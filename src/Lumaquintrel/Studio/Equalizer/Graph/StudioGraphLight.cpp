@@ -3,6 +3,7 @@
 #include "EQCore/Curve/GraphicEQConfiguration.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
+#include "Lumaquintrel/DivuduvoControls/Painting/ColumnStroke.h"
 #include "Lumaquintrel/DivuduvoControls/Painting/Masks.h"
 #include "Lumaquintrel/Studio/Equalizer/Graph/GraphLight.h"
 #include "Lumaquintrel/Studio/Equalizer/Graph/StudioEQGraph.h"
@@ -70,29 +71,6 @@ uint weightOf(double coverage) {
     return static_cast<uint>(rounded(std::clamp(coverage, 0.0, 1.0) * 256));
 }
 
-/// Across each column of pixels a line is looked at in so many places.
-constexpr int samplesPerColumn = 4;
-
-/// A line through the pixels, from left to right, as each column of pixels meets it.
-struct ColumnLine {
-    /// Where the line crosses a column, at one of its samples.
-    struct Crossing {
-        double y = 0;
-        /// How far a line 1 pixel wide reaches up and down from `y`: more than half a pixel where it slopes.
-        double reach = 0;
-        /// The span of the segment it lies on, beyond which a corner reaches no further than half a width.
-        double top = 0;
-        double bottom = 0;
-    };
-    struct Column {
-        std::array<Crossing, samplesPerColumn> crossings;
-        int count = 0;
-    };
-
-    int first = 0;
-    std::vector<Column> columns;
-};
-
 /// The plot in the pixels of the image that the painter draws into, where the spectrum is painted a column of pixels at
 /// a time: to the eye the stroker and the gradient fill that it stands for, at a small part of their cost. What is
 /// painted is clipped to the plot.
@@ -123,33 +101,7 @@ public:
     /// The trace through the plot's pixels.
     [[nodiscard]] ColumnLine line(const QPainterPath& trace) const {
         const QList<QPolygonF> lines = trace.toSubpathPolygons(toPixels_);
-        ColumnLine line;
-        if (lines.isEmpty() || lines[0].size() < 2 || width_ == 0)
-            return line;
-        const QPolygonF& points = lines[0];
-        line.first = std::max(0, static_cast<int>(std::floor(points.front().x())));
-        const int last = std::min(width_, static_cast<int>(std::ceil(points.back().x())));
-        qsizetype segment = 0;
-        for (int column = line.first; column < last; ++column) {
-            ColumnLine::Column& crossed = line.columns.emplace_back();
-            for (int sample = 0; sample < samplesPerColumn; ++sample) {
-                const double x = column + (sample + 0.5) / samplesPerColumn;
-                if (x < points.front().x() || x > points.back().x())
-                    continue;
-                while (segment + 2 < points.size() && points[segment + 1].x() < x)
-                    ++segment;
-                const QPointF& left = points[segment];
-                const QPointF& right = points[segment + 1];
-                const double across = right.x() - left.x();
-                const double slope = across > 0 ? (right.y() - left.y()) / across : 0;
-                crossed.crossings[static_cast<std::size_t>(crossed.count++)] = {
-                    .y = left.y() + slope * (x - left.x()),
-                    .reach = std::sqrt(1 + slope * slope) / 2,
-                    .top = std::min(left.y(), right.y()),
-                    .bottom = std::max(left.y(), right.y())};
-            }
-        }
-        return line;
+        return lines.isEmpty() ? ColumnLine{} : columnLine(lines[0], width_);
     }
 
     /// For each row of pixels its colour under a vertical gradient over the plot, from its top to its bottom, at
