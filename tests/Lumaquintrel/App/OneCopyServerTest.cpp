@@ -26,6 +26,9 @@ protected:
 
     [[nodiscard]] fs::path folder() const { return stateFile().parent_path(); }
 
+    /// Three copies launched one right after another, as a double click beside a start at login might.
+    std::array<RunningProgram, 3> launchThreeAtOnce() { return {launch(), launch(), launch()}; }
+
     /// The processes with a path of their own on the server: those whose clients have an equalizer's filter node.
     [[nodiscard]] std::set<std::string> equalizingProcesses() {
         // While objects come and go the tool prints the changes after the whole, which is then dumped again.
@@ -97,18 +100,14 @@ TEST_F(ProgramCopies, OfCopiesStartedAtTheSameMomentOneRunsAndTheOthersBringItFo
     fs::create_directories(folder() / "instance.lock");
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
-        RunningProgram first = launch();
-        RunningProgram second = launch();
-        RunningProgram third = launch();
-        const std::array copies{&first, &second, &third};
-        for (RunningProgram* copy : copies) {
-            copy->waitFor("it hands over or finishes its launch", [&] {
-                return !copy->isRunning() || copy->log().find("launch: finished") != std::string::npos;
-            });
+        std::array copies = launchThreeAtOnce();
+        for (RunningProgram& copy : copies) {
+            copy.waitFor("it hands over or finishes its launch",
+                         [&] { return !copy.isRunning() || copy.log().find("launch: finished") != std::string::npos; });
         }
-        EXPECT_EQ(std::ranges::count_if(copies, [](RunningProgram* copy) { return copy->isRunning(); }), 1);
-        for (RunningProgram* copy : copies)
-            EXPECT_EQ(copy->isRunning() ? copy->quit() : copy->waitForExit(), 0);
+        EXPECT_EQ(std::ranges::count_if(copies, [](RunningProgram& copy) { return copy.isRunning(); }), 1);
+        for (RunningProgram& copy : copies)
+            EXPECT_EQ(copy.isRunning() ? copy.quit() : copy.waitForExit(), 0);
     }
 }
 
@@ -119,25 +118,22 @@ TEST_F(ProgramCopies, OfCopiesStartedInTheSameInstantWithNeitherLockNorPipeExact
     ASSERT_EQ(::chown(folder().c_str(), 65534, 65534), 0);
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
-        RunningProgram first = launch();
-        RunningProgram second = launch();
-        RunningProgram third = launch();
-        const std::array copies{&first, &second, &third};
-        for (RunningProgram* copy : copies)
-            copy->waitForLog("launch: finished");
+        std::array copies = launchThreeAtOnce();
+        for (RunningProgram& copy : copies)
+            copy.waitForLog("launch: finished");
 
         std::set<std::string> keepers;
-        for (RunningProgram* copy : copies) {
-            const bool keepsTheSound = copy->log().find("builds no path") == std::string::npos;
+        for (const RunningProgram& copy : copies) {
+            const bool keepsTheSound = copy.log().find("builds no path") == std::string::npos;
             if (keepsTheSound)
-                keepers.insert(std::to_string(copy->pid()));
-            EXPECT_EQ(copy->log().find("shortcut: registered") != std::string::npos, keepsTheSound);
+                keepers.insert(std::to_string(copy.pid()));
+            EXPECT_EQ(copy.log().find("shortcut: registered") != std::string::npos, keepsTheSound);
         }
         EXPECT_EQ(keepers.size(), 1U);
         EXPECT_EQ(equalizingProcesses(), keepers);
         EXPECT_TRUE(hears(speakers, presetDB));
-        for (RunningProgram* copy : copies)
-            EXPECT_EQ(copy->quit(), 0);
+        for (RunningProgram& copy : copies)
+            EXPECT_EQ(copy.quit(), 0);
     }
 }
 
