@@ -23,6 +23,11 @@ endfunction()
 function(add_qml_room target uri folder)
     cmake_parse_arguments(PARSE_ARGV 3 arg "" "EXCEPT" "IMPORTS")
     cmake_path(ABSOLUTE_PATH folder NORMALIZE)
+    # A room of the window module, with the byte code, resources and registration that Qt makes for it: none of their
+    # names is seen outside the module, so that loading it binds each of them within, not by a search of every library
+    # in the process.
+    set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+    set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
     add_room(${target} ${folder} EXCEPT "${arg_EXCEPT}")
     use_moc(${target} ${folder})
     target_link_libraries(${target} PUBLIC Qt6::Quick)

@@ -51,6 +51,11 @@ QFont StudioFont::font(double size, int weight, bool monospacedDigits, double tr
     return font;
 }
 
+void StudioFont::prepareFigures() {
+    for (const QFont::Weight weight : {QFont::Normal, QFont::Medium, QFont::DemiBold})
+        tabularFamily(weight);
+}
+
 bool StudioFont::needsShaping(const QString& text) {
     // Read at every change of every label's text, so it allocates nothing, and ASCII costs a comparison.
     for (qsizetype index = 0; index < text.size(); ++index) {

@@ -1,6 +1,8 @@
+#include "Lumaquintrel/DivuduvoControls/Look/StudioFont.h"
 #include "support/Studio/StudioTest.h"
 
 #include <QGuiApplication>
+#include <QSignalSpy>
 #include <QThreadPool>
 
 #include <atomic>
@@ -43,6 +45,15 @@ TEST_F(StudioWindow, ClosingEndsWhatOnlyAnOpenStudioNeedsAndTheNextOneStartsAfre
     studio().show(StudioPage::settings);
     drive(*studio().window());
     EXPECT_EQ(navigation().currentPage(), StudioPage::settings);
+}
+
+TEST_F(StudioWindow, OnceItsFiguresArePreparedNoPageAddsAFontThatWouldSetAllOfTheWindowsTextAnew) {
+    StudioFont::prepareFigures();
+    const QSignalSpy added{qGuiApp, &QGuiApplication::fontDatabaseChanged};
+    open();
+    for (const char* tab : {"tabMixer", "tabPresets", "tabDevices", "tabSettings", "tabEqualizer"})
+        click(tab);
+    EXPECT_EQ(added.count(), 0);
 }
 
 TEST_F(StudioWindow, AClosedStudioLetsGoOfTheDockIconDrawingsAndKeepsTheIcon) {
