@@ -90,7 +90,9 @@ TEST_F(StudioWindow, AClosedStudioEndsThePoolThreadsThatPaintedItsLargeImages) {
 
     click("close");
     advance(1s);
-    EXPECT_EQ(pooledThreads(), 0) << "an idle thread of the pool would wait half a minute, with a heap of its own";
+    // Told to end, an idle thread still has to wake and return.
+    EXPECT_TRUE(waitUntil([] { return pooledThreads() == 0; }))
+        << "an idle thread of the pool would wait half a minute, with a heap of its own";
 
     studio().show(StudioPage::equalizer);
     drive(*studio().window());
