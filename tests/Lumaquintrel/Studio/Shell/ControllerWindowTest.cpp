@@ -63,8 +63,28 @@ TEST_F(StudioWindow, AClosedStudioLetsGoOfTheDockIconDrawingsAndKeepsTheIcon) {
 
     studio().show(StudioPage::settings);
     drive(*studio().window());
+    (void)dockIcon().artwork();  // As a page that shows them asks for them.
     EXPECT_EQ(drawings, 2) << "the drawings were let go, so the next Studio draws them again";
     EXPECT_FALSE(QGuiApplication::windowIcon().isNull());
+}
+
+TEST_F(StudioWindow, AReopenedStudioKeepsTheIconAndDrawsNothingForIt) {
+    int drawings = 0;
+    dockArtwork = [&drawings] {
+        ++drawings;
+        return DockIconController::builtInArtwork();
+    };
+    open(StudioPage::equalizer);
+    ASSERT_EQ(drawings, 1);
+    const qint64 icon = QGuiApplication::windowIcon().cacheKey();
+
+    click("close");
+    advance(1s);
+    studio().show(StudioPage::equalizer);
+    drive(*studio().window());
+    EXPECT_EQ(QGuiApplication::windowIcon().cacheKey(), icon)
+        << "a new icon would leave the sizes of the one before in the pixmap cache";
+    EXPECT_EQ(drawings, 1) << "only a page that shows the drawings draws them again";
 }
 
 TEST_F(StudioWindow, AClosedStudioEndsThePoolThreadsThatPaintedItsLargeImages) {
