@@ -41,4 +41,8 @@ private:
     bool isContentScaled_ = false;
 };
 
+/// Lets go of the families with tabular figures, which only the Studio sets, and with them of the toolkit's cache of
+/// loaded fonts. The next font with tabular figures makes its family again.
+void forgetTabularFigures();
+
 }  // namespace lq

@@ -2,6 +2,7 @@
 
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/DivuduvoControls/Glyphs/Artwork.h"
+#include "Lumaquintrel/DivuduvoControls/Look/StudioFont.h"
 #include "Lumaquintrel/DivuduvoControls/Painting/ShapeStyle.h"
 #include "Lumaquintrel/Onboarding/WelcomeCoordinator.h"
 #include "Lumaquintrel/Services/AutoEqCatalogController.h"
@@ -175,6 +176,7 @@ void StudioWindowController::windowClosed() {
     connect(closedStudio_, &QObject::destroyed, this, [this] {
         forgetCachedShadows();
         forgetCachedSymbols();
+        forgetTabularFigures();
         services_.dockIcon.forgetArtwork();
         endIdlePainters();
         // After what the window's destruction handed on to the loop.

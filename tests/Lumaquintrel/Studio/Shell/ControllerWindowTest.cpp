@@ -1,5 +1,7 @@
+#include "Lumaquintrel/DivuduvoControls/Look/StudioFont.h"
 #include "support/Studio/StudioTest.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QThreadPool>
 
@@ -85,6 +87,22 @@ TEST_F(StudioWindow, AReopenedStudioKeepsTheIconAndDrawsNothingForIt) {
     EXPECT_EQ(QGuiApplication::windowIcon().cacheKey(), icon)
         << "a new icon would leave the sizes of the one before in the pixmap cache";
     EXPECT_EQ(drawings, 1) << "only a page that shows the drawings draws them again";
+}
+
+TEST_F(StudioWindow, AClosedStudioLetsGoOfTheFontsWithTabularFiguresAndTheNextOneMakesThemAgain) {
+    open(StudioPage::equalizer);
+    const QString figures = StudioFont::font(13, QFont::Normal, true).family();
+    const auto isInstalled = [&figures] { return QFontDatabase::families().contains(figures); };
+    ASSERT_TRUE(isInstalled());
+
+    click("close");
+    advance(1s);
+    EXPECT_FALSE(isInstalled()) << "a font made for the Studio, and the loaded fonts with it, stay after it closes";
+
+    studio().show(StudioPage::equalizer);
+    drive(*studio().window());
+    EXPECT_EQ(StudioFont::font(13, QFont::Normal, true).family(), figures);
+    EXPECT_TRUE(isInstalled());
 }
 
 TEST_F(StudioWindow, AClosedStudioEndsThePoolThreadsThatPaintedItsLargeImages) {
