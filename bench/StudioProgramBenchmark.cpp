@@ -20,7 +20,9 @@
 #include <array>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <regex>
+#include <vector>
 
 namespace lq {
 namespace {
@@ -60,14 +62,30 @@ Duration processorTime(pid_t process) {
     return std::chrono::seconds(time.tv_sec) + Duration(time.tv_nsec);
 }
 
-/// What the kernel counts as resident: the program's own pages and those of the libraries it uses.
-double residentMegabytes(pid_t process) {
+/// What the kernel counts as resident: the program's own pages and those of the libraries it uses. The clean ones are
+/// pages of files that nobody wrote to, mostly the libraries' code, which the kernel may drop and read again at will.
+struct Resident {
+    double megabytes = 0;
+    double cleanMegabytes = 0;
+};
+
+Resident residentOf(pid_t process) {
     std::ifstream file(fmt::format("/proc/{}/smaps_rollup", process));
+    std::optional<Resident> resident;
     for (std::string line; std::getline(file, line);) {
+        const auto megabytes = [&line] { return std::stod(line.substr(line.find(':') + 1)) / 1024; };
         if (line.starts_with("Rss:"))
-            return std::stod(line.substr(4)) / 1024;
+            resident.emplace().megabytes = megabytes();
+        else if (resident && (line.starts_with("Shared_Clean:") || line.starts_with("Private_Clean:")))
+            resident->cleanMegabytes += megabytes();
     }
-    throw std::runtime_error("The program has ended.");
+    if (!resident)
+        throw std::runtime_error("The program has ended.");
+    return *resident;
+}
+
+double residentMegabytes(pid_t process) {
+    return residentOf(process).megabytes;
 }
 
 struct Frames {
@@ -277,14 +295,15 @@ void Tone(benchmark::State& state, Renderer renderer) {
 
 /// Resident memory with the Studio never opened, open on every page in turn (the most), and a while after it closed,
 /// with a tone playing throughout. Three openings. Started as at login, since the display has no tray and a start by
-/// the user would open the Studio before the first figure.
+/// the user would open the Studio before the first figure. Of what a closed Studio leaves over the figure before, it
+/// tells the libraries' clean pages apart, and how much the later openings added to the first's.
 void Memory(benchmark::State& state, Renderer renderer) {
     StudioProgramRig rig(renderer, View::wave);
     const TonePlayer player(rig.server, {.frequency = 440});
     rig.start(Launch::atLogin);
-    const double before = residentMegabytes(rig.program->pid());
+    const Resident before = residentOf(rig.program->pid());
     double open = 0;
-    double afterClose = 0;
+    std::vector<Resident> afterClose;
     for (auto _ : state) {
         rig.openStudio();
         for (const Page& page : pages) {
@@ -293,12 +312,15 @@ void Memory(benchmark::State& state, Renderer renderer) {
         }
         rig.closeStudio();
         rig.wait(settling);
-        afterClose = std::max(afterClose, residentMegabytes(rig.program->pid()));
+        afterClose.push_back(residentOf(rig.program->pid()));
     }
-    state.counters["before MB"] = before;
+    const Resident& most = *std::ranges::max_element(afterClose, {}, &Resident::megabytes);
+    state.counters["before MB"] = before.megabytes;
     state.counters["open MB"] = open;
-    state.counters["after close MB"] = afterClose;
-    state.counters["growth MB"] = afterClose - before;
+    state.counters["after close MB"] = most.megabytes;
+    state.counters["growth MB"] = most.megabytes - before.megabytes;
+    state.counters["growth in clean pages MB"] = most.cleanMegabytes - before.cleanMegabytes;
+    state.counters["later openings MB"] = afterClose.back().megabytes - afterClose.front().megabytes;
 }
 
 /// From the request to show the Studio to its first frame on screen, as the program logs it, each time with a new

@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QQuickWindow>
@@ -14,25 +15,37 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 
 namespace lq {
 namespace {
 
 constexpr auto interfaceFamily = "Inter";
 
+/// A family that holds one weight with tabular figures, and its handle in the font database.
+struct TabularFamily {
+    QString name;
+    int font = -1;
+};
+
+std::map<QFont::Weight, TabularFamily>& tabularFamilies() {
+    static std::map<QFont::Weight, TabularFamily> families;
+    return families;
+}
+
 /// The family that holds one weight with tabular figures, made when first asked for.
 QString tabularFamily(QFont::Weight weight) {
-    static std::map<QFont::Weight, QString> families;
-    const auto [entry, isNew] = families.try_emplace(weight, interfaceFamily);
+    const auto [entry, isNew] = tabularFamilies().try_emplace(weight, TabularFamily{interfaceFamily});
     if (isNew) {
         const QRawFont face = QRawFont::fromFont(QFont{interfaceFamily, -1, weight});
         const QString family = QStringLiteral("Lumaquintrel Figures %1").arg(weight);
         // A stand-in for a missing Inter may lack the feature; most such fonts have digits of one width anyway.
-        if (const auto file = withTabularFigures(face, family);
-            file && QFontDatabase::addApplicationFontFromData(*file) >= 0)
-            entry->second = family;
+        if (const auto file = withTabularFigures(face, family)) {
+            if (const int font = QFontDatabase::addApplicationFontFromData(*file); font >= 0)
+                entry->second = {family, font};
+        }
     }
-    return entry->second;
+    return entry->second.name;
 }
 
 }  // namespace
@@ -54,6 +67,18 @@ QFont StudioFont::font(double size, int weight, bool monospacedDigits, double tr
 void StudioFont::prepareFigures() {
     for (const QFont::Weight weight : {QFont::Normal, QFont::Medium, QFont::DemiBold})
         tabularFamily(weight);
+}
+
+void StudioFont::forgetFigures() {
+    // A window of another kind, such as an update's, may still show them.
+    if (std::ranges::any_of(QGuiApplication::topLevelWindows(),
+                            [](QWindow* window) { return qobject_cast<QQuickWindow*>(window) != nullptr; }))
+        return;
+    for (const TabularFamily& family : tabularFamilies() | std::views::values) {
+        if (family.font >= 0)
+            QFontDatabase::removeApplicationFont(family.font);
+    }
+    tabularFamilies().clear();
 }
 
 bool StudioFont::needsShaping(const QString& text) {

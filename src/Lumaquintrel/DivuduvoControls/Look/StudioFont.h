@@ -29,10 +29,13 @@ public:
     /// own. Qt sets Arabic unshaped when asked to.
     Q_INVOKABLE static bool needsShaping(const QString& text);
 
-    /// Makes the fonts with equally wide digits in each weight that the windows set figures in, as the process's first
-    /// window is about to be made. Each is an application font, and a font added while a window is open makes it set
-    /// all of its text anew at its next frame, the first frame too. Any other weight is still made when first asked.
+    /// Makes the fonts with equally wide digits in each weight that the windows set figures in, as a window is about to
+    /// be made. Each is an application font, and a font added while a window is open makes it set all of its text anew
+    /// at its next frame, the first frame too. Any other weight is still made when first asked.
     static void prepareFigures();
+    /// Lets go of the fonts with equally wide digits, which only the windows set, and with them of the toolkit's cache
+    /// of loaded fonts, once no window is left. The next font with such figures is made again.
+    static void forgetFigures();
 
     /// Soon draws the printable ASCII letters in `font` off screen, as the window that shows `item` would. With the
     /// software renderer a glyph takes far longer to draw the first time than later, and a list that sets many names

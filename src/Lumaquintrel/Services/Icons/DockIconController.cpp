@@ -52,6 +52,12 @@ void DockIconController::applySelection() {
 }
 
 bool DockIconController::apply(DockIconChoice choice) {
+    // Every opening of the Studio applies the selection. The icon stays: a new one would draw the artwork again, and
+    // leave the sizes of the one before in the toolkit's pixmap cache.
+    if (applied_ == choice) {
+        errorMessage_.reset();
+        return true;
+    }
     const auto drawing = artwork().find(choice);
     const bool isMissing = drawing == artwork().end();
     if (isMissing && presentation(choice, false) == DockIconPresentation::navyEnamel) {
@@ -60,6 +66,7 @@ bool DockIconController::apply(DockIconChoice choice) {
     }
     // Without an icon of ours the desktop takes the one of the installed entry.
     QGuiApplication::setWindowIcon(isMissing ? QIcon() : iconOf(drawing->second));
+    applied_ = choice;
     errorMessage_.reset();
     return true;
 }

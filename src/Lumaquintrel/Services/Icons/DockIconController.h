@@ -42,6 +42,8 @@ private:
     std::function<Artwork()> loadArtwork_;
     std::optional<Artwork> artwork_;
     DockIconChoice selection_;
+    /// The choice whose icon the application has, once one is applied.
+    std::optional<DockIconChoice> applied_;
     std::optional<std::string> errorMessage_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/DivuduvoControls/Glyphs/Artwork.h"
+#include "Lumaquintrel/DivuduvoControls/Look/StudioFont.h"
 #include "Lumaquintrel/DivuduvoControls/Painting/ShapeStyle.h"
 #include "Lumaquintrel/Onboarding/WelcomeCoordinator.h"
 #include "Lumaquintrel/Services/AutoEqCatalogController.h"
@@ -114,6 +115,7 @@ void StudioWindowController::tallyPages() {
 void StudioWindowController::open() {
     // Its views switch the meters off as they go, which must not happen after the new ones have switched them on.
     delete closedStudio_;
+    StudioFont::prepareFigures();
     studio_ = std::make_unique<OpenStudio>(services_, navigation_, visibleArea_);
 
     StudioNativeWindow& opened = studio_->window();
@@ -175,6 +177,7 @@ void StudioWindowController::windowClosed() {
     connect(closedStudio_, &QObject::destroyed, this, [this] {
         forgetCachedShadows();
         forgetCachedSymbols();
+        StudioFont::forgetFigures();
         services_.dockIcon.forgetArtwork();
         endIdlePainters();
         // After what the window's destruction handed on to the loop.

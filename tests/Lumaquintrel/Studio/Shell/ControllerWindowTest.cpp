@@ -1,10 +1,12 @@
 #include "Lumaquintrel/DivuduvoControls/Look/StudioFont.h"
 #include "support/Studio/StudioTest.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
-#include <QSignalSpy>
+#include <QQuickWindow>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -47,13 +49,28 @@ TEST_F(StudioWindow, ClosingEndsWhatOnlyAnOpenStudioNeedsAndTheNextOneStartsAfre
     EXPECT_EQ(navigation().currentPage(), StudioPage::settings);
 }
 
-TEST_F(StudioWindow, OnceItsFiguresArePreparedNoPageAddsAFontThatWouldSetAllOfTheWindowsTextAnew) {
-    StudioFont::prepareFigures();
-    const QSignalSpy added{qGuiApp, &QGuiApplication::fontDatabaseChanged};
-    open();
-    for (const char* tab : {"tabMixer", "tabPresets", "tabDevices", "tabSettings", "tabEqualizer"})
-        click(tab);
-    EXPECT_EQ(added.count(), 0);
+TEST_F(StudioWindow, NoPageOfAnOpeningOrAReopeningAddsAFontThatWouldSetAllOfTheWindowsTextAnew) {
+    int addedBesideAWindow = 0;
+    const QMetaObject::Connection added = QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [&] {
+        addedBesideAWindow += std::ranges::count_if(QGuiApplication::topLevelWindows(), [](QWindow* window) {
+            return qobject_cast<QQuickWindow*>(window) != nullptr;
+        });
+    });
+    for (const bool isReopening : {false, true}) {
+        SCOPED_TRACE(isReopening ? "reopened" : "opened");
+        if (isReopening) {
+            studio().show(StudioPage::equalizer);
+            drive(*studio().window());
+        } else {
+            open();
+        }
+        for (const char* tab : {"tabMixer", "tabPresets", "tabDevices", "tabSettings", "tabEqualizer"})
+            click(tab);
+        EXPECT_EQ(addedBesideAWindow, 0);
+        click("close");
+        advance(1s);
+    }
+    QObject::disconnect(added);
 }
 
 TEST_F(StudioWindow, AClosedStudioLetsGoOfTheDockIconDrawingsAndKeepsTheIcon) {
@@ -74,8 +91,44 @@ TEST_F(StudioWindow, AClosedStudioLetsGoOfTheDockIconDrawingsAndKeepsTheIcon) {
 
     studio().show(StudioPage::settings);
     drive(*studio().window());
+    (void)dockIcon().artwork();  // As a page that shows them asks for them.
     EXPECT_EQ(drawings, 2) << "the drawings were let go, so the next Studio draws them again";
     EXPECT_FALSE(QGuiApplication::windowIcon().isNull());
+}
+
+TEST_F(StudioWindow, AReopenedStudioKeepsTheIconAndDrawsNothingForIt) {
+    int drawings = 0;
+    dockArtwork = [&drawings] {
+        ++drawings;
+        return DockIconController::builtInArtwork();
+    };
+    open(StudioPage::equalizer);
+    ASSERT_EQ(drawings, 1);
+    const qint64 icon = QGuiApplication::windowIcon().cacheKey();
+
+    click("close");
+    advance(1s);
+    studio().show(StudioPage::equalizer);
+    drive(*studio().window());
+    EXPECT_EQ(QGuiApplication::windowIcon().cacheKey(), icon)
+        << "a new icon would leave the sizes of the one before in the pixmap cache";
+    EXPECT_EQ(drawings, 1) << "only a page that shows the drawings draws them again";
+}
+
+TEST_F(StudioWindow, AClosedStudioLetsGoOfTheFontsWithTabularFiguresAndTheNextOneMakesThemAgain) {
+    open(StudioPage::equalizer);
+    const QString figures = StudioFont::font(13, QFont::Normal, true).family();
+    const auto isInstalled = [&figures] { return QFontDatabase::families().contains(figures); };
+    ASSERT_TRUE(isInstalled());
+
+    click("close");
+    advance(1s);
+    EXPECT_FALSE(isInstalled()) << "a font made for the Studio, and the loaded fonts with it, stay after it closes";
+
+    studio().show(StudioPage::equalizer);
+    drive(*studio().window());
+    EXPECT_EQ(StudioFont::font(13, QFont::Normal, true).family(), figures);
+    EXPECT_TRUE(isInstalled());
 }
 
 TEST_F(StudioWindow, AClosedStudioEndsThePoolThreadsThatPaintedItsLargeImages) {
