@@ -23,6 +23,8 @@ function(add_room target folder)
     add_library(${target} STATIC ${sources} ${CMAKE_CURRENT_LIST_FILE})
     set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    # A section for each function and datum, so that a library made of rooms can drop those that nobody uses.
+    target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
 endfunction()
 
 # show_only_used_names(<shared library> ROOMS <room>... USERS <target>...)
