@@ -4,6 +4,7 @@
 # it: the names they leave undefined, and the data of vague linkage that they define too, whose copies must stay one
 # across the libraries. The file is written only when its text changes, so that the library is not linked again for
 # nothing.
+
 # The files follow this script's own path on the command line.
 set(users)
 set(archives)
