@@ -23,4 +23,75 @@ function(add_room target folder)
     add_library(${target} STATIC ${sources} ${CMAKE_CURRENT_LIST_FILE})
     set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    # A section for each function and datum, so that a library made of rooms can drop those that nobody uses.
+    target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
+endfunction()
+
+# show_only_used_names(<shared library> ROOMS <room>... USERS <target>...)
+#
+# A shared library made of rooms shows only the names that its users take from it, so that the loader has fewer to look
+# up and relocate at every start and the linker can drop what nobody calls. The users are targets that link it; what
+# they take is read from their objects and from the rooms that they link beside it, as these are built. A user may be
+# defined later, or not at all in this build.
+function(show_only_used_names library)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ROOMS;USERS")
+    set(users)
+    set(rooms_beside)
+    foreach(user IN LISTS arg_USERS)
+        list(APPEND users "$<$<TARGET_EXISTS:${user}>:$<TARGET_OBJECTS:${user}>>")
+        if(TARGET ${user})
+            static_rooms_of(${user} linked)
+            list(APPEND rooms_beside ${linked})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES rooms_beside)
+    list(REMOVE_ITEM rooms_beside ${arg_ROOMS})
+    list(TRANSFORM rooms_beside REPLACE ".+" "$<TARGET_FILE:\\0>")
+    list(TRANSFORM arg_ROOMS REPLACE ".+" "$<TARGET_FILE:\\0>" OUTPUT_VARIABLE archives)
+
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${library}.names)
+    add_custom_command(OUTPUT ${script}
+        COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DOUTPUT=${script} -P ${PROJECT_SOURCE_DIR}/cmake/UsedNames.cmake
+                ${users} ${rooms_beside} -- ${archives}
+        DEPENDS ${users} ${rooms_beside} ${archives} ${PROJECT_SOURCE_DIR}/cmake/UsedNames.cmake
+        COMMENT "Listing the names that the users of ${library} take from it" COMMAND_EXPAND_LISTS VERBATIM)
+    # Only the link waits for the list, which waits for the users' objects: the library's own objects do not.
+    add_custom_target(${library}Names DEPENDS ${script})
+    set_property(TARGET ${library} APPEND PROPERTY LINK_DEPENDS ${script})
+    target_link_options(${library} PRIVATE LINKER:--version-script=${script} LINKER:--gc-sections)
+endfunction()
+
+# The static libraries that a target links, however deep.
+function(static_rooms_of target variable)
+    set(found)
+    set(open ${target})
+    set(seen)
+    while(open)
+        list(POP_FRONT open current)
+        get_target_property(type ${current} TYPE)
+        set(linked)
+        foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+            if(NOT type STREQUAL "INTERFACE_LIBRARY" OR property STREQUAL "INTERFACE_LINK_LIBRARIES")
+                get_target_property(values ${current} ${property})
+                if(values)
+                    list(APPEND linked ${values})
+                endif()
+            endif()
+        endforeach()
+        list(TRANSFORM linked REPLACE "^\\$<LINK_ONLY:(.+)>$" "\\1")
+        foreach(item IN LISTS linked)
+            if(TARGET ${item} AND NOT item IN_LIST seen)
+                list(APPEND seen ${item})
+                get_target_property(imported ${item} IMPORTED)
+                get_target_property(itemType ${item} TYPE)
+                if(NOT imported)
+                    list(APPEND open ${item})
+                    if(itemType STREQUAL "STATIC_LIBRARY")
+                        list(APPEND found ${item})
+                    endif()
+                endif()
+            endif()
+        endforeach()
+    endwhile()
+    set(${variable} ${found} PARENT_SCOPE)
 endfunction()

@@ -141,6 +141,28 @@ TEST_F(StatusItem, TheMarkAndTheNoticeFollowTheSound) {
     EXPECT_NEAR(heardDB(speakers), 0, 0.1);
 }
 
+TEST_F(StatusItem, ItsMarkIsDrawnOnlyForATrayThatIsThereAndAsItIsThen) {
+    const auto picture = [](const QIcon& icon) { return icon.pixmap(statusIconSide).toImage(); };
+    const auto pictureOf = [&](MenuBarMark mark) { return picture(QPixmap::fromImage(statusIconImage(mark))); };
+    audio().setMenuBarWaveMode(MenuBarWaveMode::off);
+    tray.hasTray = false;
+    start();
+    statusItem();
+    audio().setEnabled(false);
+    EXPECT_EQ(tray.iconsSet, 0);
+
+    tray.setShown(true);
+    EXPECT_EQ(tray.iconsSet, 1);
+    EXPECT_EQ(picture(tray.icon), pictureOf(MenuBarMark::notWorking));
+
+    tray.setShown(false);
+    audio().setEnabled(true);
+    EXPECT_EQ(tray.iconsSet, 1);
+    tray.setShown(true);
+    EXPECT_EQ(tray.iconsSet, 2);
+    EXPECT_EQ(picture(tray.icon), pictureOf(MenuBarMark::working));
+}
+
 TEST_F(StatusItem, TheWaveMovesAtATraysPaceAndCostsNothingWhereItCannotBeSeen) {
     audio().setMenuBarWaveMode(MenuBarWaveMode::on);
     player.play(tone);

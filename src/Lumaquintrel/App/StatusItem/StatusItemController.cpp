@@ -31,8 +31,6 @@ StatusItemController::StatusItemController(const StatusItemServices& services) :
     subscriptions_.push_back(services_.updates.onChange.connect([this] { refreshMenu(); }));
     subscriptions_.push_back(services_.tray.shownChanged.connect(refreshAll));
     subscriptions_.push_back(services_.tray.clicked.connect([this] { services_.studio.show(); }));
-    services_.tray.setIcon(QIcon(QPixmap::fromImage(statusIconImage(mark()))));
-    shownMark_ = mark();
     refresh();
     followWave();
 }
@@ -88,7 +86,13 @@ void StatusItemController::refreshMenu() {
     services_.tray.setToolTip(toolTip);
 }
 
+// Only for a tray that is there: drawing the mark brings in the vector drawing and the painter, which a program
+// without a tray, its windows closed, would otherwise carry for nothing.
 void StatusItemController::refreshIcon() {
+    if (!services_.tray.isShown()) {
+        shownMark_.reset();
+        return;
+    }
     const MenuBarMark now = mark();
     if (std::exchange(shownMark_, now) != now)
         services_.tray.setIcon(QIcon(QPixmap::fromImage(statusIconImage(now))));
@@ -112,7 +116,8 @@ void StatusItemController::followWave() {
         scheduleWaveFrame();
     } else {
         waveTimer_.cancel();
-        services_.tray.setIcon(QIcon(QPixmap::fromImage(statusIconImage(shownMark_ = mark()))));
+        shownMark_.reset();
+        refreshIcon();
     }
 }
 
@@ -141,7 +146,7 @@ void StatusItemController::drawWaveFrame() {
         return;
     isShowingPlainMark_ = isPlain;
     shownMark_ = mark();
-    services_.tray.setIcon(QIcon(QPixmap::fromImage(statusIconImage(shownMark_, &frame))));
+    services_.tray.setIcon(QIcon(QPixmap::fromImage(statusIconImage(*shownMark_, &frame))));
     ++waveFramesDrawn_;
 }
 

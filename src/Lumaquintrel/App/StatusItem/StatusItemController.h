@@ -6,6 +6,7 @@
 #include "Platform/Runtime/Signal.h"
 #include "Platform/Runtime/Timer.h"
 
+#include <optional>
 #include <vector>
 
 namespace lq {
@@ -62,7 +63,7 @@ private:
 
     StatusItemServices services_;
     std::vector<Subscription> subscriptions_;
-    MenuBarMark shownMark_{};
+    std::optional<MenuBarMark> shownMark_;  ///< None while the tray shows no picture of ours.
     bool isWaveActive_ = false;
     MenuBarWaveBand band_;
     Timer waveTimer_;
