@@ -12,6 +12,7 @@
 #include "support/Window/VisibleItems.h"
 #include "support/Window/WindowDriver.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -83,13 +84,23 @@ public:
         });
     }
 
+    /// The pages that the window holds, to be told when each is deleted.
+    [[nodiscard]] std::vector<QPointer<QQuickItem>> pages() {
+        std::vector<QPointer<QQuickItem>> pages;
+        for (const QQuickItem* place : window.item("page").childItems()) {
+            for (QQuickItem* page : place->childItems())
+                pages.emplace_back(page);
+        }
+        return pages;
+    }
+
     /// The window's frames from the action until the page is drawn whole, each drawn as soon as the one before is
     /// done, with what the event loop does in between: the first from the action to its frame drawn, each other from
     /// the frame before. Milliseconds of the clock, and of this thread's processor time, of the longest frame; and of
     /// all of them. A frame ends as it is rendered: the handlers of its swap, which the page's own run first and which
     /// make its next part, belong to the frame after. The page is drawn whole once a frame rendered after it came
     /// whole: that frame swaps, or it found nothing left to draw, because the window had already drawn it with its own
-    /// frame.
+    /// frame. The page before must be deleted by then, as its undoing is part of the opening.
     struct Frames {
         std::pair<double, double> longest;
         double total = 0;
@@ -110,10 +121,11 @@ public:
                              }),
             QObject::connect(&shown, &QQuickWindow::frameSwapped, [&] { swaps.push_back(lastRendered); }),
         };
+        const std::vector<QPointer<QQuickItem>> before = pages();
         action();
         std::optional<int> renderedWhenWhole;
         while (!renderedWhenWhole || rendered <= *renderedWhenWhole) {
-            if (!renderedWhenWhole && isPageWhole())
+            if (!renderedWhenWhole && isPageWhole() && std::ranges::all_of(before, &QPointer<QQuickItem>::isNull))
                 renderedWhenWhole = rendered;
             if (swaps.size() > mostFrames)
                 throw std::runtime_error{"The Equalizer page did not come whole."};

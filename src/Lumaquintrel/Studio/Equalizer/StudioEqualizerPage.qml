@@ -17,10 +17,10 @@ Item {
     property string renamingPresetID
     property bool isConvertingToParametric: false
 
-    // The graph, its display settings, the bands, and the preset list, in the order that they are made; the list makes
-    // its rows in the frame after, and only then is the page whole. The display settings have a frame of their own, as
-    // the bands alone fill most of one.
-    readonly property int partCount: 4
+    // The graph, its display settings, the bands card, half of its faders (or its filters), the other half, the preset
+    // list, the rows in the upper half of the list, and the rest, in the order that they are made; only then is the
+    // page whole. Each has a frame of its own, as the costliest fill most of one.
+    readonly property int partCount: 8
     property int partsMade: 0
     readonly property bool isWhole: partsMade > partCount
 
@@ -99,9 +99,10 @@ Item {
                     Layout.topMargin: 3
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    active: page.partsMade >= 4
+                    active: page.partsMade >= 6
                     sourceComponent: StudioPresetList {
                         objectName: "presetList"
+                        rowsReach: page.partsMade >= 8 ? 1 : page.partsMade >= 7 ? 0.5 : 0
                         reducesMotion: motion.reducesMotion
                         actions: presetActions
                         query: page.presetQuery
@@ -245,6 +246,7 @@ Item {
 
                     StudioLoader {
                         width: parent?.width ?? 0
+                        active: page.partsMade >= 4
                         sourceComponent: presenter.isGraphic ? faderBank : filterTable
                     }
                 }
@@ -271,7 +273,7 @@ Item {
         }
     }
     Component { id: displaySettingsMenu; StudioDisplaySettingsMenu { headerPopover: openCard } }
-    Component { id: faderBank; StudioFaderBank {} }
+    Component { id: faderBank; StudioFaderBank { makesAllBands: page.partsMade >= 5 } }
     Component { id: filterTable; StudioFilterTable {} }
     StudioPresetActions { actions: presetActions }
 

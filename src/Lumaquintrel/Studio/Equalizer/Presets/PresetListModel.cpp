@@ -11,7 +11,8 @@
 namespace lq {
 
 void PresetListModel::setRows(std::vector<PresetRow> wanted, bool isSearched) {
-    if (isSearched) {
+    // Rows that come into an empty list, or that a search picked anew, are told of in one stretch.
+    if (isSearched || rows_.empty()) {
         refill(wanted);
     } else {
         QHash<QString, int> wantedPlaces;

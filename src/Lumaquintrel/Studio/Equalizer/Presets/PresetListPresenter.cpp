@@ -62,17 +62,6 @@ PresetListPresenter::Sources PresetListPresenter::currentSources() const {
     };
 }
 
-void PresetListPresenter::relist() {
-    const PresetRowMemo& memo = context().presetRows;
-    listed_.clear();
-    listed_.reserve(audio().presets().size());
-    for (const EqualizerPreset& preset : audio().presets()) {
-        std::shared_ptr<const PresetRowMemo::Shown> shown = memo.of(preset);
-        listed_.push_back({.key = toQt(preset.id), .shownName = toQt(shown->name()), .shown = std::move(shown)});
-    }
-    listedRevision_ = memo.revision();
-}
-
 void PresetListPresenter::refresh() {
     PresetRowMemo& memo = context().presetRows;
     const std::vector<EqualizerPreset>& presets = audio().presets();
@@ -82,24 +71,23 @@ void PresetListPresenter::refresh() {
         return;
     const bool isSearched = sources_ && sources_->query != now.query;
     sources_ = std::move(now);
-    if (listedRevision_ != memo.revision() || listed_.size() != presets.size())
-        relist();
 
     const QString notice = toQt(sources_->notice);
     const bool isOrdered = canReorder();
     std::vector<PresetRow> rows;
+    rows.reserve(presets.size());
     int section = 0;
     for (const StudioPresetSectionView& view :
          presetSectionViews(presets, memo.foldedNames(), audio().state().draftSourcePreset(), query_.toStdString())) {
         const int count = static_cast<int>(view.presets.size());
         for (int position = 0; position < count; ++position) {
             const EqualizerPreset& preset = *view.presets[static_cast<std::size_t>(position)];
-            const Listed& listed = listed_[static_cast<std::size_t>(&preset - presets.data())];
+            std::shared_ptr<const PresetRowMemo::Shown> shown = memo.of(preset);
             const bool isDraft = preset.id == BuiltInPresets::draftPresetID;
             rows.push_back({
-                .key = listed.key,
-                .name = listed.shownName,
-                .shown = listed.shown,
+                .key = shown->key(),
+                .name = shown->qtName(),
+                .shown = std::move(shown),
                 .kind = view.kind,
                 .isSelected = preset.id == sources_->selectedID,
                 .isDraft = isDraft,

@@ -95,21 +95,10 @@ private:
     };
     [[nodiscard]] Sources currentSources() const;
 
-    /// A preset as the list shows it, in the order of the controller's presets, made again only when the window's
-    /// memo of preset rows changes: a key typed into the search then only picks among them.
-    struct Listed {
-        QString key;
-        QString shownName;
-        std::shared_ptr<const PresetRowMemo::Shown> shown;
-    };
-    void relist();
-
     QString query_;
     QString renamingID_;
     bool isRevealAsked_ = false;
     std::optional<Sources> sources_;
-    std::vector<Listed> listed_;
-    std::uint64_t listedRevision_ = 0;
     QPointer<StudioPresetActionModel> actions_;
     PresetListModel rows_;
     QString draggingID_;

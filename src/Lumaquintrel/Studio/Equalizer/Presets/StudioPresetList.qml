@@ -16,6 +16,9 @@ Item {
     required property StudioPresetActionModel actions
     required property string query
     required property string renamingID
+    // How far down the view its rows are built, as a share of its height: none at 0, all at 1. A page made over frames
+    // builds them over frames of their own.
+    property real rowsReach: 1
 
     signal renamingEnded
 
@@ -124,7 +127,9 @@ Item {
         keyNavigationEnabled: false
         spacing: 3
         cacheBuffer: list.restingCache
-        model: presets.rows
+        // Short of its end by the share that has no rows yet.
+        displayMarginEnd: (list.rowsReach - 1) * height
+        model: list.rowsReach > 0 ? presets.rows : null
 
         T.ScrollBar.vertical: StudioScrollBar {}
         StudioWheelScroller { view: view }

@@ -2,6 +2,7 @@
 
 #include "AppState/Equalizer/Display/PresetSummary.h"
 #include "AppState/Rules/ShownName.h"
+#include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioCurves.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioPresetSections.h"
 
@@ -13,7 +14,8 @@
 namespace lq {
 
 PresetRowMemo::Shown::Shown(EqualizerPreset preset, double sampleRate)
-    : preset_(std::move(preset)), sampleRate_(sampleRate), name_(shownName(preset_.name)) {}
+    : preset_(std::move(preset)), sampleRate_(sampleRate), name_(shownName(preset_.name)), key_(toQt(preset_.id)),
+      qtName_(toQt(name_)) {}
 
 const PresetCurve& PresetRowMemo::Shown::curve() const {
     if (!curve_)

@@ -3,6 +3,8 @@
 #include "AppState/Equalizer/Display/PresetCurve.h"
 #include "AppState/Equalizer/EqualizerPreset.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,6 +31,10 @@ public:
         [[nodiscard]] double sampleRate() const { return sampleRate_; }
         /// As the list shows it.
         [[nodiscard]] const std::string& name() const { return name_; }
+        /// The preset's identifier and its shown name for Qt, made once with the memo's entry rather than at every
+        /// opening of a list of thousands.
+        [[nodiscard]] const QString& key() const { return key_; }
+        [[nodiscard]] const QString& qtName() const { return qtName_; }
         [[nodiscard]] const PresetCurve& curve() const;
         [[nodiscard]] const std::string& summary() const;
 
@@ -36,6 +42,8 @@ public:
         EqualizerPreset preset_;
         double sampleRate_;
         std::string name_;
+        QString key_;
+        QString qtName_;
         mutable std::optional<PresetCurve> curve_;
         mutable std::optional<std::string> summary_;
     };

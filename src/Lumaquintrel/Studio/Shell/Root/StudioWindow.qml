@@ -44,7 +44,10 @@ Item {
             function takeWhenWhole() {
                 if (!coming.item || Reflect.get(coming.item, "isWhole") === false)
                     return;
+                // The page that goes leaves the window before anything else: out of it, its undoing costs no more than
+                // its own objects, where in the window each of its items would be hidden and disabled one by one first.
                 const before = shown;
+                before.item.parent = null;
                 shown = coming;
                 before.source = "";
             }
@@ -68,21 +71,22 @@ Item {
                 }
             }
 
-            // The page coming is hidden as well as clear, so that it takes no click, key or focus meant for the one
-            // in sight; hidden, it is still made and laid out, and looks the same once shown.
+            // The page coming is clear and disabled, so that it takes no click, key or focus meant for the one in
+            // sight. It is not hidden: its parts lay out and paint in the frames that make them, rather than all in
+            // the one that shows it, and it looks the same once shown.
             Loader {
                 id: first
                 anchors.fill: parent
                 z: pages.shown === first ? 1 : 0
                 opacity: pages.shown === first ? 1 : 0
-                visible: pages.shown === first
+                enabled: pages.shown === first
             }
             Loader {
                 id: second
                 anchors.fill: parent
                 z: pages.shown === second ? 1 : 0
                 opacity: pages.shown === second ? 1 : 0
-                visible: pages.shown === second
+                enabled: pages.shown === second
             }
         }
         Loader {
