@@ -48,6 +48,32 @@ QString tabularFamily(QFont::Weight weight) {
     return entry->second.name;
 }
 
+/// The printable ASCII letters in `font`, and the dot that parts a row's second line, drawn off screen as `window`
+/// would draw them.
+void drawGlyphs(const QFont& font, const QQuickWindow& window) {
+    const double scale = window.effectiveDevicePixelRatio();
+    QString letters;
+    for (char16_t letter = u'!'; letter <= u'~'; ++letter)
+        letters.append(QChar{letter});
+    letters.append(QChar{u'·'});
+    // The painter keeps a glyph for each of up to twelve places between two pixels, and apart for opaque and for
+    // translucent surfaces, as the window's may be either.
+    constexpr int places = 12;
+    const QFontMetricsF metrics{font};
+    const QSizeF size{metrics.horizontalAdvance(letters) + 2, metrics.height() * places};
+    for (const QImage::Format surface : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        QImage image{(size * scale).toSize(), surface};
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::black);
+        QPainter painter{&image};
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        for (int place = 0; place < places; ++place)
+            painter.drawText(QPointF{static_cast<double>(place) / places, metrics.ascent() + place * metrics.height()},
+                             letters);
+    }
+}
+
 }  // namespace
 
 QFont StudioFont::font(double size, int weight, bool monospacedDigits, double tracking, bool isShaped) {
@@ -112,26 +138,17 @@ void StudioFont::prepareGlyphs(const QFont& font, QQuickItem* item) {
         // Other renderers keep glyphs of their own, which they make in good time.
         if (!window || window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
             return;
-        const double scale = window->effectiveDevicePixelRatio();
-        QString letters;
-        for (char16_t letter = u'!'; letter <= u'~'; ++letter)
-            letters.append(QChar{letter});
-        // The painter keeps a glyph for each of up to twelve places between two pixels, and apart for opaque and
-        // for translucent surfaces, as the window's may be either.
-        constexpr int places = 12;
-        const QFontMetricsF metrics{font};
-        const QSizeF size{metrics.horizontalAdvance(letters) + 2, metrics.height() * places};
-        for (const QImage::Format surface : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
-            QImage image{(size * scale).toSize(), surface};
-            image.setDevicePixelRatio(scale);
-            image.fill(Qt::black);
-            QPainter painter{&image};
-            painter.setFont(font);
-            painter.setPen(Qt::white);
-            for (int place = 0; place < places; ++place)
-                painter.drawText(
-                    QPointF{static_cast<double>(place) / places, metrics.ascent() + place * metrics.height()}, letters);
-        }
+        // A font added to the application, as one with figures of one width is when first asked for, has the window
+        // drop every glyph that its thread keeps at its next frame; so they are drawn after that frame.
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, item.data(),
+            [font, item] {
+                QTimer::singleShot(0, item.data(), [font, item] {
+                    if (item && item->window())
+                        drawGlyphs(font, *item->window());
+                });
+            },
+            Qt::SingleShotConnection);
     });
 }
 

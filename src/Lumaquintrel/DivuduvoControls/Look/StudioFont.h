@@ -37,9 +37,9 @@ public:
     /// of loaded fonts, once no window is left. The next font with such figures is made again.
     static void forgetFigures();
 
-    /// Soon draws the printable ASCII letters in `font` off screen, as the window that shows `item` would. With the
-    /// software renderer a glyph takes far longer to draw the first time than later, and a list that sets many names
-    /// at a keystroke would take that time at its first keystroke. Drawn again, they cost little.
+    /// Draws the printable ASCII letters in `font` off screen, as the window that shows `item` would, once its next
+    /// frame is out. With the software renderer a glyph takes far longer to draw the first time than later, and a list
+    /// that sets many names at a keystroke would take that time at its first keystroke. Drawn again, they cost little.
     Q_INVOKABLE static void prepareGlyphs(const QFont& font, QQuickItem* item);
 
 Q_SIGNALS:

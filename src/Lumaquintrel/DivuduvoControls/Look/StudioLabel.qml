@@ -10,7 +10,11 @@ Text {
     // See StudioFont.font: for the names in long lists.
     property bool isShaped: true
 
-    font: StudioFont.font(size, weight, monospacedDigits, tracking, isShaped || StudioFont.needsShaping(text))
+    // Asked again of every text, so that a list that sets many names at a keystroke makes its fonts anew only where a
+    // name needs shaping and the one before did not, or the other way round.
+    readonly property bool isSetShaped: isShaped || StudioFont.needsShaping(text)
+
+    font: StudioFont.font(size, weight, monospacedDigits, tracking, isSetShaped)
     renderType: StudioFont.isContentScaled ? Text.QtRendering : Text.NativeRendering
     color: StudioPalette.textPrimary
     textFormat: Text.PlainText

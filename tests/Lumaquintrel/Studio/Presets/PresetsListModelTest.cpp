@@ -72,6 +72,24 @@ TEST(PresetsListModel, TheViewHearsOnlyOfTheStretchThatDiffers) {
     EXPECT_EQ(model.indexOf("nowhere"), -1);
 }
 
+TEST(PresetsListModel, TheRowsOfEachKeystrokeAreMadeInTheStorageOfTheLast) {
+    PresetsListModel model;
+    std::vector<PresetsListRow> wanted = rowsOf("abcdef");
+    const PresetsListRow* const storage = wanted.data();
+    model.setRows(wanted);
+    EXPECT_EQ(model.rows(), rowsOf("abcdef"));
+    EXPECT_TRUE(wanted.empty());
+    EXPECT_GE(wanted.capacity(), 6U);
+
+    // The next search's rows, fewer, take the same storage again.
+    for (const char key : std::string{"axyz"})
+        wanted.push_back({.kind = PresetsRowKind::header, .ownKey = std::string{key}, .text = std::string{key}});
+    EXPECT_EQ(wanted.data(), storage);
+    model.setRows(wanted);
+    EXPECT_EQ(model.rows(), rowsOf("axyz"));
+    EXPECT_TRUE(wanted.empty());
+}
+
 TEST(PresetsListModel, AnotherChoiceTellsTheViewOfTheTwoRowsThatItMovesBetweenOnly) {
     PresetsListModel model;
     model.setRows(rowsOf("abcd"));

@@ -143,6 +143,17 @@ TEST(PresetsListRules, AnOpenBrandListsItsModelsWithoutItsNameAndTheArrowKeysWal
     EXPECT_EQ(listing.keys.of(catalog.profiles[2], true), "in-brand:autoeq:p2");
     // A search leaves the brands open, but out of the list.
     EXPECT_EQ(PresetsListRows::rowIDs(PresetsListRows::rows(listing.input(suggested, "hd"))).size(), 2);
+
+    // Listed again in the storage of the last listing, the rows and their keys are as when made afresh.
+    std::vector<PresetsListRow> rows = PresetsListRows::rows(listing.input(suggested, ""));
+    std::vector<std::string_view> ids;
+    PresetsListRows::rowIDs(rows, ids);
+    const PresetsListRow* const storage = rows.data();
+    PresetsListRows::rows(listing.input(suggested, "hd"), rows);
+    EXPECT_EQ(rows.data(), storage);
+    EXPECT_EQ(rows, PresetsListRows::rows(listing.input(suggested, "hd")));
+    PresetsListRows::rowIDs(rows, ids);
+    EXPECT_EQ(ids, PresetsListRows::rowIDs(rows));
 }
 
 TEST(PresetsListRules, OnlyTheChosenOfTwoRowsOfOneCorrectionIsHighlightedButBothPlay) {

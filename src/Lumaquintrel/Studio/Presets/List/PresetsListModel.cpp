@@ -34,7 +34,7 @@ std::string secondLine(const PresetsListRow& row) {
 
 }  // namespace
 
-void PresetsListModel::setRows(std::vector<PresetsListRow> wanted) {
+void PresetsListModel::setRows(std::vector<PresetsListRow>& wanted) {
     // The stretch that differs lies between the rows that both lists begin with and those that both end with.
     const auto sameKey = [](const PresetsListRow& one, const PresetsListRow& other) {
         return one.key() == other.key();
@@ -90,6 +90,7 @@ void PresetsListModel::setRows(std::vector<PresetsListRow> wanted) {
         endInsertRows();
     }
     tellChanged(head + newMiddle, rows_.size());
+    wanted.clear();
 }
 
 void PresetsListModel::mark(const std::optional<std::string>& highlightedRow, const std::string& playingPresetID) {

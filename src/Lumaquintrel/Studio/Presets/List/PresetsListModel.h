@@ -41,7 +41,9 @@ public:
     };
 
     [[nodiscard]] const std::vector<PresetsListRow>& rows() const { return rows_; }
-    void setRows(std::vector<PresetsListRow> wanted);
+    /// Takes the rows out of `wanted`, which is left empty with its storage, to be filled again.
+    void setRows(std::vector<PresetsListRow>& wanted);
+    void setRows(std::vector<PresetsListRow>&& wanted) { setRows(wanted); }
     /// Marks the row drawn as chosen and the rows of what plays, telling the view of the rows whose marks changed
     /// only.
     void mark(const std::optional<std::string>& highlightedRow, const std::string& playingPresetID);

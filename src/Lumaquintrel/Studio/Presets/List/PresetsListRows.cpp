@@ -58,7 +58,13 @@ bool isSearching(std::string_view query) {
 }
 
 std::vector<PresetsListRow> rows(const Input& input) {
-    std::vector<PresetsListRow> rows;
+    std::vector<PresetsListRow> made;
+    rows(input, made);
+    return made;
+}
+
+void rows(const Input& input, std::vector<PresetsListRow>& rows) {
+    rows.clear();
     // Thousands of rows are moved otherwise, each time the list grows.
     std::size_t presetCount = 0;
     for (const StudioPresetSectionView& section : input.sections)
@@ -108,17 +114,21 @@ std::vector<PresetsListRow> rows(const Input& input) {
         addBrands(rows, input.brandIndex->otherBrands(), input);
         rows.push_back(rowOf(PresetsRowKind::credit, std::string{creditKey}, std::string{creditText}));
     }
-    return rows;
 }
 
 std::vector<std::string_view> rowIDs(const std::vector<PresetsListRow>& rows) {
     std::vector<std::string_view> ids;
+    rowIDs(rows, ids);
+    return ids;
+}
+
+void rowIDs(const std::vector<PresetsListRow>& rows, std::vector<std::string_view>& ids) {
+    ids.clear();
     ids.reserve(rows.size());
     for (const PresetsListRow& row : rows) {
         if (isChoosable(row))
             ids.push_back(row.key());
     }
-    return ids;
 }
 
 bool isChoosable(const PresetsListRow& row) {

@@ -45,10 +45,14 @@ struct Input {
 
 /// Every row, top to bottom; none is highlighted or playing yet (see `mark`).
 [[nodiscard]] std::vector<PresetsListRow> rows(const Input& input);
+/// The same, in place of what `into` held, in its storage: a search lists thousands of rows at every keystroke.
+void rows(const Input& input, std::vector<PresetsListRow>& into);
 
 /// The rows that can be chosen, in list order: the ones the arrow keys walk. Their keys, for as long as `rows` stays
 /// as it is.
 [[nodiscard]] std::vector<std::string_view> rowIDs(const std::vector<PresetsListRow>& rows);
+/// The same, in place of what `into` held, in its storage.
+void rowIDs(const std::vector<PresetsListRow>& rows, std::vector<std::string_view>& into);
 
 /// A preset's or a correction's row: one that can be chosen, and that the arrow keys stop at.
 [[nodiscard]] bool isChoosable(const PresetsListRow& row);

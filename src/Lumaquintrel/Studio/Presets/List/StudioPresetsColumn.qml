@@ -82,6 +82,21 @@ StudioShape {
                 event.accepted = true;
             }
 
+            // What making the page left behind is collected once its first frame is out, rather than by the first
+            // keystroke, which would take that time on top of its own.
+            Connections {
+                id: firstFrame
+                target: list.Window.window
+                function onAfterAnimating() {
+                    firstFrame.enabled = false;
+                    collecting.start();
+                }
+            }
+            Timer {
+                id: collecting
+                interval: 0
+                onTriggered: gc()
+            }
             Connections {
                 target: column.page
                 function onRevealRequested(index) {

@@ -125,8 +125,9 @@ void PresetsPagePresenter::refresh() {
         .sampleRate = audio().sampleRate(),
         .presetRows = &presetRows,
     };
-    rows_.setRows(PresetsListRows::rows(input));
-    rowIDs_ = PresetsListRows::rowIDs(rows_.rows());
+    PresetsListRows::rows(input, wantedRows_);
+    rows_.setRows(wantedRows_);
+    PresetsListRows::rowIDs(rows_.rows(), rowIDs_);
     rows_.mark(highlight(), audio().selectedPresetID());
     followChoice();
 }

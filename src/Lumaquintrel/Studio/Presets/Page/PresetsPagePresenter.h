@@ -157,6 +157,8 @@ private:
     std::optional<std::string> headphonesOutput_;
 
     PresetsListModel rows_;
+    /// Where `refresh` makes the rows that the model takes, kept with its storage for the next.
+    std::vector<PresetsListRow> wantedRows_;
     /// Of the model's rows, which it replaces only in `refresh`.
     std::vector<std::string_view> rowIDs_;
     std::optional<std::string> highlightedRow_;
