@@ -117,8 +117,6 @@ void paintColumns(QPainter& painter, double from, double to, SpanAt spanAt, QCol
             painter.fillRect(QRect{pixel, row, 1, 1}, faded);
             return;
         }
-        if (pixel < 0 || row < 0 || pixel >= size.width() || row >= size.height())
-            return;
         auto* const target = reinterpret_cast<QRgb*>(bits + row * stride) + pixel;
         if (coverage >= 1) {
             *target = over(ink, *target);
@@ -133,7 +131,10 @@ void paintColumns(QPainter& painter, double from, double to, SpanAt spanAt, QCol
     constexpr int samples = 4;
     const auto firstPixel = static_cast<int>(std::floor(device.dx() + from * scale));
     const auto lastPixel = static_cast<int>(std::ceil(device.dx() + to * scale));
-    for (int pixel = firstPixel; pixel < lastPixel; ++pixel) {
+    // Pixels outside the image are clipped: in it, each column's rows are clipped once.
+    const int firstVisiblePixel = isDirect ? std::max(firstPixel, 0) : firstPixel;
+    const int lastVisiblePixel = isDirect ? std::min(lastPixel, size.width()) : lastPixel;
+    for (int pixel = firstVisiblePixel; pixel < lastVisiblePixel; ++pixel) {
         std::array<Span, samples> spans;
         double top = std::numeric_limits<double>::infinity();
         double bottom = -top;
@@ -161,18 +162,26 @@ void paintColumns(QPainter& painter, double from, double to, SpanAt spanAt, QCol
             if (covered > 0)
                 blend(pixel, row, covered / samples);
         };
-        const auto firstRow = static_cast<int>(std::floor(top));
-        const auto lastRow = static_cast<int>(std::ceil(bottom));
-        // Empty unless every sample's span is whole across at least one row.
         const auto rowWithin = [](double at, int least, int most) {
             return static_cast<int>(std::clamp(at, double(least), double(most)));
         };
+        const int firstRow =
+            isDirect ? rowWithin(std::floor(top), 0, size.height()) : static_cast<int>(std::floor(top));
+        const int lastRow =
+            isDirect ? rowWithin(std::ceil(bottom), firstRow, size.height()) : static_cast<int>(std::ceil(bottom));
+        // Empty unless every sample's span is whole across at least one row.
         const int firstWholeRow = rowWithin(std::ceil(coveredTop), firstRow, lastRow);
         const int lastWholeRow = rowWithin(std::floor(coveredBottom), firstWholeRow, lastRow);
         for (int row = firstRow; row < firstWholeRow; ++row)
             partialRow(row);
-        for (int row = firstWholeRow; row < lastWholeRow; ++row)
-            blend(pixel, row, 1);
+        if (isDirect) {
+            auto* target = reinterpret_cast<QRgb*>(bits + firstWholeRow * stride) + pixel;
+            for (int row = firstWholeRow; row < lastWholeRow; ++row, target += stride / sizeof(QRgb))
+                *target = over(ink, *target);
+        } else {
+            for (int row = firstWholeRow; row < lastWholeRow; ++row)
+                blend(pixel, row, 1);
+        }
         for (int row = lastWholeRow; row < lastRow; ++row)
             partialRow(row);
     }
