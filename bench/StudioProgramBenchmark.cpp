@@ -192,7 +192,7 @@ struct StudioProgramRig : ProgramRig {
         const double seconds = toSeconds(loop.now() - start);
         const double percent = 100 * toSeconds(processorTime(program->pid()) - cpuBefore) / seconds;
         const Frames frames =
-            framesIn(std::string_view{program->log()}.substr(logBefore), studio->width * studio->height);
+            framesIn(std::string_view{program->log()}.substr(logBefore), studio ? studio->width * studio->height : 0);
         return {.percentOfACore = percent,
                 .framesASecond = frames.count / seconds,
                 .largestFramePixels = frames.largestPixels};
@@ -247,6 +247,17 @@ PageLooks lookAtEveryPage(Renderer renderer, View view, Counting counting, bool 
     return looked;
 }
 
+/// The processor that the program spends with the Studio never opened, started as at login, in a run of its own:
+/// what the figures of the open Studio stand on.
+double closedPercent(Renderer renderer, bool playsATone) {
+    StudioProgramRig rig(renderer, View::wave);
+    std::optional<TonePlayer> player;
+    if (playsATone)
+        player.emplace(rig.server, PlayerOptions{.frequency = 440});
+    rig.start(Launch::atLogin);
+    return rig.worstOfLooks().percentOfACore;
+}
+
 /// Every page in silence, in turn.
 void Silence(benchmark::State& state, Renderer renderer, View view) {
     for (auto _ : state) {
@@ -266,6 +277,9 @@ void Silence(benchmark::State& state, Renderer renderer, View view) {
             mostFrames = std::max(mostFrames, drawn.framesASecond);
             largestFrame = std::max(largestFrame, drawn.largestFramePixels);
         }
+        // Once for the three views: with the Studio closed, the view is not drawn.
+        if (view == View::wave)
+            state.counters["closed %"] = closedPercent(renderer, false);
         state.counters["most %"] = most;
         state.counters["most frames/s"] = mostFrames;
         state.counters["largest frame px"] = largestFrame;
@@ -288,6 +302,7 @@ void Tone(benchmark::State& state, Renderer renderer) {
             if (index != 0)
                 mostElsewhere = std::max(mostElsewhere, percent);
         }
+        state.counters["closed %"] = closedPercent(renderer, true);
         state.counters["other pages most %"] = mostElsewhere;
         state.counters["open MB"] = processor.openMegabytes;
     }

@@ -88,12 +88,16 @@ void StudioOutputScope::tick() {
 void StudioOutputScope::paint(QPainter& painter) {
     paintScope(painter);
     // Cut to the rounded card afterwards: clipping every fill to a curved path costs more than the fills.
-    const QImage& card = cardMask(painter.device()->devicePixelRatio());
+    // Only its corners, which are all of it that cuts: the wave lies across the whole card 60 times a second.
+    const CardMask& card = cardMask(painter.device()->devicePixelRatio());
     const QPointF cardOrigin = painter.deviceTransform().map(QPointF{});
     painter.save();
     painter.resetTransform();
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    painter.drawImage(cardOrigin, card);
+    for (const QRect& cut : card.cuts) {
+        if (!cut.isEmpty())
+            painter.drawImage(cardOrigin + cut.topLeft(), card.image, cut);
+    }
     painter.restore();
 }
 
@@ -110,15 +114,27 @@ QRectF StudioOutputScope::inkRect() const {
     return {0, top, Geometry::width, bottom - top};
 }
 
-const QImage& StudioOutputScope::cardMask(double scale) {
+const StudioOutputScope::CardMask& StudioOutputScope::cardMask(double scale) {
     const QSize pixels = (boundingRect().size() * scale).toSize();
-    if (cardMask_.size() != pixels) {
-        cardMask_ = QImage{pixels, QImage::Format_ARGB32_Premultiplied};
-        cardMask_.fill(Qt::transparent);
-        QPainter painter{&cardMask_};
+    if (cardMask_.image.size() == pixels)
+        return cardMask_;
+    QImage& image = cardMask_.image;
+    image = QImage{pixels, QImage::Format_ARGB32_Premultiplied};
+    image.fill(Qt::transparent);
+    {
+        QPainter painter{&image};
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(scale, scale);
         painter.fillPath(roundedRectangle(boundingRect(), CornerRadii::all(cornerRadius)), Qt::black);
+    }
+    cardMask_.cuts = {};
+    const QPoint middle{pixels.width() / 2, pixels.height() / 2};
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* const row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (qAlpha(row[x]) < 255)
+                cardMask_.cuts.at((x < middle.x() ? 0 : 1) + (y < middle.y() ? 0 : 2)) |= QRect{x, y, 1, 1};
+        }
     }
     return cardMask_;
 }

@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include <array>
+
 namespace lq {
 
 class StudioContext;
@@ -41,8 +43,16 @@ protected:
     [[nodiscard]] QRectF inkRect() const override;
 
 private:
+    /// The rounded card in pixels, opaque inside, and where it cuts anything: only its corners.
+    struct CardMask {
+        QImage image;
+        /// In each quarter of the card, the pixels that are not fully inside it. Composed anywhere else, the mask
+        /// would leave every pixel as it was.
+        std::array<QRect, 4> cuts;
+    };
+
     void paintScope(QPainter& painter) const;
-    [[nodiscard]] const QImage& cardMask(double scale);
+    [[nodiscard]] const CardMask& cardMask(double scale);
     void repace();
     void tick();
     void paintWave(QPainter& painter, QColor trace) const;
@@ -55,7 +65,7 @@ private:
     int level_ = 0;
     bool paused_ = false;
     OutputScopeFrame frame_;
-    QImage cardMask_;
+    CardMask cardMask_;
     Timer nextFrame_;
 };
 

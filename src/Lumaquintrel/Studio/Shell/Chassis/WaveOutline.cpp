@@ -85,6 +85,13 @@ void includeSegment(Span& span, double x, const Segment& segment, double half) {
         span.include(segment.from.y() + low, segment.from.y() + high);
 }
 
+/// A premultiplied `source` laid over `target`.
+QRgb over(QRgb source, QRgb target) {
+    const int keep = 255 - qAlpha(source);
+    return qRgba(qRed(source) + qRed(target) * keep / 255, qGreen(source) + qGreen(target) * keep / 255,
+                 qBlue(source) + qBlue(target) * keep / 255, qAlpha(source) + qAlpha(target) * keep / 255);
+}
+
 /// Paints, in each device pixel column from `from` to `to` (in points), the span that `spanAt` gives at four upright
 /// lines across it, each row blended by the part of it that they cover.
 template <typename SpanAt>
@@ -110,24 +117,30 @@ void paintColumns(QPainter& painter, double from, double to, SpanAt spanAt, QCol
             painter.fillRect(QRect{pixel, row, 1, 1}, faded);
             return;
         }
-        if (pixel < 0 || row < 0 || pixel >= size.width() || row >= size.height())
-            return;
         auto* const target = reinterpret_cast<QRgb*>(bits + row * stride) + pixel;
-        const auto weight = static_cast<int>(std::lround(std::min(coverage, 1.0) * 255));
-        const QRgb source = weight == 255 ? ink
-                                          : qRgba(qRed(ink) * weight / 255, qGreen(ink) * weight / 255,
-                                                  qBlue(ink) * weight / 255, qAlpha(ink) * weight / 255);
-        const int keep = 255 - qAlpha(source);
-        *target = qRgba(qRed(source) + qRed(*target) * keep / 255, qGreen(source) + qGreen(*target) * keep / 255,
-                        qBlue(source) + qBlue(*target) * keep / 255, qAlpha(source) + qAlpha(*target) * keep / 255);
+        if (coverage >= 1) {
+            *target = over(ink, *target);
+            return;
+        }
+        const auto weight = static_cast<int>(std::lround(coverage * 255));
+        *target = over(weight == 255 ? ink
+                                     : qRgba(qRed(ink) * weight / 255, qGreen(ink) * weight / 255,
+                                             qBlue(ink) * weight / 255, qAlpha(ink) * weight / 255),
+                       *target);
     };
     constexpr int samples = 4;
     const auto firstPixel = static_cast<int>(std::floor(device.dx() + from * scale));
     const auto lastPixel = static_cast<int>(std::ceil(device.dx() + to * scale));
-    for (int pixel = firstPixel; pixel < lastPixel; ++pixel) {
+    // Pixels outside the image are clipped: in it, each column's rows are clipped once.
+    const int firstVisiblePixel = isDirect ? std::max(firstPixel, 0) : firstPixel;
+    const int lastVisiblePixel = isDirect ? std::min(lastPixel, size.width()) : lastPixel;
+    for (int pixel = firstVisiblePixel; pixel < lastVisiblePixel; ++pixel) {
         std::array<Span, samples> spans;
         double top = std::numeric_limits<double>::infinity();
         double bottom = -top;
+        // Where every sample is covered: the rows between are whole.
+        double coveredTop = -std::numeric_limits<double>::infinity();
+        double coveredBottom = -coveredTop;
         for (int sample = 0; sample < samples; ++sample) {
             Span& span = spans[static_cast<std::size_t>(sample)];
             span = spanAt((pixel + (sample + 0.5) / samples - device.dx()) / scale);
@@ -137,17 +150,40 @@ void paintColumns(QPainter& painter, double from, double to, SpanAt spanAt, QCol
                 top = std::min(top, span.top);
                 bottom = std::max(bottom, span.bottom);
             }
+            coveredTop = std::max(coveredTop, span.top);
+            coveredBottom = std::min(coveredBottom, span.bottom);
         }
         if (top >= bottom)
             continue;
-        const auto lastRow = static_cast<int>(std::ceil(bottom));
-        for (auto row = static_cast<int>(std::floor(top)); row < lastRow; ++row) {
+        const auto partialRow = [&](int row) {
             double covered = 0;
             for (const Span& span : spans)
                 covered += std::clamp(std::min(span.bottom, row + 1.0) - std::max(span.top, double(row)), 0.0, 1.0);
             if (covered > 0)
                 blend(pixel, row, covered / samples);
+        };
+        const auto rowWithin = [](double at, int least, int most) {
+            return static_cast<int>(std::clamp(at, double(least), double(most)));
+        };
+        const int firstRow =
+            isDirect ? rowWithin(std::floor(top), 0, size.height()) : static_cast<int>(std::floor(top));
+        const int lastRow =
+            isDirect ? rowWithin(std::ceil(bottom), firstRow, size.height()) : static_cast<int>(std::ceil(bottom));
+        // Empty unless every sample's span is whole across at least one row.
+        const int firstWholeRow = rowWithin(std::ceil(coveredTop), firstRow, lastRow);
+        const int lastWholeRow = rowWithin(std::floor(coveredBottom), firstWholeRow, lastRow);
+        for (int row = firstRow; row < firstWholeRow; ++row)
+            partialRow(row);
+        if (isDirect) {
+            auto* target = reinterpret_cast<QRgb*>(bits + firstWholeRow * stride) + pixel;
+            for (int row = firstWholeRow; row < lastWholeRow; ++row, target += stride / sizeof(QRgb))
+                *target = over(ink, *target);
+        } else {
+            for (int row = firstWholeRow; row < lastWholeRow; ++row)
+                blend(pixel, row, 1);
         }
+        for (int row = lastWholeRow; row < lastRow; ++row)
+            partialRow(row);
     }
     painter.restore();
 }
@@ -170,12 +206,11 @@ void paintWaveOutline(QPainter& painter, std::span<const float> lows, std::span<
     segments.reserve(static_cast<std::size_t>(2 * count));
     for (std::ptrdiff_t column = 0; column < count; ++column) {
         const double at = centre(column);
-        // The zigzag begins at the top of the first column and ends where it leaves the last, with flat ends.
-        const bool isLast = column + 1 == count;
-        const bool endsHigh = isLast && column % 2 == 1;
-        segments.emplace_back(QPointF{at, y(highs[column])}, QPointF{at, y(lows[column])}, column > 0 && !endsHigh,
-                              !isLast || endsHigh);
-        if (!isLast)
+        // The joins are the links' round ends, which every upright meets, since the links on either side of a column
+        // are looked at wherever its upright is. So the zigzag begins at the top of the first column and ends where it
+        // leaves the last, with flat ends.
+        segments.emplace_back(QPointF{at, y(highs[column])}, QPointF{at, y(lows[column])}, false, false);
+        if (column + 1 < count)
             segments.emplace_back(QPointF{at, linkEnd(column)}, QPointF{at + 1, linkStart(column + 1)});
     }
     const auto spanAt = [&](double x) {
