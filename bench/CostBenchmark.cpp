@@ -365,29 +365,28 @@ void swapProcessors(const ProcessorSet& first, const ProcessorSet& second) {
     }
 }
 
-/// What a design costs from the moment that this is made: its own process, and what its server spends beyond its plain
-/// twin's.
-class DesignCost {
+/// What a design's process, its server and the plain server on its half take from the moment that this is made.
+class DesignShares {
 public:
-    DesignCost(const Scheduler& clock, pid_t process, pid_t server, pid_t twin)
-        : process_(clock, process), server_(clock, server), twin_(clock, twin),
-          sleepsAtStart_(sleeps(process, server, twin)), processes_{process, server, twin} {}
+    DesignShares(const Scheduler& clock, pid_t process, pid_t server, pid_t plain)
+        : process_(clock, process), server_(clock, server), plain_(clock, plain),
+          sleepsAtStart_(sleeps(process, server, plain)), processes_{process, server, plain} {}
 
-    [[nodiscard]] double inServerPercent() const { return server_.percentOfACore() - twin_.percentOfACore(); }
-    [[nodiscard]] double percent() const { return process_.percentOfACore() + inServerPercent(); }
-    [[nodiscard]] double twinPercent() const { return twin_.percentOfACore(); }
-    /// How many more times the process and its server went to sleep than the twin.
+    [[nodiscard]] double processPercent() const { return process_.percentOfACore(); }
+    [[nodiscard]] double serverPercent() const { return server_.percentOfACore(); }
+    [[nodiscard]] double plainPercent() const { return plain_.percentOfACore(); }
+    /// How many more times the process and its server went to sleep than the plain server.
     [[nodiscard]] double sleeps() const { return sleeps(processes_[0], processes_[1], processes_[2]) - sleepsAtStart_; }
 
 private:
-    static double sleeps(pid_t process, pid_t server, pid_t twin) {
+    static double sleeps(pid_t process, pid_t server, pid_t plain) {
         return static_cast<double>(sleepsOf(process)) + static_cast<double>(sleepsOf(server)) -
-               static_cast<double>(sleepsOf(twin));
+               static_cast<double>(sleepsOf(plain));
     }
 
     ProcessorShare process_;
     ProcessorShare server_;
-    ProcessorShare twin_;
+    ProcessorShare plain_;
     double sleepsAtStart_;
     std::array<pid_t, 3> processes_;
 };
@@ -399,13 +398,14 @@ double median(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-/// Ours and the filter-chain at one quantum with one player or with eight, each on a server of its own beside a plain
-/// twin: a server whose players, alike, play straight to its output, which is what the server costs by itself. What a
-/// design costs is its own process plus what its server spends beyond its twin's in the same moments. A design and its
-/// twin are kept on the same half of the processors, so that whatever else the machine does there weighs on both, and
-/// the two designs change halves after every round, so that neither is measured only where the machine is busier. The
-/// twins show how much more the same work costs on the one half than on the other, and each round's quotient of ours
-/// over the filter-chain's is taken as if both had run on one half. Their mean, median and the worst are reported.
+/// Ours and the filter-chain at one quantum with one player or with eight, each on a server of its own, beside two
+/// plain servers whose players, alike, play straight to their outputs: what a server costs by itself. What a design
+/// costs is its own process plus what its server spends beyond a plain one in the same moments. Ours and one plain
+/// server are kept on one half of the processors, the filter-chain and the other on the other half, and the two sides
+/// change halves after every round, so that neither design is measured only where the machine is busier. The plain
+/// servers show how much more the same work costs on the one half than on the other over the whole run, and each round
+/// is taken as if both designs had run on the same half: its quotient of ours over the filter-chain's. The mean of the
+/// rounds, their median and the worst are reported, with each round's.
 ///
 /// Each server is set up in full before the next one starts: its tools and players find it through this process's
 /// environment, which the newest server holds.
@@ -433,9 +433,9 @@ void CostAtQuantum(benchmark::State& state) {
             state.SkipWithError("the program did not equalize");
     }
     const Players ourPlayers(ours, players, "");
-    CostRig ourTwin;
-    forceQuantum(ourTwin);
-    const Players ourTwinPlayers(ourTwin, players, "");
+    CostRig ourPlain;
+    forceQuantum(ourPlain);
+    const Players ourPlainPlayers(ourPlain, players, "");
     onOurHalf.reset();
 
     std::optional<StartingOn> onTheirHalf(std::in_place, halves[1]);
@@ -445,21 +445,22 @@ void CostAtQuantum(benchmark::State& state) {
     const Players theirPlayers(theirs, players, "chain");
     if (OutputRecorder(theirs.server, PrivateSoundServer::headphones).amplitudeAt(1000) == 0)
         state.SkipWithError("the filter-chain was not heard");
-    CostRig theirTwin;
-    forceQuantum(theirTwin);
-    const Players theirTwinPlayers(theirTwin, players, "");
+    CostRig theirPlain;
+    forceQuantum(theirPlain);
+    const Players theirPlainPlayers(theirPlain, players, "");
     onTheirHalf.reset();
     ours.wait(warmUp);
 
-    struct Round {
-        double ours = 0;
-        double theirs = 0;
+    struct Shares {
+        double process = 0;
+        double server = 0;
+        double plain = 0;
     };
-    std::vector<Round> costs;
-    // What a plain server costs on each half, over all rounds: how much slower the one half is than the other.
-    std::array<double, 2> plainOnHalf{};
-    double ourServerSum = 0;
-    double theirServerSum = 0;
+    struct Round {
+        Shares ours;
+        Shares theirs;
+    };
+    std::vector<Round> measuredRounds;
     double ourSleeps = 0;
     double theirSleeps = 0;
     double cycles = 0;
@@ -470,52 +471,71 @@ void CostAtQuantum(benchmark::State& state) {
             if (round > 0)
                 swapProcessors(halves[0], halves[1]);
             if (!(ProcessorSet::of(program.pid()) == halves[ourHalf] &&
-                  ProcessorSet::of(ourTwin.server.serverPID()) == halves[ourHalf] &&
+                  ProcessorSet::of(ourPlain.server.serverPID()) == halves[ourHalf] &&
                   ProcessorSet::of(chain->pid()) == halves[1 - ourHalf] &&
-                  ProcessorSet::of(theirTwin.server.serverPID()) == halves[1 - ourHalf])) {
+                  ProcessorSet::of(theirPlain.server.serverPID()) == halves[1 - ourHalf])) {
                 state.SkipWithError("a design left its half of the processors");
                 return;
             }
             const Scheduler& clock = ours.loop;
-            const DesignCost ourCost(clock, program.pid(), ours.server.serverPID(), ourTwin.server.serverPID());
-            const DesignCost theirCost(clock, chain->pid(), theirs.server.serverPID(), theirTwin.server.serverPID());
+            const DesignShares ourShares(clock, program.pid(), ours.server.serverPID(), ourPlain.server.serverPID());
+            const DesignShares theirShares(clock, chain->pid(), theirs.server.serverPID(),
+                                           theirPlain.server.serverPID());
             const std::uint64_t sleeps = sleepsOf(program.pid(), program.pid());
             const Instant start = clock.now();
             ours.wait(measured);
-            costs.push_back({.ours = ourCost.percent(), .theirs = theirCost.percent()});
-            plainOnHalf[ourHalf] += ourCost.twinPercent();
-            plainOnHalf[1 - ourHalf] += theirCost.twinPercent();
-            ourServerSum += ourCost.inServerPercent();
-            theirServerSum += theirCost.inServerPercent();
-            ourSleeps += ourCost.sleeps();
-            theirSleeps += theirCost.sleeps();
+            const auto sharesOf = [](const DesignShares& shares) {
+                return Shares{shares.processPercent(), shares.serverPercent(), shares.plainPercent()};
+            };
+            measuredRounds.push_back({sharesOf(ourShares), sharesOf(theirShares)});
+            ourSleeps += ourShares.sleeps();
+            theirSleeps += theirShares.sleeps();
             const double seconds = toSeconds(clock.now() - start);
             cycles += seconds * serverRate / quantum;
             wakeUps = std::max(wakeUps, static_cast<double>(sleepsOf(program.pid(), program.pid()) - sleeps) / seconds);
         }
     }
-    if (costs.size() != rounds)
+    if (measuredRounds.size() != rounds)
         return;
-    // The designs change halves every round. The plain servers, alike on both halves, show how much more the same
-    // work costs on the one than on the other, and each round's quotient is taken as if both had run on one half.
-    const double secondHalfSlower = plainOnHalf[1] / plainOnHalf[0];
-    std::vector<double> ratios;
-    for (std::size_t round = 0; round < costs.size(); ++round) {
-        const double ratio = costs[round].ours / costs[round].theirs;
-        ratios.push_back(round % 2 == 0 ? ratio * secondHalfSlower : ratio / secondHalfSlower);
-        state.counters[fmt::format("round {} ratio", round + 1)] = ratios.back();
+
+    // How much more a plain server costs on each half than on both, over all rounds: the same for the designs' work.
+    std::array<double, 2> onHalf{};
+    for (std::size_t round = 0; round < measuredRounds.size(); ++round) {
+        onHalf[round % 2] += measuredRounds[round].ours.plain;
+        onHalf[1 - round % 2] += measuredRounds[round].theirs.plain;
     }
-    const auto meanOf = [&](auto cost) {
-        return std::accumulate(costs.begin(), costs.end(), 0.0,
-                               [&](double sum, const Round& round) { return sum + cost(round); }) /
-               rounds;
-    };
-    state.counters["ours %"] = meanOf([](const Round& round) { return round.ours; });
+    const std::array halfFactors{2 * onHalf[0] / (onHalf[0] + onHalf[1]), 2 * onHalf[1] / (onHalf[0] + onHalf[1])};
+    // In each round, what a plain server costs in those moments is the mean of the two, one on either half, set to
+    // the design's half. Each round's quotient is then taken as if both designs had run on the same half.
+    std::vector<double> ratios;
+    double ourSum = 0;
+    double ourServerSum = 0;
+    double theirSum = 0;
+    double theirServerSum = 0;
+    double plainSum = 0;
+    for (std::size_t round = 0; round < measuredRounds.size(); ++round) {
+        const auto& [ourShares, theirShares] = measuredRounds[round];
+        const double plain = (ourShares.plain + theirShares.plain) / 2;
+        const double ourFactor = halfFactors[round % 2];
+        const double theirFactor = halfFactors[1 - round % 2];
+        const double ourInServer = ourShares.server - plain * ourFactor;
+        const double theirInServer = theirShares.server - plain * theirFactor;
+        const double ourCost = ourShares.process + ourInServer;
+        const double theirCost = theirShares.process + theirInServer;
+        ratios.push_back((ourCost / ourFactor) / (theirCost / theirFactor));
+        state.counters[fmt::format("round {} ratio", round + 1)] = ratios.back();
+        ourSum += ourCost;
+        ourServerSum += ourInServer;
+        theirSum += theirCost;
+        theirServerSum += theirInServer;
+        plainSum += plain;
+    }
+    state.counters["ours %"] = ourSum / rounds;
     state.counters["ours in the server %"] = ourServerSum / rounds;
-    state.counters["filter-chain %"] = meanOf([](const Round& round) { return round.theirs; });
+    state.counters["filter-chain %"] = theirSum / rounds;
     state.counters["filter-chain in the server %"] = theirServerSum / rounds;
-    state.counters["server alone %"] = (plainOnHalf[0] + plainOnHalf[1]) / (2 * rounds);
-    state.counters["second half slower"] = secondHalfSlower;
+    state.counters["server alone %"] = plainSum / rounds;
+    state.counters["second half slower"] = halfFactors[1] / halfFactors[0];
     state.counters["ours wake-ups/cycle"] = ourSleeps / cycles;
     state.counters["filter-chain wake-ups/cycle"] = theirSleeps / cycles;
     state.counters["ratio"] = std::accumulate(ratios.begin(), ratios.end(), 0.0) / rounds;
