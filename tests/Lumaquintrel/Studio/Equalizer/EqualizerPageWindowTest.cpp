@@ -86,7 +86,7 @@ TEST_F(EqualizerPage, ComingFromAnotherPageItIsMadeOverFramesWhileThatPageStaysI
     while (!equalizerPage() || !equalizerPage()->property("isWhole").toBool()) {
         ASSERT_NE(equalizerPage(), nullptr);
         EXPECT_EQ(shownPages(), QStringList{"settingsPage"});
-        ASSERT_LT(++frames, 10);
+        ASSERT_LE(++frames, equalizerPage()->property("partCount").toInt() + 1);
         QEvent frame{QEvent::UpdateRequest};
         QCoreApplication::sendEvent(&window(), &frame);
         const int made = equalizerPage()->property("partsMade").toInt();
