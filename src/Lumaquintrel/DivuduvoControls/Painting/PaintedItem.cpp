@@ -54,10 +54,9 @@ public:
                 patch->setTexture(texture.get());
                 patch->setFiltering(QSGTexture::Linear);
                 patch->setSourceRect(QRectF{QPointF(column.from, row.from), QPointF(column.to, row.to)});
-                patch->setRect({rect.left() + (column.from + column.shift) / scale,
-                                rect.top() + (row.from + row.shift) / scale,
-                                (column.to - column.from + column.stretch) / scale,
-                                (row.to - row.from + row.stretch) / scale});
+                patch->setRect(
+                    {rect.left() + (column.from + column.shift) / scale, rect.top() + (row.from + row.shift) / scale,
+                     (column.to - column.from + column.stretch) / scale, (row.to - row.from + row.stretch) / scale});
                 // A renderer takes in a node as it joins, texture and all.
                 if (isNew) {
                     appendChildNode(patch);

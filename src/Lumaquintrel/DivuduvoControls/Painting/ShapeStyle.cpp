@@ -139,7 +139,8 @@ QSizeF ShapeStyle::stretchableMiddle(QSizeF size, double scale) const {
     // shadow's stretched middle is the same all along.
     double edge = strokeWidth + 3 / scale;
     for (const Shadow& shadow : shadows)
-        edge = std::max(edge, blurReach * shadow.radius + shadow.offset.manhattanLength() + 3 / blurScale(shadow, scale));
+        edge =
+            std::max(edge, blurReach * shadow.radius + shadow.offset.manhattanLength() + 3 / blurScale(shadow, scale));
     const auto stretchable = [&](Qt::Orientation orientation, double length, double startCorner, double endCorner) {
         if (runsAlong(fill, orientation) || runsAlong(stroke, orientation))
             return 0.0;

@@ -58,8 +58,8 @@ public:
     BackdropNode(QQuickWindow& window, const QRectF& bounds) {
         const double scale = window.effectiveDevicePixelRatio();
         const QRect pixels = QRectF{bounds.topLeft() * scale, bounds.size() * scale}.toAlignedRect();
-        const int corner = std::min({qCeil(cornerReach(StudioMetrics::windowCornerRadius) * scale),
-                                     pixels.width() / 2, pixels.height() / 2});
+        const int corner = std::min(
+            {qCeil(cornerReach(StudioMetrics::windowCornerRadius) * scale), pixels.width() / 2, pixels.height() / 2});
         const auto show = [&](QSGTexture* texture, const QRect& target, QPoint source) {
             QSGImageNode* node = window.createImageNode();
             node->setTexture(texture);
