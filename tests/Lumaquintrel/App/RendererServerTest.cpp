@@ -94,6 +94,14 @@ TEST_F(ProgramRenderer, TheUsersCollationIsReadOnlyWhenTheStudioFirstShowsTheDev
     EXPECT_EQ(program.quit(), 0);
 }
 
+TEST_F(ProgramRenderer, WithoutAnUpdateNeitherTheNetworkNorWhatUnpacksAndChecksAReleaseIsLoaded) {
+    RunningProgram program = launch();
+    openStudio(program);
+    for (const char* library : {"lumaquintrel-network.so", "libarchive.so", "libsodium.so"})
+        EXPECT_THAT(mappedFiles(program), testing::Not(testing::HasSubstr(library)));
+    EXPECT_EQ(program.quit(), 0);
+}
+
 TEST_F(ProgramRenderer, OnASoftwareRasterizerTheStudioDrawsWithTheSoftwareSceneGraph) {
     environment["QT_QUICK_BACKEND"] = "";
     RunningProgram program = launch();
