@@ -275,9 +275,8 @@ Task<std::optional<UpdateError>> ReleaseUpdater::install(ReleaseOffer offer) {
 
     with_.windows->showInstalling();
     auto verifyAndInstall = [offer, key = settings_.publicKey, bundle = settings_.bundle, workingFolder, cleanup,
-                             archive = *request.into,
-                             releaseFiles = with_.releaseFiles]() -> std::optional<UpdateError> {
-        const ReleaseFiles& files = releaseFiles();
+                             archive = *request.into, loadFiles = with_.releaseFiles]() -> std::optional<UpdateError> {
+        const ReleaseFiles& files = loadFiles();
         const auto sha256 = files.sha256OfFile(archive);
         if (!sha256)
             return updaterError(UpdaterErrorCode::bundleNotWritten, "the archive cannot be read back");
