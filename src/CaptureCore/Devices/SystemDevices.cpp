@@ -49,7 +49,7 @@ std::optional<CaptureOutputDevice> readListedDevice(AudioSystem& audio, AudioObj
 
 }  // namespace
 
-std::vector<CaptureOutputDevice> devices(AudioSystem& audio, SystemDeviceRole role) {
+std::vector<CaptureOutputDevice> devicesInSystemOrder(AudioSystem& audio, SystemDeviceRole role) {
     const std::size_t count = checked(audio.itemCount(systemAudioObject, property::devices), stage,
                                       fmt::format("{}-device list size query failed", roleText(role)));
     if (count == 0) {
@@ -63,10 +63,19 @@ std::vector<CaptureOutputDevice> devices(AudioSystem& audio, SystemDeviceRole ro
             listed.push_back(*std::move(device));
         }
     }
-    std::ranges::stable_sort(listed, [](const CaptureOutputDevice& first, const CaptureOutputDevice& second) {
+    return listed;
+}
+
+std::vector<CaptureOutputDevice> devices(AudioSystem& audio, SystemDeviceRole role) {
+    std::vector<CaptureOutputDevice> listed = devicesInSystemOrder(audio, role);
+    sortByName(listed);
+    return listed;
+}
+
+void sortByName(std::vector<CaptureOutputDevice>& devices) {
+    std::ranges::stable_sort(devices, [](const CaptureOutputDevice& first, const CaptureOutputDevice& second) {
         return std::is_lt(localizedCaseInsensitiveCompare(first.name, second.name));
     });
-    return listed;
 }
 
 std::optional<CaptureOutputDevice> defaultDevice(AudioSystem& audio, SystemDeviceRole role) {

@@ -25,6 +25,11 @@ struct DefaultDeviceRefused : CapturePipelineError {
 
 /// The devices that have a channel for the role, sorted by name.
 [[nodiscard]] std::vector<CaptureOutputDevice> devices(AudioSystem& audio, SystemDeviceRole role);
+/// The same devices in the order in which the system lists them, for a reader that finds them by ID or UID: only the
+/// order of names needs the user's collation, which a program that shows no list never loads.
+[[nodiscard]] std::vector<CaptureOutputDevice> devicesInSystemOrder(AudioSystem& audio, SystemDeviceRole role);
+/// In the order of `devices`; the sort is stable, so devices of the same name stay in the order given.
+void sortByName(std::vector<CaptureOutputDevice>& devices);
 [[nodiscard]] std::optional<CaptureOutputDevice> defaultDevice(AudioSystem& audio, SystemDeviceRole role);
 /// A request: the system announces the change when it has landed. A refusal throws `DefaultDeviceRefused`.
 void setDefaultDevice(AudioSystem& audio, const CaptureOutputDevice& device, SystemDeviceRole role);

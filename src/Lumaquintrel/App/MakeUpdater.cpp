@@ -1,5 +1,6 @@
 #include "Lumaquintrel/App/MakeUpdater.h"
 
+#include "Lumaquintrel/App/LoadedWindows.h"
 #include "Platform/Update/ReleaseUpdater.h"
 
 #include <QProcess>
@@ -18,10 +19,11 @@ std::unique_ptr<Updater> makeUpdater(Scheduler& scheduler, UpdaterDelegate& dele
              QStringLiteral("sh"), QString::number(::getpid()), QString::fromStdString(program.string())});
         terminate();
     };
-    return std::make_unique<ReleaseUpdater>(ReleaseUpdater::Collaborators{scheduler, delegate, std::move(transport),
-                                                                          std::move(windows), std::move(relaunch),
-                                                                          systemProfileOfThisComputer},
-                                            std::move(settings));
+    return std::make_unique<ReleaseUpdater>(
+        ReleaseUpdater::Collaborators{scheduler, delegate, std::move(transport), std::move(windows),
+                                      std::move(relaunch), systemProfileOfThisComputer,
+                                      []() -> const ReleaseFiles& { return *loadedNetwork().releaseFiles; }},
+        std::move(settings));
 }
 
 }  // namespace lq

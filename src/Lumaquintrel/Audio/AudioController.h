@@ -213,9 +213,11 @@ public:
 
     // The system's devices (devicesChanged). All of it follows the system by itself.
 
+    /// Its devices in the order in which the system lists them.
     [[nodiscard]] const DeviceRoleState& deviceRole(SystemDeviceRole role) const;
-    [[nodiscard]] const auto& outputDevices() const { return outputs().devices; }
-    [[nodiscard]] const auto& inputDevices() const { return inputs().devices; }
+    /// In the order that a user reads them, sorted by name.
+    [[nodiscard]] const std::vector<OutputDevicePicker::Device>& outputDevices() const;
+    [[nodiscard]] const std::vector<OutputDevicePicker::Device>& inputDevices() const;
     [[nodiscard]] const auto& systemDefaultOutputUID() const { return outputs().defaultUID; }
     [[nodiscard]] const auto& systemDefaultInputUID() const { return inputs().defaultUID; }
     [[nodiscard]] const auto& systemDefaultSoundEffectsUID() const { return soundEffects().defaultUID; }

@@ -1,4 +1,5 @@
-// The network module's entry: the updater's HTTPS, and with it Qt Network.
+// The network module's entry: the updater's HTTPS, and with it Qt Network; and the unpacking and checking of a release,
+// and with them libarchive and libsodium.
 
 #include "Lumaquintrel/Windows/WindowFactories.h"
 #include "Platform/Update/Qt/QtUpdateTransport.h"
@@ -15,4 +16,5 @@ std::shared_ptr<UpdateTransport> makeTransport() {
 
 extern "C" [[gnu::visibility("default")]] const lq::NetworkFactories lumaquintrelNetworkFactories{
     .makeTransport = lq::makeTransport,
+    .releaseFiles = &lq::releaseFiles,
 };

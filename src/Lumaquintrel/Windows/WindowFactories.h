@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Update/ReleaseFiles.h"
 #include "Platform/Update/UpdateTransport.h"
 #include "Platform/Update/UpdateUserDriver.h"
 
@@ -22,9 +23,11 @@ struct WindowFactories {
     std::unique_ptr<UpdateUserDriver> (*makeUpdateWindows)(std::string installedVersion);
 };
 
-/// What the network module makes: the updater's HTTPS, with Qt Network, which the program loads at the first check.
+/// What the network module makes: the updater's HTTPS, with Qt Network, which the program loads at the first check; and
+/// what unpacks and checks the release that it downloads.
 struct NetworkFactories {
     std::shared_ptr<UpdateTransport> (*makeTransport)();
+    const ReleaseFiles* releaseFiles;
 };
 
 }  // namespace lq

@@ -66,14 +66,14 @@ std::variant<fs::path, UpdateError> makeWorkingFolder(const fs::path& bundle) {
     return fs::path(pattern);
 }
 
-std::optional<UpdateError> installBundle(const fs::path& archive, const fs::path& workingFolder,
-                                         const fs::path& bundle) {
+std::optional<UpdateError> installBundle(const ReleaseFiles& files, const fs::path& archive,
+                                         const fs::path& workingFolder, const fs::path& bundle) {
     if (!isInstalledBundle(bundle))
         return updaterError(UpdaterErrorCode::notAnInstalledBundle, "\"" + bundle.string() + "\" is not installed");
     const fs::path unpacked = workingFolder / "unpacked";
     if (::mkdir(unpacked.c_str(), 0755) != 0)
         return updaterError(UpdaterErrorCode::noWorkingFolder, std::strerror(errno));
-    if (auto failure = unpackReleaseArchive(archive, unpacked))
+    if (auto failure = files.unpack(archive, unpacked))
         return failure;
     const fs::path fresh = unpacked / bundleFolderName;
     if (!holdsBundle(fresh))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Update/ReleaseFiles.h"
 #include "Platform/Update/Updater.h"
 
 #include <filesystem>
@@ -20,11 +21,11 @@ namespace lq {
 /// an earlier run left behind are removed first.
 [[nodiscard]] std::variant<std::filesystem::path, UpdateError> makeWorkingFolder(const std::filesystem::path& bundle);
 
-/// Unpacks the (already verified) archive in the working folder, checks that it holds a bundle, gives it the installed
-/// bundle's "install-manifest", and exchanges it for the installed one; the old bundle is removed only once the
-/// exchange has succeeded. On failure, also where the file system cannot exchange two folders at once, the installed
-/// bundle is as it was. The working folder is left for the caller to remove.
-[[nodiscard]] std::optional<UpdateError> installBundle(const std::filesystem::path& archive,
+/// Unpacks the (already verified) archive in the working folder with `files`, checks that it holds a bundle, gives it
+/// the installed bundle's "install-manifest", and exchanges it for the installed one; the old bundle is removed only
+/// once the exchange has succeeded. On failure, also where the file system cannot exchange two folders at once, the
+/// installed bundle is as it was. The working folder is left for the caller to remove.
+[[nodiscard]] std::optional<UpdateError> installBundle(const ReleaseFiles& files, const std::filesystem::path& archive,
                                                        const std::filesystem::path& workingFolder,
                                                        const std::filesystem::path& bundle);
 

@@ -19,10 +19,6 @@ void initializeSodium() {
 
 }  // namespace
 
-std::string releaseSignedMessage(std::string_view version, int build, std::string_view archiveSha256) {
-    return fmt::format("lumaquintrel-update\n{}\n{}\n{}\n", version, build, archiveSha256);
-}
-
 std::optional<std::string> sha256OfFile(const std::filesystem::path& file) {
     initializeSodium();
     std::ifstream stream(file, std::ios::binary);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,7 +13,10 @@
 namespace lq {
 
 /// "lumaquintrel-update\n" version "\n" build "\n" the archive's SHA-256 in lowercase hexadecimal "\n".
-[[nodiscard]] std::string releaseSignedMessage(std::string_view version, int build, std::string_view archiveSha256);
+[[nodiscard]] inline std::string releaseSignedMessage(std::string_view version, int build,
+                                                      std::string_view archiveSha256) {
+    return fmt::format("lumaquintrel-update\n{}\n{}\n{}\n", version, build, archiveSha256);
+}
 
 /// The file's SHA-256 in lowercase hexadecimal; nothing when it cannot be read.
 [[nodiscard]] std::optional<std::string> sha256OfFile(const std::filesystem::path& file);

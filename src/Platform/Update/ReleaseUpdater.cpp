@@ -275,14 +275,15 @@ Task<std::optional<UpdateError>> ReleaseUpdater::install(ReleaseOffer offer) {
 
     with_.windows->showInstalling();
     auto verifyAndInstall = [offer, key = settings_.publicKey, bundle = settings_.bundle, workingFolder, cleanup,
-                             archive = *request.into]() -> std::optional<UpdateError> {
-        const auto sha256 = sha256OfFile(archive);
+                             archive = *request.into, loadFiles = with_.releaseFiles]() -> std::optional<UpdateError> {
+        const ReleaseFiles& files = loadFiles();
+        const auto sha256 = files.sha256OfFile(archive);
         if (!sha256)
             return updaterError(UpdaterErrorCode::bundleNotWritten, "the archive cannot be read back");
         // Nothing of the archive is unpacked before this holds.
-        if (!isSignedBy(key, offer.signature, releaseSignedMessage(offer.version, offer.build, *sha256)))
+        if (!files.isSignedBy(key, offer.signature, releaseSignedMessage(offer.version, offer.build, *sha256)))
             return updaterError(UpdaterErrorCode::signatureInvalid, "the signature does not cover this archive");
-        return installBundle(archive, workingFolder, bundle);
+        return installBundle(files, archive, workingFolder, bundle);
     };
     auto installed = co_await inBackground(with_.scheduler, std::move(verifyAndInstall));
     co_return installed;

@@ -3,6 +3,7 @@
 #include "Platform/Runtime/Job.h"
 #include "Platform/Runtime/Scheduler.h"
 #include "Platform/Update/ReleaseFeed.h"
+#include "Platform/Update/ReleaseFiles.h"
 #include "Platform/Update/UpdateTransport.h"
 #include "Platform/Update/UpdateUserDriver.h"
 #include "Platform/Update/Updater.h"
@@ -28,6 +29,8 @@ public:
         std::function<void()> relaunch;  ///< Into the bundle now installed, ending this process.
         /// The updater's system profile, sent at most once in `systemProfileInterval`.
         std::function<FeedParameters()> systemProfile;
+        /// Asked for on a worker once a release has been downloaded, and not before.
+        std::function<const ReleaseFiles&()> releaseFiles;
     };
 
     ReleaseUpdater(Collaborators collaborators, UpdaterSettings settings);

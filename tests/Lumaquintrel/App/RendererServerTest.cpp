@@ -5,7 +5,12 @@
 
 #include <fmt/format.h>
 
+#include <cinttypes>
+#include <cstdio>
 #include <fstream>
+#include <optional>
+#include <string_view>
+#include <tuple>
 
 namespace lq {
 namespace {
@@ -42,6 +47,28 @@ protected:
         return maps.str();
     }
 
+    /// The kilobytes of the largest of a library's mappings that are resident: for a library that is its data, how much
+    /// of that data the process has read.
+    static std::uint64_t residentKilobytesOfLargestMapping(const RunningProgram& program, std::string_view library) {
+        std::ifstream smaps(fmt::format("/proc/{}/smaps", program.pid()));
+        std::uint64_t largest = 0;
+        std::uint64_t resident = 0;
+        std::optional<std::uint64_t> size;  // Of the mapping being read, when it is one of the library's.
+        for (std::string line; std::getline(smaps, line);) {
+            std::uint64_t start = 0;
+            std::uint64_t end = 0;
+            if (std::sscanf(line.c_str(), "%" SCNx64 "-%" SCNx64 " ", &start, &end) == 2) {
+                size = line.find(library) != std::string::npos ? std::optional(end - start) : std::nullopt;
+            } else if (std::uint64_t kilobytes = 0;
+                       size && std::sscanf(line.c_str(), "Rss: %" SCNu64 " kB", &kilobytes) == 1) {
+                if (*size > largest)
+                    std::tie(largest, resident) = std::pair(*size, kilobytes);
+                size.reset();
+            }
+        }
+        return resident;
+    }
+
     PrivateDisplay display{loop};
 };
 
@@ -54,6 +81,24 @@ TEST_F(ProgramRenderer, QtQuickAndTheWindowsAreLoadedOnlyWhenTheStudioFirstOpens
     program.waitForLog("studio: first frame");
     for (const char* library : {"libQt6Quick.so", "libQt6Qml.so", "lumaquintrel-windows.so"})
         EXPECT_THAT(mappedFiles(program), testing::HasSubstr(library));
+    EXPECT_EQ(program.quit(), 0);
+}
+
+TEST_F(ProgramRenderer, TheUsersCollationIsReadOnlyWhenTheStudioFirstShowsTheDevices) {
+    RunningProgram program = launch({std::string{LoginItem::startArgument}});
+    program.waitForLog("launch: finished");
+    EXPECT_EQ(residentKilobytesOfLargestMapping(program, "libicudata.so"), 0);
+    EXPECT_EQ(launch().waitForExit(), 0);
+    program.waitForLog("studio: first frame");
+    EXPECT_GT(residentKilobytesOfLargestMapping(program, "libicudata.so"), 0);
+    EXPECT_EQ(program.quit(), 0);
+}
+
+TEST_F(ProgramRenderer, WithoutAnUpdateNeitherTheNetworkNorWhatUnpacksAndChecksAReleaseIsLoaded) {
+    RunningProgram program = launch();
+    openStudio(program);
+    for (const char* library : {"lumaquintrel-network.so", "libarchive.so", "libsodium.so"})
+        EXPECT_THAT(mappedFiles(program), testing::Not(testing::HasSubstr(library)));
     EXPECT_EQ(program.quit(), 0);
 }
 

@@ -147,7 +147,8 @@ TEST_F(ProgramUpdate, ACheckWithTheWindowsClosedLoadsTheNetworkButNoWindow) {
     running.waitFor("the feed to be asked", [&] { return !feed.requestLines().empty(); });
     // Found while nothing of the application is in front, the update waits for the Studio.
     const std::string mapped = mappedFiles(running);
-    EXPECT_THAT(mapped, testing::HasSubstr("lumaquintrel-network.so"));
+    for (const char* library : {"lumaquintrel-network.so", "libarchive.so", "libsodium.so"})
+        EXPECT_THAT(mapped, testing::HasSubstr(library));
     for (const char* library : {"libQt6Quick.so", "libQt6Qml.so", "lumaquintrel-windows.so"})
         EXPECT_THAT(mapped, testing::Not(testing::HasSubstr(library)));
     EXPECT_EQ(running.quit(), 0);

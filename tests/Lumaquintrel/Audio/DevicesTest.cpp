@@ -1,11 +1,14 @@
 #include "support/Controller/ControllerTest.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace lq {
 namespace {
 
 using ControllerDevices = ControllerTest;
+using testing::ElementsAre;
 using enum SystemDeviceRole;
 
 TEST_F(ControllerDevices, ASwitchShowsItsTargetUntilTheSystemHasMadeIt) {
@@ -19,6 +22,25 @@ TEST_F(ControllerDevices, ASwitchShowsItsTargetUntilTheSystemHasMadeIt) {
     EXPECT_EQ(audio.deviceName(), "Headphones");
     EXPECT_FALSE(audio.outputSwitchTargetUID());
     EXPECT_FALSE(audio.outputSwitchFailure());
+}
+
+TEST_F(ControllerDevices, TheListsAreInNameOrderWhateverTheSystemsOrderAndFollowARename) {
+    // Listed by the system as speakers, headphones, then these.
+    system.plugIn({.uid = "studio", .name = "studio monitors"});
+    system.plugIn({.uid = "desk-mic", .name = "Desk Mic", .outputChannels = 0, .inputChannels = 1});
+    system.plugIn(sampleDevices::microphone);
+    AudioController& audio = start();
+    const auto names = [](const std::vector<OutputDevicePicker::Device>& devices) {
+        std::vector<std::string> listed;
+        std::ranges::transform(devices, std::back_inserter(listed), &OutputDevicePicker::Device::name);
+        return listed;
+    };
+    EXPECT_THAT(names(audio.outputDevices()), ElementsAre("Headphones", "Speakers", "studio monitors"));
+    EXPECT_THAT(names(audio.inputDevices()), ElementsAre("Desk Mic", "Microphone"));
+
+    headphones.change([](DeviceDescription& device) { device.name = "Wireless Headphones"; });
+    audio.refreshOutputDevices();
+    EXPECT_THAT(names(audio.outputDevices()), ElementsAre("Speakers", "studio monitors", "Wireless Headphones"));
 }
 
 TEST_F(ControllerDevices, EachWayOfFailingToSwitchIsToldWithARetry) {

@@ -173,7 +173,8 @@ protected:
                                           std::move(windows), [this] { ++relaunches; },
                                           [] {
                                               return FeedParameters{{"osName", "Linux"}, {"cpuCount", "8"}};
-                                          }},
+                                          },
+                                          []() -> const ReleaseFiles& { return releaseFiles; }},
             std::move(settings));
         return *updater;
     }

@@ -22,6 +22,10 @@ public:
     void observe();
 
     [[nodiscard]] const DeviceRoleState& state(SystemDeviceRole role) const { return roleOf(role).state(); }
+    /// The role's devices in the order that a user reads them.
+    [[nodiscard]] const std::vector<OutputDevicePicker::Device>& shownDevices(SystemDeviceRole role) const {
+        return roleOf(role).shownDevices();
+    }
     void refresh(SystemDeviceRole role);
     void switchDefault(SystemDeviceRole role, const std::string& uid);
 

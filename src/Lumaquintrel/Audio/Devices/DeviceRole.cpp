@@ -13,13 +13,24 @@ AudioObjectID DeviceRole::deviceID(const std::optional<std::string>& uid) const 
     return device == devices_.end() ? noAudioObject : device->id;
 }
 
+const std::vector<OutputDevicePicker::Device>& DeviceRole::shownDevices() const {
+    if (!shownDevices_) {
+        std::vector<CaptureOutputDevice> sorted = devices_;
+        SystemDevices::sortByName(sorted);
+        shownDevices_.emplace();
+        for (const CaptureOutputDevice& device : sorted)
+            shownDevices_->push_back({device.uid, device.name});
+    }
+    return *shownDevices_;
+}
+
 void DeviceRole::refresh() {
     std::optional<CaptureOutputDevice> defaultDevice;
     // Only a failure to read has nothing to retry, and it is over once a read succeeds.
     if (state_.switchFailure && !state_.switchFailure->retryUID)
         state_.switchFailure.reset();
     try {
-        devices_ = SystemDevices::devices(audio_, role_);
+        devices_ = SystemDevices::devicesInSystemOrder(audio_, role_);
         defaultDevice = SystemDevices::defaultDevice(audio_, role_);
     } catch (const CapturePipelineError& error) {
         // A service that went away is no failure of the devices: they are read again when it is back. One that was
@@ -30,6 +41,7 @@ void DeviceRole::refresh() {
     }
     hasBeenRead_ = true;
 
+    shownDevices_.reset();
     state_.devices.clear();
     for (const CaptureOutputDevice& device : devices_)
         state_.devices.push_back({device.uid, device.name});
@@ -58,7 +70,7 @@ void DeviceRole::switchDefault(std::string uid) {
 }
 
 void DeviceRole::requestSwitch(const std::string& uid, const std::string& name) {
-    const std::vector<CaptureOutputDevice> present = SystemDevices::devices(audio_, role_);
+    const std::vector<CaptureOutputDevice> present = SystemDevices::devicesInSystemOrder(audio_, role_);
     const auto device = std::ranges::find(present, uid, &CaptureOutputDevice::uid);
     if (device == present.end()) {
         endSwitch(DeviceSwitchFailure::failed(slot(), name, "That device is no longer available: " + uid, uid));

@@ -6,6 +6,9 @@
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Runtime/Scheduler.h"
 
+#include <optional>
+#include <vector>
+
 namespace lq {
 
 /// Lists the devices of one role and switches its default. The system takes a switch as a request, so the role waits
@@ -19,8 +22,12 @@ public:
                std::function<void()> onChange)
         : scheduler_(scheduler), audio_(audio), preview_(preview), role_(role), onChange_(std::move(onChange)) {}
 
+    /// Its devices in the order in which the system lists them.
     [[nodiscard]] const DeviceRoleState& state() const { return state_; }
     [[nodiscard]] const std::vector<CaptureOutputDevice>& devices() const { return devices_; }
+    /// The same devices in the order that a user reads them, sorted as they are first asked for after each read: only a
+    /// list that is shown needs the user's collation.
+    [[nodiscard]] const std::vector<OutputDevicePicker::Device>& shownDevices() const;
     /// `noAudioObject` for a device that is not listed.
     [[nodiscard]] AudioObjectID deviceID(const std::optional<std::string>& uid) const;
 
@@ -42,6 +49,7 @@ private:
 
     std::vector<CaptureOutputDevice> devices_;
     DeviceRoleState state_;
+    mutable std::optional<std::vector<OutputDevicePicker::Device>> shownDevices_;
     bool hasBeenRead_ = false;
     Timer switchDeadline_;
 };

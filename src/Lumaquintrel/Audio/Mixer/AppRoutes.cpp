@@ -11,8 +11,8 @@ namespace lq {
 namespace {
 
 bool isPresent(AudioSystem& audio, const AppRouteDestination& destination) {
-    return std::ranges::count(SystemDevices::outputDevices(audio), destination.deviceUID, &CaptureOutputDevice::uid) >
-           0;
+    return std::ranges::count(SystemDevices::devicesInSystemOrder(audio, SystemDeviceRole::output),
+                              destination.deviceUID, &CaptureOutputDevice::uid) > 0;
 }
 
 }  // namespace

@@ -23,6 +23,14 @@ const DeviceRoleState& AudioController::deviceRole(SystemDeviceRole role) const 
     return duties_->devices.state(role);
 }
 
+const std::vector<OutputDevicePicker::Device>& AudioController::outputDevices() const {
+    return duties_->devices.shownDevices(SystemDeviceRole::output);
+}
+
+const std::vector<OutputDevicePicker::Device>& AudioController::inputDevices() const {
+    return duties_->devices.shownDevices(SystemDeviceRole::input);
+}
+
 OutputList::Sections AudioController::outputList() const {
     return OutputList::sections(outputDevices(), systemDefaultOutputUID(), outputSwitchTargetUID(), deviceProfiles(),
                                 state().activePresetId, hiddenOutputs());

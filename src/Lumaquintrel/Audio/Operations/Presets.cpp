@@ -37,8 +37,9 @@ void AudioController::setPresetForOutput(const std::string& presetID, const std:
         selectPreset(presetID);
         return;
     }
-    const auto listed = std::ranges::find(outputDevices(), uid, &OutputDevicePicker::Device::uid);
-    const OutputBinding output{uid, listed == outputDevices().end() ? "" : listed->name, scheduler().wallTime()};
+    const auto& listed = outputs().devices;
+    const auto device = std::ranges::find(listed, uid, &OutputDevicePicker::Device::uid);
+    const OutputBinding output{uid, device == listed.end() ? "" : device->name, scheduler().wallTime()};
     try {
         duties_->editor.changeProfiles([&](EqualizerState& next) { next.assignPresetToDevice(presetID, output); });
         applyCurve();
