@@ -27,6 +27,15 @@ function(add_room target folder)
     target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
 endfunction()
 
+# link_core_rooms(<room> <core room>...)
+#
+# A room beside the core links rooms of the core, but a library that links the core itself and says so with
+# LINKS_CORE takes them from the core alone: their objects would otherwise fill in whatever the core does not show,
+# and the library would carry copies of them.
+function(link_core_rooms room)
+    target_link_libraries(${room} PUBLIC "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:LINKS_CORE>>>:${ARGN}>")
+endfunction()
+
 # show_only_used_names(<shared library> ROOMS <room>... USERS <target>...)
 #
 # A shared library made of rooms shows only the names that its users take from it, so that the loader has fewer to look
@@ -37,16 +46,22 @@ function(show_only_used_names library)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ROOMS;USERS")
     set(users)
     set(rooms_beside)
+    set(generated_beside)
     foreach(user IN LISTS arg_USERS)
         list(APPEND users "$<$<TARGET_EXISTS:${user}>:$<TARGET_OBJECTS:${user}>>")
         if(TARGET ${user})
-            static_rooms_of(${user} linked)
+            static_rooms_of(${user} linked generated)
             list(APPEND rooms_beside ${linked})
+            list(APPEND generated_beside ${generated})
         endif()
     endforeach()
     list(REMOVE_DUPLICATES rooms_beside)
     list(REMOVE_ITEM rooms_beside ${arg_ROOMS})
     list(TRANSFORM rooms_beside REPLACE ".+" "$<TARGET_FILE:\\0>")
+    # The code that Qt generates beside a room (registration, resources, byte code) is linked as objects.
+    list(REMOVE_DUPLICATES generated_beside)
+    list(TRANSFORM generated_beside REPLACE ".+" "$<TARGET_OBJECTS:\\0>")
+    list(APPEND users ${generated_beside})
     list(TRANSFORM arg_ROOMS REPLACE ".+" "$<TARGET_FILE:\\0>" OUTPUT_VARIABLE archives)
 
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${library}.names)
@@ -61,9 +76,12 @@ function(show_only_used_names library)
     target_link_options(${library} PRIVATE LINKER:--version-script=${script} LINKER:--gc-sections)
 endfunction()
 
-# The static libraries that a target links, however deep.
+# static_rooms_of(<target> <variable> [<objects variable>])
+#
+# The static libraries that a target links, however deep, and the object libraries among them.
 function(static_rooms_of target variable)
     set(found)
+    set(objects)
     set(open ${target})
     set(seen)
     while(open)
@@ -88,10 +106,15 @@ function(static_rooms_of target variable)
                     list(APPEND open ${item})
                     if(itemType STREQUAL "STATIC_LIBRARY")
                         list(APPEND found ${item})
+                    elseif(itemType STREQUAL "OBJECT_LIBRARY")
+                        list(APPEND objects ${item})
                     endif()
                 endif()
             endif()
         endforeach()
     endwhile()
     set(${variable} ${found} PARENT_SCOPE)
+    if(ARGC GREATER 2)
+        set(${ARGV2} ${objects} PARENT_SCOPE)
+    endif()
 endfunction()

@@ -67,4 +67,6 @@ GraphicEQError::GraphicEQError(Code code, Payload payload)
     : std::runtime_error(std::string(nameOf(code)) + std::visit(PayloadText{}, payload)), code_(code),
       payload_(payload) {}
 
+GraphicEQError::~GraphicEQError() = default;
+
 }  // namespace lq

@@ -47,6 +47,11 @@ public:
     using Payload = std::variant<std::monostate, std::int64_t, double, float, ParametricFilterType, Section>;
 
     explicit GraphicEQError(Code code, Payload payload = {});
+    GraphicEQError(const GraphicEQError&) = default;
+    GraphicEQError& operator=(const GraphicEQError&) = default;
+    /// Defined in the library, so that its type information has one home there, which every catch in the process
+    /// names.
+    ~GraphicEQError() override;
 
     [[nodiscard]] Code code() const { return code_; }
     [[nodiscard]] const Payload& payload() const { return payload_; }

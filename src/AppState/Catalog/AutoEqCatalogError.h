@@ -23,6 +23,12 @@ public:
         return AutoEqCatalogError{"The offline headphone catalog is missing."};
     }
 
+    AutoEqCatalogError(const AutoEqCatalogError&) = default;
+    AutoEqCatalogError& operator=(const AutoEqCatalogError&) = default;
+    /// Defined in the library, so that its type information has one home there, which every catch in the process
+    /// names.
+    ~AutoEqCatalogError() override;
+
     /// The profile at fault, for `invalidProfile`.
     [[nodiscard]] const std::optional<std::string>& profileID() const { return profileID_; }
 

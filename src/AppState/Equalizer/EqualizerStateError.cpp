@@ -7,6 +7,8 @@
 
 namespace lq {
 
+EqualizerStateError::~EqualizerStateError() = default;
+
 EqualizerStateError EqualizerStateError::unsupportedSchemaVersion(std::int64_t version) {
     if (version > EqualizerState::currentSchemaVersion)
         return EqualizerStateError{"It was saved by a newer version of Lumaquintrel. Update Lumaquintrel to open it.",

@@ -38,6 +38,12 @@ public:
     /// The same case with the same values.
     bool operator==(const EqualizerStateError& other) const;
 
+    EqualizerStateError(const EqualizerStateError&) = default;
+    EqualizerStateError& operator=(const EqualizerStateError&) = default;
+    /// Defined in the library, so that its type information has one home there, which every catch in the process
+    /// names.
+    ~EqualizerStateError() override;
+
 private:
     explicit EqualizerStateError(const std::string& sentence, std::optional<std::int64_t> newerSchemaVersion = {})
         : std::runtime_error(sentence), newerSchemaVersion_(newerSchemaVersion) {}

@@ -14,6 +14,8 @@ FileError::FileError(const std::filesystem::path& path, std::string_view partici
     : std::runtime_error(fmt::format("“{}” couldn’t be {}: {}.", path.filename().string(), participle, cause)),
       code_(code) {}
 
+FileError::~FileError() = default;
+
 std::error_code lastSystemError() {
     return {errno, std::generic_category()};
 }

@@ -14,6 +14,11 @@ public:
     FileError(const std::filesystem::path& path, std::string_view participle, std::error_code code);
     FileError(const std::filesystem::path& path, std::string_view participle, std::error_code code,
               std::string_view cause);
+    FileError(const FileError&) = default;
+    FileError& operator=(const FileError&) = default;
+    /// Defined in the library, so that its type information has one home there, which every catch in the process
+    /// names.
+    ~FileError() override;
 
     [[nodiscard]] std::error_code code() const { return code_; }
     [[nodiscard]] bool isMissing() const { return code_ == std::errc::no_such_file_or_directory; }

@@ -1,0 +1,7 @@
+#include "AppState/Catalog/AutoEqCatalogError.h"
+
+namespace lq {
+
+AutoEqCatalogError::~AutoEqCatalogError() = default;
+
+}  // namespace lq
