@@ -12,11 +12,13 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <numeric>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -250,6 +252,15 @@ std::uint64_t sleepsOf(pid_t process, pid_t thread) {
     throw std::runtime_error("The thread has ended.");
 }
 
+/// How often the threads of a process have gone to sleep, all together: unlike the time that they take, a count that
+/// does not depend on how busy the machine is.
+std::uint64_t sleepsOf(pid_t process) {
+    std::uint64_t sleeps = 0;
+    for (const auto& thread : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", process)))
+        sleeps += sleepsOf(process, std::stoi(thread.path().filename().string()));
+    return sleeps;
+}
+
 /// `count` players on one server, all playing to `device`, the default output when empty.
 class Players {
 public:
@@ -267,22 +278,151 @@ private:
     std::vector<std::unique_ptr<TonePlayer>> playing_;
 };
 
-/// Ours and the filter-chain at one quantum with one player or with eight, each on a server of its own, beside a third
-/// server whose players play straight to its output: what the server costs by itself. The three play side by side
-/// with players alike, so that whatever else the machine does weighs on all of them at the same moments. What a filter
-/// costs is its own process plus what its server spends beyond the third one, in each of three rounds.
+/// The processors that this thread may run on, which every process that it starts inherits.
+class ProcessorSet {
+public:
+    /// Those that this thread may run on now.
+    static ProcessorSet ofThisThread() {
+        ProcessorSet set;
+        if (sched_getaffinity(0, sizeof set.cpus_, &set.cpus_) != 0)
+            throw std::system_error(errno, std::generic_category(), "sched_getaffinity");
+        return set;
+    }
+
+    /// Those of a thread, or none once it has ended.
+    static ProcessorSet of(pid_t thread) {
+        ProcessorSet set;
+        if (sched_getaffinity(thread, sizeof set.cpus_, &set.cpus_) != 0)
+            CPU_ZERO(&set.cpus_);
+        return set;
+    }
+
+    /// The first half of these, or the second.
+    [[nodiscard]] ProcessorSet half(int which) const {
+        const int count = CPU_COUNT(&cpus_);
+        ProcessorSet set;
+        for (int cpu = 0, seen = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (!CPU_ISSET(cpu, &cpus_))
+                continue;
+            if ((seen++ < count / 2) == (which == 0))
+                CPU_SET(cpu, &set.cpus_);
+        }
+        return set;
+    }
+
+    void applyToThisThread() const { applyTo(0); }
+
+    /// A thread that has ended in between is left alone.
+    void applyTo(pid_t thread) const {
+        if (sched_setaffinity(thread, sizeof cpus_, &cpus_) != 0 && errno != ESRCH)
+            throw std::system_error(errno, std::generic_category(), "sched_setaffinity");
+    }
+
+    [[nodiscard]] bool operator==(const ProcessorSet& other) const { return CPU_EQUAL(&cpus_, &other.cpus_) != 0; }
+
+private:
+    ProcessorSet() { CPU_ZERO(&cpus_); }
+
+    cpu_set_t cpus_{};
+};
+
+/// Keeps what this thread starts, while it lasts, on `set`.
+class StartingOn {
+public:
+    explicit StartingOn(const ProcessorSet& set) { set.applyToThisThread(); }
+    ~StartingOn() { before_.applyToThisThread(); }
+    StartingOn(const StartingOn&) = delete;
+    StartingOn& operator=(const StartingOn&) = delete;
+
+private:
+    ProcessorSet before_ = ProcessorSet::ofThisThread();
+};
+
+/// Moves every thread of the processes that this one started from the one set to the other, both ways.
+void swapProcessors(const ProcessorSet& first, const ProcessorSet& second) {
+    namespace fs = std::filesystem;
+    const std::string parent = std::to_string(getpid());
+    for (const fs::directory_entry& process : fs::directory_iterator("/proc")) {
+        std::ifstream stat(process.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
+            continue;
+        // After the name: the state, then the parent's id.
+        std::istringstream fields(line.substr(line.rfind(')') + 1));
+        std::string state;
+        std::string processParent;
+        if (!(fields >> state >> processParent) || processParent != parent)
+            continue;
+        std::error_code ignored;
+        for (const fs::directory_entry& task : fs::directory_iterator(process.path() / "task", ignored)) {
+            const pid_t thread = std::stoi(task.path().filename().string());
+            const ProcessorSet now = ProcessorSet::of(thread);
+            if (now == first)
+                second.applyTo(thread);
+            else if (now == second)
+                first.applyTo(thread);
+        }
+    }
+}
+
+/// What a design's process, its server and the plain server on its half take from the moment that this is made.
+class DesignShares {
+public:
+    DesignShares(const Scheduler& clock, pid_t process, pid_t server, pid_t plain)
+        : process_(clock, process), server_(clock, server), plain_(clock, plain),
+          sleepsAtStart_(sleeps(process, server, plain)), processes_{process, server, plain} {}
+
+    [[nodiscard]] double processPercent() const { return process_.percentOfACore(); }
+    [[nodiscard]] double serverPercent() const { return server_.percentOfACore(); }
+    [[nodiscard]] double plainPercent() const { return plain_.percentOfACore(); }
+    /// How many more times the process and its server went to sleep than the plain server.
+    [[nodiscard]] double sleeps() const { return sleeps(processes_[0], processes_[1], processes_[2]) - sleepsAtStart_; }
+
+private:
+    static double sleeps(pid_t process, pid_t server, pid_t plain) {
+        return static_cast<double>(sleepsOf(process)) + static_cast<double>(sleepsOf(server)) -
+               static_cast<double>(sleepsOf(plain));
+    }
+
+    ProcessorShare process_;
+    ProcessorShare server_;
+    ProcessorShare plain_;
+    double sleepsAtStart_;
+    std::array<pid_t, 3> processes_;
+};
+
+/// The middle of `values`, or the mean of the two in the middle.
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+/// Ours and the filter-chain at one quantum with one player or with eight, each on a server of its own, beside two
+/// plain servers whose players, alike, play straight to their outputs: what a server costs by itself. What a design
+/// costs is its own process plus what its server spends beyond a plain one in the same moments. Ours and one plain
+/// server are kept on one half of the processors, the filter-chain and the other on the other half, and the two sides
+/// change halves after every round, so that neither design is measured only where the machine is busier. The plain
+/// servers show how much more the same work costs on the one half than on the other over the whole run, and each round
+/// is taken as if both designs had run on the same half: its quotient of ours over the filter-chain's. The mean of the
+/// rounds, their median and the worst are reported, with each round's.
 ///
 /// Each server is set up in full before the next one starts: its tools and players find it through this process's
 /// environment, which the newest server holds.
 void CostAtQuantum(benchmark::State& state) {
-    constexpr int rounds = 3;
-    constexpr Duration measured = 20s;
+    constexpr int rounds = 6;
+    constexpr Duration measured = 15s;
+    // That of the private servers' clock.
+    constexpr double serverRate = 48000;
     const auto quantum = static_cast<int>(state.range(0));
     const auto players = static_cast<int>(state.range(1));
     const auto forceQuantum = [&](CostRig& rig) {
         rig.server.run({"pw-metadata", "--name", "settings", "0", "clock.force-quantum", std::to_string(quantum)});
     };
+    const ProcessorSet all = ProcessorSet::ofThisThread();
+    const std::array halves{all.half(0), all.half(1)};
 
+    std::optional<StartingOn> onOurHalf(std::in_place, halves[0]);
     CostRig ours;
     forceQuantum(ours);
     const RunningProgram program = ours.launchWithoutWindow();
@@ -293,61 +433,114 @@ void CostAtQuantum(benchmark::State& state) {
             state.SkipWithError("the program did not equalize");
     }
     const Players ourPlayers(ours, players, "");
+    CostRig ourPlain;
+    forceQuantum(ourPlain);
+    const Players ourPlainPlayers(ourPlain, players, "");
+    onOurHalf.reset();
 
+    std::optional<StartingOn> onTheirHalf(std::in_place, halves[1]);
     CostRig theirs;
     forceQuantum(theirs);
     const auto chain = theirs.startFilterChain();
     const Players theirPlayers(theirs, players, "chain");
     if (OutputRecorder(theirs.server, PrivateSoundServer::headphones).amplitudeAt(1000) == 0)
         state.SkipWithError("the filter-chain was not heard");
-
-    CostRig plain;
-    forceQuantum(plain);
-    const Players plainPlayers(plain, players, "");
+    CostRig theirPlain;
+    forceQuantum(theirPlain);
+    const Players theirPlainPlayers(theirPlain, players, "");
+    onTheirHalf.reset();
     ours.wait(warmUp);
 
-    double worst = 0;
-    double sum = 0;
+    struct Shares {
+        double process = 0;
+        double server = 0;
+        double plain = 0;
+    };
+    struct Round {
+        Shares ours;
+        Shares theirs;
+    };
+    std::vector<Round> measuredRounds;
+    double ourSleeps = 0;
+    double theirSleeps = 0;
+    double cycles = 0;
+    double wakeUps = 0;
+    for (auto _ : state) {
+        for (int round = 0; round < rounds; ++round) {
+            const std::size_t ourHalf = round % 2;
+            if (round > 0)
+                swapProcessors(halves[0], halves[1]);
+            if (!(ProcessorSet::of(program.pid()) == halves[ourHalf] &&
+                  ProcessorSet::of(ourPlain.server.serverPID()) == halves[ourHalf] &&
+                  ProcessorSet::of(chain->pid()) == halves[1 - ourHalf] &&
+                  ProcessorSet::of(theirPlain.server.serverPID()) == halves[1 - ourHalf])) {
+                state.SkipWithError("a design left its half of the processors");
+                return;
+            }
+            const Scheduler& clock = ours.loop;
+            const DesignShares ourShares(clock, program.pid(), ours.server.serverPID(), ourPlain.server.serverPID());
+            const DesignShares theirShares(clock, chain->pid(), theirs.server.serverPID(),
+                                           theirPlain.server.serverPID());
+            const std::uint64_t sleeps = sleepsOf(program.pid(), program.pid());
+            const Instant start = clock.now();
+            ours.wait(measured);
+            const auto sharesOf = [](const DesignShares& shares) {
+                return Shares{shares.processPercent(), shares.serverPercent(), shares.plainPercent()};
+            };
+            measuredRounds.push_back({sharesOf(ourShares), sharesOf(theirShares)});
+            ourSleeps += ourShares.sleeps();
+            theirSleeps += theirShares.sleeps();
+            const double seconds = toSeconds(clock.now() - start);
+            cycles += seconds * serverRate / quantum;
+            wakeUps = std::max(wakeUps, static_cast<double>(sleepsOf(program.pid(), program.pid()) - sleeps) / seconds);
+        }
+    }
+    if (measuredRounds.size() != rounds)
+        return;
+
+    // How much more a plain server costs on each half than on both, over all rounds: the same for the designs' work.
+    std::array<double, 2> onHalf{};
+    for (std::size_t round = 0; round < measuredRounds.size(); ++round) {
+        onHalf[round % 2] += measuredRounds[round].ours.plain;
+        onHalf[1 - round % 2] += measuredRounds[round].theirs.plain;
+    }
+    const std::array halfFactors{2 * onHalf[0] / (onHalf[0] + onHalf[1]), 2 * onHalf[1] / (onHalf[0] + onHalf[1])};
+    // In each round, what a plain server costs in those moments is the mean of the two, one on either half, set to
+    // the design's half. Each round's quotient is then taken as if both designs had run on the same half.
+    std::vector<double> ratios;
     double ourSum = 0;
     double ourServerSum = 0;
     double theirSum = 0;
     double theirServerSum = 0;
-    double serverSum = 0;
-    double wakeUps = 0;
-    for (auto _ : state) {
-        for (int round = 0; round < rounds; ++round) {
-            const Scheduler& clock = ours.loop;
-            const ProcessorShare ourProcess(clock, program.pid());
-            const ProcessorShare ourServer(clock, ours.server.serverPID());
-            const ProcessorShare theirProcess(clock, chain->pid());
-            const ProcessorShare theirServer(clock, theirs.server.serverPID());
-            const ProcessorShare plainServer(clock, plain.server.serverPID());
-            const std::uint64_t sleeps = sleepsOf(program.pid(), program.pid());
-            const Instant start = clock.now();
-            ours.wait(measured);
-            const double ourCost =
-                ourProcess.percentOfACore() + ourServer.percentOfACore() - plainServer.percentOfACore();
-            const double theirCost =
-                theirProcess.percentOfACore() + theirServer.percentOfACore() - plainServer.percentOfACore();
-            state.counters[fmt::format("round {} ratio", round + 1)] = ourCost / theirCost;
-            worst = std::max(worst, ourCost / theirCost);
-            sum += ourCost / theirCost;
-            ourSum += ourCost;
-            ourServerSum += ourServer.percentOfACore() - plainServer.percentOfACore();
-            theirSum += theirCost;
-            theirServerSum += theirServer.percentOfACore() - plainServer.percentOfACore();
-            serverSum += plainServer.percentOfACore();
-            wakeUps = std::max(wakeUps, static_cast<double>(sleepsOf(program.pid(), program.pid()) - sleeps) /
-                                            toSeconds(clock.now() - start));
-        }
+    double plainSum = 0;
+    for (std::size_t round = 0; round < measuredRounds.size(); ++round) {
+        const auto& [ourShares, theirShares] = measuredRounds[round];
+        const double plain = (ourShares.plain + theirShares.plain) / 2;
+        const double ourFactor = halfFactors[round % 2];
+        const double theirFactor = halfFactors[1 - round % 2];
+        const double ourInServer = ourShares.server - plain * ourFactor;
+        const double theirInServer = theirShares.server - plain * theirFactor;
+        const double ourCost = ourShares.process + ourInServer;
+        const double theirCost = theirShares.process + theirInServer;
+        ratios.push_back((ourCost / ourFactor) / (theirCost / theirFactor));
+        state.counters[fmt::format("round {} ratio", round + 1)] = ratios.back();
+        ourSum += ourCost;
+        ourServerSum += ourInServer;
+        theirSum += theirCost;
+        theirServerSum += theirInServer;
+        plainSum += plain;
     }
     state.counters["ours %"] = ourSum / rounds;
     state.counters["ours in the server %"] = ourServerSum / rounds;
     state.counters["filter-chain %"] = theirSum / rounds;
     state.counters["filter-chain in the server %"] = theirServerSum / rounds;
-    state.counters["server alone %"] = serverSum / rounds;
-    state.counters["ratio"] = sum / rounds;
-    state.counters["worst ratio"] = worst;
+    state.counters["server alone %"] = plainSum / rounds;
+    state.counters["second half slower"] = halfFactors[1] / halfFactors[0];
+    state.counters["ours wake-ups/cycle"] = ourSleeps / cycles;
+    state.counters["filter-chain wake-ups/cycle"] = theirSleeps / cycles;
+    state.counters["ratio"] = std::accumulate(ratios.begin(), ratios.end(), 0.0) / rounds;
+    state.counters["median ratio"] = median(ratios);
+    state.counters["worst ratio"] = std::ranges::max(ratios);
     state.counters["main-thread wake-ups/s"] = wakeUps;
     state.counters["ours MB"] = residentMegabytes(program.pid());
 }

@@ -97,10 +97,10 @@ public:
     /// The window's frames from the action until the page is drawn whole, each drawn as soon as the one before is
     /// done, with what the event loop does in between: the first from the action to its frame drawn, each other from
     /// the frame before. Milliseconds of the clock, and of this thread's processor time, of the longest frame; and of
-    /// all of them. A frame ends as it is rendered: the handlers of its swap, which the page's own run first and which
-    /// make its next part, belong to the frame after. The page is drawn whole once a frame rendered after it came
-    /// whole: that frame swaps, or it found nothing left to draw, because the window had already drawn it with its own
-    /// frame. The page before must be deleted by then, as its undoing is part of the opening.
+    /// all of them. A frame ends as it is rendered, whether or not it found anything to draw: the handlers of its swap,
+    /// which the page's own run first and which make its next part, belong to the frame after. The page is drawn whole
+    /// once a frame is rendered after it came whole. The page before must be deleted by then, as its undoing is part
+    /// of the opening.
     struct Frames {
         std::pair<double, double> longest;
         double total = 0;
@@ -109,25 +109,18 @@ public:
     Frames framesAfter(const std::function<void()>& action) {
         using Clock = std::chrono::steady_clock;
         constexpr int mostFrames = 120;
-        std::vector<std::pair<Clock::time_point, double>> swaps{{Clock::now(), threadMilliseconds()}};
+        std::vector<std::pair<Clock::time_point, double>> ends{{Clock::now(), threadMilliseconds()}};
         QQuickWindow& shown = window.window();
-        int rendered = 0;
-        std::pair<Clock::time_point, double> lastRendered;
-        const std::array counting{
-            QObject::connect(&shown, &QQuickWindow::afterRendering,
-                             [&] {
-                                 ++rendered;
-                                 lastRendered = {Clock::now(), threadMilliseconds()};
-                             }),
-            QObject::connect(&shown, &QQuickWindow::frameSwapped, [&] { swaps.push_back(lastRendered); }),
-        };
+        const QMetaObject::Connection counting = QObject::connect(
+            &shown, &QQuickWindow::afterRendering, [&] { ends.emplace_back(Clock::now(), threadMilliseconds()); });
+        const auto rendered = [&] { return static_cast<int>(ends.size()) - 1; };
         const std::vector<QPointer<QQuickItem>> before = pages();
         action();
         std::optional<int> renderedWhenWhole;
-        while (!renderedWhenWhole || rendered <= *renderedWhenWhole) {
+        while (!renderedWhenWhole || rendered() <= *renderedWhenWhole) {
             if (!renderedWhenWhole && isPageWhole() && std::ranges::all_of(before, &QPointer<QQuickItem>::isNull))
-                renderedWhenWhole = rendered;
-            if (swaps.size() > mostFrames)
+                renderedWhenWhole = rendered();
+            if (rendered() > mostFrames)
                 throw std::runtime_error{"The Equalizer page did not come whole."};
             QEvent frame{QEvent::UpdateRequest};
             QCoreApplication::sendEvent(&shown, &frame);
@@ -135,17 +128,16 @@ public:
             // As the event loop does in its next turn: a page that gave way goes.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        for (const QMetaObject::Connection& connection : counting)
-            QObject::disconnect(connection);
+        QObject::disconnect(counting);
         Frames frames;
-        for (std::size_t swap = 1; swap < swaps.size(); ++swap) {
+        for (std::size_t end = 1; end < ends.size(); ++end) {
             const double clock =
-                std::chrono::duration<double, std::milli>(swaps[swap].first - swaps[swap - 1].first).count();
+                std::chrono::duration<double, std::milli>(ends[end].first - ends[end - 1].first).count();
             frames.longest.first = std::max(frames.longest.first, clock);
-            frames.longest.second = std::max(frames.longest.second, swaps[swap].second - swaps[swap - 1].second);
+            frames.longest.second = std::max(frames.longest.second, ends[end].second - ends[end - 1].second);
         }
-        frames.count = static_cast<int>(swaps.size() - 1);
-        frames.total = std::chrono::duration<double, std::milli>(swaps.back().first - swaps.front().first).count();
+        frames.count = static_cast<int>(ends.size() - 1);
+        frames.total = std::chrono::duration<double, std::milli>(ends.back().first - ends.front().first).count();
         return frames;
     }
 

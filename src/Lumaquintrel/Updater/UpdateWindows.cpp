@@ -1,6 +1,7 @@
 #include "Lumaquintrel/Updater/UpdateWindows.h"
 
 #include "Lumaquintrel/DivuduvoControls/Look/StudioEngine.h"
+#include "Lumaquintrel/DivuduvoControls/Look/StudioFont.h"
 
 #include <QQmlComponent>
 
@@ -23,6 +24,7 @@ void UpdateWindows::follow() {
     if (presenter_.isShown() && !window_) {
         if (!engine_)
             engine_ = std::make_unique<StudioEngine>();
+        StudioFont::prepareFigures();
         QQmlComponent component(engine_.get(),
                                 QUrl(QStringLiteral("qrc:/qt/qml/Lumaquintrel/Updater/UpdateWindow.qml")));
         QObject* made =
@@ -32,6 +34,7 @@ void UpdateWindows::follow() {
             delete made;
             throw std::runtime_error("The update window could not be made. " + component.errorString().toStdString());
         }
+        QObject::connect(window_, &QObject::destroyed, [] { StudioFont::forgetFigures(); });
         window_->show();
         window_->raise();
         window_->requestActivate();

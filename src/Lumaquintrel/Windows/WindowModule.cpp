@@ -1,6 +1,5 @@
 // The window module's entry: everything that needs Qt Quick or the QML engine is reached from here.
 
-#include "Lumaquintrel/DivuduvoControls/Look/StudioFont.h"
 #include "Lumaquintrel/Studio/Shell/StudioWindowController.h"
 #include "Lumaquintrel/Updater/UpdateWindows.h"
 #include "Lumaquintrel/Windows/WindowFactories.h"
@@ -11,27 +10,26 @@
 namespace lq {
 namespace {
 
-/// Before the process's first Qt Quick window, which any of these may make: the renderer, and the fonts that a window
-/// would otherwise add once its text is first set.
-void prepareForWindows() {
-    static const bool isPrepared = [] {
+/// Before the process's first Qt Quick window, which any of these may make. Each window makes the fonts that it would
+/// otherwise add once its text is first set.
+void chooseRenderer() {
+    static const bool isChosen = [] {
         if (QuickRenderer::settle() == SceneGraph::software)
             QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        StudioFont::prepareFigures();
         return true;
     }();
-    (void)isPrepared;
+    (void)isChosen;
 }
 
 std::unique_ptr<StudioWindowControl> makeStudio(const StudioServices& services, QElapsedTimer sinceRequest) {
-    prepareForWindows();
+    chooseRenderer();
     auto studio = std::make_unique<StudioWindowController>(services);
     studio->timeNextShowFrom(sinceRequest);
     return studio;
 }
 
 std::unique_ptr<UpdateUserDriver> makeUpdateWindows(std::string installedVersion) {
-    prepareForWindows();
+    chooseRenderer();
     return std::make_unique<UpdateWindows>(std::move(installedVersion));
 }
 

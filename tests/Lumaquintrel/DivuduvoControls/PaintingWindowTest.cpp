@@ -1,4 +1,5 @@
 #include "Lumaquintrel/DivuduvoControls/Painting/ColumnStroke.h"
+#include "Lumaquintrel/DivuduvoControls/Painting/ShapeStyle.h"
 #include "support/Window/WindowTest.h"
 
 #include <QFontInfo>
@@ -85,6 +86,98 @@ TEST_F(Painting, AShapeThatTurnsClearLeavesNothingBehind) {
     evaluate("shape.topHighlight = 'transparent'");
     for (const auto& step : steps)
         EXPECT_EQ(colorAt(step.inked), window().color()) << step.change;
+}
+
+/// A card, a floor's lit band and a framed panel: each is stretched from a drawing of its corners and edges.
+TEST_F(Painting, AStretchedShapeLooksAsOneDrawnWhole) {
+    const QRectF bounds{60, 50, 481, 333};
+    const auto ramp = [&](std::initializer_list<QColor> colors) {
+        QLinearGradient gradient{bounds.topLeft(), bounds.bottomLeft()};
+        double stop = 0;
+        for (const QColor& color : colors) {
+            gradient.setColorAt(stop, color);
+            stop += 1.0 / (static_cast<double>(colors.size()) - 1);
+        }
+        return QBrush{gradient};
+    };
+    const struct {
+        const char* qml;
+        ShapeStyle style;
+    } shapes[] = {
+        {R"(radius: 16; color: "#3a3d4c"
+            shadows: [StudioShadow { radius: 18; y: 8; color: "#90000000" }, StudioShadow { radius: 1.5; y: 1 }])",
+         {.radii = CornerRadii::all(16),
+          .fill = QColor{"#3a3d4c"},
+          .shadows = {{QColor{"#90000000"}, 18, {0, 8}}, {Qt::black, 1.5, {0, 1}}}}},
+        {R"(radii: [0, 0, 28, 28]; gradient: ["#00ff8040", "#40ff8040", "#ffff8040"])",
+         {.radii = {0, 0, 28, 28}, .fill = ramp({QColor{"#00ff8040"}, QColor{"#40ff8040"}, QColor{"#ffff8040"}})}},
+        {R"(radius: 22; color: "white"; strokeColor: "red"; strokeWidth: 1.5; topHighlight: "#80ff00ff"
+            shadows: StudioShadow { isInner: true; radius: 3; y: 3; color: "#a0000000" })",
+         {.radii = CornerRadii::all(22),
+          .fill = QColor{Qt::white},
+          .stroke = QColor{Qt::red},
+          .strokeWidth = 1.5,
+          .topHighlight = QColor{"#80ff00ff"},
+          .shadows = {{QColor{"#a0000000"}, 3, {0, 3}, true}}}},
+    };
+    for (const auto& [qml, style] : shapes) {
+        SCOPED_TRACE(qml);
+        const QSizeF stretch = style.stretchableMiddle(bounds.size(), 1);
+        EXPECT_GT(stretch.width(), 200);
+        if (!style.fill.gradient()) {
+            EXPECT_GT(stretch.height(), 100);
+        }
+
+        show(QStringLiteral("StudioShape { x: %1; y: %2; width: %3; height: %4; %5 }")
+                 .arg(bounds.x())
+                 .arg(bounds.y())
+                 .arg(bounds.width())
+                 .arg(bounds.height())
+                 .arg(qml),
+             {600, 440});
+        const QImage shown = window().grabWindow().convertToFormat(QImage::Format_RGB32);
+        QImage whole{shown.size(), QImage::Format_RGB32};
+        whole.fill(window().color());
+        QPainter painter{&whole};
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        paintShape(painter, bounds, style);
+        painter.end();
+
+        int mostApart = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                const QRgb one = shown.pixel(x, y);
+                const QRgb other = whole.pixel(x, y);
+                mostApart = std::max({mostApart, std::abs(qRed(one) - qRed(other)),
+                                      std::abs(qGreen(one) - qGreen(other)), std::abs(qBlue(one) - qBlue(other))});
+            }
+        }
+        EXPECT_LE(mostApart, 1) << "in any channel of any pixel";
+    }
+}
+
+TEST(ShapeStretch, NothingIsStretchedAlongWhatChanges) {
+    const QSizeF size{400, 300};
+    const struct {
+        const char* what;
+        ShapeStyle style;
+        bool isWidthStretched;
+        bool isHeightStretched;
+    } cases[] = {
+        {"a plain card", {.radii = CornerRadii::all(12), .fill = QColor{Qt::white}}, true, true},
+        {"a dashed frame", {.stroke = QColor{Qt::white}, .dashes = {3, 3}}, false, false},
+        {"a capsule", {.radii = CornerRadii::all(150), .fill = QColor{Qt::white}}, false, false},
+        {"a gradient from left to right", {.fill = QLinearGradient{{}, {400, 0}}}, false, true},
+        {"a gradient from top to bottom", {.fill = QLinearGradient{{}, {0, 300}}}, true, false},
+        {"a stroke's gradient", {.stroke = QLinearGradient{{}, {0, 300}}}, true, false},
+    };
+    for (const auto& [what, style, isWidthStretched, isHeightStretched] : cases) {
+        const QSizeF stretch = style.stretchableMiddle(size, 1.5);
+        EXPECT_EQ(stretch.width() > 0, isWidthStretched) << what;
+        EXPECT_EQ(stretch.height() > 0, isHeightStretched) << what;
+        // Whole pixels of the drawing.
+        EXPECT_DOUBLE_EQ(std::round(stretch.width() * 1.5), stretch.width() * 1.5) << what;
+    }
 }
 
 TEST(ColumnStroke, InksAsTheStrokerDoes) {

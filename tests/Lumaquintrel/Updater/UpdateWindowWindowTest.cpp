@@ -2,6 +2,12 @@
 #include "Platform/Update/UpdaterErrors.h"
 #include "support/Window/WindowTest.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include <algorithm>
+
 namespace lq {
 namespace {
 
@@ -90,6 +96,32 @@ TEST_F(UpdateWindow, TheDownloadShowsHowFarItIsAndCanBeCancelled) {
     screenshot("ready");
     click("Relaunch");
     EXPECT_THAT(relaunches, Optional(true));
+}
+
+TEST_F(UpdateWindow, ItAddsNoFontWhileItIsOpenAndItsFiguresGoWithIt) {
+    int addedBesideAWindow = 0;
+    const QMetaObject::Connection added = QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [&] {
+        addedBesideAWindow += std::ranges::count_if(QGuiApplication::topLevelWindows(), [](QWindow* window) {
+            return qobject_cast<QQuickWindow*>(window) != nullptr;
+        });
+    });
+    const auto hasFigures = [] {
+        return std::ranges::any_of(QFontDatabase::families(),
+                                   [](const QString& family) { return family.startsWith("Lumaquintrel Figures"); });
+    };
+    windows.showUpdateFound(offer, [](UpdateChoice) {});
+    ASSERT_TRUE(showsWindow());
+    windows.showDownloadProgress(2'500'000, 10'000'000, [] {});
+    settle();
+    EXPECT_EQ(text("updateProgressText"), "2.5 MB of 10.0 MB");
+    EXPECT_EQ(addedBesideAWindow, 0) << "a font added while it is open makes it set all of its text anew";
+    EXPECT_TRUE(hasFigures());
+
+    windows.dismiss();
+    EXPECT_FALSE(showsWindow());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(hasFigures()) << "the fonts, and the toolkit's cache of loaded fonts with them, outlive the window";
+    QObject::disconnect(added);
 }
 
 TEST_F(UpdateWindow, ACheckTheUserAskedForEndsInPlainWords) {

@@ -4,7 +4,81 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace lq {
+
+/// Shows a painted item's image, its middle row and column stretched where the item is larger than its drawing: as one
+/// image node where nothing is stretched, or as up to nine that share one texture.
+class PaintedNode : public QSGNode {
+public:
+    /// `rect` is where the image lies before it is stretched, `middle` the pixel whose row and column are stretched,
+    /// by `stretch` pixels.
+    void show(QQuickWindow& window, const QImage& image, const QRectF& rect, QPoint middle, QSize stretch) {
+        struct Span {
+            int from;
+            int to;
+            int stretch;  ///< Of this span's one pixel.
+            int shift;    ///< By what is stretched before it.
+        };
+        const auto spans = [](int length, int at, int by) {
+            std::vector<Span> cut;
+            if (by <= 0) {
+                cut.push_back({0, length, 0, 0});
+                return cut;
+            }
+            at = std::clamp(at, 0, length - 1);
+            for (const Span span : {Span{0, at, 0, 0}, Span{at, at + 1, by, 0}, Span{at + 1, length, 0, by}}) {
+                if (span.to > span.from)
+                    cut.push_back(span);
+            }
+            return cut;
+        };
+        const std::vector<Span> columns = spans(image.width(), middle.x(), stretch.width());
+        const std::vector<Span> rows = spans(image.height(), middle.y(), stretch.height());
+        const std::size_t count = columns.size() * rows.size();
+        while (patches_.size() > count) {
+            removeChildNode(patches_.back());
+            delete patches_.back();
+            patches_.pop_back();
+        }
+        std::unique_ptr<QSGTexture> texture{window.createTextureFromImage(image)};
+        const double scale = image.devicePixelRatio();
+        std::size_t index = 0;
+        for (const Span& row : rows) {
+            for (const Span& column : columns) {
+                const bool isNew = index == patches_.size();
+                QSGImageNode* patch = isNew ? window.createImageNode() : patches_[index];
+                patch->setTexture(texture.get());
+                patch->setFiltering(QSGTexture::Linear);
+                patch->setSourceRect(QRectF{QPointF(column.from, row.from), QPointF(column.to, row.to)});
+                patch->setRect(
+                    {rect.left() + (column.from + column.shift) / scale, rect.top() + (row.from + row.shift) / scale,
+                     (column.to - column.from + column.stretch) / scale, (row.to - row.from + row.stretch) / scale});
+                // A renderer takes in a node as it joins, texture and all.
+                if (isNew) {
+                    appendChildNode(patch);
+                    patches_.push_back(patch);
+                }
+                ++index;
+            }
+        }
+        // The old texture goes once no patch shows it.
+        texture_ = std::move(texture);
+    }
+
+    void hide() {
+        for (QSGImageNode* patch : patches_)
+            patch->setRect(QRectF{});
+    }
+
+private:
+    std::unique_ptr<QSGTexture> texture_;
+    /// Children, which the node deletes with itself.
+    std::vector<QSGImageNode*> patches_;
+};
 
 PaintedItem::PaintedItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
@@ -57,9 +131,10 @@ void PaintedItem::paintImage() {
     isStale_ = false;
 
     const double scale = window()->effectiveDevicePixelRatio();
-    const QRectF area = inkRect().intersected(boundingRect() + overhang());
+    const QSizeF drawn = paintedSize();
+    const QRectF area = inkRect().intersected(paintedRect() + overhang());
     const QRect pixels = QRectF{area.topLeft() * scale, area.size() * scale}.toAlignedRect();
-    const bool hasInk = width() > 0 && height() > 0 && !pixels.isEmpty() && !isBlank();
+    const bool hasInk = drawn.width() > 0 && drawn.height() > 0 && !pixels.isEmpty() && !isBlank();
     if (!hasInk) {
         image_ = QImage{};
         return;
@@ -68,6 +143,8 @@ void PaintedItem::paintImage() {
     if (image_.size() != pixels.size())
         image_ = QImage{pixels.size(), QImage::Format_ARGB32_Premultiplied};
     imageRect_ = {QPointF{pixels.topLeft()} / scale, QSizeF{pixels.size()} / scale};
+    stretch_ = QSizeF{(size() - drawn) * scale}.toSize().expandedTo({0, 0});
+    middle_ = QPointF{drawn.width() * scale / 2, drawn.height() * scale / 2}.toPoint() - pixels.topLeft();
 
     image_.fill(Qt::transparent);
     image_.setDevicePixelRatio(scale);
@@ -106,12 +183,10 @@ void PaintedItem::syncInPlace() {
         return;
     paintImage();
     if (image_.isNull()) {
-        node_->setRect(QRectF{});
+        node_->hide();
         return;
     }
-    node_->setTexture(window()->createTextureFromImage(image_));
-    node_->setSourceRect(image_.rect());
-    node_->setRect(imageRect_);
+    node_->show(*window(), image_, imageRect_, middle_, stretch_);
 }
 
 QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -120,13 +195,9 @@ QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node_ = nullptr;
         return nullptr;
     }
-    auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
+    auto* node = old ? static_cast<PaintedNode*>(old) : new PaintedNode;
     node_ = node;
-    node->setOwnsTexture(true);
-    node->setTexture(window()->createTextureFromImage(image_));
-    node->setFiltering(QSGTexture::Linear);
-    node->setSourceRect(image_.rect());
-    node->setRect(imageRect_);
+    node->show(*window(), image_, imageRect_, middle_, stretch_);
     return node;
 }
 

@@ -7,9 +7,9 @@
 
 #include <array>
 
-class QSGImageNode;
-
 namespace lq {
+
+class PaintedNode;
 
 /// An item drawn with QPainter that looks the same on every renderer. Unlike QQuickPaintedItem it paints on the main
 /// thread, so `paint` may read a presenter, and it may draw beyond its bounds, as a shadow must. It paints only when
@@ -40,7 +40,14 @@ protected:
     /// The part of the item, in its coordinates, where `paint` leaves ink; what it draws elsewhere is lost. Only this
     /// much is cleared, kept and composed into the window, so a layer that changes every frame and covers little of
     /// its bounds costs each frame only that. By default the bounds with their overhang.
-    [[nodiscard]] virtual QRectF inkRect() const { return boundingRect() + overhang(); }
+    [[nodiscard]] virtual QRectF inkRect() const { return paintedRect() + overhang(); }
+
+    /// The size at which `paint` draws; the item's by default. A drawing that is the same all along its middle, as a
+    /// plain card's is, may be drawn smaller: the window then stretches its middle row and column of pixels to the
+    /// item's size, so that the item holds the pixels of its edges and corners only. Stretched by whole pixels.
+    [[nodiscard]] virtual QSizeF paintedSize() const { return size(); }
+    /// Where `paint` draws, in the item's coordinates.
+    [[nodiscard]] QRectF paintedRect() const { return {{}, paintedSize()}; }
 
     /// Whether `paint` would leave every pixel clear. Such an item has no image at all, which spares lists the
     /// clearing and the upload of an image for each of their many empty row backgrounds.
@@ -62,10 +69,14 @@ private:
 
     QImage image_;
     QRectF imageRect_;
+    /// How much wider and taller the item is than its drawing, in pixels.
+    QSize stretch_;
+    /// The pixel of `image_` whose row and column are stretched.
+    QPoint middle_;
     bool isStale_ = true;
     /// The node that shows `image_`, while the window has one. Set and read only while the window synchronizes, or
     /// on the main thread while the render thread waits.
-    QSGImageNode* node_ = nullptr;
+    PaintedNode* node_ = nullptr;
     std::array<QMetaObject::Connection, 2> windowConnections_;
 };
 

@@ -38,6 +38,10 @@ void addCorner(QPainterPath& path, QPointF apex, QPointF back, QPointF onward, d
 
 }  // namespace
 
+double cornerReach(double radius) {
+    return std::max(radius, 0.0) * (1 + fullEasing);
+}
+
 QPainterPath roundedRectangle(const QRectF& rect, const CornerRadii& radii) {
     constexpr QPointF left{-1, 0};
     constexpr QPointF right{1, 0};

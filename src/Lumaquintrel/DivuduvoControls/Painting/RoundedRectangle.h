@@ -17,4 +17,8 @@ struct CornerRadii {
 /// the shorter side, or more, gives a capsule or a circle.
 [[nodiscard]] QPainterPath roundedRectangle(const QRectF& rect, const CornerRadii& radii);
 
+/// How far along each of its edges a corner of `radius` reaches, where both halves of the rectangle's shorter side
+/// are at least that long; a corner with less room is smaller.
+[[nodiscard]] double cornerReach(double radius);
+
 }  // namespace lq

@@ -20,6 +20,19 @@ QCache<QList<double>, QImage>& blurCache() {
     return cache;
 }
 
+/// The pixels a point at which a shadow's blur is computed.
+double blurScale(const Shadow& shadow, double deviceScale) {
+    return shadow.radius > 0 ? std::min(deviceScale, pixelsPerBlurRadius / shadow.radius) : deviceScale;
+}
+
+bool runsAlong(const QBrush& brush, Qt::Orientation orientation) {
+    const auto* ramp = static_cast<const QLinearGradient*>(brush.gradient());
+    if (!ramp)
+        return false;
+    const QPointF run = ramp->finalStop() - ramp->start();
+    return (orientation == Qt::Horizontal ? run.x() : run.y()) != 0;
+}
+
 /// The blurred outline of a shape, with `margin` pixels around it, at `scale` pixels a point.
 QImage blurredOutline(QSizeF size, const CornerRadii& radii, double radius, double scale, int margin) {
     QCache<QList<double>, QImage>& cache = blurCache();
@@ -53,8 +66,7 @@ QImage blurredOutline(QSizeF size, const CornerRadii& radii, double radius, doub
 void paintShadow(QPainter& painter, const QRectF& rect, const ShapeStyle& style, const Shadow& shadow) {
     if (shadow.color.alpha() == 0)
         return;
-    const double deviceScale = painter.device()->devicePixelRatio();
-    const double scale = shadow.radius > 0 ? std::min(deviceScale, pixelsPerBlurRadius / shadow.radius) : deviceScale;
+    const double scale = blurScale(shadow, painter.device()->devicePixelRatio());
     // An inner shadow must still cover the shape after it has been moved.
     const double slack = shadow.isInner ? shadow.offset.manhattanLength() : 0;
     const int margin = qCeil((blurReach * shadow.radius + slack) * scale);
@@ -115,6 +127,37 @@ QMarginsF ShapeStyle::overhang() const {
         margins = margins | QMarginsF{reach - x, reach - y, reach + x, reach + y};
     }
     return margins;
+}
+
+QSizeF ShapeStyle::stretchableMiddle(QSizeF size, double scale) const {
+    const auto& [topLeft, topRight, bottomRight, bottomLeft] = radii;
+    // Corners keep their shape while both halves of the shorter side hold the widest.
+    const double cornersOnly = 2 * cornerReach(std::max({topLeft, topRight, bottomRight, bottomLeft}));
+    if (!dashes.isEmpty() || std::min(size.width(), size.height()) < cornersOnly)
+        return {0, 0};
+    // What an edge's pixels depend on, beyond a corner; with a few whole pixels of each blur to spare, so that a
+    // shadow's stretched middle is the same all along.
+    double edge = strokeWidth + 3 / scale;
+    for (const Shadow& shadow : shadows)
+        edge =
+            std::max(edge, blurReach * shadow.radius + shadow.offset.manhattanLength() + 3 / blurScale(shadow, scale));
+    const auto stretchable = [&](Qt::Orientation orientation, double length, double startCorner, double endCorner) {
+        if (runsAlong(fill, orientation) || runsAlong(stroke, orientation))
+            return 0.0;
+        const double least = std::max(cornersOnly, cornerReach(startCorner) + cornerReach(endCorner) + 2 * edge);
+        // Each blur is computed on its own grid, which the cut must move by whole steps too.
+        for (int pixels = qFloor((length - least) * scale); pixels > 0; --pixels) {
+            const auto isWhole = [&](const Shadow& shadow) {
+                const double steps = pixels / scale * blurScale(shadow, scale);
+                return std::abs(steps - std::round(steps)) < 1e-6;
+            };
+            if (std::ranges::all_of(shadows, isWhole))
+                return pixels / scale;
+        }
+        return 0.0;
+    };
+    return {stretchable(Qt::Horizontal, size.width(), std::max(topLeft, bottomLeft), std::max(topRight, bottomRight)),
+            stretchable(Qt::Vertical, size.height(), std::max(topLeft, topRight), std::max(bottomLeft, bottomRight))};
 }
 
 void forgetCachedShadows() {

@@ -30,6 +30,10 @@ struct ShapeStyle {
 
     /// How far shadows and stroke reach beyond the shape.
     [[nodiscard]] QMarginsF overhang() const;
+    /// How much narrower and lower than `size` the shape may be drawn, at `scale` pixels a point, for its middle row
+    /// and column of pixels to be stretched back to that size with every pixel the same: whole pixels of the drawing
+    /// and of each shadow's blur, and nothing along a gradient or dashes.
+    [[nodiscard]] QSizeF stretchableMiddle(QSizeF size, double scale) const;
 };
 
 /// Main thread only: blurred outlines are cached, and shared by all shapes of one size.

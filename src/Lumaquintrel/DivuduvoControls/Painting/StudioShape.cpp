@@ -1,6 +1,7 @@
 #include "Lumaquintrel/DivuduvoControls/Painting/StudioShape.h"
 
 #include <QLinearGradient>
+#include <QQuickWindow>
 
 namespace lq {
 
@@ -15,7 +16,13 @@ void StudioShape::componentComplete() {
 }
 
 void StudioShape::paint(QPainter& painter) {
-    paintShape(painter, boundingRect(), style());
+    paintShape(painter, paintedRect(), style());
+}
+
+QSizeF StudioShape::paintedSize() const {
+    if (!window())
+        return size();
+    return size() - style().stretchableMiddle(size(), window()->effectiveDevicePixelRatio());
 }
 
 QMarginsF StudioShape::overhang() const {

@@ -55,6 +55,7 @@ protected:
     void paint(QPainter& painter) override;
     [[nodiscard]] QMarginsF overhang() const override;
     [[nodiscard]] bool isBlank() const override;
+    [[nodiscard]] QSizeF paintedSize() const override;
 
 private:
     [[nodiscard]] ShapeStyle style() const;

@@ -17,10 +17,11 @@ Item {
     property string renamingPresetID
     property bool isConvertingToParametric: false
 
-    // The graph, its display settings, the bands card, half of its faders (or its filters), the other half, the preset
-    // list, the rows in the upper half of the list, and the rest, in the order that they are made; only then is the
-    // page whole. Each has a frame of its own, as the costliest fill most of one.
-    readonly property int partCount: 8
+    // The graph, its display settings with the buttons under the preset list, the header above the graph, the bands
+    // card, half of its faders (or its filters), the other half, the preset list, the rows in the upper half of the
+    // list, and the rest, in the order that they are made; only then is the page whole. Each has a frame of its own,
+    // as the costliest fill most of one.
+    readonly property int partCount: 9
     property int partsMade: 0
     readonly property bool isWhole: partsMade > partCount
 
@@ -99,10 +100,10 @@ Item {
                     Layout.topMargin: 3
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    active: page.partsMade >= 6
+                    active: page.partsMade >= 7
                     sourceComponent: StudioPresetList {
                         objectName: "presetList"
-                        rowsReach: page.partsMade >= 8 ? 1 : page.partsMade >= 7 ? 0.5 : 0
+                        rowsReach: page.partsMade >= 9 ? 1 : page.partsMade >= 8 ? 0.5 : 0
                         reducesMotion: motion.reducesMotion
                         actions: presetActions
                         query: page.presetQuery
@@ -110,32 +111,35 @@ Item {
                         onRenamingEnded: page.renamingPresetID = ""
                     }
                 }
-                ColumnLayout {
+                StudioLoader {
                     Layout.topMargin: 10
                     Layout.fillWidth: true
-                    spacing: 8
+                    active: page.partsMade >= 2
+                    sourceComponent: ColumnLayout {
+                        spacing: 8
 
-                    StudioButton {
-                        objectName: "newPreset"
-                        Layout.fillWidth: true
-                        text: "New Preset"
-                        symbol: "plus"
-                        help: "Save this curve as a new preset"
-                        enabled: presenter.canCreate
-                        style: DivuduvoWideButtonStyle {}
-                        onClicked: {
-                            page.presetQuery = "";
-                            presenter.createPreset();
+                        StudioButton {
+                            objectName: "newPreset"
+                            Layout.fillWidth: true
+                            text: "New Preset"
+                            symbol: "plus"
+                            help: "Save this curve as a new preset"
+                            enabled: presenter.canCreate
+                            style: DivuduvoWideButtonStyle {}
+                            onClicked: {
+                                page.presetQuery = "";
+                                presenter.createPreset();
+                            }
                         }
-                    }
-                    StudioButton {
-                        objectName: "managePresets"
-                        Layout.fillWidth: true
-                        text: "Manage Presets"
-                        symbol: "list.bullet"
-                        help: "Manage Presets"
-                        style: DivuduvoWideButtonStyle {}
-                        onClicked: presenter.showPresets()
+                        StudioButton {
+                            objectName: "managePresets"
+                            Layout.fillWidth: true
+                            text: "Manage Presets"
+                            symbol: "list.bullet"
+                            help: "Manage Presets"
+                            style: DivuduvoWideButtonStyle {}
+                            onClicked: presenter.showPresets()
+                        }
                     }
                 }
             }
@@ -150,78 +154,81 @@ Item {
             Layout.bottomMargin: 14
             spacing: 10
 
-            RowLayout {
-                objectName: "editingHeader"
+            StudioLoader {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 44
-                spacing: 8
+                active: page.partsMade >= 3
+                sourceComponent: RowLayout {
+                    objectName: "editingHeader"
+                    spacing: 8
 
-                StudioLabel {
-                    objectName: "presetTitle"
-                    Layout.maximumWidth: Math.ceil(implicitWidth)
-                    Layout.fillWidth: true
-                    text: presenter.title
-                    size: 18
-                    weight: Font.DemiBold
-                    Accessible.role: Accessible.Heading
-                }
-                Row {
-                    objectName: "editMark"
-                    Layout.topMargin: 4
-                    visible: presenter.markText !== ""
-                    spacing: 6
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: presenter.markText
-                    Accessible.description: presenter.markHelp
-
-                    StudioShape {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 5
-                        height: 5
-                        radius: 2.5
-                        color: StudioPalette.caution
-                    }
                     StudioLabel {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: presenter.markText
-                        size: 12
+                        objectName: "presetTitle"
+                        Layout.maximumWidth: Math.ceil(implicitWidth)
+                        Layout.fillWidth: true
+                        text: presenter.title
+                        size: 18
                         weight: Font.DemiBold
-                        color: StudioPalette.caution
-                        elide: Text.ElideNone
-                        Accessible.ignored: true
+                        Accessible.role: Accessible.Heading
                     }
+                    Row {
+                        objectName: "editMark"
+                        Layout.topMargin: 4
+                        visible: presenter.markText !== ""
+                        spacing: 6
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: presenter.markText
+                        Accessible.description: presenter.markHelp
 
-                    StudioHelp { text: presenter.markHelp }
-                }
-                Item { Layout.fillWidth: true }
-                Row {
-                    spacing: 2
+                        StudioShape {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 5
+                            height: 5
+                            radius: 2.5
+                            color: StudioPalette.caution
+                        }
+                        StudioLabel {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: presenter.markText
+                            size: 12
+                            weight: Font.DemiBold
+                            color: StudioPalette.caution
+                            elide: Text.ElideNone
+                            Accessible.ignored: true
+                        }
 
-                    StudioButton {
-                        objectName: "revert"
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: presenter.showsRevert
-                        text: "Revert"
-                        help: presenter.revertHelp
-                        style: DivuduvoQuietButtonStyle {}
-                        onClicked: presenter.revert()
+                        StudioHelp { text: presenter.markHelp }
+                    }
+                    Item { Layout.fillWidth: true }
+                    Row {
+                        spacing: 2
+
+                        StudioButton {
+                            objectName: "revert"
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: presenter.showsRevert
+                            text: "Revert"
+                            help: presenter.revertHelp
+                            style: DivuduvoQuietButtonStyle {}
+                            onClicked: presenter.revert()
+                        }
+                        StudioButton {
+                            objectName: "resetCurve"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "Reset Curve"
+                            help: "Return every band and the preamp to zero"
+                            style: DivuduvoQuietButtonStyle {}
+                            onClicked: presenter.resetCurve()
+                        }
                     }
                     StudioButton {
-                        objectName: "resetCurve"
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "Reset Curve"
-                        help: "Return every band and the preamp to zero"
-                        style: DivuduvoQuietButtonStyle {}
-                        onClicked: presenter.resetCurve()
+                        objectName: "saveAs"
+                        text: "Save As…"
+                        help: "Save this curve as a preset of your own, under a new name"
+                        enabled: presenter.canSaveAs
+                        style: DivuduvoRaisedKeyButtonStyle {}
+                        onClicked: saveSheet.active = true
                     }
-                }
-                StudioButton {
-                    objectName: "saveAs"
-                    text: "Save As…"
-                    help: "Save this curve as a preset of your own, under a new name"
-                    enabled: presenter.canSaveAs
-                    style: DivuduvoRaisedKeyButtonStyle {}
-                    onClicked: saveSheet.active = true
                 }
             }
 
@@ -239,14 +246,14 @@ Item {
             StudioLoader {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 37 + 250
-                active: page.partsMade >= 3
+                active: page.partsMade >= 4
                 sourceComponent: StudioBandsCard {
                     onConvert: page.askToConvert()
                     onEditFilters: filterEditor.active = true
 
                     StudioLoader {
                         width: parent?.width ?? 0
-                        active: page.partsMade >= 4
+                        active: page.partsMade >= 5
                         sourceComponent: presenter.isGraphic ? faderBank : filterTable
                     }
                 }
@@ -273,7 +280,7 @@ Item {
         }
     }
     Component { id: displaySettingsMenu; StudioDisplaySettingsMenu { headerPopover: openCard } }
-    Component { id: faderBank; StudioFaderBank { makesAllBands: page.partsMade >= 5 } }
+    Component { id: faderBank; StudioFaderBank { makesAllBands: page.partsMade >= 6 } }
     Component { id: filterTable; StudioFilterTable {} }
     StudioPresetActions { actions: presetActions }
 

@@ -1,6 +1,8 @@
 #include "AppState/Equalizer/BuiltInPresets.h"
 #include "support/Studio/StudioTest.h"
 
+#include <QPointer>
+
 namespace lq {
 namespace {
 
@@ -72,6 +74,8 @@ TEST_F(EqualizerPage, ComingFromAnotherPageItIsMadeOverFramesWhileThatPageStaysI
         }
         return nullptr;
     };
+    const QPointer<QQuickItem> settingsPage = pages().at(0).first;
+    ASSERT_EQ(settingsPage->objectName(), "settingsPage");
     navigation().requestPage(StudioPage::equalizer);
     QCoreApplication::processEvents();
 
@@ -82,7 +86,7 @@ TEST_F(EqualizerPage, ComingFromAnotherPageItIsMadeOverFramesWhileThatPageStaysI
     while (!equalizerPage() || !equalizerPage()->property("isWhole").toBool()) {
         ASSERT_NE(equalizerPage(), nullptr);
         EXPECT_EQ(shownPages(), QStringList{"settingsPage"});
-        ASSERT_LT(++frames, 10);
+        ASSERT_LE(++frames, equalizerPage()->property("partCount").toInt() + 1);
         QEvent frame{QEvent::UpdateRequest};
         QCoreApplication::sendEvent(&window(), &frame);
         const int made = equalizerPage()->property("partsMade").toInt();
@@ -90,6 +94,15 @@ TEST_F(EqualizerPage, ComingFromAnotherPageItIsMadeOverFramesWhileThatPageStaysI
         partsMade = made;
     }
     EXPECT_GT(frames, 2);
+    // The Settings page leaves the window as this one is whole, and is undone only after the frame that shows this
+    // one, which its undoing would lengthen.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(settingsPage.isNull());
+    EXPECT_EQ(settingsPage->window(), nullptr);
+    QEvent showing{QEvent::UpdateRequest};
+    QCoreApplication::sendEvent(&window(), &showing);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(settingsPage.isNull());
     settle();
     EXPECT_EQ(shownPages(), QStringList{"equalizerPage"});
     EXPECT_EQ(window().grabWindow(), madeAtOnce);

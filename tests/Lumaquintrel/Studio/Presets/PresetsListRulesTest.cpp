@@ -143,8 +143,13 @@ TEST(PresetsListRules, AnOpenBrandListsItsModelsWithoutItsNameAndTheArrowKeysWal
     EXPECT_EQ(listing.keys.of(catalog.profiles[2], true), "in-brand:autoeq:p2");
     // A search leaves the brands open, but out of the list.
     EXPECT_EQ(PresetsListRows::rowIDs(PresetsListRows::rows(listing.input(suggested, "hd"))).size(), 2);
+}
 
-    // Listed again in the storage of the last listing, the rows and their keys are as when made afresh.
+TEST(PresetsListRules, ASearchListsItsRowsAndKeysInTheStorageOfTheLastListingAsIfMadeAfresh) {
+    Listing listing{someHeadphones};
+    listing.openBrands = {listing.brands.brands[1].id};
+    listing.withPresets({"Mine"});
+    const AutoEqProfileList suggested{&listing.catalog.profiles.front()};
     std::vector<PresetsListRow> rows = PresetsListRows::rows(listing.input(suggested, ""));
     std::vector<std::string_view> ids;
     PresetsListRows::rowIDs(rows, ids);

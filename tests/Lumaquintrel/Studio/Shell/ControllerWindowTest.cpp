@@ -91,8 +91,9 @@ TEST_F(StudioWindow, AClosedStudioLetsGoOfTheDockIconDrawingsAndKeepsTheIcon) {
 
     studio().show(StudioPage::settings);
     drive(*studio().window());
-    (void)dockIcon().artwork();  // As a page that shows them asks for them.
-    EXPECT_EQ(drawings, 2) << "the drawings were let go, so the next Studio draws them again";
+    // Asked for again, as the icon choice in Settings asks once it is in view.
+    (void)dockIcon().artwork();
+    EXPECT_EQ(drawings, 2) << "the drawings outlived the Studio that showed them";
     EXPECT_FALSE(QGuiApplication::windowIcon().isNull());
 }
 

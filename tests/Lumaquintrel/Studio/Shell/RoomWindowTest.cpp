@@ -1,5 +1,9 @@
+#include "Lumaquintrel/DivuduvoControls/Look/StudioMetrics.h"
+#include "Lumaquintrel/DivuduvoControls/Painting/RoundedRectangle.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/StudioContext.h"
+#include "Lumaquintrel/Studio/Shell/Room/RoomBackdrop.h"
 #include "support/Studio/StudioTest.h"
+#include "support/Window/WindowTest.h"
 
 namespace lq {
 namespace {
@@ -66,6 +70,51 @@ TEST_F(Room, FewerAnimationsHoldTheLightStill) {
     player.play(bass);
     EXPECT_EQ(framesIn(2s), 0);
     EXPECT_TRUE(waitUntil([&] { return std::abs(floorOpacity() - 0.25 * 0.744 * 0.595) < 0.002; }));
+}
+
+using Backdrop = WindowTest;
+
+TEST_F(Backdrop, TheGrainRepeatsEveryTileRightUpToTheCornersThatTheOutlineClears) {
+    constexpr int tile = 160;
+    const QColor behind{Qt::green};
+    QQuickWindow window;
+    window.setColor(behind);
+    window.resize(530, 370);
+    RoomBackdrop room{window.contentItem()};
+    room.setSize(window.size());
+    const QImage shown = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), window.size());
+
+    EXPECT_EQ(shown.pixelColor(0, 0), behind);
+    EXPECT_EQ(shown.pixelColor(529, 369), behind);
+    // Across the corners' own images, the edges' bands and the middle, one grain wherever the ground is whole.
+    const QPainterPath outline =
+        roundedRectangle(room.boundingRect(), CornerRadii::all(StudioMetrics::windowCornerRadius));
+    std::vector<bool> wholes(static_cast<std::size_t>(shown.width() * shown.height()));
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            wholes[static_cast<std::size_t>(y * shown.width() + x)] =
+                outline.contains(QRectF{QPointF(x, y), QSizeF{1, 1}});
+    }
+    const auto isWhole = [&](QPoint pixel) {
+        return wholes[static_cast<std::size_t>(pixel.y() * shown.width() + pixel.x())];
+    };
+    int compared = 0;
+    int differing = 0;
+    for (const QPoint step : {QPoint{tile, 0}, QPoint{0, tile}}) {
+        for (int y = 0; y + step.y() < shown.height(); ++y) {
+            for (int x = 0; x + step.x() < shown.width(); ++x) {
+                const QPoint one{x, y};
+                if (!isWhole(one) || !isWhole(one + step))
+                    continue;
+                ++compared;
+                differing += shown.pixel(one) != shown.pixel(one + step) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(compared, 200'000);
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(shown.pixel(100, 100), shown.pixel(101, 100)) << "grain, not a flat ground";
 }
 
 }  // namespace

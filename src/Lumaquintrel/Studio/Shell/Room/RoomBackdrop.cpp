@@ -5,7 +5,12 @@
 #include "Lumaquintrel/DivuduvoControls/Painting/RoundedRectangle.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 #include <QRandomGenerator>
+#include <QSGImageNode>
+
+#include <memory>
+#include <vector>
 
 namespace lq {
 namespace {
@@ -27,15 +32,98 @@ QImage grainImage() {
     return tile;
 }
 
+const QImage& grain() {
+    static const QImage tile = grainImage();
+    return tile;
+}
+
+/// The part of the ground that `pixels` covers, at `scale` pixels a point: the outline's edge cuts the grain.
+QImage cornerImage(const QRectF& bounds, const QRect& pixels, double scale) {
+    QImage image{pixels.size(), QImage::Format_ARGB32_Premultiplied};
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(scale);
+    QPainter painter{&image};
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.translate(-QPointF{pixels.topLeft()} / scale);
+    // One grain to a pixel: finer on a fine screen, and quicker to draw than scaled.
+    QBrush ground{grain()};
+    ground.setTransform(QTransform::fromScale(1 / scale, 1 / scale));
+    painter.fillPath(roundedRectangle(bounds, CornerRadii::all(StudioMetrics::windowCornerRadius)), ground);
+    return image;
+}
+
+/// The ground's images and the image nodes that show them, which are its children.
+class BackdropNode : public QSGNode {
+public:
+    BackdropNode(QQuickWindow& window, const QRectF& bounds) {
+        const double scale = window.effectiveDevicePixelRatio();
+        const QRect pixels = QRectF{bounds.topLeft() * scale, bounds.size() * scale}.toAlignedRect();
+        const int corner = std::min(
+            {qCeil(cornerReach(StudioMetrics::windowCornerRadius) * scale), pixels.width() / 2, pixels.height() / 2});
+        const auto show = [&](QSGTexture* texture, const QRect& target, QPoint source) {
+            QSGImageNode* node = window.createImageNode();
+            node->setTexture(texture);
+            node->setFiltering(QSGTexture::Nearest);
+            node->setSourceRect(QRectF{source, target.size()});
+            node->setRect(QRectF{QPointF{target.topLeft()} / scale, QSizeF{target.size()} / scale});
+            appendChildNode(node);
+        };
+
+        const QPoint across{pixels.width() - corner, 0};
+        const QPoint down{0, pixels.height() - corner};
+        for (const QPoint offset : {QPoint{}, across, down, across + down}) {
+            const QRect cell{pixels.topLeft() + offset, QSize{corner, corner}};
+            if (cell.isEmpty())
+                continue;
+            textures_.emplace_back(window.createTextureFromImage(cornerImage(bounds, cell, scale)));
+            show(textures_.back().get(), cell, {});
+        }
+
+        // The grain lies as it would on a tiling from the item's origin.
+        textures_.emplace_back(window.createTextureFromImage(grain()));
+        QSGTexture* tile = textures_.back().get();
+        const QRect middle = pixels.adjusted(0, corner, 0, -corner);
+        const QRect top{pixels.left() + corner, pixels.top(), pixels.width() - 2 * corner, corner};
+        for (const QRect& area : {top, middle, top.translated(down)}) {
+            if (area.isEmpty())
+                continue;
+            for (int y = area.top() - area.top() % grainSide; y <= area.bottom(); y += grainSide) {
+                for (int x = area.left() - area.left() % grainSide; x <= area.right(); x += grainSide) {
+                    const QRect piece = area.intersected({x, y, grainSide, grainSide});
+                    show(tile, piece, piece.topLeft() - QPoint{x, y});
+                }
+            }
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<QSGTexture>> textures_;
+};
+
 }  // namespace
 
-void RoomBackdrop::paint(QPainter& painter) {
-    static const QImage grain = grainImage();
-    // One grain to a pixel: finer on a fine screen, and quicker to draw than scaled.
-    QBrush ground{grain};
-    const double pointsPerPixel = 1 / painter.device()->devicePixelRatio();
-    ground.setTransform(QTransform::fromScale(pointsPerPixel, pointsPerPixel));
-    painter.fillPath(roundedRectangle(boundingRect(), CornerRadii::all(StudioMetrics::windowCornerRadius)), ground);
+RoomBackdrop::RoomBackdrop(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+}
+
+void RoomBackdrop::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        update();
+}
+
+void RoomBackdrop::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemDevicePixelRatioHasChanged)
+        update();
+}
+
+QSGNode* RoomBackdrop::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    // Drawn afresh only when the window's size or its pixels change.
+    delete old;
+    if (width() <= 0 || height() <= 0)
+        return nullptr;
+    return new BackdropNode(*window(), boundingRect());
 }
 
 }  // namespace lq

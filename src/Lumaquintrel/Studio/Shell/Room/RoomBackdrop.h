@@ -1,19 +1,22 @@
 #pragma once
 
-#include "Lumaquintrel/DivuduvoControls/Painting/PaintedItem.h"
+#include <QQuickItem>
 
 namespace lq {
 
-/// The window's dark ground with its film grain, in the window's outline.
-class RoomBackdrop : public lq::PaintedItem {
+/// The window's dark ground with its film grain, in the window's outline. The scene graph repeats one small tile of
+/// grain over it; only its four corners, which the outline cuts, are images of their own.
+class RoomBackdrop : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    using PaintedItem::PaintedItem;
+    explicit RoomBackdrop(QQuickItem* parent = nullptr);
 
 protected:
-    void paint(QPainter& painter) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 };
 
 }  // namespace lq

@@ -28,11 +28,18 @@ Item {
             id: pages
 
             property Loader shown: first
+            // The page that gave way, out of the window until the frame that shows the one in its place is done: its
+            // undoing would lengthen that frame by several ms. The collection of the garbage that both leave comes
+            // once the frame after that is done, so that no frame that makes a part is stopped by it.
+            property Loader leaving: null
+            property bool collects: false
             readonly property Loader coming: shown === first ? second : first
             readonly property bool isComing: coming.source != ""
 
             function follow() {
                 const wanted = Qt.resolvedUrl(studio.pageFile);
+                if (leaving)
+                    letGo();
                 if (shown.source == wanted)
                     coming.source = "";
                 else if (!shown.item)
@@ -46,10 +53,17 @@ Item {
                     return;
                 // The page that goes leaves the window before anything else: out of it, its undoing costs no more than
                 // its own objects, where in the window each of its items would be hidden and disabled one by one first.
-                const before = shown;
-                before.item.parent = null;
+                leaving = shown;
+                leaving.item.parent = null;
                 shown = coming;
-                before.source = "";
+            }
+            // Empties the page that gave way, and lets the script engine collect what it and the making of the one
+            // that came left, once its deletion is done.
+            function letGo() {
+                leaving.source = "";
+                leaving = null;
+                collects = true;
+                Window.window.update();
             }
 
             objectName: "page"
@@ -62,6 +76,25 @@ Item {
                 function onChanged() {
                     pages.follow();
                 }
+            }
+            Connections {
+                target: pages.leaving || pages.collects ? pages.Window.window : null
+                function onFrameSwapped() {
+                    if (pages.leaving)
+                        pages.letGo();
+                }
+                function onAfterAnimating() {
+                    if (pages.collects && !pages.leaving) {
+                        pages.collects = false;
+                        collection.start();
+                    }
+                }
+            }
+            // Once the frame under way is done.
+            Timer {
+                id: collection
+                interval: 0
+                onTriggered: gc()
             }
             Connections {
                 target: pages.coming.item

@@ -106,8 +106,9 @@ void StreamMuter::createSink() {
                                  {PW_KEY_NODE_VIRTUAL, "true"},
                                  {PW_KEY_PRIORITY_SESSION, "-1"},
                                  {PW_KEY_PRIORITY_DRIVER, "0"},
-                                 // What reaches it is thrown away, so the server spends nothing on it beyond the
-                                 // mix of its inputs: no monitor ports to copy into, no conversion of rate or layout.
+                                 // What reaches it is thrown away, so it asks for no conversion of rate or layout.
+                                 // The session manager gives it monitor ports all the same, which cost nothing
+                                 // while nothing is linked to them.
                                  {"adapter.auto-port-config", "{ mode = dsp monitor = false position = preserve }"},
                                  {"resample.disable", "true"},
                                  {"channelmix.disable", "true"}}});
