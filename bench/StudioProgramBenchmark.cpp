@@ -84,6 +84,17 @@ Resident residentOf(pid_t process) {
     return *resident;
 }
 
+/// How often the process's main thread has gone to sleep and been woken: each wait of its event loop that ended in a
+/// wake-up is one voluntary switch. Unlike its processor time, the count does not grow with the machine's load.
+long mainThreadWakeUps(pid_t process) {
+    std::ifstream file(fmt::format("/proc/{}/task/{}/status", process, process));
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with("voluntary_ctxt_switches:"))
+            return std::stol(line.substr(line.find(':') + 1));
+    }
+    throw std::runtime_error("The program has ended.");
+}
+
 double residentMegabytes(pid_t process) {
     return residentOf(process).megabytes;
 }
@@ -182,20 +193,24 @@ struct StudioProgramRig : ProgramRig {
         double percentOfACore = 0;
         double framesASecond = 0;
         double largestFramePixels = 0;
+        double mainWakeUpsASecond = 0;
     };
 
     Look look() {
         const std::size_t logBefore = program->log().size();
         const Duration cpuBefore = processorTime(program->pid());
+        const long wakeUpsBefore = mainThreadWakeUps(program->pid());
         const Instant start = loop.now();
         wait(lookTime);
         const double seconds = toSeconds(loop.now() - start);
         const double percent = 100 * toSeconds(processorTime(program->pid()) - cpuBefore) / seconds;
+        const auto wakeUps = static_cast<double>(mainThreadWakeUps(program->pid()) - wakeUpsBefore);
         const Frames frames =
             framesIn(std::string_view{program->log()}.substr(logBefore), studio ? studio->width * studio->height : 0);
         return {.percentOfACore = percent,
                 .framesASecond = frames.count / seconds,
-                .largestFramePixels = frames.largestPixels};
+                .largestFramePixels = frames.largestPixels,
+                .mainWakeUpsASecond = wakeUps / seconds};
     }
 
     /// The most of three looks.
@@ -206,6 +221,7 @@ struct StudioProgramRig : ProgramRig {
             worst.percentOfACore = std::max(worst.percentOfACore, one.percentOfACore);
             worst.framesASecond = std::max(worst.framesASecond, one.framesASecond);
             worst.largestFramePixels = std::max(worst.largestFramePixels, one.largestFramePixels);
+            worst.mainWakeUpsASecond = std::max(worst.mainWakeUpsASecond, one.mainWakeUpsASecond);
         }
         return worst;
     }
@@ -271,6 +287,7 @@ void Silence(benchmark::State& state, Renderer renderer, View view) {
             const double percent = processor.onPage[index].percentOfACore;
             const StudioProgramRig::Look& drawn = frames.onPage[index];
             state.counters[counterName(page, "%")] = percent;
+            state.counters[counterName(page, "wake-ups/s")] = processor.onPage[index].mainWakeUpsASecond;
             state.counters[counterName(page, "frames/s")] = drawn.framesASecond;
             state.counters[counterName(page, "largest frame px")] = drawn.largestFramePixels;
             most = std::max(most, percent);
@@ -297,6 +314,7 @@ void Tone(benchmark::State& state, Renderer renderer) {
             const Page& page = pages[index];
             const double percent = processor.onPage[index].percentOfACore;
             state.counters[counterName(page, "%")] = percent;
+            state.counters[counterName(page, "wake-ups/s")] = processor.onPage[index].mainWakeUpsASecond;
             state.counters[counterName(page, "frames/s")] = frames.onPage[index].framesASecond;
             state.counters[counterName(page, "largest frame px")] = frames.onPage[index].largestFramePixels;
             if (index != 0)

@@ -1,8 +1,12 @@
 #include "EQCore/Curves.h"
 #include "Lumaquintrel/Audio/Meters/MeterSampler.h"
+#include "support/PlanarSound.h"
 #include "support/VirtualScheduler.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace lq {
 namespace {
@@ -43,6 +47,41 @@ TEST(MeterSampler, TheAudioThreadStagesSoundOnlyWhileSomebodyReadsIt) {
 
         demandAll({});
         EXPECT_FALSE(cascade->spectrumBuffer().isEnabled()) << "once the reader has gone";
+    }
+}
+
+/// With sound coming in, the meter's readings come at whole thirtieths of a second, every other frame of the window's
+/// sixty: the readings are taken in frames that the window draws anyway, not between them.
+TEST(MeterSampler, TakesItsReadingsOnTheWindowsFrameGrid) {
+    VirtualScheduler scheduler;
+    scheduler.advance(7ms);  // Off the grid, as any moment the Studio opens is.
+    AudioControllerSignals signals;
+    MeterSampler sampler(scheduler, signals);
+    const auto cascade = std::make_shared<BiquadCascade>(Curves::jagged(), 48000, 2, 512);
+    sampler.setSource(cascade);
+    sampler.setDemand(&Demand::isStudioVisible, true);
+    sampler.setDemand(&Demand::areMetersActive, true);
+
+    // The audio thread, a quantum of 240 frames every 5 ms.
+    PlanarSound sound = PlanarSound::noise(2, 240, 0.5F);
+    Timer quantum;
+    std::function<void()> play = [&] {
+        const auto channels = sound.pointers();
+        ASSERT_TRUE(cascade->process(channels.data(), channels.data(), 240));
+        quantum = scheduler.hardwareAfter(5ms, play);
+    };
+    play();
+
+    std::vector<Instant> readings;
+    const Subscription subscription = sampler.meterFeed().changed.connect([&] { readings.push_back(scheduler.now()); });
+    scheduler.advance(1s);
+
+    EXPECT_GE(readings.size(), 29U);
+    EXPECT_LE(readings.size(), 31U);
+    for (const Instant reading : readings) {
+        const auto nanoseconds = reading.time_since_epoch().count();
+        // On the grid, give or take the nanosecond that a thirtieth of a second does not divide into.
+        EXPECT_LE(nanoseconds * 30 % 1'000'000'000, 30) << nanoseconds << " ns";
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Lumaquintrel/Audio/Meters/MeterSampler.h"
 
+#include "Platform/Runtime/FrameGrid.h"
+
 #include <algorithm>
 
 namespace lq {
@@ -49,7 +51,8 @@ void MeterSampler::restart() {
 }
 
 void MeterSampler::scheduleTick() {
-    nextTick_ = scheduler_.after((idleRule_.isParked() ? slowPace : pace()).interval, [this] { tick(); });
+    const Pace next = idleRule_.isParked() ? slowPace : pace();
+    nextTick_ = scheduler_.after(untilNextFrame(scheduler_.now(), next.perSecond), [this] { tick(); });
 }
 
 void MeterSampler::tick() {

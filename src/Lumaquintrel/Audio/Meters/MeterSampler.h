@@ -18,13 +18,15 @@ class MeterSampler {
 public:
     using Demand = AnalyzerTransportRule::Demand;
 
+    /// Ticks on the window's frame grid, so that the meters and the scope that they feed take their new readings in
+    /// the frames that the window draws anyway, rather than waking the program between them.
     struct Pace {
-        Duration interval;
+        double perSecond;
         int holdTicks;  ///< About a second's worth.
     };
-    static constexpr Pace fastPace{33ms, 30};
+    static constexpr Pace fastPace{30, 30};
     /// With reduced motion, and while it only waits for sound to return. The staged samples last a little longer.
-    static constexpr Pace slowPace{125ms, 8};
+    static constexpr Pace slowPace{8, 8};
 
     MeterSampler(Scheduler& scheduler, AudioControllerSignals& signals) : scheduler_(scheduler), signals_(signals) {}
 

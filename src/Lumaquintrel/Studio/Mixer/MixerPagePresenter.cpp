@@ -5,7 +5,7 @@
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/Studio/Mixer/MixerWords.h"
 #include "Lumaquintrel/Studio/Shell/Navigation/StudioNavigationModel.h"
-#include "Lumaquintrel/Studio/Shell/Presenting/FrameGrid.h"
+#include "Platform/Runtime/FrameGrid.h"
 #include "Platform/Runtime/Scheduler.h"
 
 #include <algorithm>

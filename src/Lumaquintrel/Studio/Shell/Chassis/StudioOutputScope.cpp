@@ -6,8 +6,8 @@
 #include "Lumaquintrel/DivuduvoControls/Painting/RoundedRectangle.h"
 #include "Lumaquintrel/Studio/Shell/Chassis/StudioSafetyColors.h"
 #include "Lumaquintrel/Studio/Shell/Chassis/WaveOutline.h"
-#include "Lumaquintrel/Studio/Shell/Presenting/FrameGrid.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/StudioContext.h"
+#include "Platform/Runtime/FrameGrid.h"
 #include "Platform/Runtime/Scheduler.h"
 
 #include <QPainter>

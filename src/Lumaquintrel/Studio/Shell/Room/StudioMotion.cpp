@@ -1,8 +1,8 @@
 #include "Lumaquintrel/Studio/Shell/Room/StudioMotion.h"
 
 #include "Lumaquintrel/Audio/AudioController.h"
-#include "Lumaquintrel/Studio/Shell/Presenting/FrameGrid.h"
 #include "Lumaquintrel/Studio/Shell/StudioHost.h"
+#include "Platform/Runtime/FrameGrid.h"
 #include "Platform/Runtime/Scheduler.h"
 
 #include <algorithm>
