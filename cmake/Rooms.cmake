@@ -69,6 +69,7 @@ function(show_only_used_names library)
         COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DOUTPUT=${script} -P ${PROJECT_SOURCE_DIR}/cmake/UsedNames.cmake
                 ${users} ${rooms_beside} -- ${archives}
         DEPENDS ${users} ${rooms_beside} ${archives} ${PROJECT_SOURCE_DIR}/cmake/UsedNames.cmake
+                ${PROJECT_SOURCE_DIR}/cmake/NamesOf.cmake
         COMMENT "Listing the names that the users of ${library} take from it" COMMAND_EXPAND_LISTS VERBATIM)
     # Only the link waits for the list, which waits for the users' objects: the library's own objects do not.
     add_custom_target(${library}Names DEPENDS ${script})

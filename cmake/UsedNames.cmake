@@ -21,13 +21,7 @@ foreach(index RANGE ${last})
     endif()
 endforeach()
 
-function(names_of variable)
-    execute_process(COMMAND ${NM} ${ARGN} OUTPUT_VARIABLE text COMMAND_ERROR_IS_FATAL ANY)
-    string(REGEX MATCHALL "[^\n]+" lines "${text}")
-    # Less the headings of an archive's members.
-    list(FILTER lines EXCLUDE REGEX ":$")
-    set(${variable} ${lines} PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/NamesOf.cmake)
 
 names_of(offered --defined-only --extern-only --format=just-symbols ${archives})
 foreach(name IN LISTS offered)
