@@ -170,6 +170,7 @@ TEST(ShapeStretch, NothingIsStretchedAlongWhatChanges) {
         {"a gradient from left to right", {.fill = QLinearGradient{{}, {400, 0}}}, false, true},
         {"a gradient from top to bottom", {.fill = QLinearGradient{{}, {0, 300}}}, true, false},
         {"a stroke's gradient", {.stroke = QLinearGradient{{}, {0, 300}}}, true, false},
+        {"a radial glow", {.fill = QRadialGradient{{200, 150}, 100}}, false, false},
     };
     for (const auto& [what, style, isWidthStretched, isHeightStretched] : cases) {
         const QSizeF stretch = style.stretchableMiddle(size, 1.5);

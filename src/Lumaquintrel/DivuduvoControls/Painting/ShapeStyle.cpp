@@ -25,10 +25,15 @@ double blurScale(const Shadow& shadow, double deviceScale) {
     return shadow.radius > 0 ? std::min(deviceScale, pixelsPerBlurRadius / shadow.radius) : deviceScale;
 }
 
+/// Whether a brush changes along a direction: a plain colour never, a linear gradient where its ramp runs, any other
+/// gradient or pattern every way.
 bool runsAlong(const QBrush& brush, Qt::Orientation orientation) {
-    const auto* ramp = static_cast<const QLinearGradient*>(brush.gradient());
-    if (!ramp)
+    if (brush.style() == Qt::NoBrush || brush.style() == Qt::SolidPattern)
         return false;
+    const QGradient* gradient = brush.gradient();
+    if (!gradient || gradient->type() != QGradient::LinearGradient)
+        return true;
+    const auto* ramp = static_cast<const QLinearGradient*>(gradient);
     const QPointF run = ramp->finalStop() - ramp->start();
     return (orientation == Qt::Horizontal ? run.x() : run.y()) != 0;
 }
