@@ -96,10 +96,12 @@ void PaintedItem::redraw() {
 }
 
 void PaintedItem::redrawOnChangesOf(const QObject* source, const QMetaObject& itsClass) {
-    static const QMetaMethod redrawMethod = staticMetaObject.method(staticMetaObject.indexOfMethod("redraw()"));
+    static const int redrawIndex = staticMetaObject.indexOfMethod("redraw()");
+    // By index: connecting by QMetaMethod compares the two signatures as text each time, which for the dozen
+    // properties of a shape in each row of a long list came to more than the rest of making the shape.
     for (int index = itsClass.propertyOffset(); index < itsClass.propertyCount(); ++index) {
         if (const QMetaProperty property = itsClass.property(index); property.hasNotifySignal())
-            connect(source, property.notifySignal(), this, redrawMethod);
+            QMetaObject::connect(source, property.notifySignalIndex(), this, redrawIndex);
     }
 }
 
