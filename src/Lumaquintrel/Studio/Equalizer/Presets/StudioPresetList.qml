@@ -273,11 +273,17 @@ Item {
                         y: 4
                     }
                 }
-                StudioFocusRing {
-                    anchors.margins: -2
-                    radius: 10
-                    strokeColor: StudioPalette.focusRing
-                    visible: row.activeFocus
+                // Made only while the row has the keyboard, rather than hidden in every row.
+                StudioLoader {
+                    anchors.fill: parent
+                    active: row.activeFocus
+                    sourceComponent: Item {
+                        StudioFocusRing {
+                            anchors.margins: -2
+                            radius: 10
+                            strokeColor: StudioPalette.focusRing
+                        }
+                    }
                 }
 
                 MouseArea {
