@@ -1,9 +1,9 @@
 // What the Equalizer page's preset column costs with many presets of the user's: opening the page, a key typed into
 // its search and erased again, the window's start, and the shortcut's switch of the equalizer while the page is open,
 // each timed from the action to the window drawn; opening the page by each frame drawn until the page is whole, so
-// that a page made over several frames is judged by its longest one. Each runs with 10,000 presets and
-// again with 10, so that one run gives the ratio of the two as well as the time. It runs the whole Studio window at
-// 1194 × 834 over the real controller on the simulated audio system, offscreen and on the software renderer.
+// that a page made over several frames is judged by its longest one, and told which one that was. Each runs with 10,000
+// presets and again with 10, so that one run gives the ratio of the two as well as the time. It runs the whole Studio
+// window at 1194 × 834 over the real controller on the simulated audio system, offscreen and on the software renderer.
 
 #include "BenchmarkApplication.h"
 #include "DrawnAfter.h"
@@ -103,6 +103,8 @@ public:
     /// of the opening.
     struct Frames {
         std::pair<double, double> longest;
+        /// Which frame was the longest by the clock, counted from 1.
+        int longestNumber = 0;
         double total = 0;
         int count = 0;
     };
@@ -133,7 +135,10 @@ public:
         for (std::size_t end = 1; end < ends.size(); ++end) {
             const double clock =
                 std::chrono::duration<double, std::milli>(ends[end].first - ends[end - 1].first).count();
-            frames.longest.first = std::max(frames.longest.first, clock);
+            if (clock > frames.longest.first) {
+                frames.longest.first = clock;
+                frames.longestNumber = static_cast<int>(end);
+            }
             frames.longest.second = std::max(frames.longest.second, ends[end].second - ends[end - 1].second);
         }
         frames.count = static_cast<int>(ends.size() - 1);
@@ -151,6 +156,8 @@ struct Figures {
     double total = 0;
     int count = 0;
     int mostFrames = 0;
+    /// Of the slowest opening: which of its frames was the longest.
+    int slowestFrameNumber = 0;
 
     void add(std::pair<double, double> milliseconds) {
         slowest = std::max(slowest, milliseconds.first);
@@ -160,6 +167,8 @@ struct Figures {
     }
     /// Its longest frame counts as its slowest, and all of them as its time.
     void add(const PresetColumnBench::Frames& frames) {
+        if (frames.longest.first > slowest)
+            slowestFrameNumber = frames.longestNumber;
         slowest = std::max(slowest, frames.longest.first);
         costliest = std::max(costliest, frames.longest.second);
         total += frames.total;
@@ -187,8 +196,10 @@ void compare(benchmark::State& state, const std::string& name, const Measure& me
     state.counters[name + "_mean_ms"] = manyFigures.mean();
     state.counters[name + "_few_mean_ms"] = fewFigures.mean();
     state.counters[name + "_ratio"] = fewFigures.mean() > 0 ? manyFigures.mean() / fewFigures.mean() : 0;
-    if (manyFigures.mostFrames > 0)
+    if (manyFigures.mostFrames > 0) {
         state.counters[name + "_most_frames"] = manyFigures.mostFrames;
+        state.counters[name + "_slowest_frame"] = manyFigures.slowestFrameNumber;
+    }
 }
 
 /// From the Settings page to the Equalizer page drawn whole: its slowest figure is its longest frame.

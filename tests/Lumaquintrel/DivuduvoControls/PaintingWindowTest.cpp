@@ -156,6 +156,42 @@ TEST_F(Painting, AStretchedShapeLooksAsOneDrawnWhole) {
     }
 }
 
+/// A stretched card whose white edge lies half a pixel off the window's pixels, from the start or moved there once
+/// drawn: its edges blend into the pixels beside them as any image does, where drawn unsmoothed they would jump to
+/// whole pixels.
+TEST_F(Painting, AStretchedShapeOffWholePixelsIsSmoothed) {
+    const struct {
+        const char* what;
+        const char* at;
+        const char* then;
+    } cases[] = {
+        {"placed off them", "x: 60.5; y: 50.5", ""},
+        {"moved off them once drawn", "x: 60; y: 50", "card.x = 60.5; card.y = 50.5"},
+    };
+    for (const auto& [what, at, then] : cases) {
+        SCOPED_TRACE(what);
+        show(QStringLiteral(R"(Item {
+                StudioShape {
+                    id: card
+                    %1; width: 481; height: 333; radius: 16
+                    color: "black"; strokeColor: "white"; strokeWidth: 2
+                }
+            })")
+                 .arg(at),
+             {600, 440});
+        (void)window().grabWindow();
+        if (*then != '\0')
+            evaluate(then);
+        // The edge covers x and y from 60.5 to 62.5: the pixel at 62 is half edge, half fill. The left edge is
+        // stretched down and the top edge across.
+        for (const QPointF inside : {QPointF{62, 220}, QPointF{300, 52}}) {
+            const int red = colorAt(inside).red();
+            EXPECT_GT(red, 70) << "at " << inside.x() << ", " << inside.y();
+            EXPECT_LT(red, 190) << "at " << inside.x() << ", " << inside.y();
+        }
+    }
+}
+
 TEST(ShapeStretch, NothingIsStretchedAlongWhatChanges) {
     const QSizeF size{400, 300};
     const struct {

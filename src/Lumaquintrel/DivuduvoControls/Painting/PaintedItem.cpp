@@ -3,8 +3,10 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRendererInterface>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -15,8 +17,9 @@ namespace lq {
 class PaintedNode : public QSGNode {
 public:
     /// `rect` is where the image lies before it is stretched, `middle` the pixel whose row and column are stretched,
-    /// by `stretch` pixels.
-    void show(QQuickWindow& window, const QImage& image, const QRectF& rect, QPoint middle, QSize stretch) {
+    /// by `stretch` pixels. `isSharp` as for `setSharp`.
+    void show(QQuickWindow& window, const QImage& image, const QRectF& rect, QPoint middle, QSize stretch,
+              bool isSharp) {
         struct Span {
             int from;
             int to;
@@ -52,7 +55,7 @@ public:
                 const bool isNew = index == patches_.size();
                 QSGImageNode* patch = isNew ? window.createImageNode() : patches_[index];
                 patch->setTexture(texture.get());
-                patch->setFiltering(QSGTexture::Linear);
+                patch->setFiltering(isSharp ? QSGTexture::Nearest : QSGTexture::Linear);
                 patch->setSourceRect(QRectF{QPointF(column.from, row.from), QPointF(column.to, row.to)});
                 patch->setRect(
                     {rect.left() + (column.from + column.shift) / scale, rect.top() + (row.from + row.shift) / scale,
@@ -67,6 +70,16 @@ public:
         }
         // The old texture goes once no patch shows it.
         texture_ = std::move(texture);
+        isSharp_ = isSharp;
+    }
+
+    /// Whether the patches are drawn unsmoothed, for an item that the window draws pixel for pixel.
+    void setSharp(bool isSharp) {
+        if (isSharp == isSharp_)
+            return;
+        isSharp_ = isSharp;
+        for (QSGImageNode* patch : patches_)
+            patch->setFiltering(isSharp ? QSGTexture::Nearest : QSGTexture::Linear);
     }
 
     void hide() {
@@ -76,6 +89,7 @@ public:
 
 private:
     std::unique_ptr<QSGTexture> texture_;
+    bool isSharp_ = false;
     /// Children, which the node deletes with itself.
     std::vector<QSGImageNode*> patches_;
 };
@@ -96,10 +110,12 @@ void PaintedItem::redraw() {
 }
 
 void PaintedItem::redrawOnChangesOf(const QObject* source, const QMetaObject& itsClass) {
-    static const QMetaMethod redrawMethod = staticMetaObject.method(staticMetaObject.indexOfMethod("redraw()"));
+    static const int redrawIndex = staticMetaObject.indexOfMethod("redraw()");
+    // By index: connecting by QMetaMethod compares the two signatures as text each time, which for the dozen
+    // properties of a shape in each row of a long list came to more than the rest of making the shape.
     for (int index = itsClass.propertyOffset(); index < itsClass.propertyCount(); ++index) {
         if (const QMetaProperty property = itsClass.property(index); property.hasNotifySignal())
-            connect(source, property.notifySignal(), this, redrawMethod);
+            QMetaObject::connect(source, property.notifySignalIndex(), this, redrawIndex);
     }
 }
 
@@ -177,7 +193,28 @@ void PaintedItem::followWindow(QQuickWindow* window) {
     };
 }
 
+bool PaintedItem::isDrawnSharp() const {
+    // Only a stretch is smoothed; and only the software renderer smooths pixel by pixel.
+    if ((stretch_.width() <= 0 && stretch_.height() <= 0) ||
+        window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        return false;
+    QPointF at;
+    for (QQuickItem* item = const_cast<PaintedItem*>(this); item; item = item->parentItem()) {
+        if (QQmlListProperty<QQuickTransform> moves = item->transform();
+            item->scale() != 1 || item->rotation() != 0 || moves.count(&moves) > 0)
+            return false;
+        at += item->position();
+    }
+    const double scale = window()->effectiveDevicePixelRatio();
+    const auto isWhole = [&](double length) { return std::abs(length * scale - std::round(length * scale)) < 1e-6; };
+    return isWhole(at.x()) && isWhole(at.y()) && isWhole(imageRect_.x()) && isWhole(imageRect_.y());
+}
+
 void PaintedItem::syncInPlace() {
+    // An item that moves or scales is not drawn again, but its stretch must be smoothed wherever it no longer lies
+    // on whole pixels.
+    if (node_)
+        node_->setSharp(isDrawnSharp());
     // A redraw that changed the item was painted as the window polished.
     if (!isStale_ || !node_ || !isVisible())
         return;
@@ -186,7 +223,7 @@ void PaintedItem::syncInPlace() {
         node_->hide();
         return;
     }
-    node_->show(*window(), image_, imageRect_, middle_, stretch_);
+    node_->show(*window(), image_, imageRect_, middle_, stretch_, isDrawnSharp());
 }
 
 QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -197,7 +234,7 @@ QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
     auto* node = old ? static_cast<PaintedNode*>(old) : new PaintedNode;
     node_ = node;
-    node->show(*window(), image_, imageRect_, middle_, stretch_);
+    node->show(*window(), image_, imageRect_, middle_, stretch_, isDrawnSharp());
     return node;
 }
 

@@ -66,6 +66,10 @@ private:
     void paintImage();
     void followWindow(QQuickWindow* window);
     void syncInPlace();
+    /// Whether the window draws the item's image pixel for pixel: unscaled, unturned and at whole pixels. A stretch
+    /// then looks the same unsmoothed, which the software renderer draws several times faster: smoothed, the cards
+    /// of a page took most of the frame that shows it.
+    [[nodiscard]] bool isDrawnSharp() const;
 
     QImage image_;
     QRectF imageRect_;

@@ -22,7 +22,15 @@ void StudioShape::paint(QPainter& painter) {
 QSizeF StudioShape::paintedSize() const {
     if (!window())
         return size();
-    return size() - style().stretchableMiddle(size(), window()->effectiveDevicePixelRatio());
+    const QSizeF middle = style().stretchableMiddle(size(), window()->effectiveDevicePixelRatio());
+    // A stretch spares painting its pixels once, but the window then draws and follows each corner and edge as a
+    // patch of its own in every frame that shows the shape: a page of small stretched buttons and tracks cost its
+    // showing frame more than painting them whole ever did.
+    constexpr double leastSpared = 128 * 128;
+    const QSizeF painted = size() - middle;
+    if (size().width() * size().height() - painted.width() * painted.height() < leastSpared)
+        return size();
+    return painted;
 }
 
 QMarginsF StudioShape::overhang() const {

@@ -37,6 +37,8 @@ class PresetListPresenter : public lq::Presenter {
     Q_PROPERTY(QColor activeColor READ activeColor NOTIFY changed)
     /// Of the row being dragged; empty for none.
     Q_PROPERTY(QString draggingID READ draggingID NOTIFY dragChanged)
+    /// Whether a row is dragged: each row asks it first, so that none reads the key above while none is.
+    Q_PROPERTY(bool isDragging READ isDragging NOTIFY dragChanged)
     Q_PROPERTY(double translation READ translation NOTIFY dragChanged)
 
 public:
@@ -49,6 +51,7 @@ public:
     [[nodiscard]] bool canReorder() const;
     [[nodiscard]] QColor activeColor() const;
     [[nodiscard]] QString draggingID() const { return draggingID_; }
+    [[nodiscard]] bool isDragging() const { return !draggingID_.isEmpty(); }
     [[nodiscard]] double translation() const { return translation_; }
 
     /// Chooses the preset once typed text has landed, and ends band selection.

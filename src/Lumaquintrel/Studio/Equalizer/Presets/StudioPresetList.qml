@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import QtQuick.Templates as T
 import Lumaquintrel.Controls
 import Lumaquintrel.Studio
@@ -30,6 +29,8 @@ Item {
     readonly property int restingCache: 60
     // Further than this the view jumps: a glide past so many rows would show nothing but a blur.
     readonly property real longestGlide: 1200
+    // Asked once here rather than by every row, each of which would otherwise compare its key at each change.
+    readonly property bool isRenamingAny: renamingID !== ""
 
     // Scrolls as little as shows the row at `index`; `glides` eases it there, unless it is far. A reveal during a
     // glide aims it anew. The row is built at once, glide or not, so that its name field can take the keyboard.
@@ -144,7 +145,9 @@ Item {
             }
         }
 
-        delegate: ColumnLayout {
+        // Placed by hand rather than by layouts: a row is made for every one that scrolls into sight, and three
+        // layouts were the costliest part of making it.
+        delegate: Item {
             id: entry
 
             required property int index
@@ -159,9 +162,10 @@ Item {
             required property string notice
 
             readonly property bool isPresetEntry: true
-            readonly property bool isRenaming: key === list.renamingID
-            readonly property bool isDragged: key === presets.draggingID
-            readonly property real offset: presets.offsetOf(key, presets.draggingID, presets.translation)
+            readonly property bool isRenaming: list.isRenamingAny && key === list.renamingID
+            readonly property bool isDragged: presets.isDragging && key === presets.draggingID
+            readonly property real offset: presets.isDragging
+                                           ? presets.offsetOf(key, presets.draggingID, presets.translation) : 0
             readonly property bool hasNotice: isDraft && notice !== ""
 
             // How far from its place the entry is drawn while it glides there.
@@ -191,7 +195,8 @@ Item {
             objectName: "preset:" + key
             width: ListView.view.width - 2 * list.ringRoom
             x: list.ringRoom
-            spacing: 3
+            // The notice, when it shows, under the row with a gap of four.
+            height: draftNotice.active ? draftNotice.y + draftNotice.implicitHeight : row.height
             z: isDragged || landing.running ? 1 : 0
             transform: Translate { y: entry.glideOffset }
 
@@ -203,8 +208,15 @@ Item {
             Item {
                 id: row
                 objectName: "presetRow"
-                Layout.fillWidth: true
-                implicitHeight: Math.max(46, texts.implicitHeight + 12)
+
+                // The name, or its field while it is renamed, over the summary; centred as a block, on whole pixels.
+                readonly property real textsHeight: Math.ceil(entry.isRenaming ? nameField.implicitHeight
+                                                                               : rowName.implicitHeight)
+                                                    + 1 + Math.ceil(summaryLabel.implicitHeight)
+                readonly property real textsTop: Math.floor((height - textsHeight) / 2)
+
+                width: entry.width
+                height: Math.max(46, textsHeight + 12)
                 activeFocusOnTab: true
                 transform: Translate {
                     id: shift
@@ -261,11 +273,17 @@ Item {
                         y: 4
                     }
                 }
-                StudioFocusRing {
-                    anchors.margins: -2
-                    radius: 10
-                    strokeColor: StudioPalette.focusRing
-                    visible: row.activeFocus
+                // Made only while the row has the keyboard, rather than hidden in every row.
+                StudioLoader {
+                    anchors.fill: parent
+                    active: row.activeFocus
+                    sourceComponent: Item {
+                        StudioFocusRing {
+                            anchors.margins: -2
+                            radius: 10
+                            strokeColor: StudioPalette.focusRing
+                        }
+                    }
                 }
 
                 MouseArea {
@@ -328,56 +346,56 @@ Item {
                     actions: list.actions
                 }
 
-                RowLayout {
-                    anchors { fill: parent; leftMargin: 8; rightMargin: 8 }
-                    spacing: 0
-
-                    ColumnLayout {
-                        id: texts
-                        Layout.fillWidth: true
-                        Layout.alignment: Qt.AlignVCenter
-                        spacing: 1
-
-                        StudioLabel {
-                            objectName: "rowName"
-                            Layout.fillWidth: true
-                            visible: !entry.isRenaming
-                            text: entry.name
-                            size: 12
-                            weight: Font.DemiBold
-                            color: entry.isSelected ? StudioPalette.textPrimary : StudioPalette.textSecondary
-                            Accessible.ignored: true
-                        }
-                        StudioLoader {
-                            Layout.fillWidth: true
-                            active: entry.isRenaming
-                            visible: active
-                            sourceComponent: StudioPresetNameField {
-                                name: entry.name
-                                onCommit: typed => presets.rename(entry.key, typed)
-                                onFinish: {
-                                    if (list.renamingID === entry.key)
-                                        list.renamingEnded();
-                                }
-                            }
-                        }
-                        StudioLabel {
-                            objectName: "presetSummary"
-                            Layout.fillWidth: true
-                            text: entry.summary
-                            size: 11
-                            color: entry.isDraft ? StudioPalette.caution : StudioPalette.textTertiary
-                            Accessible.ignored: true
+                StudioLabel {
+                    id: rowName
+                    objectName: "rowName"
+                    x: 8
+                    y: row.textsTop
+                    width: summaryLabel.width
+                    visible: !entry.isRenaming
+                    text: entry.name
+                    size: 12
+                    weight: Font.DemiBold
+                    color: entry.isSelected ? StudioPalette.textPrimary : StudioPalette.textSecondary
+                    Accessible.ignored: true
+                }
+                StudioLoader {
+                    id: nameField
+                    x: 8
+                    y: row.textsTop
+                    width: summaryLabel.width
+                    active: entry.isRenaming
+                    visible: active
+                    sourceComponent: StudioPresetNameField {
+                        name: entry.name
+                        onCommit: typed => presets.rename(entry.key, typed)
+                        onFinish: {
+                            if (list.renamingID === entry.key)
+                                list.renamingEnded();
                         }
                     }
-                    Item { Layout.fillWidth: true; Layout.minimumWidth: 6; Layout.maximumWidth: 6 }
-                    StudioPresetSparkline {
-                        objectName: "sparkline"
-                        Layout.preferredWidth: 40
-                        Layout.preferredHeight: 20
-                        curve: entry.curve
-                        color: entry.isSelected ? presets.activeColor : StudioPalette.textTertiary
-                    }
+                }
+                StudioLabel {
+                    id: summaryLabel
+                    objectName: "presetSummary"
+                    x: 8
+                    y: row.textsTop + row.textsHeight - Math.ceil(implicitHeight)
+                    // What the sparkline and the gap of six before it leave.
+                    width: sparkline.x - 6 - x
+                    text: entry.summary
+                    size: 11
+                    color: entry.isDraft ? StudioPalette.caution : StudioPalette.textTertiary
+                    Accessible.ignored: true
+                }
+                StudioPresetSparkline {
+                    id: sparkline
+                    objectName: "sparkline"
+                    x: row.width - 8 - width
+                    y: Math.floor((row.height - height) / 2)
+                    width: 40
+                    height: 20
+                    curve: entry.curve
+                    color: entry.isSelected ? presets.activeColor : StudioPalette.textTertiary
                 }
             }
             StudioEaseInOut {
@@ -390,8 +408,8 @@ Item {
             // Made only for the row that shows it, as its Undo would be most of what every other row costs.
             StudioLoader {
                 id: draftNotice
-                Layout.fillWidth: true
-                Layout.topMargin: 1
+                y: row.height + 4
+                width: entry.width
                 active: entry.hasNotice
                 visible: active
                 sourceComponent: StudioDraftNotice {
