@@ -71,6 +71,9 @@ public:
             return rig.autoEqCatalog.catalog() != nullptr;
         });
         window.settle();
+        // The copy of the window that each figure ends with needs an image as large as the window, which the first
+        // copy makes; a window on screen draws into its own from the start.
+        benchmark::DoNotOptimize(window.window().grabWindow());
         presenter = window.item("presetsPage").findChild<PresetsPagePresenter*>();
     }
 
