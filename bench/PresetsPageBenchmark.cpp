@@ -71,6 +71,9 @@ public:
             return rig.autoEqCatalog.catalog() != nullptr;
         });
         window.settle();
+        // The copy of the window that each figure ends with needs an image as large as the window, which the first
+        // copy makes; a window on screen draws into its own from the start.
+        benchmark::DoNotOptimize(window.window().grabWindow());
         presenter = window.item("presetsPage").findChild<PresetsPagePresenter*>();
     }
 
@@ -141,10 +144,15 @@ void SearchKeystroke(benchmark::State& state) {
     Figures typing;
     Figures erasing;
     Figures still;
+    // The first letter of the page draws its rows' curves and letters for the first time; in the first benchmark of
+    // a run it is the first letter since the program started.
+    double firstLetter = 0;
     int largestDelegateCount = 0;
     for (auto _ : state) {
         const char letter = letters[static_cast<std::size_t>(typing.count) % letters.size()];
         typing.add(bench.drawnAfter([&] { bench.window.type(QString{QChar{letter}}); }));
+        if (typing.count == 1)
+            firstLetter = typing.total;
         largestDelegateCount = std::max(largestDelegateCount, bench.delegateCount());
         erasing.add(bench.drawnAfter([&] { bench.window.key(Qt::Key_Backspace); }));
         still.add(bench.drawnAfter([] {}));
@@ -152,6 +160,7 @@ void SearchKeystroke(benchmark::State& state) {
     still.report(state, "unchanged");
     typing.report(state, "type");
     erasing.report(state, "erase");
+    state.counters["type_first_ms"] = firstLetter;
     state.counters["rows"] = bench.presenter->rows()->rowCount();
     state.counters["delegates"] = largestDelegateCount;
 }

@@ -59,7 +59,7 @@ struct Listing {
             case PresetsRowKind::divider: lines.emplace_back("—"); break;
             case PresetsRowKind::correction: lines.push_back("  " + PresetsListRows::correctionTitle(row)); break;
             case PresetsRowKind::brand: lines.push_back((row.isOpen ? "v " : "> ") + row.text); break;
-            default: lines.push_back(row.text);
+            default: lines.push_back(PresetsListRows::correctionTitle(row));
             }
         }
         return lines;

@@ -151,6 +151,34 @@ TEST_F(PresetsPage, ARowsToolTipGoesWhileTheKeysAuditionAndComesBackWithThePoint
     EXPECT_EQ(item("toolTip").property("text"), help);
 }
 
+TEST_F(PresetsPage, ASearchKeepsThePreviewAndFindsEachPresetAsItIsNow) {
+    openPage();
+    const auto title = [&](const std::string& id) { return item(row(id) + "/rowTitle").property("text"); };
+    click(row(testID(2)));
+    click("presetsSearch");
+    type("i");
+    EXPECT_EQ(title(testID(1)), "Lift");
+    EXPECT_EQ(title(testID(2)), "Dip");
+    EXPECT_TRUE(isHighlighted(testID(2)));
+    EXPECT_EQ(item("previewTitle").property("text"), "Dip");
+
+    // Renamed behind the list's back while it is filtered: the search and the preview take the new name.
+    audio().renamePreset(testID(2), "Dune");
+    settle();
+    EXPECT_EQ(find(row(testID(2))), nullptr);
+    EXPECT_EQ(item("previewTitle").property("text"), "Dune");
+    type("f");
+    EXPECT_EQ(title(testID(1)), "Lift");
+    EXPECT_EQ(find(row(testID(2))), nullptr);
+    EXPECT_EQ(item("previewTitle").property("text"), "Dune");
+
+    audio().renamePreset(testID(1), "Lifted");
+    settle();
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(title(testID(1)), "Lifted");
+    EXPECT_EQ(find(row(testID(2))), nullptr);
+}
+
 TEST_F(PresetsPage, RestoreBuiltInsShowsOnlyWhileOneIsRemovedAndLeavesTheSoundAlone) {
     openPage();
     EXPECT_FALSE(find("restoreBuiltIns"));

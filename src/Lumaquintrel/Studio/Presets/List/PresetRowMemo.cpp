@@ -40,6 +40,7 @@ void PresetRowMemo::update(std::span<const EqualizerPreset> presets, double samp
             return isKeptFor(entry, preset);
         })) {
         first_ = presets.data();
+        sampleRate_ = sampleRate;
         return;
     }
     std::vector<Entry> kept;
@@ -73,6 +74,7 @@ void PresetRowMemo::update(std::span<const EqualizerPreset> presets, double samp
     for (std::size_t place = 0; place < entries_.size(); ++place)
         foldedNames_[place] = entries_[place].foldedName;
     first_ = presets.data();
+    sampleRate_ = sampleRate;
 }
 
 std::shared_ptr<const PresetRowMemo::Shown> PresetRowMemo::of(const EqualizerPreset& preset) const {

@@ -53,6 +53,12 @@ public:
     /// update, as the memo knows a preset by its place in it.
     void update(std::span<const EqualizerPreset> presets, double sampleRate);
 
+    /// Whether the last update was of these presets, where they are now, at this rate. It says nothing of what they
+    /// hold: whoever changes them in place must update the memo.
+    [[nodiscard]] bool isOf(std::span<const EqualizerPreset> presets, double sampleRate) const {
+        return presets.data() == first_ && presets.size() == entries_.size() && sampleRate == sampleRate_;
+    }
+
     /// Of a preset in the span last given to `update`; null for any other.
     [[nodiscard]] std::shared_ptr<const Shown> of(const EqualizerPreset& preset) const;
 
@@ -74,6 +80,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<std::string_view> foldedNames_;
     const EqualizerPreset* first_ = nullptr;
+    double sampleRate_ = 0;
     std::uint64_t revision_ = 0;
 };
 

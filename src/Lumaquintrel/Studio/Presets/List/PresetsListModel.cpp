@@ -119,9 +119,9 @@ QVariant PresetsListModel::data(const QModelIndex& index, int role) const {
         return {};
     const PresetsListRow& row = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
-    case key: return toQt(row.key());
+    case key: return row.shown ? row.shown->key() : toQt(row.key());
     case kind: return kindName(row.kind);
-    case title: return toQt(PresetsListRows::correctionTitle(row));
+    case title: return row.shown ? row.shown->qtName() : toQt(PresetsListRows::correctionTitle(row));
     case subtitle: return toQt(PresetsListRows::shownSubtitle(row, secondLine(row)));
     case curve:
         // A catalog is refused whole when any of its profiles makes no preset (AutoEqCatalog::decode), so a listed

@@ -18,16 +18,17 @@ enum class PresetsRowKind { preset, divider, header, correction, brand, credit, 
 /// as they are listed; their texts and curves are made only when a row is drawn.
 struct PresetsListRow {
     PresetsRowKind kind = PresetsRowKind::message;
-    /// The key of a row that makes its own, a preset's being its identifier; see `key`.
+    /// The key of a row that makes its own; see `key`.
     std::string ownKey;
-    /// The key of a correction, from the page's table of the catalog's keys, which outlives the rows. A search lists
-    /// thousands of corrections at every keystroke, and their keys would be most of what its rows cost to make.
+    /// The key of a correction, from the page's table of the catalog's keys, which outlives the rows, or of a preset,
+    /// from `shown`. A search lists thousands of rows at every keystroke, and copies of their keys would be most of
+    /// what its rows cost to make.
     std::string_view sharedKey;
-    /// A preset's name, a header's or a message's words.
+    /// A header's or a message's words; a preset's name is its `shown`'s.
     std::string text;
 
-    /// A preset row's curve and summary, shared with the page's memo so that listing a preset again copies none of
-    /// them.
+    /// A preset row's name, curve and summary, shared with the page's memo so that listing a preset again copies none
+    /// of them.
     std::shared_ptr<const PresetRowMemo::Shown> shown;
 
     // A correction row, or the brand of a header or of a row inside its group.
@@ -54,8 +55,8 @@ struct PresetsListRow {
     [[nodiscard]] bool drawsAsShown(const PresetsListRow& other) const {
         if (shown == other.shown)
             return true;
-        return shown && other.shown && shown->summary() == other.shown->summary() &&
-               shown->curve() == other.shown->curve();
+        return shown && other.shown && shown->name() == other.shown->name() &&
+               shown->summary() == other.shown->summary() && shown->curve() == other.shown->curve();
     }
     [[nodiscard]] const std::string& summary() const {
         static const std::string none;

@@ -80,11 +80,10 @@ void rows(const Input& input, std::vector<PresetsListRow>& rows) {
         for (const EqualizerPreset* preset : section.presets) {
             PresetsListRow& row = rows.emplace_back();
             row.kind = PresetsRowKind::preset;
-            row.ownKey = preset->id;
             row.shown = input.presetRows ? input.presetRows->of(*preset) : nullptr;
             if (!row.shown)
                 row.shown = std::make_shared<const PresetRowMemo::Shown>(*preset, input.sampleRate);
-            row.text = row.shown->name();
+            row.sharedKey = row.shown->preset().id;
         }
     }
 
@@ -201,6 +200,8 @@ std::string brandSpokenName(const AutoEqBrand& brand) {
 }
 
 std::string correctionTitle(const PresetsListRow& row) {
+    if (row.shown)
+        return row.shown->name();
     if (!row.profile)
         return row.text;
     return row.brand ? row.brand->modelName(*row.profile) : row.profile->model;

@@ -83,7 +83,8 @@ void mark(PresetsListRow& row, const std::optional<std::string>& highlightedRow,
 [[nodiscard]] std::string matchCountText(std::size_t count);
 /// "Sennheiser, 1 headphone", "Sony, 1,234 headphones".
 [[nodiscard]] std::string brandSpokenName(const AutoEqBrand& brand);
-/// A correction's title: inside its brand's group, without the brand's name.
+/// A row's title: a preset's name as shown, a correction's model (inside its brand's group without the brand's
+/// name), or a header's or a message's words.
 [[nodiscard]] std::string correctionTitle(const PresetsListRow& row);
 
 /// The row under the pointer after it entered or left `rowID`: leaving the row that is already no longer the

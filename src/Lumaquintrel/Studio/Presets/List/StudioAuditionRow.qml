@@ -8,8 +8,9 @@ import Lumaquintrel.Studio
 Item {
     id: row
 
-    required property string title
-    required property string subtitle
+    // The labels' own texts, so that a row that shows another preset or correction hands each name on once.
+    property alias title: rowTitle.text
+    property alias subtitle: rowSubtitle.text
     required property var curve
     required property bool isHighlighted
     required property bool isPlaying
@@ -19,7 +20,8 @@ Item {
     required property color tint
     required property real leadingInset
     required property string spokenDescription
-    required property string help
+    // Asked for while the pointer is on the row only, as rows take other names at every keystroke.
+    property string help
 
     signal chosen
     signal played
@@ -52,7 +54,10 @@ Item {
         onDoubleClicked: row.played()
         onContainsMouseChanged: row.hoverMoved(containsMouse)
     }
-    StudioHelp { text: row.help }
+    StudioHelp {
+        id: rowHelp
+        text: rowHelp.hovered ? row.help : ""
+    }
 
     StudioLabel {
         id: rowTitle
@@ -60,10 +65,10 @@ Item {
         x: row.leadingInset
         y: row.textTop
         width: sparkline.x - 6 - x
-        text: row.title
         size: 12
         weight: Font.DemiBold
         isShaped: false
+        Accessible.name: ""
         Accessible.ignored: true
     }
     StudioLabel {
@@ -72,10 +77,10 @@ Item {
         x: rowTitle.x
         y: row.textTop + rowTitle.implicitHeight + 1
         width: rowTitle.width
-        text: row.subtitle
         size: 11
         color: row.isPlaying ? row.tint : StudioPalette.textTertiary
         isShaped: false
+        Accessible.name: ""
         Accessible.ignored: true
     }
     StudioPresetSparkline {

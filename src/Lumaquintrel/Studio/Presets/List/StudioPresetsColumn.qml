@@ -126,7 +126,6 @@ StudioShape {
                 required property string countText
                 required property string spokenName
                 required property string spokenDescription
-                required property string help
                 required property real leadingInset
                 required property string brandID
                 required property real rowHeight
@@ -164,7 +163,7 @@ StudioShape {
                     tint: column.page.tint
                     leadingInset: entry.leadingInset
                     spokenDescription: entry.spokenDescription
-                    help: entry.help
+                    help: entry.isHovered ? column.page.helpOf(entry.key) : ""
                     onChosen: {
                         list.forceActiveFocus();
                         column.page.chooseRow(entry.key);

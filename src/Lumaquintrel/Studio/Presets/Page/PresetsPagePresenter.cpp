@@ -50,7 +50,11 @@ void PresetsPagePresenter::setQuery(const QString& query) {
         return;
     query_ = query.toStdString();
     refreshHeadphones();
-    refresh();
+    // A search changes the rows alone: the subject, and so the preview, stay as they were.
+    const std::optional<AuditionSubject> shown = subject_;
+    refreshRows();
+    followChoice(subject_ != shown);
+    Q_EMIT queryChanged();
     Q_EMIT topRequested();
 }
 
@@ -87,6 +91,12 @@ void PresetsPagePresenter::refreshTint() {
 }
 
 void PresetsPagePresenter::refresh() {
+    presetsMayHaveChanged_ = true;
+    refreshRows();
+    followChoice(true);
+}
+
+void PresetsPagePresenter::refreshRows() {
     if (const auto& loaded = services().autoEqCatalog.catalog(); loaded != catalog_) {
         // The rows point into the catalog that goes, so they go first.
         rows_.setRows({});
@@ -108,7 +118,10 @@ void PresetsPagePresenter::refresh() {
 
     const std::vector<EqualizerPreset>& presets = audio().presets();
     PresetRowMemo& presetRows = context().presetRows;
-    presetRows.update(presets, audio().sampleRate());
+    // Comparing thousands of presets with the memo's at each letter would cost more than the rest of the rows.
+    if (presetsMayHaveChanged_ || !presetRows.isOf(presets, audio().sampleRate()))
+        presetRows.update(presets, audio().sampleRate());
+    presetsMayHaveChanged_ = false;
     const auto sections =
         presetSectionViews(presets, presetRows.foldedNames(), audio().state().draftSourcePreset(), query_);
     const auto outputName = PresetsPageFacts::currentOutputName(audio());
@@ -129,7 +142,6 @@ void PresetsPagePresenter::refresh() {
     rows_.setRows(wantedRows_);
     PresetsListRows::rowIDs(rows_.rows(), rowIDs_);
     rows_.mark(highlight(), audio().selectedPresetID());
-    followChoice();
 }
 
 const std::optional<std::string>& PresetsPagePresenter::highlight() {
@@ -141,11 +153,12 @@ const std::optional<std::string>& PresetsPagePresenter::highlight() {
 void PresetsPagePresenter::refreshChoice() {
     subject_ = PresetsPageFacts::selectedSubject(audio(), selectedID_, headphones_, catalog_.get());
     rows_.mark(highlight(), audio().selectedPresetID());
-    followChoice();
+    followChoice(true);
 }
 
-void PresetsPagePresenter::followChoice() {
-    Q_EMIT changed();
+void PresetsPagePresenter::followChoice(bool tellsPage) {
+    if (tellsPage)
+        Q_EMIT changed();
     refreshTint();
 
     // With Space held, each subject that the choice reaches is heard in turn, however it was chosen.
@@ -207,7 +220,14 @@ void PresetsPagePresenter::toggleBrand(const QString& brandID) {
     const std::string id = brandID.toStdString();
     if (openBrands_.erase(id) == 0)
         openBrands_.insert(id);
-    refresh();
+    const std::optional<AuditionSubject> shown = subject_;
+    refreshRows();
+    followChoice(subject_ != shown);
+}
+
+QString PresetsPagePresenter::helpOf(const QString& rowID) const {
+    const int index = rows_.indexOf(rowID.toStdString());
+    return index < 0 ? QString{} : rows_.data(rows_.index(index), PresetsListModel::help).toString();
 }
 
 void PresetsPagePresenter::setHovered(bool isInside, const QString& rowID) {

@@ -43,7 +43,7 @@ class PresetsPagePresenter : public lq::Presenter {
     /// The notice's button, "Import Another File…" where it offers one; empty for none.
     Q_PROPERTY(QString noticeActionLabel READ noticeActionLabel NOTIFY changed)
 
-    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY changed)
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     /// Every row of the list: presets, headers, corrections, brands, messages; each has a `kind`.
     Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
     /// The list has the keyboard: the chosen row's border is brighter, and losing it ends a hold of Space.
@@ -103,6 +103,8 @@ public:
     /// Space went down on the list; its automatic repeats are not told.
     Q_INVOKABLE void startSpaceHold();
     Q_INVOKABLE void toggleBrand(const QString& brandID);
+    /// The tool tip of a listed row: its two lines; empty for another.
+    Q_INVOKABLE QString helpOf(const QString& rowID) const;
     Q_INVOKABLE void setHovered(bool isInside, const QString& rowID);
 
     /// Opens the desktop's file dialog; the file chosen goes to `importFile`.
@@ -111,6 +113,7 @@ public:
     Q_INVOKABLE void restoreBuiltIns();
 
 Q_SIGNALS:
+    void queryChanged();
     void hoverChanged();
     /// The equalizer began or ceased to be heard.
     void tintChanged();
@@ -121,11 +124,16 @@ Q_SIGNALS:
 
 private:
     void appear() override;
+    /// Everything, after the presets may have changed, and the page hears of it.
     void refresh();
+    /// The rows, the subject and what is marked, which the page has yet to hear of. The presets' rows are kept as
+    /// they are unless `refresh` asked for them, or the presets moved.
+    void refreshRows();
     /// Of another choice among the rows listed: the subject, and the rows marked as chosen.
     void refreshChoice();
-    /// What follows a new choice: the page hears of it, a held Space hears it, and the list shows it.
-    void followChoice();
+    /// What follows a new choice: the page hears of it, when `tellsPage`, a held Space hears it, and the list shows
+    /// it.
+    void followChoice(bool tellsPage);
     const std::optional<std::string>& highlight();
     /// What the status changes: whether what plays is drawn in the accent or in grey. The rows stay as they are.
     void refreshTint();
@@ -146,6 +154,8 @@ private:
     std::optional<std::string> heldSelectedID_;
     std::optional<QColor> shownTint_;
     bool isListFocused_ = false;
+    /// Set by `refresh`, for the next `refreshRows`.
+    bool presetsMayHaveChanged_ = true;
 
     /// Held for as long as its rows are listed, which point into it.
     std::shared_ptr<const AutoEqCatalog> catalog_;
