@@ -67,6 +67,8 @@ Duration processorTime(pid_t process) {
 struct Resident {
     double megabytes = 0;
     double cleanMegabytes = 0;
+    /// The program's own pages, which no file holds: its heaps, stacks and what the allocator keeps.
+    double anonymousMegabytes = 0;
 };
 
 Resident residentOf(pid_t process) {
@@ -78,6 +80,8 @@ Resident residentOf(pid_t process) {
             resident.emplace().megabytes = megabytes();
         else if (resident && (line.starts_with("Shared_Clean:") || line.starts_with("Private_Clean:")))
             resident->cleanMegabytes += megabytes();
+        else if (resident && line.starts_with("Anonymous:"))
+            resident->anonymousMegabytes = megabytes();
     }
     if (!resident)
         throw std::runtime_error("The program has ended.");
@@ -329,16 +333,22 @@ void Tone(benchmark::State& state, Renderer renderer) {
 /// Resident memory with the Studio never opened, open on every page in turn (the most), and a while after it closed,
 /// with a tone playing throughout. Three openings. Started as at login, since the display has no tray and a start by
 /// the user would open the Studio before the first figure. Of what a closed Studio leaves over the figure before, it
-/// tells the libraries' clean pages apart, and how much the later openings added to the first's.
+/// tells the libraries' clean pages and the program's own pages apart, and how much the later openings added to the
+/// first's. A closed Studio gives back the pages of the windows' code, so a later opening reads them in again: its
+/// first frame is timed too.
 void Memory(benchmark::State& state, Renderer renderer) {
     StudioProgramRig rig(renderer, View::wave);
     const TonePlayer player(rig.server, {.frequency = 440});
     rig.start(Launch::atLogin);
     const Resident before = residentOf(rig.program->pid());
     double open = 0;
+    double slowestReopening = 0;
     std::vector<Resident> afterClose;
     for (auto _ : state) {
         rig.openStudio();
+        const double firstFrameMilliseconds = std::stod(rig.program->waitForLog("studio: first frame "));
+        if (!afterClose.empty())
+            slowestReopening = std::max(slowestReopening, firstFrameMilliseconds);
         for (const Page& page : pages) {
             rig.showPage(page);
             open = std::max(open, residentMegabytes(rig.program->pid()));
@@ -353,6 +363,8 @@ void Memory(benchmark::State& state, Renderer renderer) {
     state.counters["after close MB"] = most.megabytes;
     state.counters["growth MB"] = most.megabytes - before.megabytes;
     state.counters["growth in clean pages MB"] = most.cleanMegabytes - before.cleanMegabytes;
+    state.counters["growth in own pages MB"] = most.anonymousMegabytes - before.anonymousMegabytes;
+    state.counters["reopening ms"] = slowestReopening;
     state.counters["later openings MB"] = afterClose.back().megabytes - afterClose.front().megabytes;
 }
 

@@ -1,5 +1,6 @@
 #include "Lumaquintrel/App/LoadedWindows.h"
 
+#include "Platform/Runtime/CodePages.h"
 #include "Platform/Runtime/Log.h"
 
 #include <dlfcn.h>
@@ -24,6 +25,8 @@ const void* loadedEntry(const char* module, const char* entry) {
 
 const WindowFactories& loadedWindows() {
     static const WindowFactories& factories = []() -> const WindowFactories& {
+        // What the program runs with its windows closed, which stays once they have closed again.
+        noteCodeInUse();
         return *static_cast<const WindowFactories*>(
             loadedEntry("lumaquintrel-windows.so", "lumaquintrelWindowFactories"));
     }();

@@ -94,6 +94,7 @@ UpdateController::MakeUpdater updaterOfThisBuild(EventLoop& loop, AppLifecycle& 
 
 int runApplication(int argumentCount, char** arguments) {
     keepLargeBlocksApart();
+    shareTwoHeaps();
     // Before the toolkit, which may take arguments of its own out of the list.
     const bool isStartedAtLogin =
         std::find(arguments + 1, arguments + argumentCount, LoginItem::startArgument) != arguments + argumentCount;

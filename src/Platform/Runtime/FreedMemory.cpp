@@ -9,6 +9,10 @@ void keepLargeBlocksApart() {
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(largeBlockSize));
 }
 
+void shareTwoHeaps() {
+    mallopt(M_ARENA_MAX, 2);
+}
+
 void returnFreedMemory() {
     malloc_trim(0);
 }

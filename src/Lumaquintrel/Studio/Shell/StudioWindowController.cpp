@@ -11,14 +11,17 @@
 #include "Lumaquintrel/Services/LaunchAtLoginController.h"
 #include "Lumaquintrel/Services/Usage/UsageController.h"
 #include "Lumaquintrel/Studio/Shell/Window/OpenStudio.h"
+#include "Platform/Runtime/CodePages.h"
 #include "Platform/Runtime/FreedMemory.h"
 #include "Platform/Runtime/Log.h"
 #include "Platform/Runtime/Scheduler.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <utility>
 
 namespace lq {
@@ -32,6 +35,17 @@ constexpr Duration hideDelay = 250ms;
 /// later painting starts them again. While one is at work, none is ended here.
 void endIdlePainters() {
     QThreadPool::globalInstance()->waitForDone(0);
+}
+
+/// The heap's freed pages, and the pages of the code that only windows ran, unless another window (the updater's) is
+/// still shown.
+void returnWindowMemory() {
+    returnFreedMemory();
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    if (std::ranges::any_of(windows, &QWindow::isVisible))
+        return;
+    if (const std::size_t returned = returnLaterCode())
+        Logger("studio").info("studio: gave back {:.1f} MB of the windows' code", returned / 1e6);
 }
 
 }  // namespace
@@ -181,7 +195,7 @@ void StudioWindowController::windowClosed() {
         services_.dockIcon.forgetArtwork();
         endIdlePainters();
         // After what the window's destruction handed on to the loop.
-        windowRelease_ = services_.audio.scheduler().soon(returnFreedMemory);
+        windowRelease_ = services_.audio.scheduler().soon(returnWindowMemory);
     });
     closedStudio_->deleteLater();
 

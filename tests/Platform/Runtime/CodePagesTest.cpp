@@ -1,0 +1,116 @@
+#include "Platform/Runtime/CodePages.h"
+#include "support/TemporaryFolder.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace lq {
+namespace {
+
+const std::size_t pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+constexpr std::size_t pageCount = 64;
+
+/// A file of distinct pages, on disk rather than only in the cache (a page not yet written out stays cached), mapped
+/// as a library's code is, or as `protection` and `sharing` say.
+class MappedFile {
+public:
+    explicit MappedFile(int protection = PROT_READ | PROT_EXEC, int sharing = MAP_PRIVATE) {
+        // A page at a time: a block as large as the file would change where the allocator puts large blocks later.
+        const std::filesystem::path path = folder_ / "code";
+        file_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        std::string page(pageSize, '\0');
+        for (std::size_t index = 0; index < pageCount; ++index) {
+            page[0] = static_cast<char>('A' + index % 26);
+            EXPECT_EQ(write(file_, page.data(), page.size()), static_cast<ssize_t>(page.size()));
+        }
+        fsync(file_);
+        data_ = static_cast<char*>(mmap(nullptr, pageCount * pageSize, protection, sharing, file_, 0));
+    }
+    ~MappedFile() {
+        munmap(data_, pageCount * pageSize);
+        close(file_);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    [[nodiscard]] char* data() const { return data_; }
+
+    /// Reads every page in, and says whether each held what was written.
+    [[nodiscard]] bool readsAsWritten() const {
+        bool same = true;
+        for (std::size_t page = 0; page < pageCount; ++page)
+            same = same && data_[page * pageSize] == static_cast<char>('A' + page % 26);
+        return same;
+    }
+
+    /// The pages of the file that are in memory: for a file of one's own the kernel tells those in its cache, whether
+    /// a process maps them or not.
+    [[nodiscard]] std::size_t cachedPages() const {
+        std::vector<unsigned char> resident(pageCount);
+        mincore(data_, pageCount * pageSize, resident.data());
+        std::size_t count = 0;
+        for (const unsigned char page : resident)
+            count += page & 1;
+        return count;
+    }
+
+private:
+    TemporaryFolder folder_;
+    int file_ = -1;
+    char* data_ = nullptr;
+};
+
+TEST(CodePages, CodeMappedLaterGoesFromTheCacheAndReadsTheSameAgain) {
+    noteCodeInUse();
+    const MappedFile code;
+    ASSERT_TRUE(code.readsAsWritten());
+    ASSERT_EQ(code.cachedPages(), pageCount);
+
+    EXPECT_GE(returnLaterCode(), pageCount * pageSize);
+    EXPECT_EQ(code.cachedPages(), 0U) << "the pages are free, not only out of the process";
+    EXPECT_TRUE(code.readsAsWritten());
+}
+
+TEST(CodePages, CodeInUseWhenNotedStaysWithThePagesThatItRunsLater) {
+    const MappedFile code;
+    // Half of it has run, as the audio path's code has before it first plays.
+    for (std::size_t page = 0; page < pageCount / 2; ++page)
+        ASSERT_NE(code.data()[page * pageSize], '\0');
+    noteCodeInUse();
+    ASSERT_TRUE(code.readsAsWritten());
+    returnLaterCode();
+    EXPECT_EQ(code.cachedPages(), pageCount);
+}
+
+TEST(CodePages, AMappingThatHoldsWhatTheFileDoesNotIsKept) {
+    struct Case {
+        const char* why;
+        int sharing;
+        bool readOnlyAfterWriting;
+    };
+    for (const auto& [why, sharing, readOnlyAfterWriting] :
+         {Case{"a private copy, writable", MAP_PRIVATE, false},
+          Case{"a private copy, then read-only", MAP_PRIVATE, true}}) {
+        SCOPED_TRACE(why);
+        noteCodeInUse();
+        const MappedFile mapped(PROT_READ | PROT_WRITE, sharing);
+        ASSERT_TRUE(mapped.readsAsWritten());
+        for (std::size_t page = 0; page < pageCount; ++page)
+            mapped.data()[page * pageSize + 1] = 'w';
+        if (readOnlyAfterWriting)
+            mprotect(mapped.data(), pageCount * pageSize, PROT_READ);
+        returnLaterCode();
+        std::size_t kept = 0;
+        for (std::size_t page = 0; page < pageCount; ++page)
+            kept += mapped.data()[page * pageSize + 1] == 'w';
+        EXPECT_EQ(kept, pageCount);
+    }
+}
+
+}  // namespace
+}  // namespace lq
