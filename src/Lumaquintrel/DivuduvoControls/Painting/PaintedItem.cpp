@@ -15,8 +15,9 @@ namespace lq {
 class PaintedNode : public QSGNode {
 public:
     /// `rect` is where the image lies before it is stretched, `middle` the pixel whose row and column are stretched,
-    /// by `stretch` pixels.
-    void show(QQuickWindow& window, const QImage& image, const QRectF& rect, QPoint middle, QSize stretch) {
+    /// by `stretch` pixels. `isUnscaled` says that nothing scales the item in the window.
+    void show(QQuickWindow& window, const QImage& image, const QRectF& rect, QPoint middle, QSize stretch,
+              bool isUnscaled) {
         struct Span {
             int from;
             int to;
@@ -52,7 +53,11 @@ public:
                 const bool isNew = index == patches_.size();
                 QSGImageNode* patch = isNew ? window.createImageNode() : patches_[index];
                 patch->setTexture(texture.get());
-                patch->setFiltering(QSGTexture::Linear);
+                // A stretched row or column repeats one pixel, which the nearest pixel gives exactly as filtering
+                // does, at a small part of the cost: the window composes it again in every frame that changes
+                // anything over it. Where the item is scaled, filtering still smooths the other way.
+                const bool isStretched = row.stretch > 0 || column.stretch > 0;
+                patch->setFiltering(isStretched && isUnscaled ? QSGTexture::Nearest : QSGTexture::Linear);
                 patch->setSourceRect(QRectF{QPointF(column.from, row.from), QPointF(column.to, row.to)});
                 patch->setRect(
                     {rect.left() + (column.from + column.shift) / scale, rect.top() + (row.from + row.shift) / scale,
@@ -186,7 +191,7 @@ void PaintedItem::syncInPlace() {
         node_->hide();
         return;
     }
-    node_->show(*window(), image_, imageRect_, middle_, stretch_);
+    node_->show(*window(), image_, imageRect_, middle_, stretch_, isUnscaled());
 }
 
 QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -197,8 +202,17 @@ QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
     auto* node = old ? static_cast<PaintedNode*>(old) : new PaintedNode;
     node_ = node;
-    node->show(*window(), image_, imageRect_, middle_, stretch_);
+    node->show(*window(), image_, imageRect_, middle_, stretch_, isUnscaled());
     return node;
+}
+
+bool PaintedItem::isUnscaled() const {
+    // A transform of its own may scale it later without a new drawing, as the floor's light does.
+    for (const QQuickItem* item = this; item; item = item->parentItem()) {
+        if (auto transforms = const_cast<QQuickItem*>(item)->transform(); transforms.count(&transforms) > 0)
+            return false;
+    }
+    return itemTransform(nullptr, nullptr).type() <= QTransform::TxTranslate;
 }
 
 }  // namespace lq

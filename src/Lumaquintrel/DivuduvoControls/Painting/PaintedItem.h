@@ -66,6 +66,8 @@ private:
     void paintImage();
     void followWindow(QQuickWindow* window);
     void syncInPlace();
+    /// Nothing scales or turns it in the window now, and it has no transform that could later without a new drawing.
+    [[nodiscard]] bool isUnscaled() const;
 
     QImage image_;
     QRectF imageRect_;
