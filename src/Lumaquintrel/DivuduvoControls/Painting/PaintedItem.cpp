@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace lq {
@@ -165,24 +166,30 @@ void PaintedItem::redrawInPlace() {
         return;
     }
     isStale_ = true;
+    // Only for the frame that shows it: a window has many painted items, and calling each of them as every frame
+    // synchronizes would cost the frames of a small animation more than their drawing.
+    if (!inPlace_)
+        inPlace_ = connect(window(), &QQuickWindow::beforeSynchronizing, this, &PaintedItem::syncInPlace,
+                           Qt::DirectConnection);
     window()->update();
 }
 
 void PaintedItem::followWindow(QQuickWindow* window) {
     for (const QMetaObject::Connection& connection : windowConnections_)
         disconnect(connection);
+    disconnect(std::exchange(inPlace_, {}));
     // The window that had it disposes of its node, as does one whose scene graph goes.
     node_ = nullptr;
     if (!window)
         return;
     windowConnections_ = {
-        connect(window, &QQuickWindow::beforeSynchronizing, this, &PaintedItem::syncInPlace, Qt::DirectConnection),
         connect(
             window, &QQuickWindow::sceneGraphInvalidated, this, [this] { node_ = nullptr; }, Qt::DirectConnection),
     };
 }
 
 void PaintedItem::syncInPlace() {
+    disconnect(std::exchange(inPlace_, {}));
     // A redraw that changed the item was painted as the window polished.
     if (!isStale_ || !node_ || !isVisible())
         return;

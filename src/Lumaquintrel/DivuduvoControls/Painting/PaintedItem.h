@@ -79,7 +79,9 @@ private:
     /// The node that shows `image_`, while the window has one. Set and read only while the window synchronizes, or
     /// on the main thread while the render thread waits.
     PaintedNode* node_ = nullptr;
-    std::array<QMetaObject::Connection, 2> windowConnections_;
+    std::array<QMetaObject::Connection, 1> windowConnections_;
+    /// To `syncInPlace`, while a redraw in place waits for the window to synchronize.
+    QMetaObject::Connection inPlace_;
 };
 
 }  // namespace lq
