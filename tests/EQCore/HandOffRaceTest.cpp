@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <thread>
@@ -64,6 +65,33 @@ TEST(SpectrumSampleBuffer, EveryPairArrivesWholeAndInOrderOrIsCountedAsDropped) 
         received += count;
     }
     EXPECT_EQ(received + ring.droppedCount(), total);
+}
+
+// The audio thread ends a wait by enabling the buffer; a consumer that gave up the wait meanwhile must find it
+// disabled, or the audio thread would go on staging for nobody.
+TEST(SpectrumSampleBuffer, AWaitGivenUpStaysGivenUpWhileLoudSoundArrives) {
+    constexpr std::size_t frames = 32;
+    SpectrumSampleBuffer ring{256, frames, 1};
+    const std::jthread producer{[&](const std::stop_token& stop) {
+        std::array<float, frames> samples{};
+        samples.fill(0.5F);
+        const float* const channel = samples.data();
+        const ConstPlanarBuffer buffer{{&channel, 1}, frames};
+        while (!stop.stop_requested()) {
+            ring.stage(buffer);
+            ring.commit(buffer);
+        }
+    }};
+    for (int wait = 0; wait < 2000; ++wait) {
+        ring.awaitSound(0.1F);
+        if (wait % 2 == 0)
+            std::this_thread::yield();
+        ring.setEnabled(false);
+        // A buffer or two more from the audio thread, which must leave it as it is.
+        for (int spin = 0; spin < 50; ++spin)
+            std::this_thread::yield();
+        ASSERT_FALSE(ring.isEnabled()) << "after " << wait << " waits";
+    }
 }
 
 TEST(BiquadCascade, TheMainThreadEditsAndWatchesWhileTheAudioThreadPlays) {

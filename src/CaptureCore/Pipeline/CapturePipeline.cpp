@@ -233,6 +233,14 @@ MixerEnergySnapshot CapturePipeline::mixerEnergySnapshot() const {
                                      pipeline.ledger.deviceRebuildCount());
 }
 
+void CapturePipeline::awaitMixerEnergy(std::optional<double> meanSquare) {
+    duties().path.renderer().awaitMixerEnergy(meanSquare);
+}
+
+const std::shared_ptr<Doorbell>& CapturePipeline::mixerSoundBell() const {
+    return duties().path.renderer().mixerSoundBell();
+}
+
 MixerProbeSample CapturePipeline::readMixerProbeSample() const {
     return duties().readMixerProbeSample();
 }

@@ -109,6 +109,10 @@ public:
     /// The buses' energy is measured only while some consumer is active.
     void setMixerEnergyConsumer(bool active, MixerEnergyConsumer consumer);
     [[nodiscard]] MixerEnergySnapshot mixerEnergySnapshot() const;
+    /// While the buses' energy is measured, the first buffer of a bus whose mean square is above `meanSquare` rings
+    /// `mixerSoundBell` once; none stops waiting. It holds across rebuilds, so a meter that shows nothing can sleep.
+    void awaitMixerEnergy(std::optional<double> meanSquare);
+    [[nodiscard]] const std::shared_ptr<Doorbell>& mixerSoundBell() const;
     [[nodiscard]] MixerProbeSample readMixerProbeSample() const;
     [[nodiscard]] std::vector<std::uint64_t> mixerProbeNonZeroCounts() const;
     [[nodiscard]] std::uint64_t mixerRejectedGainCount() const;

@@ -1,5 +1,7 @@
 #include "CaptureCore/Render/MixerProbe.h"
 
+#include "Platform/Runtime/Doorbell.h"
+
 #include <cmath>
 
 namespace lq {
@@ -33,6 +35,11 @@ bool MixerProbe::addEnergy(std::size_t bus, std::uint64_t sampleCount, double en
     }
     buses_[bus].energySum.store(sum, std::memory_order_relaxed);
     buses_[bus].energySamples += sampleCount;
+    const double awaited = awaitedMeanSquare_.load(std::memory_order_relaxed);
+    if (awaited >= 0 && energy > awaited * static_cast<double>(sampleCount) &&
+        awaitedMeanSquare_.exchange(notAwaiting) != notAwaiting && soundBell_) {
+        soundBell_->ring();
+    }
     return true;
 }
 

@@ -6,8 +6,12 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 namespace lq {
+
+class Doorbell;
 
 /// What the render callback finds on each bus, for the mixer's meters and for diagnostics.
 ///
@@ -24,6 +28,14 @@ public:
     /// Squaring every sample has a cost, so energy is measured only while someone looks at it.
     void setEnergyArmed(bool armed) noexcept { energyArmed_ = armed; }
     [[nodiscard]] bool energyArmed() const noexcept { return energyArmed_; }
+
+    /// Main thread, before the audio thread runs: what `awaitEnergy` rings. May be null.
+    void setSoundBell(std::shared_ptr<Doorbell> bell) { soundBell_ = std::move(bell); }
+    /// Main thread: the next buffer of any bus whose mean square is above `meanSquare`, measured while energy is
+    /// armed, rings the sound bell once. So whoever shows the levels can sleep while they would all show nothing.
+    void awaitEnergy(double meanSquare) noexcept { awaitedMeanSquare_ = meanSquare; }
+    void stopAwaitingEnergy() noexcept { awaitedMeanSquare_ = notAwaiting; }
+    [[nodiscard]] bool isAwaitingEnergy() const noexcept { return awaitedMeanSquare_ != notAwaiting; }
 
     [[nodiscard]] std::uint64_t nonZeroCount(std::size_t bus) const noexcept;
     [[nodiscard]] double energySum(std::size_t bus) const noexcept;
@@ -42,6 +54,9 @@ private:
     std::array<Bus, maximumBusCount> buses_;
     std::atomic<std::uint64_t> rejectedGains_{0};
     std::atomic<bool> energyArmed_{false};
+    static constexpr double notAwaiting = -1;
+    std::atomic<double> awaitedMeanSquare_{notAwaiting};
+    std::shared_ptr<Doorbell> soundBell_;
 };
 
 }  // namespace lq

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -43,6 +44,7 @@ SpectrumSampleBuffer::SpectrumSampleBuffer(std::size_t capacity, std::size_t max
         throw GraphicEQError(spectrumBufferNotLockFree);
     }
     try {
+        soundBell_ = std::make_shared<Doorbell>();
         // This also writes to every page, so that the audio thread takes no page fault on its first pass.
         pairs_.resize(capacity);
         staging_.resize(maximumFrameCount);
@@ -51,9 +53,34 @@ SpectrumSampleBuffer::SpectrumSampleBuffer(std::size_t capacity, std::size_t max
     }
 }
 
+void SpectrumSampleBuffer::awaitSound(float threshold) noexcept {
+    awaitedThreshold_.store(threshold, std::memory_order_relaxed);
+    state_.store(State::awaitingSound, std::memory_order_release);
+}
+
+bool SpectrumSampleBuffer::endsTheWait(ConstPlanarBuffer input) noexcept {
+    if (state_.load(std::memory_order_acquire) != State::awaitingSound || input.frameCount > staging_.size() ||
+        !hasAllChannels(input)) {
+        return false;
+    }
+    const float threshold = awaitedThreshold_.load(std::memory_order_relaxed);
+    const MonoMix mono{input, channelCount_};
+    bool isLoud = false;
+    for (std::size_t frame = 0; frame < input.frameCount && !isLoud; ++frame) {
+        isLoud = std::abs(mono[frame]) > threshold;
+    }
+    // The consumer may have given up meanwhile, and then it stays disabled.
+    State awaiting = State::awaitingSound;
+    if (!isLoud || !state_.compare_exchange_strong(awaiting, State::enabled, std::memory_order_acq_rel)) {
+        return false;
+    }
+    soundBell_->ring();
+    return true;
+}
+
 bool SpectrumSampleBuffer::stage(ConstPlanarBuffer input) noexcept {
     stagedCount_ = 0;
-    if (!isEnabled()) {
+    if (!isEnabled() && !endsTheWait(input)) {
         return false;
     }
     if (input.frameCount == 0 || input.frameCount > staging_.size() || !hasAllChannels(input)) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "EQCore/PlanarBuffer.h"
+#include "Platform/Runtime/Doorbell.h"
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -36,8 +38,21 @@ public:
     /// Producer or consumer: the unread pairs.
     [[nodiscard]] std::size_t availableCount() const noexcept;
 
-    void setEnabled(bool isEnabled) noexcept { enabled_.store(isEnabled, std::memory_order_relaxed); }
-    [[nodiscard]] bool isEnabled() const noexcept { return enabled_.load(std::memory_order_relaxed); }
+    /// Consumer. Also stops awaiting sound.
+    void setEnabled(bool isEnabled) noexcept {
+        state_.store(isEnabled ? State::enabled : State::disabled, std::memory_order_release);
+    }
+    [[nodiscard]] bool isEnabled() const noexcept { return state_.load(std::memory_order_relaxed) == State::enabled; }
+
+    /// Consumer: disables the buffer until the audio thread is handed a buffer with a sample louder than `threshold`.
+    /// That buffer enables it again, is staged, and rings `soundBell` once, so that a consumer that has only silence to
+    /// show need not look at all.
+    void awaitSound(float threshold) noexcept;
+    [[nodiscard]] bool isAwaitingSound() const noexcept {
+        return state_.load(std::memory_order_relaxed) == State::awaitingSound;
+    }
+    /// Made with the buffer and never replaced, so the audio thread may ring it at any time.
+    [[nodiscard]] const std::shared_ptr<Doorbell>& soundBell() const noexcept { return soundBell_; }
     /// Pairs lost since creation or `reset`.
     [[nodiscard]] std::uint64_t droppedCount() const noexcept { return droppedCount_; }
     [[nodiscard]] std::size_t capacity() const noexcept { return pairs_.size(); }
@@ -51,7 +66,11 @@ private:
         float output;
     };
 
+    enum class State : std::uint8_t { disabled, enabled, awaitingSound };
+
     [[nodiscard]] bool hasAllChannels(ConstPlanarBuffer buffer) const noexcept;
+    /// Audio thread: whether `input` is the awaited sound, in which case the buffer is enabled again.
+    [[nodiscard]] bool endsTheWait(ConstPlanarBuffer input) noexcept;
     [[nodiscard]] Pair& slot(std::uint64_t index) noexcept { return pairs_[index & (capacity() - 1)]; }
 
     std::size_t channelCount_;
@@ -63,7 +82,9 @@ private:
     std::atomic<std::uint64_t> writeIndex_{0};
     std::atomic<std::uint64_t> readIndex_{0};
     std::atomic<std::uint64_t> droppedCount_{0};
-    std::atomic<bool> enabled_{false};
+    std::atomic<State> state_{State::disabled};
+    std::atomic<float> awaitedThreshold_{0};
+    std::shared_ptr<Doorbell> soundBell_;
 };
 
 }  // namespace lq

@@ -1,5 +1,6 @@
 #include "CaptureCore/Render/MixerProbe.h"
 #include "CaptureCore/Render/ReleaseProbe.h"
+#include "Platform/Runtime/Doorbell.h"
 #include "support/AllocationCounter.h"
 #include "support/StreamBuffers.h"
 
@@ -23,6 +24,28 @@ TEST(MixerProbe, RefusesEnergyThatNoSoundHas) {
     }
     EXPECT_EQ(probe.energySum(15), 0.5);
     EXPECT_EQ(probe.energySampleCount(15), 2U);
+}
+
+TEST(MixerProbe, AwaitedEnergyRingsOnceAtTheFirstLouderBufferOfAnyBus) {
+    MixerProbe probe;
+    const auto bell = std::make_shared<Doorbell>();
+    probe.setSoundBell(bell);
+    probe.awaitEnergy(1e-6);
+    ASSERT_TRUE(probe.addEnergy(0, 480, 480 * 1e-6));
+    ASSERT_TRUE(probe.addEnergy(3, 480, 0));
+    EXPECT_FALSE(bell->isRinging()) << "no louder than awaited";
+
+    ASSERT_TRUE(probe.addEnergy(3, 480, 480 * 2e-6));
+    EXPECT_TRUE(bell->answer());
+    EXPECT_FALSE(probe.isAwaitingEnergy());
+    ASSERT_TRUE(probe.addEnergy(3, 480, 480.0));
+    EXPECT_FALSE(bell->isRinging()) << "once for each wait";
+
+    probe.awaitEnergy(1e-6);
+    probe.stopAwaitingEnergy();
+    ASSERT_TRUE(probe.addEnergy(3, 480, 480.0));
+    EXPECT_FALSE(bell->isRinging());
+    EXPECT_EQ(probe.energySampleCount(3), 4 * 480U) << "waiting or not, the totals grow alike";
 }
 
 TEST(ReleaseProbe, HearsOnlyItsOwnChannelsAndPlaysSilence) {

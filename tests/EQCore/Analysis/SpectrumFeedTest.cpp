@@ -51,6 +51,36 @@ TEST(SpectrumSampleBuffer, BuffersThatDoNotFitAreCountedUnlessItIsDisabled) {
     EXPECT_EQ(ring.availableCount(), 0U);
 }
 
+// While it waits, quiet buffers cost the audio thread no staging, and the first loud one is kept and rings once.
+TEST(SpectrumSampleBuffer, AwaitingSoundStagesNothingUntilASampleIsLouderAndThenRingsOnce) {
+    SpectrumSampleBuffer ring{1024, 512, 2};
+    ring.awaitSound(0.01F);
+    EXPECT_FALSE(ring.isEnabled());
+    feed(ring, PlanarSound::constant(2, 8, 0.01F), PlanarSound::constant(2, 8, 0.01F));
+    feed(ring, {{{0, NAN, 0}, {0, NAN, 0}}}, PlanarSound::constant(2, 3, 0));
+    // Left and right cancel out in the mono mix that the displays see.
+    feed(ring, {{{0.5F}, {-0.5F}}}, PlanarSound::constant(2, 1, 0));
+    EXPECT_EQ(ring.availableCount(), 0U);
+    EXPECT_FALSE(ring.soundBell()->isRinging());
+
+    feed(ring, {{{0, -0.04F, 0}, {0, 0, 0}}}, PlanarSound::constant(2, 3, 0.25F));
+    EXPECT_TRUE(ring.isEnabled());
+    EXPECT_TRUE(ring.soundBell()->answer());
+    std::array<float, 3> inputs{};
+    std::array<float, 3> outputs{};
+    EXPECT_EQ(ring.drain(inputs, outputs), 3U);
+    EXPECT_THAT(inputs, ElementsAre(0, -0.02F, 0));
+    EXPECT_THAT(outputs, ElementsAre(0.25F, 0.25F, 0.25F));
+    feed(ring, PlanarSound::constant(2, 3, 1), PlanarSound::constant(2, 3, 1));
+    EXPECT_FALSE(ring.soundBell()->isRinging()) << "it rings once for each wait";
+
+    ring.awaitSound(0.01F);
+    ring.setEnabled(false);
+    feed(ring, PlanarSound::constant(2, 3, 1), PlanarSound::constant(2, 3, 1));
+    EXPECT_FALSE(ring.isEnabled()) << "a consumer that has gone waits no longer";
+    EXPECT_FALSE(ring.soundBell()->isRinging());
+}
+
 TEST(SpectrumSampleBuffer, TheCapacityIsAPowerOfTwoThatGrowsWithTheRate) {
     EXPECT_THROW(SpectrumSampleBuffer(6, 1, 1), GraphicEQError);
     EXPECT_THROW(SpectrumSampleBuffer(1, 1, 1), GraphicEQError);

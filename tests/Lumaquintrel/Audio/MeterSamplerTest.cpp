@@ -85,5 +85,49 @@ TEST(MeterSampler, TakesItsReadingsOnTheWindowsFrameGrid) {
     }
 }
 
+/// Once the meters are parked and the scope has nothing left to fade, silence costs the main thread no turn, whether
+/// the audio thread plays quiet buffers or none; the first loud buffer brings the readings back within a frame or two.
+TEST(MeterSampler, SleepsThroughSilenceUntilTheAudioThreadHearsSound) {
+    VirtualScheduler scheduler;
+    AudioControllerSignals signals;
+    MeterSampler sampler(scheduler, signals);
+    const auto cascade = std::make_shared<BiquadCascade>(Curves::jagged(), 48000, 2, 512);
+    sampler.setSource(cascade);
+    sampler.setDemand(&Demand::isStudioVisible, true);
+    sampler.setDemand(&Demand::areMetersActive, true);
+
+    const PlanarSound loud = PlanarSound::noise(2, 240, 0.5F);
+    const PlanarSound quiet = PlanarSound::noise(2, 240, 1e-4F);
+    const PlanarSound* playing = &loud;
+    Timer quantum;
+    std::function<void()> play = [&] {
+        if (playing) {
+            PlanarSound sound = *playing;
+            const auto channels = sound.pointers();
+            ASSERT_TRUE(cascade->process(channels.data(), channels.data(), 240));
+        }
+        quantum = scheduler.hardwareAfter(5ms, play);
+    };
+    play();
+    scheduler.advance(1s);
+    ASSERT_TRUE(sampler.meterFeed().frame().hasSignal);
+
+    for (const auto& [what, sound] : {std::pair{"quiet buffers", &quiet}, {"no buffers", nullptr}}) {
+        SCOPED_TRACE(what);
+        playing = sound;
+        // Three seconds of drawn silence, and the scope's hold of five.
+        scheduler.advance(6s);
+        EXPECT_FALSE(sampler.meterFeed().frame().hasSignal);
+        const std::uint64_t turns = scheduler.turnCount();
+        scheduler.advance(10s);
+        EXPECT_EQ(scheduler.turnCount(), turns);
+
+        playing = &loud;
+        scheduler.advance(70ms);
+        EXPECT_TRUE(sampler.meterFeed().frame().hasSignal);
+        scheduler.advance(1s);
+    }
+}
+
 }  // namespace
 }  // namespace lq

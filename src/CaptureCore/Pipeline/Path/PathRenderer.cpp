@@ -8,6 +8,7 @@ void PathRenderer::installIOProc(const RenderLayout& layout, CaptureRenderHook h
     counters_ = std::make_shared<CaptureCounters>();
     counters_->renderFaultBell = renderFaultBell_;
     storage_ = std::make_shared<IOProcStorage>(layout, counters_, std::move(hook));
+    storage_->mixerProbe().setSoundBell(mixerSoundBell_);
     armEnergy();
 
     const AudioObjectID aggregate = objects_.aggregateID();
@@ -54,9 +55,20 @@ void PathRenderer::setMixerEnergyConsumer(bool active, MixerEnergyConsumer consu
     armEnergy();
 }
 
+void PathRenderer::awaitMixerEnergy(std::optional<double> meanSquare) {
+    awaitedMixerEnergy_ = meanSquare;
+    armEnergy();
+}
+
 void PathRenderer::armEnergy() {
-    if (storage_)
-        storage_->mixerProbe().setEnergyArmed(!mixerEnergyConsumers_.empty());
+    if (!storage_)
+        return;
+    MixerProbe& probe = storage_->mixerProbe();
+    probe.setEnergyArmed(!mixerEnergyConsumers_.empty());
+    if (awaitedMixerEnergy_)
+        probe.awaitEnergy(*awaitedMixerEnergy_);
+    else
+        probe.stopAwaitingEnergy();
 }
 
 }  // namespace lq

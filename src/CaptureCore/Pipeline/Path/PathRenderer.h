@@ -28,6 +28,11 @@ public:
     /// It holds for later paths too.
     void setMixerEnergyConsumer(bool active, MixerEnergyConsumer consumer);
 
+    /// It holds for later paths too: a later path's first loud buffer rings as well.
+    void awaitMixerEnergy(std::optional<double> meanSquare);
+    /// Rung by the audio thread when a bus of any path grows louder than `awaitMixerEnergy` asked.
+    [[nodiscard]] const std::shared_ptr<Doorbell>& mixerSoundBell() const { return mixerSoundBell_; }
+
     /// Null without a path.
     [[nodiscard]] const IOProcStorage* storage() const { return storage_.get(); }
 
@@ -53,6 +58,8 @@ private:
     std::shared_ptr<IOProcStorage> storage_;
     std::shared_ptr<CaptureCounters> counters_;
     std::shared_ptr<Doorbell> renderFaultBell_ = std::make_shared<Doorbell>();
+    std::shared_ptr<Doorbell> mixerSoundBell_ = std::make_shared<Doorbell>();
+    std::optional<double> awaitedMixerEnergy_;
 
     CaptureCounterTotals accumulatedCounters_;
     std::uint64_t abandonedRenderStorageCount_ = 0;

@@ -1,5 +1,6 @@
 #include "Lumaquintrel/Audio/Meters/MeterSampler.h"
 
+#include "AppState/Rules/Meters/Silence.h"
 #include "Platform/Runtime/FrameGrid.h"
 
 #include <algorithm>
@@ -30,6 +31,7 @@ void MeterSampler::setDemand(bool Demand::*what, bool isWanted) {
 
 void MeterSampler::restart() {
     nextTick_.cancel();
+    soundListening_ = {};
     idleRule_ = {};
     const bool isSampling = source_ && AnalyzerTransportRule::needsSampling(demand_);
     if (isSampling) {
@@ -55,6 +57,16 @@ void MeterSampler::scheduleTick() {
     nextTick_ = scheduler_.after(untilNextFrame(scheduler_.now(), next.perSecond), [this] { tick(); });
 }
 
+void MeterSampler::sleepUntilSound() {
+    nextTick_.cancel();
+    SpectrumSampleBuffer& buffer = source_->spectrumBuffer();
+    buffer.awaitSound(displaySilenceThreshold);
+    soundListening_ = scheduler_.listen(buffer.soundBell(), [this] {
+        soundListening_ = {};
+        tick();
+    });
+}
+
 void MeterSampler::tick() {
     SpectrumSampleBuffer& buffer = source_->spectrumBuffer();
     const std::size_t count = buffer.drain(inputs_, outputs_);
@@ -63,7 +75,11 @@ void MeterSampler::tick() {
     const auto outputs = std::span<const float>(outputs_).first(count);
 
     const auto verdict = idleRule_.advance(count > 0, pace().holdTicks, peakOf(outputs), peakOf(inputs));
-    scheduleTick();  // First, because an observer may restart the sampling.
+    // First, because an observer may restart the sampling.
+    if (idleRule_.isParked() && !scope_.waveShown)
+        sleepUntilSound();
+    else
+        scheduleTick();
     if (verdict == MeterIdleRule::Verdict::active)
         show(inputs, outputs);
     else if (verdict == MeterIdleRule::Verdict::oneShotEmpty)

@@ -13,7 +13,8 @@
 namespace lq {
 
 /// Takes the sound that the equalizer stages, and feeds it to whichever of the meter, the spectrum and the scope can be
-/// seen. While none can, it has no timer and the audio thread stages nothing.
+/// seen. While none can, it has no timer and the audio thread stages nothing; nor while all is quiet, until the audio
+/// thread hears sound again.
 class MeterSampler {
 public:
     using Demand = AnalyzerTransportRule::Demand;
@@ -46,6 +47,8 @@ private:
     [[nodiscard]] Pace pace() const { return reducesMotion_ ? slowPace : fastPace; }
     [[nodiscard]] double uptime() const { return toSeconds(scheduler_.uptime().time_since_epoch()); }
     void scheduleTick();
+    /// Parked, with nothing left to fade, it leaves the audio thread to say when sound returns.
+    void sleepUntilSound();
     void tick();
     void show(std::span<const float> inputs, std::span<const float> outputs);
     void showSilence();
@@ -63,6 +66,7 @@ private:
     MeterIdleRule idleRule_;
     double lastShownAt_ = 0;
     Timer nextTick_;
+    Subscription soundListening_;
 
     OutputMeter meter_;
     std::optional<SpectrumAnalyzer> spectrumAnalyzer_;  ///< Made when it is first needed.

@@ -19,6 +19,11 @@ void MixerMeterFeed::decay(double rate) {
     publish(ballistics_.decayAll(rate));
 }
 
+void MixerMeterFeed::forgetTotals() {
+    // Levels that are all 0 stay so: what it leaves is only the totals' baseline.
+    publish(ballistics_.decayAll(0));
+}
+
 void MixerMeterFeed::publish(const MixerMeterBallistics::Levels& levels) {
     if (levels == levels_)
         return;

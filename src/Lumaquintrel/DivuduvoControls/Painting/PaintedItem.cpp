@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace lq {
@@ -72,6 +73,8 @@ public:
         texture_ = std::move(texture);
         isSharp_ = isSharp;
     }
+
+    [[nodiscard]] bool isSharp() const { return isSharp_; }
 
     /// Whether the patches are drawn unsmoothed, for an item that the window draws pixel for pixel.
     void setSharp(bool isSharp) {
@@ -176,18 +179,24 @@ void PaintedItem::redrawInPlace() {
         return;
     }
     isStale_ = true;
+    // Only for the frame that shows it: a window has many painted items, and calling each of them as every frame
+    // synchronizes would cost the frames of a small animation more than their drawing.
+    if (!inPlace_)
+        inPlace_ = connect(window(), &QQuickWindow::beforeSynchronizing, this, &PaintedItem::syncInPlace,
+                           Qt::DirectConnection);
     window()->update();
 }
 
 void PaintedItem::followWindow(QQuickWindow* window) {
     for (const QMetaObject::Connection& connection : windowConnections_)
         disconnect(connection);
+    disconnect(std::exchange(inPlace_, {}));
+    disconnect(std::exchange(sharpnessCheck_, {}));
     // The window that had it disposes of its node, as does one whose scene graph goes.
     node_ = nullptr;
     if (!window)
         return;
     windowConnections_ = {
-        connect(window, &QQuickWindow::beforeSynchronizing, this, &PaintedItem::syncInPlace, Qt::DirectConnection),
         connect(
             window, &QQuickWindow::sceneGraphInvalidated, this, [this] { node_ = nullptr; }, Qt::DirectConnection),
     };
@@ -210,11 +219,28 @@ bool PaintedItem::isDrawnSharp() const {
     return isWhole(at.x()) && isWhole(at.y()) && isWhole(imageRect_.x()) && isWhole(imageRect_.y());
 }
 
-void PaintedItem::syncInPlace() {
-    // An item that moves or scales is not drawn again, but its stretch must be smoothed wherever it no longer lies
-    // on whole pixels.
+void PaintedItem::followSharpness() {
+    // An item that moves or turns is not drawn again, but its stretch must be smoothed wherever it no longer lies on
+    // whole pixels. Only one drawn sharp can be wrong, so only such an item looks at every frame.
+    const bool isWatched = node_ && node_->isSharp();
+    if (isWatched == static_cast<bool>(sharpnessCheck_))
+        return;
+    if (isWatched) {
+        sharpnessCheck_ = connect(window(), &QQuickWindow::beforeSynchronizing, this, &PaintedItem::checkSharpness,
+                                  Qt::DirectConnection);
+    } else {
+        disconnect(std::exchange(sharpnessCheck_, {}));
+    }
+}
+
+void PaintedItem::checkSharpness() {
     if (node_)
         node_->setSharp(isDrawnSharp());
+    followSharpness();
+}
+
+void PaintedItem::syncInPlace() {
+    disconnect(std::exchange(inPlace_, {}));
     // A redraw that changed the item was painted as the window polished.
     if (!isStale_ || !node_ || !isVisible())
         return;
@@ -224,17 +250,20 @@ void PaintedItem::syncInPlace() {
         return;
     }
     node_->show(*window(), image_, imageRect_, middle_, stretch_, isDrawnSharp());
+    followSharpness();
 }
 
 QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (image_.isNull()) {
         delete old;
         node_ = nullptr;
+        followSharpness();
         return nullptr;
     }
     auto* node = old ? static_cast<PaintedNode*>(old) : new PaintedNode;
     node_ = node;
     node->show(*window(), image_, imageRect_, middle_, stretch_, isDrawnSharp());
+    followSharpness();
     return node;
 }
 

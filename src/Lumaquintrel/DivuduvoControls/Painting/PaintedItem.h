@@ -70,6 +70,9 @@ private:
     /// then looks the same unsmoothed, which the software renderer draws several times faster: smoothed, the cards
     /// of a page took most of the frame that shows it.
     [[nodiscard]] bool isDrawnSharp() const;
+    /// Looks at every frame whether a node drawn sharp still may be, while there is one.
+    void followSharpness();
+    void checkSharpness();
 
     QImage image_;
     QRectF imageRect_;
@@ -81,7 +84,9 @@ private:
     /// The node that shows `image_`, while the window has one. Set and read only while the window synchronizes, or
     /// on the main thread while the render thread waits.
     PaintedNode* node_ = nullptr;
-    std::array<QMetaObject::Connection, 2> windowConnections_;
+    std::array<QMetaObject::Connection, 1> windowConnections_;
+    QMetaObject::Connection inPlace_;
+    QMetaObject::Connection sharpnessCheck_;
 };
 
 }  // namespace lq

@@ -42,6 +42,7 @@ std::vector<MixerPoolItem> itemsOf(const std::vector<MixerRow>& rows, Make make)
 }  // namespace
 
 MixerPagePresenter::~MixerPagePresenter() {
+    stopSleeping();
     audio().pipeline().setMixerEnergyConsumer(false, MixerEnergyConsumer::meters);
     navigation().setConfirmingMixerReset(false);
 }
@@ -55,6 +56,9 @@ void MixerPagePresenter::appear() {
             if (!nextMeterTick_.isPending())
                 tickMeters();
         }
+        // Asleep, the page would otherwise go on measuring for a hidden Studio.
+        if (!isVisible && wasVisible_ && soundListening_)
+            tickMeters();
         wasVisible_ = isVisible;
     });
     wasVisible_ = audio().isStudioVisible();
@@ -71,12 +75,17 @@ void MixerPagePresenter::refreshLater() {
     });
 }
 
-void MixerPagePresenter::tickMeters() {
+void MixerPagePresenter::tickMeters(bool maySleep) {
+    stopSleeping();
     CapturePipeline& pipeline = audio().pipeline();
     MixerMeterFeed& feed = meters_.feed();
     if (audio().isStudioVisible()) {
         pipeline.setMixerEnergyConsumer(true, MixerEnergyConsumer::meters);
         feed.ingest(pipeline.mixerEnergySnapshot(), visibleRate);
+        if (maySleep && feed.isSilent()) {
+            sleepUntilSound();
+            return;
+        }
         // On the window's frame grid, so that the signs move in the frames of the chassis's own drawings.
         nextMeterTick_ = scheduler().after(untilNextFrame(scheduler().now(), visibleRate), [this] { tickMeters(); });
         return;
@@ -88,6 +97,21 @@ void MixerPagePresenter::tickMeters() {
         nextMeterTick_.cancel();
     else
         nextMeterTick_ = scheduler().after(fromSeconds(1 / hiddenRate), [this] { tickMeters(); });
+}
+
+void MixerPagePresenter::sleepUntilSound() {
+    nextMeterTick_.cancel();
+    meters_.feed().forgetTotals();
+    CapturePipeline& pipeline = audio().pipeline();
+    pipeline.awaitMixerEnergy(MixerMeterFeed::quietestShownMeanSquare);
+    soundListening_ = scheduler().listen(pipeline.mixerSoundBell(), [this] { tickMeters(false); });
+}
+
+void MixerPagePresenter::stopSleeping() {
+    if (!soundListening_)
+        return;
+    soundListening_ = {};
+    audio().pipeline().awaitMixerEnergy(std::nullopt);
 }
 
 void MixerPagePresenter::refresh() {

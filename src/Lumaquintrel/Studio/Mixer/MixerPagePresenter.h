@@ -167,7 +167,11 @@ private:
     void refreshSettings();
     void publish();
     void refreshLater();
-    void tickMeters();
+    /// `maySleep` is false for the reading that only takes the totals' baseline, which always reads 0.
+    void tickMeters(bool maySleep = true);
+    /// While every meter shows nothing on screen, the page sleeps until the audio thread hears a bus that would show.
+    void sleepUntilSound();
+    void stopSleeping();
     void setGain(const std::string& key, double gain);
     [[nodiscard]] const MixerRow* controlledRow(const QString& key) const;
     [[nodiscard]] bool isActive(const QString& key) const;
@@ -186,6 +190,7 @@ private:
     bool wasVisible_ = true;
     Timer nextRefresh_;
     Timer nextMeterTick_;
+    Subscription soundListening_;
 };
 
 }  // namespace lq

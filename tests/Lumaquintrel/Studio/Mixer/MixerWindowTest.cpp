@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
 
 namespace lq {
 namespace {
@@ -333,6 +334,44 @@ TEST_F(Mixer, TheEnergyProbeRunsOnlyWhileThePageIsShownAndTheStudioIsOnScreen) {
     navigation().requestPage(StudioPage::devices);
     advance(1s);
     EXPECT_FALSE(isProbeArmed());
+}
+
+// Once every meter reads nothing the page sleeps, with the probe armed, until the audio thread hears a bus again.
+TEST_F(Mixer, InSilenceTheMetersSleepUntilAnAppSoundsAgain) {
+    SimulatedApp& app = play(0, "Music");
+    openMixer();
+    click("pool:" + appKey(0));
+    advance(1s);
+    const MixerMeters* meters = item("mixerPage").findChild<MixerPagePresenter*>()->meters();
+    ASSERT_GT(meters->level(appKey(0)), 0.3);
+    int changes = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(meters, &MixerMeters::levelsChanged, [&changes] { ++changes; });
+
+    // −83 dBFS: heard by the probe, and shown as nothing.
+    const Tone nearSilence{.frequency = 440, .amplitude = 1e-4};
+    for (const auto& [what, quiet] :
+         {std::pair{"a paused app", std::optional<Tone>{}}, {"an app that plays near silence", nearSilence}}) {
+        SCOPED_TRACE(what);
+        if (quiet)
+            app.play(*quiet);
+        else
+            app.pause();
+        advance(3s);
+        EXPECT_EQ(meters->level(appKey(0)), 0) << "the meters fell back";
+        const std::uint64_t turns = scheduler.turnCount();
+        changes = 0;
+        advance(5s);
+        EXPECT_EQ(changes, 0);
+        // Whatever else the program does meanwhile, the meters' own ticks alone would make a hundred.
+        EXPECT_LT(scheduler.turnCount() - turns, 5 * MixerPagePresenter::visibleRate);
+        EXPECT_TRUE(isProbeArmed());
+
+        app.play(toneOf(0));
+        advance(200ms);
+        EXPECT_GT(meters->level(appKey(0)), 0.3) << "sound wakes them";
+    }
+    QObject::disconnect(counting);
 }
 
 // A module's sign moves with its app's own bus; the pool's bars only say that an app plays.

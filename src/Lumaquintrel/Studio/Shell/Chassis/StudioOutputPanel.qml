@@ -36,7 +36,7 @@ StudioButton {
     OutputPanelPresenter { id: look }
 
     contentItem: Item {
-        StudioShape {
+        StudioOutputPanelCard {
             anchors.fill: parent
             radius: panel.cornerRadius
             color: StudioPalette.panelWell
@@ -57,7 +57,7 @@ StudioButton {
             isRunning: look.isDotRunning
             color: panel.traceColor
         }
-        StudioShape {
+        StudioOutputPanelCard {
             anchors.fill: parent
             radius: panel.cornerRadius
             strokeColor: panel.hovered ? StudioPalette.buttonStroke : StudioPalette.recessedStroke

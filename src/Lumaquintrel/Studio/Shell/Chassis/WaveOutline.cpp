@@ -52,6 +52,13 @@ struct Segment {
 
 /// Where the upright line at `x` crosses `segment`.
 void includeSegment(Span& span, double x, const Segment& segment, double half) {
+    // Half of all pieces are a column's own upright one, without round ends, which the line crosses whole or not at
+    // all: the same as worked out below, without the work.
+    if (segment.dx == 0 && segment.length != 0 && !segment.joinsFrom && !segment.joinsTo) {
+        if (std::abs(x - segment.from.x()) <= half)
+            span.include(std::min(segment.from.y(), segment.to.y()), std::max(segment.from.y(), segment.to.y()));
+        return;
+    }
     for (const auto& [end, joins] :
          {std::pair{segment.from, segment.joinsFrom}, std::pair{segment.to, segment.joinsTo}}) {
         if (const double across = std::abs(x - end.x()); joins && across <= half) {
