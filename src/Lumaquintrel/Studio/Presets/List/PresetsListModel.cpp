@@ -14,6 +14,7 @@
 namespace lq {
 namespace {
 
+/// The first part of a row's view name.
 QString kindName(PresetsRowKind kind) {
     switch (kind) {
     case PresetsRowKind::preset: return "preset";
@@ -120,7 +121,6 @@ QVariant PresetsListModel::data(const QModelIndex& index, int role) const {
     const PresetsListRow& row = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
     case key: return row.shown ? row.shown->key() : toQt(row.key());
-    case kind: return kindName(row.kind);
     case title: return row.shown ? row.shown->qtName() : toQt(PresetsListRows::correctionTitle(row));
     case subtitle: return toQt(PresetsListRows::shownSubtitle(row, secondLine(row)));
     case curve:
@@ -173,7 +173,6 @@ PresetCurve PresetsListModel::correctionCurve(const PresetsListRow& row) const {
 
 QHash<int, QByteArray> PresetsListModel::roleNames() const {
     return {{key, "key"},
-            {kind, "kind"},
             {title, "title"},
             {subtitle, "subtitle"},
             {curve, "curve"},

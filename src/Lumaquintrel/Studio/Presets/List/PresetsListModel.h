@@ -20,7 +20,6 @@ class PresetsListModel : public QAbstractListModel {
 public:
     enum Role {
         key = Qt::UserRole,
-        kind,
         title,
         subtitle,
         curve,

@@ -44,7 +44,7 @@ class PresetsPagePresenter : public lq::Presenter {
     Q_PROPERTY(QString noticeActionLabel READ noticeActionLabel NOTIFY changed)
 
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
-    /// Every row of the list: presets, headers, corrections, brands, messages; each has a `kind`.
+    /// Every row of the list: presets, headers, corrections, brands, messages; each tells its kind by a flag.
     Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
     /// The list has the keyboard: the chosen row's border is brighter, and losing it ends a hold of Space.
     Q_PROPERTY(bool isListFocused READ isListFocused WRITE setListFocused NOTIFY changed)
