@@ -1,4 +1,6 @@
 #include "Lumaquintrel/Studio/Presets/List/PresetsListModel.h"
+#include "Lumaquintrel/Studio/Shell/Shared/StudioCurves.h"
+#include "support/EqualizerFixtures.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -100,6 +102,33 @@ TEST(PresetsListModel, AnotherChoiceTellsTheViewOfTheTwoRowsThatItMovesBetweenOn
     EXPECT_THAT(listening.events, testing::ElementsAre("changed 0", "changed 2"));
     EXPECT_TRUE(model.rows()[0].isHighlighted);
     EXPECT_FALSE(model.rows()[2].isHighlighted);
+}
+
+// Curves already drawn are kept, so the one that a row shows must still be its own, for its rate and its catalog.
+TEST(PresetsListModel, ACorrectionShowsTheCurveOfItsRateAndCatalog) {
+    AutoEqCatalog first = catalogOf({{"HD 650"}, {"HD 600"}});
+    AutoEqCatalog second = catalogOf({{"HD 650"}});
+    second.profiles[0].parametricFilters[0].gainDb += 6;
+    const auto shown = [](PresetsListModel& model, const AutoEqCatalogProfile& profile, double rate) {
+        model.setRows({{.kind = PresetsRowKind::correction, .ownKey = "c", .profile = &profile, .sampleRate = rate}});
+        return model.data(model.index(0), PresetsListModel::curve).value<PresetCurve>();
+    };
+    const auto expected = [](const AutoEqCatalogProfile& profile, double rate) {
+        return StudioCurves::of(profile.parametricPreset(), rate);
+    };
+    ASSERT_NE(expected(first.profiles[0], 48000), expected(first.profiles[0], 8000));
+    ASSERT_NE(expected(first.profiles[0], 48000), expected(second.profiles[0], 48000));
+
+    PresetsListModel model;
+    for (const double rate : {48000.0, 8000.0, 48000.0}) {
+        EXPECT_EQ(shown(model, first.profiles[0], rate), expected(first.profiles[0], rate)) << rate;
+        EXPECT_EQ(shown(model, first.profiles[1], rate), expected(first.profiles[1], rate)) << rate;
+    }
+    // A catalog loaded anew may put its profiles where the last one's were.
+    model.setRows({});
+    model.forgetCurves();
+    first.profiles[0].parametricFilters = second.profiles[0].parametricFilters;
+    EXPECT_EQ(shown(model, first.profiles[0], 48000), expected(second.profiles[0], 48000));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 namespace lq {
 namespace {
 
+/// The first part of a row's view name.
 QString kindName(PresetsRowKind kind) {
     switch (kind) {
     case PresetsRowKind::preset: return "preset";
@@ -120,19 +121,11 @@ QVariant PresetsListModel::data(const QModelIndex& index, int role) const {
     const PresetsListRow& row = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
     case key: return row.shown ? row.shown->key() : toQt(row.key());
-    case kind: return kindName(row.kind);
     case title: return row.shown ? row.shown->qtName() : toQt(PresetsListRows::correctionTitle(row));
     case subtitle: return toQt(PresetsListRows::shownSubtitle(row, secondLine(row)));
     case curve:
-        // A catalog is refused whole when any of its profiles makes no preset (AutoEqCatalog::decode), so a listed
-        // profile never throws here; should one, its row draws no curve rather than ending the program.
-        if (row.profile) {
-            try {
-                return QVariant::fromValue(StudioCurves::of(row.profile->parametricPreset(), row.sampleRate));
-            } catch (const AutoEqCatalogError&) {
-                return QVariant::fromValue(PresetCurve{});
-            }
-        }
+        if (row.profile)
+            return QVariant::fromValue(correctionCurve(row));
         return QVariant::fromValue(row.shown ? row.shown->curve() : PresetCurve{});
     case isHighlighted: return row.isHighlighted;
     case isPlaying: return row.isPlaying;
@@ -147,13 +140,39 @@ QVariant PresetsListModel::data(const QModelIndex& index, int role) const {
     case leadingInset: return PresetsListRows::leadingInset(row);
     case brandID: return row.kind == PresetsRowKind::brand ? toQt(row.brand->id) : QString{};
     case rowHeight: return PresetsListRows::height(row.kind);
+    case viewName: return kindName(row.kind) + u':' + data(index, key).toString();
+    case isPreset: return row.kind == PresetsRowKind::preset;
+    case isCorrection: return row.kind == PresetsRowKind::correction;
+    case isBrand: return row.kind == PresetsRowKind::brand;
+    case isDivider: return row.kind == PresetsRowKind::divider;
+    case isHeader: return row.kind == PresetsRowKind::header;
+    case isCredit: return row.kind == PresetsRowKind::credit;
+    case isMessage: return row.kind == PresetsRowKind::message;
     default: return {};
     }
 }
 
+PresetCurve PresetsListModel::correctionCurve(const PresetsListRow& row) const {
+    constexpr std::size_t kept = 512;
+    if (row.sampleRate != curvesRate_ || correctionCurves_.size() >= kept) {
+        correctionCurves_.clear();
+        curvesRate_ = row.sampleRate;
+    }
+    if (const auto found = correctionCurves_.find(row.profile); found != correctionCurves_.end())
+        return found->second;
+    // A catalog is refused whole when any of its profiles makes no preset (AutoEqCatalog::decode), so a listed
+    // profile never throws here; should one, its row draws no curve rather than ending the program.
+    PresetCurve curve;
+    try {
+        curve = StudioCurves::of(row.profile->parametricPreset(), row.sampleRate);
+    } catch (const AutoEqCatalogError&) {
+        return {};
+    }
+    return correctionCurves_.emplace(row.profile, std::move(curve)).first->second;
+}
+
 QHash<int, QByteArray> PresetsListModel::roleNames() const {
     return {{key, "key"},
-            {kind, "kind"},
             {title, "title"},
             {subtitle, "subtitle"},
             {curve, "curve"},
@@ -166,7 +185,15 @@ QHash<int, QByteArray> PresetsListModel::roleNames() const {
             {help, "help"},
             {leadingInset, "leadingInset"},
             {brandID, "brandID"},
-            {rowHeight, "rowHeight"}};
+            {rowHeight, "rowHeight"},
+            {viewName, "viewName"},
+            {isPreset, "isPreset"},
+            {isCorrection, "isCorrection"},
+            {isBrand, "isBrand"},
+            {isDivider, "isDivider"},
+            {isHeader, "isHeader"},
+            {isCredit, "isCredit"},
+            {isMessage, "isMessage"}};
 }
 
 }  // namespace lq

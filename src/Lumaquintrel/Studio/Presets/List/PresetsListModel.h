@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace lq {
@@ -19,7 +20,6 @@ class PresetsListModel : public QAbstractListModel {
 public:
     enum Role {
         key = Qt::UserRole,
-        kind,
         title,
         subtitle,
         curve,
@@ -38,6 +38,16 @@ public:
         brandID,
         /// In points; 0 for a message, which is as tall as its wrapped words.
         rowHeight,
+        /// The row's kind and key, "kind:key": the name that finds its delegate.
+        viewName,
+        // The row's kind, each as a flag, so that the delegate tells the kinds apart without comparing words.
+        isPreset,
+        isCorrection,
+        isBrand,
+        isDivider,
+        isHeader,
+        isCredit,
+        isMessage,
     };
 
     [[nodiscard]] const std::vector<PresetsListRow>& rows() const { return rows_; }
@@ -47,6 +57,8 @@ public:
     /// Marks the row drawn as chosen and the rows of what plays, telling the view of the rows whose marks changed
     /// only.
     void mark(const std::optional<std::string>& highlightedRow, const std::string& playingPresetID);
+    /// Forgets the corrections' curves drawn so far, which point into a catalog that goes.
+    void forgetCurves() { correctionCurves_.clear(); }
     /// The place of the row, or −1.
     [[nodiscard]] int indexOf(std::string_view key) const;
 
@@ -55,7 +67,13 @@ public:
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
 private:
+    [[nodiscard]] PresetCurve correctionCurve(const PresetsListRow& row) const;
+
     std::vector<PresetsListRow> rows_;
+    /// The curves of corrections already drawn, for the rate that they were drawn for: a correction that comes into
+    /// view again, as the user types and erases, is not computed anew. A few hundred at most are kept.
+    mutable std::unordered_map<const AutoEqCatalogProfile*, PresetCurve> correctionCurves_;
+    mutable double curvesRate_ = 0;
 };
 
 }  // namespace lq

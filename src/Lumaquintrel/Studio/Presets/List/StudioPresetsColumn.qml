@@ -111,12 +111,21 @@ StudioShape {
             StudioWheelScroller { view: list }
 
             // One kind of delegate for every kind of row, so that the list uses again whichever it has put aside,
-            // and a row that changes its kind only shows other parts of itself: nothing is built while typing.
+            // and a row that changes its kind only shows other parts of itself: nothing is built while typing. The
+            // model hands it its kind as flags and its name whole, as every row is filled anew at each keystroke and
+            // each word that a binding takes apart or puts together is one more to collect.
             delegate: Item {
                 id: entry
 
                 required property string key
-                required property string kind
+                required property string viewName
+                required property bool isPreset
+                required property bool isCorrection
+                required property bool isBrand
+                required property bool isDivider
+                required property bool isHeader
+                required property bool isCredit
+                required property bool isMessage
                 required property string title
                 required property string subtitle
                 required property var curve
@@ -133,15 +142,14 @@ StudioShape {
                 // A delegate that the list keeps to use again for another row is not one of its rows meanwhile.
                 property bool isPooled: false
 
-                readonly property bool isRow: kind === "preset" || kind === "correction"
-                readonly property bool isBrand: kind === "brand"
-                readonly property bool isText: kind === "header" || kind === "credit" || kind === "message"
-                readonly property bool isHovered: column.page.hoveredID === key
+                readonly property bool isRow: isPreset || isCorrection
+                readonly property bool isText: isHeader || isCredit || isMessage
+                readonly property bool isHovered: column.page.isHovering && column.page.hoveredID === key
 
                 ListView.onPooled: isPooled = true
                 ListView.onReused: isPooled = false
 
-                objectName: kind + ":" + key
+                objectName: viewName
                 visible: !isPooled
                 width: ListView.view.width
                 // A message is as high as its words laid out. Asking for its implicit height instead would lay them out
@@ -162,7 +170,7 @@ StudioShape {
                     isListFocused: column.page.isListFocused
                     tint: column.page.tint
                     leadingInset: entry.leadingInset
-                    spokenDescription: entry.spokenDescription
+                    spokenDescription: visible ? entry.spokenDescription : ""
                     help: entry.isHovered ? column.page.helpOf(entry.key) : ""
                     onChosen: {
                         list.forceActiveFocus();
@@ -173,7 +181,7 @@ StudioShape {
                 }
                 StudioLoader {
                     anchors.fill: parent
-                    active: entry.kind === "preset"
+                    active: entry.isPreset
                     sourceComponent: StudioPresetContextMenu {
                         presetID: entry.key
                         actions: column.actions
@@ -187,8 +195,8 @@ StudioShape {
                     countText: visible ? entry.countText : ""
                     isOpen: entry.isOpen
                     isHovered: entry.isHovered
-                    spokenName: entry.spokenName
-                    spokenDescription: entry.spokenDescription
+                    spokenName: visible ? entry.spokenName : ""
+                    spokenDescription: visible ? entry.spokenDescription : ""
                     onClicked: {
                         list.forceActiveFocus();
                         column.page.toggleBrand(entry.brandID);
@@ -201,7 +209,7 @@ StudioShape {
                     width: parent.width - 20
                     height: 1
                     color: StudioPalette.hairline
-                    visible: entry.kind === "divider"
+                    visible: entry.isDivider
                 }
                 StudioLabel {
                     id: message
@@ -210,14 +218,14 @@ StudioShape {
                     visible: entry.isText
                     leftPadding: 10
                     rightPadding: 10
-                    topPadding: entry.kind === "header" ? 4 : entry.kind === "credit" ? 10 : 14
-                    bottomPadding: entry.kind === "header" ? 6 : entry.kind === "credit" ? 4 : 14
+                    topPadding: entry.isHeader ? 4 : entry.isCredit ? 10 : 14
+                    bottomPadding: entry.isHeader ? 6 : entry.isCredit ? 4 : 14
                     text: visible ? entry.title : ""
-                    size: entry.kind === "credit" ? 10 : 11
+                    size: entry.isCredit ? 10 : 11
                     color: StudioPalette.textTertiary
-                    wrapMode: entry.kind === "message" ? Text.Wrap : Text.NoWrap
-                    elide: entry.kind === "message" ? Text.ElideNone : Text.ElideRight
-                    Accessible.role: entry.kind === "header" ? Accessible.Heading : Accessible.StaticText
+                    wrapMode: entry.isMessage ? Text.Wrap : Text.NoWrap
+                    elide: entry.isMessage ? Text.ElideNone : Text.ElideRight
+                    Accessible.role: entry.isHeader ? Accessible.Heading : Accessible.StaticText
                 }
             }
         }

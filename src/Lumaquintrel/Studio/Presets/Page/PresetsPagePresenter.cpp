@@ -100,6 +100,7 @@ void PresetsPagePresenter::refreshRows() {
     if (const auto& loaded = services().autoEqCatalog.catalog(); loaded != catalog_) {
         // The rows point into the catalog that goes, so they go first.
         rows_.setRows({});
+        rows_.forgetCurves();
         brandIndex_.reset();
         correctionKeys_.reset();
         headphones_.clear();

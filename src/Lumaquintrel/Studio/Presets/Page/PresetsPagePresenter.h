@@ -44,12 +44,14 @@ class PresetsPagePresenter : public lq::Presenter {
     Q_PROPERTY(QString noticeActionLabel READ noticeActionLabel NOTIFY changed)
 
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
-    /// Every row of the list: presets, headers, corrections, brands, messages; each has a `kind`.
+    /// Every row of the list: presets, headers, corrections, brands, messages; each tells its kind by a flag.
     Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
     /// The list has the keyboard: the chosen row's border is brighter, and losing it ends a hold of Space.
     Q_PROPERTY(bool isListFocused READ isListFocused WRITE setListFocused NOTIFY changed)
     /// Of the row under the pointer; empty for none.
     Q_PROPERTY(QString hoveredID READ hoveredID NOTIFY hoverChanged)
+    /// Whether any row is hovered: asked by every row before it compares its key with `hoveredID`.
+    Q_PROPERTY(bool isHovering READ isHovering NOTIFY hoverChanged)
     /// Of what plays: grey while the equalizer is not heard.
     Q_PROPERTY(QColor tint READ tint NOTIFY tintChanged)
     Q_PROPERTY(bool canRestoreBuiltIns READ canRestoreBuiltIns NOTIFY changed)
@@ -75,6 +77,7 @@ public:
     [[nodiscard]] bool isHoldingSpace() const { return isHoldingSpace_; }
     void setListFocused(bool isFocused);
     [[nodiscard]] QString hoveredID() const { return toQt(hoveredID_.value_or("")); }
+    [[nodiscard]] bool isHovering() const { return hoveredID_.has_value(); }
     [[nodiscard]] QColor tint() const;
     [[nodiscard]] bool canRestoreBuiltIns() const;
     [[nodiscard]] bool canCreateFromCurrent() const;
