@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <sstream>
@@ -547,6 +548,176 @@ void CostAtQuantum(benchmark::State& state) {
 BENCHMARK(CostAtQuantum)
     ->ArgNames({"quantum", "players"})
     ->ArgsProduct({{256, 1024}, {1, 8}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+/// What one thread has done since it started, as the kernel counts it.
+struct ThreadWork {
+    double runNanoseconds = 0;  ///< Exact, unlike the two below, which are sampled at the kernel's tick.
+    double userTicks = 0;
+    double systemTicks = 0;
+    double sleeps = 0;       ///< Went to sleep: something had to wake it again.
+    double preemptions = 0;  ///< Was put aside for another thread.
+    double systemCalls = 0;
+};
+
+/// The numbers after a key in a `/proc` status file.
+double statusField(const std::string& status, std::string_view key) {
+    const std::size_t at = status.find(key);
+    return at == std::string::npos ? 0 : std::stod(status.substr(at + key.size()));
+}
+
+/// Every thread of a process by its id, or none of one that has ended.
+std::map<pid_t, ThreadWork> threadsOf(pid_t process) {
+    namespace fs = std::filesystem;
+    std::map<pid_t, ThreadWork> threads;
+    std::error_code ended;
+    for (const fs::directory_entry& task : fs::directory_iterator(fmt::format("/proc/{}/task", process), ended)) {
+        const auto slurp = [&](const char* file) {
+            std::ostringstream text;
+            text << std::ifstream(task.path() / file).rdbuf();
+            return text.str();
+        };
+        ThreadWork work;
+        std::istringstream(slurp("schedstat")) >> work.runNanoseconds;
+        const std::string stat = slurp("stat");
+        if (stat.rfind(')') == std::string::npos)
+            continue;
+        // After the name: the state and ten more fields, then the user and system time.
+        std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+        std::string skipped;
+        for (int field = 0; field < 11; ++field)
+            fields >> skipped;
+        fields >> work.userTicks >> work.systemTicks;
+        const std::string status = slurp("status");
+        work.sleeps = statusField(status, "voluntary_ctxt_switches:");
+        work.preemptions = statusField(status, "nonvoluntary_ctxt_switches:");
+        threads[std::stoi(task.path().filename().string())] = work;
+    }
+    return threads;
+}
+
+/// The system calls of each thread of a process over `time`, counted by the kernel's own tracepoint through `perf`,
+/// which slows nothing down the way tracing each call does. Empty where `perf` cannot count them.
+std::map<pid_t, double> systemCallsOf(ProgramRig& rig, pid_t process, Duration time) {
+    const std::filesystem::path counts = rig.server.newFile();
+    ChildProcess perf({"perf", "stat", "--per-thread", "-x", ",", "-e", "raw_syscalls:sys_enter", "-o", counts.string(),
+                       "-p", std::to_string(process), "--", "sleep", fmt::format("{}", toSeconds(time))},
+                      {});
+    rig.loop.runUntil([&] { return perf.exitStatus().has_value(); }, time + 5s);
+    // Lines like "data-loop.0-1234,5678,,raw_syscalls:sys_enter,...": the thread's name and id, then the count.
+    std::map<pid_t, double> calls;
+    std::ifstream file(counts);
+    for (std::string line; std::getline(file, line);) {
+        const std::size_t comma = line.find(',');
+        const std::size_t dash = line.rfind('-', comma);
+        if (comma == std::string::npos || dash == std::string::npos)
+            continue;
+        try {
+            calls[std::stoi(line.substr(dash + 1, comma - dash - 1))] = std::stod(line.substr(comma + 1));
+        } catch (const std::exception&) {
+            // A count that perf could not take ("<not counted>") is left out.
+        }
+    }
+    return calls;
+}
+
+/// Per graph cycle, for each thread of ours and of the filter-chain's process and for their servers: time on the
+/// processor, of it in the kernel, sleeps, times put aside and system calls. Unlike the shares above, the counts do
+/// not depend on how busy the machine is.
+void PerCycle(benchmark::State& state) {
+    constexpr Duration measured = 20s;
+    constexpr double serverRate = 48000;
+    const auto quantum = static_cast<int>(state.range(0));
+    const auto players = static_cast<int>(state.range(1));
+    const auto forceQuantum = [&](CostRig& rig) {
+        rig.server.run({"pw-metadata", "--name", "settings", "0", "clock.force-quantum", std::to_string(quantum)});
+    };
+
+    CostRig ours;
+    forceQuantum(ours);
+    const RunningProgram program = ours.launchWithoutWindow();
+    {
+        const TonePlayer first(ours.server, {});
+        ours.wait(warmUp);
+        if (!isEqualized(OutputRecorder(ours.server).amplitudeAt(1000)))
+            state.SkipWithError("the program did not equalize");
+    }
+    const Players ourPlayers(ours, players, "");
+    CostRig theirs;
+    forceQuantum(theirs);
+    const auto chain = theirs.startFilterChain();
+    const Players theirPlayers(theirs, players, "chain");
+    ours.wait(warmUp);
+
+    const std::array<std::pair<std::string, pid_t>, 4> processes{
+        {{"ours", program.pid()},
+         {"our server", ours.server.serverPID()},
+         {"filter-chain", chain->pid()},
+         {"filter-chain's server", theirs.server.serverPID()}}};
+    for (auto _ : state) {
+        std::vector<std::map<pid_t, ThreadWork>> before;
+        for (const auto& [name, pid] : processes)
+            before.push_back(threadsOf(pid));
+        const Instant start = ours.loop.now();
+        std::vector<std::map<pid_t, double>> calls(processes.size());
+        // Each counted in a part of the time, one after the other, so that only one perf runs at once.
+        for (std::size_t index = 0; index < processes.size(); ++index)
+            calls[index] = systemCallsOf(ours, processes[index].second, measured / processes.size());
+        const double cycles = toSeconds(ours.loop.now() - start) * serverRate / quantum;
+        const double countedCycles = toSeconds(measured / processes.size()) * serverRate / quantum;
+        const double tick = 1e6 / static_cast<double>(sysconf(_SC_CLK_TCK));
+
+        for (std::size_t index = 0; index < processes.size(); ++index) {
+            const std::map<pid_t, ThreadWork> now = threadsOf(processes[index].second);
+            const auto workSince = [&](pid_t thread) {
+                const auto then = before[index].find(thread);
+                return now.at(thread).runNanoseconds - (then == before[index].end() ? 0 : then->second.runNanoseconds);
+            };
+            // The audio thread has no name of its own in either process: it is the one that ran the longest, after
+            // the main thread.
+            std::optional<pid_t> busiest;
+            for (const auto& [thread, work] : now) {
+                if (thread != processes[index].second && (!busiest || workSince(thread) > workSince(*busiest)))
+                    busiest = thread;
+            }
+            std::map<std::string, ThreadWork> byRole;
+            ThreadWork total;
+            for (const auto& [thread, after] : now) {
+                const auto then = before[index].find(thread);
+                const ThreadWork from = then == before[index].end() ? ThreadWork{} : then->second;
+                ThreadWork& named = byRole[thread == processes[index].second ? "main"
+                                           : thread == busiest               ? "busiest other"
+                                                                             : "other threads"];
+                for (ThreadWork* sum : {&named, &total}) {
+                    sum->runNanoseconds += after.runNanoseconds - from.runNanoseconds;
+                    sum->userTicks += after.userTicks - from.userTicks;
+                    sum->systemTicks += after.systemTicks - from.systemTicks;
+                    sum->sleeps += after.sleeps - from.sleeps;
+                    sum->preemptions += after.preemptions - from.preemptions;
+                    const auto counted = calls[index].find(thread);
+                    sum->systemCalls += counted == calls[index].end() ? 0 : counted->second;
+                }
+            }
+            byRole.emplace("all", total);
+            for (const auto& [thread, work] : byRole) {
+                if (work.sleeps == 0 && work.systemCalls == 0 && thread != "all")
+                    continue;
+                const std::string prefix = fmt::format("{} {} ", processes[index].first, thread);
+                state.counters[prefix + "us/cycle"] = work.runNanoseconds / 1e3 / cycles;
+                state.counters[prefix + "user us/cycle"] = work.userTicks * tick / cycles;
+                state.counters[prefix + "system us/cycle"] = work.systemTicks * tick / cycles;
+                state.counters[prefix + "sleeps/cycle"] = work.sleeps / cycles;
+                state.counters[prefix + "put aside/cycle"] = work.preemptions / cycles;
+                if (!calls[index].empty())
+                    state.counters[prefix + "system calls/cycle"] = work.systemCalls / countedCycles;
+            }
+        }
+    }
+}
+BENCHMARK(PerCycle)
+    ->ArgNames({"quantum", "players"})
+    ->ArgsProduct({{256}, {1, 8}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

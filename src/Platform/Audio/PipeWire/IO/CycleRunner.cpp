@@ -11,13 +11,18 @@ namespace {
 constexpr std::uint32_t tapChannels = 2;
 constexpr std::array<float, maximumCycleFrames> silence{};
 
-void interleave(const float* left, const float* right, std::span<float> stereo) {
+/// Answers whether any sample is not zero, found in the same pass rather than by reading the tap again.
+bool interleave(const float* left, const float* right, std::span<float> stereo) {
     left = left ? left : silence.data();
     right = right ? right : silence.data();
+    // Without a branch, so that the loop stays one that the compiler can vectorize.
+    int found = 0;
     for (std::size_t frame = 0; frame < stereo.size() / tapChannels; ++frame) {
         stereo[frame * tapChannels] = left[frame];
         stereo[frame * tapChannels + 1] = right[frame];
+        found |= static_cast<int>(left[frame] != 0) | static_cast<int>(right[frame] != 0);
     }
+    return found != 0;
 }
 
 }  // namespace
@@ -48,23 +53,26 @@ std::optional<std::uint32_t> CycleRunner::takeNewRate() {
 }
 
 bool CycleRunner::run(std::span<float* const> inputs, std::span<float* const> outputs, const GraphTime& time) {
-    for (float* output : outputs) {
-        if (output)
-            std::fill_n(output, time.frames, 0.0F);
-    }
-    if (time.frames == 0 || time.frames > maximumCycleFrames)
-        return false;
-
     bool hasNews = false;
-    slot_.ifStarted([&](const IOProc& proc) {
-        hasNews = gather(inputs, time);
-        if (std::exchange(rate_, time.rate) != time.rate) {
-            newRate_ = time.rate;
-            hasNews = true;
+    bool wroteOutputs = false;
+    if (time.frames > 0 && time.frames <= maximumCycleFrames) {
+        slot_.ifStarted([&](const IOProc& proc) {
+            hasNews = gather(inputs, time);
+            if (std::exchange(rate_, time.rate) != time.rate) {
+                newRate_ = time.rate;
+                hasNews = true;
+            }
+            if (isAwake_)
+                wroteOutputs = call(proc, outputs, time);
+        });
+    }
+    // The ports' buffers are the server's, and hold the last cycle's sound until they are written.
+    if (!wroteOutputs) {
+        for (float* output : outputs) {
+            if (output)
+                std::fill_n(output, time.frames, 0.0F);
         }
-        if (isAwake_)
-            call(proc, outputs, time);
-    });
+    }
     return hasNews;
 }
 
@@ -73,21 +81,25 @@ bool CycleRunner::gather(std::span<float* const> inputs, const GraphTime& time) 
     for (std::size_t index = 0; index < taps_.size(); ++index) {
         Tap& tap = taps_[index];
         const auto samples = std::span(tap.samples).first(std::size_t{tapChannels} * time.frames);
-        interleave(inputs[tapChannels * index], inputs[tapChannels * index + 1], samples);
+        const bool hasSound = interleave(inputs[tapChannels * index], inputs[tapChannels * index + 1], samples);
         inputBuffers_[index] = {tapChannels, samples};
 
-        const bool hasSound = std::ranges::any_of(samples, [](float sample) { return sample != 0; });
         isAwake_ = isAwake_ || hasSound;
         tap.silentFrames = hasSound ? 0 : tap.silentFrames + time.frames;
+        // Only this thread writes it, so a plain load tells whether it changes, and the cache line that the main
+        // thread reads is written only when it does.
         const bool isSilent = tap.silentFrames >= time.rate;
-        if (tap.isSilent.exchange(isSilent) != isSilent)
+        if (tap.isSilent.load(std::memory_order_relaxed) != isSilent) {
+            tap.isSilent = isSilent;
             silenceChanged = true;
+        }
     }
     return silenceChanged;
 }
 
-void CycleRunner::call(const IOProc& proc, std::span<float* const> outputs, const GraphTime& time) {
-    if (hasRested_.exchange(false))
+bool CycleRunner::call(const IOProc& proc, std::span<float* const> outputs, const GraphTime& time) {
+    // A rest is rare: a load first spares every other cycle a locked write of the flag.
+    if (hasRested_.load(std::memory_order_relaxed) && hasRested_.exchange(false))
         clock_.resumeAfterRest();
 
     const std::size_t channels = outputs.size();
@@ -98,12 +110,15 @@ void CycleRunner::call(const IOProc& proc, std::span<float* const> outputs, cons
 
     proc({.input = inputBuffers_, .output = {&output, 1}, .sampleTime = clock_.advance(time)});
 
+    if (!output.hasData())
+        return false;
     for (std::size_t channel = 0; channel < channels; ++channel) {
-        if (!outputs[channel] || !output.hasData())
+        if (!outputs[channel])
             continue;
         for (std::size_t frame = 0; frame < time.frames; ++frame)
             outputs[channel][frame] = output.samples[frame * channels + channel];
     }
+    return true;
 }
 
 }  // namespace lq::pipewire

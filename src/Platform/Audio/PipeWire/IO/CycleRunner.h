@@ -44,7 +44,8 @@ private:
     };
 
     bool gather(std::span<float* const> inputs, const GraphTime& time);
-    void call(const IOProc& proc, std::span<float* const> outputs, const GraphTime& time);
+    /// True when it wrote every output port.
+    bool call(const IOProc& proc, std::span<float* const> outputs, const GraphTime& time);
 
     const bool waitsForSound_;
     IOProcSlot slot_;
