@@ -83,8 +83,9 @@ std::vector<bool> presentPages(int pageMap, const FileMapping& mapping) {
 }
 
 /// Whether pages of a file that was in use already may go: those of the toolkit and of the text and font libraries,
-/// which no thread but the main one runs. A page that the audio thread ran for the first time since would be read from
-/// the disk again in its next cycle, too late for it.
+/// which the audio thread never runs. The main thread and the toolkit's own threads (its D-Bus connection's, the
+/// display connection's) do, and read again what they run of them at no cost to the sound; a page that the audio
+/// thread ran for the first time since would be read from the disk again in its next cycle, too late for it.
 bool mayGoFromFileInUse(const FileMapping& mapping) {
     const std::string_view name = std::string_view{mapping.path}.substr(mapping.path.rfind('/') + 1);
     return std::ranges::any_of(std::array{"libQt6", "libicu", "libharfbuzz", "libfreetype", "libfontconfig"},
