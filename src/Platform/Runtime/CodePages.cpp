@@ -83,12 +83,23 @@ std::vector<bool> presentPages(int pageMap, const FileMapping& mapping) {
 }
 
 /// Whether pages of a file that was in use already may go: those of the toolkit and of the text and font libraries,
-/// which no thread but the main one runs. A page that the audio thread ran for the first time since would be read from
-/// the disk again in its next cycle, too late for it.
+/// which the audio thread never runs. The main thread and the toolkit's own threads (its D-Bus connection's, the
+/// display connection's) do, and read again what they run of them at no cost to the sound; a page that the audio
+/// thread ran for the first time since would be read from the disk again in its next cycle, too late for it.
 bool mayGoFromFileInUse(const FileMapping& mapping) {
     const std::string_view name = std::string_view{mapping.path}.substr(mapping.path.rfind('/') + 1);
     return std::ranges::any_of(std::array{"libQt6", "libicu", "libharfbuzz", "libfreetype", "libfontconfig"},
                                [name](std::string_view library) { return name.starts_with(library); });
+}
+
+/// Whether `mapping` is of the sound server's library or of one of its plugins or modules, which the audio thread runs.
+/// They are loaded whenever the audio path needs them (a stream for the alerts, a path built anew after the server came
+/// back), which may be while a window is open; their pages always stay.
+bool isSoundServerCode(const FileMapping& mapping) {
+    const std::string_view path{mapping.path};
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    return path.find("/spa-0.2/") != std::string_view::npos || path.find("/pipewire-0.3/") != std::string_view::npos ||
+           name.starts_with("libpipewire") || name.starts_with("libspa");
 }
 
 /// For each file, by its inode, the pages of it that were resident when the code in use was noted; none before then.
@@ -150,7 +161,7 @@ std::size_t returnLaterCode() {
     std::size_t returned = 0;
     for (const FileMapping& mapping : fileMappings()) {
         // A writable mapping, or one with a copied page, holds what the file does not: dropping it would lose it.
-        if (mapping.isWritable || mapping.copiedBytes > 0 || mapping.residentBytes == 0)
+        if (mapping.isWritable || mapping.copiedBytes > 0 || mapping.residentBytes == 0 || isSoundServerCode(mapping))
             continue;
         const auto noted = inUse.find(mapping.inode);
         if (noted != inUse.end() && !mayGoFromFileInUse(mapping))

@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,14 @@ const std::size_t pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 constexpr std::size_t pageCount = 64;
 
 /// A file of distinct pages, on disk rather than only in the cache (a page not yet written out stays cached), mapped
-/// as a library's code is, or as `protection` and `sharing` say.
+/// as a library's code is, or as `protection` and `sharing` say; at `name` in a folder of its own.
 class MappedFile {
 public:
-    explicit MappedFile(int protection = PROT_READ | PROT_EXEC, int sharing = MAP_PRIVATE) {
+    explicit MappedFile(int protection = PROT_READ | PROT_EXEC, int sharing = MAP_PRIVATE,
+                        const std::filesystem::path& name = "code") {
         // A page at a time: a block as large as the file would change where the allocator puts large blocks later.
-        const std::filesystem::path path = folder_ / "code";
+        const std::filesystem::path path = folder_ / name;
+        std::filesystem::create_directories(path.parent_path());
         file_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         std::string page(pageSize, '\0');
         for (std::size_t index = 0; index < pageCount; ++index) {
@@ -85,6 +88,20 @@ TEST(CodePages, CodeInUseWhenNotedStaysWithThePagesThatItRunsLater) {
     ASSERT_TRUE(code.readsAsWritten());
     returnLaterCode();
     EXPECT_EQ(code.cachedPages(), pageCount);
+}
+
+/// The sound server's library and its plugins run on the audio thread, and are loaded whenever the audio path needs
+/// them (a stream for the alerts, a path built after the server came back), which may be while a window is open.
+TEST(CodePages, TheSoundServersCodeMappedLaterStays) {
+    for (const char* name : {"spa-0.2/audioconvert/libspa-audioconvert.so", "pipewire-0.3/libpipewire-module-rt.so",
+                             "libpipewire-0.3.so.0"}) {
+        SCOPED_TRACE(name);
+        noteCodeInUse();
+        const MappedFile code(PROT_READ | PROT_EXEC, MAP_PRIVATE, name);
+        ASSERT_TRUE(code.readsAsWritten());
+        returnLaterCode();
+        EXPECT_EQ(code.cachedPages(), pageCount);
+    }
 }
 
 TEST(CodePages, AMappingThatHoldsWhatTheFileDoesNotIsKept) {

@@ -151,6 +151,20 @@ TEST_F(PresetsPage, ARowsToolTipGoesWhileTheKeysAuditionAndComesBackWithThePoint
     EXPECT_EQ(item("toolTip").property("text"), help);
 }
 
+TEST_F(PresetsPage, ARowsToolTipFollowsItsPresetChangedWhileThePointerRestsOnIt) {
+    openPage();
+    moveTo(at(row(testID(2))));
+    ASSERT_TRUE(waitUntil([&] { return find("toolTip") != nullptr; }));
+    ASSERT_TRUE(item("toolTip").property("text").toString().startsWith("Dip\n"));
+
+    audio().renamePreset(testID(2), "Dune");
+    settle();
+    ASSERT_NE(find(row(testID(2))), nullptr);
+    ASSERT_TRUE(find("toolTip"));
+    EXPECT_TRUE(item("toolTip").property("text").toString().startsWith("Dune\n"))
+        << item("toolTip").property("text").toString().toStdString();
+}
+
 TEST_F(PresetsPage, ASearchKeepsThePreviewAndFindsEachPresetAsItIsNow) {
     openPage();
     const auto title = [&](const std::string& id) { return item(row(id) + "/rowTitle").property("text"); };

@@ -138,6 +138,9 @@ StudioShape {
                 required property real leadingInset
                 required property string brandID
                 required property real rowHeight
+                // The row's roles as the model has them, read only for the tool tip of the row under the pointer, and
+                // followed for as long as it is there.
+                required property var model
 
                 // A delegate that the list keeps to use again for another row is not one of its rows meanwhile.
                 property bool isPooled: false
@@ -171,7 +174,8 @@ StudioShape {
                     tint: column.page.tint
                     leadingInset: entry.leadingInset
                     spokenDescription: visible ? entry.spokenDescription : ""
-                    help: entry.isHovered ? column.page.helpOf(entry.key) : ""
+                    // A delegate that the list has put aside to use again has no row, and so no help, to read.
+                    help: entry.isHovered ? entry.model.help ?? "" : ""
                     onChosen: {
                         list.forceActiveFocus();
                         column.page.chooseRow(entry.key);

@@ -226,11 +226,6 @@ void PresetsPagePresenter::toggleBrand(const QString& brandID) {
     followChoice(subject_ != shown);
 }
 
-QString PresetsPagePresenter::helpOf(const QString& rowID) const {
-    const int index = rows_.indexOf(rowID.toStdString());
-    return index < 0 ? QString{} : rows_.data(rows_.index(index), PresetsListModel::help).toString();
-}
-
 void PresetsPagePresenter::setHovered(bool isInside, const QString& rowID) {
     auto next = PresetsListRows::hovered(hoveredID_, isInside, rowID.toStdString());
     if (next == hoveredID_)

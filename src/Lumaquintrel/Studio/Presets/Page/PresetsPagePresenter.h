@@ -106,8 +106,6 @@ public:
     /// Space went down on the list; its automatic repeats are not told.
     Q_INVOKABLE void startSpaceHold();
     Q_INVOKABLE void toggleBrand(const QString& brandID);
-    /// The tool tip of a listed row: its two lines; empty for another.
-    Q_INVOKABLE QString helpOf(const QString& rowID) const;
     Q_INVOKABLE void setHovered(bool isInside, const QString& rowID);
 
     /// Opens the desktop's file dialog; the file chosen goes to `importFile`.
