@@ -58,33 +58,17 @@ void SpectrumSampleBuffer::awaitSound(float threshold) noexcept {
     state_.store(State::awaitingSound, std::memory_order_release);
 }
 
-bool SpectrumSampleBuffer::endsTheWait(ConstPlanarBuffer input) noexcept {
-    if (state_.load(std::memory_order_acquire) != State::awaitingSound || input.frameCount > staging_.size() ||
-        !hasAllChannels(input)) {
-        return false;
-    }
-    const float threshold = awaitedThreshold_.load(std::memory_order_relaxed);
-    const MonoMix mono{input, channelCount_};
-    bool isLoud = false;
-    for (std::size_t frame = 0; frame < input.frameCount && !isLoud; ++frame) {
-        isLoud = std::abs(mono[frame]) > threshold;
-    }
-    // The consumer may have given up meanwhile, and then it stays disabled.
-    State awaiting = State::awaitingSound;
-    if (!isLoud || !state_.compare_exchange_strong(awaiting, State::enabled, std::memory_order_acq_rel)) {
-        return false;
-    }
-    soundBell_->ring();
-    return true;
-}
-
 bool SpectrumSampleBuffer::stage(ConstPlanarBuffer input) noexcept {
     stagedCount_ = 0;
-    if (!isEnabled() && !endsTheWait(input)) {
+    const State state = state_.load(std::memory_order_acquire);
+    if (state == State::disabled) {
         return false;
     }
+    isAwaiting_ = state == State::awaitingSound;
     if (input.frameCount == 0 || input.frameCount > staging_.size() || !hasAllChannels(input)) {
-        droppedCount_ += input.frameCount;
+        if (!isAwaiting_) {
+            droppedCount_ += input.frameCount;
+        }
         return false;
     }
     const MonoMix mono{input, channelCount_};
@@ -95,13 +79,32 @@ bool SpectrumSampleBuffer::stage(ConstPlanarBuffer input) noexcept {
     return true;
 }
 
+bool SpectrumSampleBuffer::endsTheWait(std::span<const float> inputs, ConstPlanarBuffer output) noexcept {
+    // Either side may be the one that would show: bands and preamp can lift a quiet input above the threshold.
+    const float threshold = awaitedThreshold_.load(std::memory_order_relaxed);
+    const MonoMix mono{output, channelCount_};
+    bool isLoud = false;
+    for (std::size_t frame = 0; frame < inputs.size() && !isLoud; ++frame) {
+        isLoud = std::abs(inputs[frame]) > threshold || std::abs(mono[frame]) > threshold;
+    }
+    // The consumer may have given up meanwhile, and then it stays disabled.
+    State awaiting = State::awaitingSound;
+    return isLoud && state_.compare_exchange_strong(awaiting, State::enabled, std::memory_order_acq_rel);
+}
+
 void SpectrumSampleBuffer::commit(ConstPlanarBuffer output) noexcept {
     const std::size_t staged = std::exchange(stagedCount_, 0);
+    const bool wasAwaiting = std::exchange(isAwaiting_, false);
     if (staged == 0) {
         return;
     }
     if (output.frameCount != staged || !hasAllChannels(output)) {
-        droppedCount_ += staged;
+        if (!wasAwaiting) {
+            droppedCount_ += staged;
+        }
+        return;
+    }
+    if (wasAwaiting && !endsTheWait(std::span<const float>(staging_).first(staged), output)) {
         return;
     }
     const std::uint64_t start = writeIndex_.load(std::memory_order_relaxed);
@@ -113,6 +116,10 @@ void SpectrumSampleBuffer::commit(ConstPlanarBuffer output) noexcept {
     writeIndex_.store(start + count, std::memory_order_release);
     if (count < staged) {
         droppedCount_ += staged - count;
+    }
+    // Only now, so that the consumer that it wakes finds the sound that woke it.
+    if (wasAwaiting) {
+        soundBell_->ring();
     }
 }
 
@@ -137,6 +144,7 @@ void SpectrumSampleBuffer::reset() noexcept {
     std::ranges::fill(pairs_, Pair{});
     std::ranges::fill(staging_, 0.0F);
     stagedCount_ = 0;
+    isAwaiting_ = false;
     writeIndex_ = 0;
     readIndex_ = 0;
     droppedCount_ = 0;

@@ -44,9 +44,9 @@ public:
     }
     [[nodiscard]] bool isEnabled() const noexcept { return state_.load(std::memory_order_relaxed) == State::enabled; }
 
-    /// Consumer: disables the buffer until the audio thread is handed a buffer with a sample louder than `threshold`.
-    /// That buffer enables it again, is staged, and rings `soundBell` once, so that a consumer that has only silence to
-    /// show need not look at all.
+    /// Consumer: keeps nothing until the audio thread is handed a buffer with an input or output sample louder than
+    /// `threshold`. That buffer enables it again, is kept, and then rings `soundBell` once, so that a consumer that has
+    /// only silence to show need not look at all.
     void awaitSound(float threshold) noexcept;
     [[nodiscard]] bool isAwaitingSound() const noexcept {
         return state_.load(std::memory_order_relaxed) == State::awaitingSound;
@@ -69,14 +69,17 @@ private:
     enum class State : std::uint8_t { disabled, enabled, awaitingSound };
 
     [[nodiscard]] bool hasAllChannels(ConstPlanarBuffer buffer) const noexcept;
-    /// Audio thread: whether `input` is the awaited sound, in which case the buffer is enabled again.
-    [[nodiscard]] bool endsTheWait(ConstPlanarBuffer input) noexcept;
+    /// Audio thread: whether the staged `inputs` or `output` are the awaited sound, in which case the buffer is enabled
+    /// again.
+    [[nodiscard]] bool endsTheWait(std::span<const float> inputs, ConstPlanarBuffer output) noexcept;
     [[nodiscard]] Pair& slot(std::uint64_t index) noexcept { return pairs_[index & (capacity() - 1)]; }
 
     std::size_t channelCount_;
     std::vector<Pair> pairs_;
     std::vector<float> staging_;
     std::size_t stagedCount_ = 0;
+    /// Audio thread: the staged buffer was taken while waiting for sound, and is kept only if it ends the wait.
+    bool isAwaiting_ = false;
 
     // Both count pairs since the start, and so never wrap.
     std::atomic<std::uint64_t> writeIndex_{0};

@@ -51,8 +51,8 @@ TEST(SpectrumSampleBuffer, BuffersThatDoNotFitAreCountedUnlessItIsDisabled) {
     EXPECT_EQ(ring.availableCount(), 0U);
 }
 
-// While it waits, quiet buffers cost the audio thread no staging, and the first loud one is kept and rings once.
-TEST(SpectrumSampleBuffer, AwaitingSoundStagesNothingUntilASampleIsLouderAndThenRingsOnce) {
+// While it waits, quiet buffers are kept nowhere, and the first loud one is kept and rings once.
+TEST(SpectrumSampleBuffer, AwaitingSoundKeepsNothingUntilASampleIsLouderAndThenRingsOnce) {
     SpectrumSampleBuffer ring{1024, 512, 2};
     ring.awaitSound(0.01F);
     EXPECT_FALSE(ring.isEnabled());
@@ -79,6 +79,24 @@ TEST(SpectrumSampleBuffer, AwaitingSoundStagesNothingUntilASampleIsLouderAndThen
     feed(ring, PlanarSound::constant(2, 3, 1), PlanarSound::constant(2, 3, 1));
     EXPECT_FALSE(ring.isEnabled()) << "a consumer that has gone waits no longer";
     EXPECT_FALSE(ring.soundBell()->isRinging());
+}
+
+// The displays show the output too, which bands and preamp may have lifted above a quiet input; and the consumer that
+// the bell wakes must find the sound that rang it.
+TEST(SpectrumSampleBuffer, AnOutputLouderThanItsQuietInputEndsTheWaitOnceItIsKept) {
+    SpectrumSampleBuffer ring{1024, 512, 2};
+    ring.awaitSound(0.01F);
+    PlanarSound input = PlanarSound::constant(2, 4, 0.001F);
+    PlanarSound output = PlanarSound::constant(2, 4, 0.25F);
+    ring.stage(readOnly({input.pointers(), input.frameCount()}));
+    EXPECT_FALSE(ring.soundBell()->isRinging()) << "nothing is kept before the output is known";
+    ring.commit(readOnly({output.pointers(), output.frameCount()}));
+    EXPECT_TRUE(ring.soundBell()->answer());
+    EXPECT_TRUE(ring.isEnabled());
+    std::array<float, 4> inputs{};
+    std::array<float, 4> outputs{};
+    EXPECT_EQ(ring.drain(inputs, outputs), 4U);
+    EXPECT_THAT(outputs, ElementsAre(0.25F, 0.25F, 0.25F, 0.25F));
 }
 
 TEST(SpectrumSampleBuffer, TheCapacityIsAPowerOfTwoThatGrowsWithTheRate) {
