@@ -70,11 +70,12 @@ TEST(SpectrumSampleBuffer, EveryPairArrivesWholeAndInOrderOrIsCountedAsDropped) 
 // The audio thread ends a wait by enabling the buffer; a consumer that gave up the wait meanwhile must find it
 // disabled, or the audio thread would go on staging for nobody.
 TEST(SpectrumSampleBuffer, AWaitGivenUpStaysGivenUpWhileLoudSoundArrives) {
-    constexpr std::size_t frames = 32;
-    SpectrumSampleBuffer ring{256, frames, 1};
+    constexpr std::size_t frames = 512;
+    SpectrumSampleBuffer ring{1024, frames, 1};
     const std::jthread producer{[&](const std::stop_token& stop) {
+        // Loud only at the end, so that the whole scan lies between seeing the wait and ending it.
         std::array<float, frames> samples{};
-        samples.fill(0.5F);
+        samples.back() = 0.5F;
         const float* const channel = samples.data();
         const ConstPlanarBuffer buffer{{&channel, 1}, frames};
         while (!stop.stop_requested()) {
