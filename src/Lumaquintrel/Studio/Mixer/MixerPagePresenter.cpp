@@ -75,14 +75,14 @@ void MixerPagePresenter::refreshLater() {
     });
 }
 
-void MixerPagePresenter::tickMeters(bool maySleep) {
+void MixerPagePresenter::tickMeters() {
     stopSleeping();
     CapturePipeline& pipeline = audio().pipeline();
     MixerMeterFeed& feed = meters_.feed();
     if (audio().isStudioVisible()) {
         pipeline.setMixerEnergyConsumer(true, MixerEnergyConsumer::meters);
         feed.ingest(pipeline.mixerEnergySnapshot(), visibleRate);
-        if (maySleep && feed.isSilent()) {
+        if (feed.isSilent() && scheduler().now() >= awakeUntil_) {
             sleepUntilSound();
             return;
         }
@@ -104,7 +104,12 @@ void MixerPagePresenter::sleepUntilSound() {
     meters_.feed().forgetTotals();
     CapturePipeline& pipeline = audio().pipeline();
     pipeline.awaitMixerEnergy(MixerMeterFeed::quietestShownMeanSquare);
-    soundListening_ = scheduler().listen(pipeline.mixerSoundBell(), [this] { tickMeters(false); });
+    soundListening_ = scheduler().listen(pipeline.mixerSoundBell(), [this] {
+        // Its first reading only takes the totals' baseline, and with a long cycle the next may find no new buffer:
+        // awake a while, it reads the sound that rang.
+        awakeUntil_ = scheduler().now() + wakingTime;
+        tickMeters();
+    });
 }
 
 void MixerPagePresenter::stopSleeping() {

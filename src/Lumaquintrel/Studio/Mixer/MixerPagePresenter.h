@@ -77,6 +77,8 @@ public:
     static constexpr Duration refreshInterval = 1s;
     static constexpr double visibleRate = 20;  ///< Meter ticks a second while the Studio is on screen.
     static constexpr double hiddenRate = 4;    ///< While it is covered, until every level is 0.
+    /// Longer than the server's longest cycle, so that a buffer comes in the time.
+    static constexpr Duration wakingTime = 250ms;
     static constexpr double barHeight = 30;
     static constexpr double barSpacing = 16;
 
@@ -167,8 +169,7 @@ private:
     void refreshSettings();
     void publish();
     void refreshLater();
-    /// `maySleep` is false for the reading that only takes the totals' baseline, which always reads 0.
-    void tickMeters(bool maySleep = true);
+    void tickMeters();
     /// While every meter shows nothing on screen, the page sleeps until the audio thread hears a bus that would show.
     void sleepUntilSound();
     void stopSleeping();
@@ -191,6 +192,8 @@ private:
     Timer nextRefresh_;
     Timer nextMeterTick_;
     Subscription soundListening_;
+    /// Woken by sound, the meters do not sleep again before this.
+    Instant awakeUntil_;
 };
 
 }  // namespace lq
