@@ -86,8 +86,8 @@ bool CycleRunner::gather(std::span<float* const> inputs, const GraphTime& time) 
 
         isAwake_ = isAwake_ || hasSound;
         tap.silentFrames = hasSound ? 0 : tap.silentFrames + time.frames;
-        // Only this thread writes it, so a plain load tells whether it changes, and the cache line that the main
-        // thread reads is written only when it does.
+        // Only this thread writes it, so a plain load tells whether it changes, and it is stored only when it does,
+        // without a locked exchange in every cycle.
         const bool isSilent = tap.silentFrames >= time.rate;
         if (tap.isSilent.load(std::memory_order_relaxed) != isSilent) {
             tap.isSilent = isSilent;
