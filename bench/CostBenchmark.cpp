@@ -58,6 +58,13 @@ struct CostRig : ProgramRig {
     /// As the login item starts it, so that no window opens: what it costs is then the audio path's alone.
     [[nodiscard]] RunningProgram launchWithoutWindow() { return launch({std::string(LoginItem::startArgument)}); }
 
+    /// Plays a tone until the program has had time to equalize it, and says so in `state` if it has not.
+    void checkEqualizes(benchmark::State& state);
+
+    void forceQuantum(int quantum) {
+        server.run({"pw-metadata", "--name", "settings", "0", "clock.force-quantum", std::to_string(quantum)});
+    }
+
     /// The same ten biquads in a process of PipeWire's own, as the sink "chain" that plays to the headphones.
     [[nodiscard]] std::unique_ptr<ChildProcess> startFilterChain();
 };
@@ -201,6 +208,13 @@ bool isAt(double amplitude, double decibels) {
 /// Between the tone's own level and silence, at the preamp's.
 bool isEqualized(double amplitude) {
     return isAt(amplitude, preampDB);
+}
+
+void CostRig::checkEqualizes(benchmark::State& state) {
+    const TonePlayer first(server, {});
+    wait(warmUp);
+    if (!isEqualized(OutputRecorder(server).amplitudeAt(1000)))
+        state.SkipWithError("the program did not equalize");
 }
 
 /// All play at the same time, ours to an output of its own and the others to the other, so all meet the same load.
@@ -417,37 +431,29 @@ void CostAtQuantum(benchmark::State& state) {
     constexpr double serverRate = 48000;
     const auto quantum = static_cast<int>(state.range(0));
     const auto players = static_cast<int>(state.range(1));
-    const auto forceQuantum = [&](CostRig& rig) {
-        rig.server.run({"pw-metadata", "--name", "settings", "0", "clock.force-quantum", std::to_string(quantum)});
-    };
     const ProcessorSet all = ProcessorSet::ofThisThread();
     const std::array halves{all.half(0), all.half(1)};
 
     std::optional<StartingOn> onOurHalf(std::in_place, halves[0]);
     CostRig ours;
-    forceQuantum(ours);
+    ours.forceQuantum(quantum);
     const RunningProgram program = ours.launchWithoutWindow();
-    {
-        const TonePlayer first(ours.server, {});
-        ours.wait(warmUp);
-        if (!isEqualized(OutputRecorder(ours.server).amplitudeAt(1000)))
-            state.SkipWithError("the program did not equalize");
-    }
+    ours.checkEqualizes(state);
     const Players ourPlayers(ours, players, "");
     CostRig ourPlain;
-    forceQuantum(ourPlain);
+    ourPlain.forceQuantum(quantum);
     const Players ourPlainPlayers(ourPlain, players, "");
     onOurHalf.reset();
 
     std::optional<StartingOn> onTheirHalf(std::in_place, halves[1]);
     CostRig theirs;
-    forceQuantum(theirs);
+    theirs.forceQuantum(quantum);
     const auto chain = theirs.startFilterChain();
     const Players theirPlayers(theirs, players, "chain");
     if (OutputRecorder(theirs.server, PrivateSoundServer::headphones).amplitudeAt(1000) == 0)
         state.SkipWithError("the filter-chain was not heard");
     CostRig theirPlain;
-    forceQuantum(theirPlain);
+    theirPlain.forceQuantum(quantum);
     const Players theirPlainPlayers(theirPlain, players, "");
     onTheirHalf.reset();
     ours.wait(warmUp);
@@ -630,22 +636,14 @@ void PerCycle(benchmark::State& state) {
     constexpr double serverRate = 48000;
     const auto quantum = static_cast<int>(state.range(0));
     const auto players = static_cast<int>(state.range(1));
-    const auto forceQuantum = [&](CostRig& rig) {
-        rig.server.run({"pw-metadata", "--name", "settings", "0", "clock.force-quantum", std::to_string(quantum)});
-    };
 
     CostRig ours;
-    forceQuantum(ours);
+    ours.forceQuantum(quantum);
     const RunningProgram program = ours.launchWithoutWindow();
-    {
-        const TonePlayer first(ours.server, {});
-        ours.wait(warmUp);
-        if (!isEqualized(OutputRecorder(ours.server).amplitudeAt(1000)))
-            state.SkipWithError("the program did not equalize");
-    }
+    ours.checkEqualizes(state);
     const Players ourPlayers(ours, players, "");
     CostRig theirs;
-    forceQuantum(theirs);
+    theirs.forceQuantum(quantum);
     const auto chain = theirs.startFilterChain();
     const Players theirPlayers(theirs, players, "chain");
     ours.wait(warmUp);
