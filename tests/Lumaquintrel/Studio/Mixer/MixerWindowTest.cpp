@@ -62,6 +62,13 @@ protected:
     static QString appKey(int number) { return QStringLiteral("org.example.App%1").arg(number); }
 
     [[nodiscard]] bool isProbeArmed() { return audio().pipeline().mixerEnergySnapshot().isArmed; }
+    [[nodiscard]] const MixerMeters& meters() { return *item("mixerPage").findChild<MixerPagePresenter*>()->meters(); }
+    /// The main thread's turns while the clock moves on by `duration`.
+    [[nodiscard]] std::uint64_t turnsIn(Duration duration) {
+        const std::uint64_t before = scheduler.turnCount();
+        advance(duration);
+        return scheduler.turnCount() - before;
+    }
     [[nodiscard]] QString textOf(const QString& path) { return item(path).property("text").toString(); }
     [[nodiscard]] bool isShown(const QString& path) {
         const QQuickItem* found = find(path);
@@ -342,36 +349,43 @@ TEST_F(Mixer, InSilenceTheMetersSleepUntilAnAppSoundsAgain) {
     openMixer();
     click("pool:" + appKey(0));
     advance(1s);
-    const MixerMeters* meters = item("mixerPage").findChild<MixerPagePresenter*>()->meters();
-    ASSERT_GT(meters->level(appKey(0)), 0.3);
-    int changes = 0;
-    const QMetaObject::Connection counting =
-        QObject::connect(meters, &MixerMeters::levelsChanged, [&changes] { ++changes; });
+    ASSERT_GT(meters().level(appKey(0)), 0.3);
 
     // −83 dBFS: heard by the probe, and shown as nothing.
     const Tone nearSilence{.frequency = 440, .amplitude = 1e-4};
     for (const auto& [what, quiet] :
          {std::pair{"a paused app", std::optional<Tone>{}}, {"an app that plays near silence", nearSilence}}) {
         SCOPED_TRACE(what);
+        const MixerMeters& shown = meters();
+        int changes = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(&shown, &MixerMeters::levelsChanged, [&changes] { ++changes; });
         if (quiet)
             app.play(*quiet);
         else
             app.pause();
         advance(3s);
-        EXPECT_EQ(meters->level(appKey(0)), 0) << "the meters fell back";
-        const std::uint64_t turns = scheduler.turnCount();
+        EXPECT_EQ(shown.level(appKey(0)), 0) << "the meters fell back";
+        // The output panel's meters draw three seconds of silence and hold its wave for five more; then they rest too.
+        advance(6s);
         changes = 0;
-        advance(5s);
+        const std::uint64_t turnsHere = turnsIn(5s);
         EXPECT_EQ(changes, 0);
-        // Whatever else the program does meanwhile, the meters' own ticks alone would make a hundred.
-        EXPECT_LT(scheduler.turnCount() - turns, 5 * MixerPagePresenter::visibleRate);
         EXPECT_TRUE(isProbeArmed());
+        QObject::disconnect(counting);
+
+        // What the rest of the program does in the same silence is counted on another page rather than guessed at:
+        // the Mixer page adds only its refresh once a second, and a meter that ticked even once would show.
+        navigation().requestPage(StudioPage::devices);
+        advance(9s);
+        EXPECT_LE(turnsHere, turnsIn(5s) + 5s / MixerPagePresenter::refreshInterval);
+        navigation().requestPage(StudioPage::mixer);
+        advance(1s);
 
         app.play(toneOf(0));
         advance(200ms);
-        EXPECT_GT(meters->level(appKey(0)), 0.3) << "sound wakes them";
+        EXPECT_GT(meters().level(appKey(0)), 0.3) << "sound wakes them";
     }
-    QObject::disconnect(counting);
 }
 
 // A module's sign moves with its app's own bus; the pool's bars only say that an app plays.
