@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace lq {
@@ -19,6 +20,52 @@ constexpr double toleranceDB = 0.1;
 double decibels(double gain) {
     return 20 * std::log10(gain);
 }
+
+/// Hands each IOProc the sound of several of the simulator's cycles in one call, as a server with a long quantum does.
+/// What the call plays is heard in the last of them.
+class LongCycles {
+public:
+    explicit LongCycles(int cyclesInOne) : cyclesInOne_(cyclesInOne) {}
+
+    void operator()(const IOProc& proc, IOCycle cycle) {
+        Gathered& gathered = gathered_[&proc];
+        if (gathered.cycles == 0 || gathered.inputs.size() != cycle.input.size())
+            gathered = {.sampleTime = cycle.sampleTime, .inputs = std::vector<std::vector<float>>(cycle.input.size())};
+        for (std::size_t stream = 0; stream < cycle.input.size(); ++stream)
+            gathered.inputs[stream].insert(gathered.inputs[stream].end(), cycle.input[stream].samples.begin(),
+                                           cycle.input[stream].samples.end());
+        if (++gathered.cycles < cyclesInOne_)
+            return;
+
+        std::vector<AudioBuffer> input;
+        for (std::size_t stream = 0; stream < cycle.input.size(); ++stream)
+            input.push_back({cycle.input[stream].channelCount, gathered.inputs[stream]});
+        std::vector<std::vector<float>> played;
+        std::vector<AudioBuffer> output;
+        for (const AudioBuffer& buffer : cycle.output) {
+            output.push_back({buffer.channelCount});
+            if (buffer.hasData())
+                output.back().samples = played.emplace_back(buffer.samples.size() * cyclesInOne_, 0.0F);
+        }
+        proc({.input = input, .output = output, .sampleTime = gathered.sampleTime});
+        for (std::size_t stream = 0; stream < cycle.output.size(); ++stream) {
+            const std::span<float> tail = cycle.output[stream].samples;
+            if (cycle.output[stream].hasData())
+                std::ranges::copy(output[stream].samples.last(tail.size()), tail.begin());
+        }
+        gathered.cycles = 0;
+    }
+
+private:
+    struct Gathered {
+        std::optional<double> sampleTime;
+        std::vector<std::vector<float>> inputs;
+        int cycles = 0;
+    };
+
+    int cyclesInOne_;
+    std::map<const IOProc*, Gathered> gathered_;
+};
 
 class Mixer : public StudioTest {
 protected:
@@ -386,6 +433,29 @@ TEST_F(Mixer, InSilenceTheMetersSleepUntilAnAppSoundsAgain) {
         advance(200ms);
         EXPECT_GT(meters().level(appKey(0)), 0.3) << "sound wakes them";
     }
+}
+
+// Woken by sound, the page's first reading only takes the totals' baseline. With a cycle longer than a meter's tick the
+// next reading may find no new buffer, so the page stays awake for the buffers after the one that rang.
+TEST_F(Mixer, MetersThatSoundWakesReadItThroughALongCycle) {
+    // Seventeen of the simulator's cycles in each call: 170 ms, as a quantum of 8192 frames at 48 kHz nearly is, the
+    // longest that the server runs. Between its buffers the levels rise and fall about a third.
+    system.misreport(property::bufferFrameSize, 8192);
+    system.interceptCycles(LongCycles{17});
+    SimulatedApp& app = play(0, "Music");
+    openMixer();
+    click("pool:" + appKey(0));
+    advance(1s);
+    EXPECT_GT(meters().level(appKey(0)), 0.2);
+    app.pause();
+    advance(3s);
+    ASSERT_EQ(meters().level(appKey(0)), 0);
+
+    app.play(toneOf(0));
+    advance(500ms);
+    EXPECT_GT(meters().level(appKey(0)), 0.2) << "sound wakes them";
+    advance(1s);
+    EXPECT_GT(meters().level(appKey(0)), 0.2) << "and they stay awake";
 }
 
 // A module's sign moves with its app's own bus; the pool's bars only say that an app plays.
