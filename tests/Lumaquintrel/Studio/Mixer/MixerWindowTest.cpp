@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -456,6 +457,53 @@ TEST_F(Mixer, MetersThatSoundWakesReadItThroughALongCycle) {
     EXPECT_GT(meters().level(appKey(0)), 0.2) << "sound wakes them";
     advance(1s);
     EXPECT_GT(meters().level(appKey(0)), 0.2) << "and they stay awake";
+}
+
+// Hiding the Studio while the page's meters and the output panel's sleep, or rebuilding the path, leaves them asleep,
+// and the next sound still wakes them.
+TEST_F(Mixer, SoundWakesTheSleepingMetersAfterTheStudioHidesOrThePathIsRebuilt) {
+    SimulatedApp& app = play(0, "Music");
+    openMixer();
+    click("pool:" + appKey(0));
+    advance(1s);
+    struct Case {
+        const char* what;
+        std::function<void()> happen;
+    };
+    for (const auto& [what, happen] : {
+             Case{"the Studio hides and shows again",
+                  [&] {
+                      window().setVisible(false);
+                      ASSERT_TRUE(waitUntil([&] { return !window().isExposed(); }));
+                      advance(1s);
+                      EXPECT_FALSE(isProbeArmed()) << "the page measures nothing for a hidden Studio";
+                      window().setVisible(true);
+                      ASSERT_TRUE(waitUntil([&] { return window().isExposed(); }));
+                  }},
+             Case{"the path is rebuilt on another output",
+                  [&] {
+                      const std::uint64_t path = audio().pipeline().mixerEnergySnapshot().generation;
+                      headphones.makeDefaultOutput();
+                      advance(4s);
+                      EXPECT_GT(audio().pipeline().mixerEnergySnapshot().generation, path);
+                  }},
+         }) {
+        SCOPED_TRACE(what);
+        app.pause();
+        // As in the test above, long enough for the output panel to rest too.
+        advance(9s);
+        ASSERT_EQ(meters().level(appKey(0)), 0);
+        const std::uint64_t asleep = turnsIn(5s);
+
+        happen();
+        advance(9s);
+        EXPECT_LE(turnsIn(5s), asleep) << "asleep again";
+
+        app.play(toneOf(0));
+        advance(200ms);
+        EXPECT_GT(meters().level(appKey(0)), 0.3) << "sound wakes the page's meters";
+        EXPECT_TRUE(audio().meterFeed().frame().hasSignal) << "and the output panel's";
+    }
 }
 
 // A module's sign moves with its app's own bus; the pool's bars only say that an app plays.
