@@ -396,6 +396,8 @@ TEST_F(Mixer, InSilenceTheMetersSleepUntilAnAppSoundsAgain) {
     SimulatedApp& app = play(0, "Music");
     openMixer();
     click("pool:" + appKey(0));
+    // Off the page, so that a tool tip that opens after its delay of real time does not open as the page goes.
+    moveTo({1, 1});
     advance(1s);
     ASSERT_GT(meters().level(appKey(0)), 0.3);
 
