@@ -427,7 +427,7 @@ TEST_F(Mixer, InSilenceTheMetersSleepUntilAnAppSoundsAgain) {
         // What the rest of the program does in the same silence is counted on another page rather than guessed at:
         // the Mixer page adds only its refresh once a second, and a meter that ticked even once would show.
         navigation().requestPage(StudioPage::devices);
-        advance(9s);
+        advance(9s);  // Whatever the change of page sets going rests as well.
         EXPECT_LE(turnsHere, turnsIn(5s) + 5s / MixerPagePresenter::refreshInterval);
         navigation().requestPage(StudioPage::mixer);
         advance(1s);
@@ -449,7 +449,7 @@ TEST_F(Mixer, MetersThatSoundWakesReadItThroughALongCycle) {
     openMixer();
     click("pool:" + appKey(0));
     advance(1s);
-    EXPECT_GT(meters().level(appKey(0)), 0.2);
+    EXPECT_GT(meters().level(appKey(0)), 0.2) << "the page reads long cycles";
     app.pause();
     advance(3s);
     ASSERT_EQ(meters().level(appKey(0)), 0);
@@ -492,7 +492,7 @@ TEST_F(Mixer, SoundWakesTheSleepingMetersAfterTheStudioHidesOrThePathIsRebuilt) 
          }) {
         SCOPED_TRACE(what);
         app.pause();
-        // As in the test above, long enough for the output panel to rest too.
+        // Long enough for the output panel's meters to rest too.
         advance(9s);
         ASSERT_EQ(meters().level(appKey(0)), 0);
         const std::uint64_t asleep = turnsIn(5s);
