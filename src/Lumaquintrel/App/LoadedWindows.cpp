@@ -21,16 +21,23 @@ const void* loadedEntry(const char* module, const char* entry) {
     return found;
 }
 
+bool windowsAreLoaded = false;
+
 }  // namespace
 
 const WindowFactories& loadedWindows() {
     static const WindowFactories& factories = []() -> const WindowFactories& {
+        windowsAreLoaded = true;
         // What the program runs with its windows closed, which stays once they have closed again.
         noteCodeInUse();
         return *static_cast<const WindowFactories*>(
             loadedEntry("lumaquintrel-windows.so", "lumaquintrelWindowFactories"));
     }();
     return factories;
+}
+
+bool areWindowsLoaded() {
+    return windowsAreLoaded;
 }
 
 const NetworkFactories& loadedNetwork() {

@@ -16,6 +16,8 @@ namespace lq {
 /// program holds none of Qt Quick, the QML engine or the windows' own code. A module that cannot be loaded ends the
 /// program with the loader's reason, as any other missing part of it would. Main thread.
 [[nodiscard]] const WindowFactories& loadedWindows();
+/// Whether the window module has been loaded, which it is from the first window on. Main thread.
+[[nodiscard]] bool areWindowsLoaded();
 /// The network module, in the same way. Any thread.
 [[nodiscard]] const NetworkFactories& loadedNetwork();
 

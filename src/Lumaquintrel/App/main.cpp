@@ -21,6 +21,7 @@
 #include "Platform/Desktop/Qt/QuickRenderer.h"
 #include "Platform/Desktop/Qt/SystemTray.h"
 #include "Platform/Runtime/ApplicationIdentity.h"
+#include "Platform/Runtime/CodePages.h"
 #include "Platform/Runtime/EventLoop.h"
 #include "Platform/Runtime/FreedMemory.h"
 #include "Platform/Runtime/Log.h"
@@ -41,6 +42,9 @@
 
 namespace lq {
 namespace {
+
+/// By then the audio path is up and the start's own work, in the background and on the desktop's services, is done.
+constexpr Duration startingTime = 10s;
 
 /// Without a home there is nowhere to keep a report, and nothing is reported.
 std::filesystem::path installCrashReports(const MainImage& image) {
@@ -140,6 +144,13 @@ int runApplication(int argumentCount, char** arguments) {
         .makeUpdater = updaterOfThisBuild(loop, lifecycle),
         .crashSources = {.reportsFolder = reportsFolder, .image = image, .diagnostics = &hangs},
         .isStartedAtLogin = isStartedAtLogin,
+    });
+    // What only the start ran goes back to the system, unless a window came first: its own closing gives back what it
+    // ran, and keeps what the program runs without it.
+    const Timer started = loop.after(startingTime, [] {
+        if (areWindowsLoaded())
+            return;
+        Logger("app").info("launch: gave back {:.1f} MB of the start's code", returnStartingCode() / 1e6);
     });
     return lifecycle.run();
 }

@@ -102,6 +102,22 @@ bool isSoundServerCode(const FileMapping& mapping) {
            name.starts_with("libpipewire") || name.starts_with("libspa");
 }
 
+/// Whether the audio thread may run `mapping`'s code: the sound server's, the C and C++ runtime's, or the program's
+/// own, which is the file of `ownCode`.
+bool mayBeRunByTheAudioThread(const FileMapping& mapping, ino_t ownCode) {
+    const std::string_view name = std::string_view{mapping.path}.substr(mapping.path.rfind('/') + 1);
+    return mapping.inode == ownCode || isSoundServerCode(mapping) ||
+           std::ranges::any_of(std::array{"libc.so", "libm.so", "libstdc++.so", "libgcc_s.so", "ld-linux"},
+                               [name](std::string_view library) { return name.starts_with(library); });
+}
+
+/// Whether `mapping`'s name still leads to the file that it maps, and that is a plain file: a device's memory is left
+/// alone.
+bool isPlainFileOf(const FileMapping& mapping) {
+    struct stat status {};
+    return stat(mapping.path.c_str(), &status) == 0 && status.st_ino == mapping.inode && S_ISREG(status.st_mode);
+}
+
 /// For each file, by its inode, the pages of it that were resident when the code in use was noted; none before then.
 std::optional<std::map<ino_t, std::vector<bool>>>& codeInUse() {
     static std::optional<std::map<ino_t, std::vector<bool>>> pages;
@@ -200,6 +216,25 @@ std::size_t returnLaterCode() {
         returned += dropped;
     }
     close(pageMap);
+    return returned;
+}
+
+std::size_t returnStartingCode() {
+    const std::vector<FileMapping> mappings = fileMappings();
+    const auto ownAddress = reinterpret_cast<std::uintptr_t>(&returnStartingCode);
+    const auto own = std::ranges::find_if(mappings, [ownAddress](const FileMapping& mapping) {
+        return mapping.start <= ownAddress && ownAddress < mapping.end;
+    });
+    const ino_t ownCode = own == mappings.end() ? 0 : own->inode;
+    std::size_t returned = 0;
+    for (const FileMapping& mapping : mappings) {
+        // A writable mapping, or one with a copied page, holds what the file does not: dropping it would lose it.
+        if (mapping.isWritable || mapping.copiedBytes > 0 || mapping.residentBytes == 0 ||
+            mayBeRunByTheAudioThread(mapping, ownCode) || !isPlainFileOf(mapping))
+            continue;
+        if (madvise(reinterpret_cast<void*>(mapping.start), mapping.end - mapping.start, MADV_DONTNEED) == 0)
+            returned += mapping.residentBytes;
+    }
     return returned;
 }
 

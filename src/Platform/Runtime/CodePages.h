@@ -17,4 +17,14 @@ void noteCodeInUse();
 /// thread.
 std::size_t returnLaterCode();
 
+/// Gives the system back the pages of read-only files that are resident now, once the start is done and before any
+/// window: most were run or read only while starting (the loader's look-ups in every library's names, the toolkit's
+/// setting up, the building of the audio path), and what runs again maps its pages again. The pages of the program's
+/// own code, of the C and C++ runtime and of the sound server's library and plugins stay, since the audio thread runs
+/// some of each and would meet a page that is gone in the middle of a cycle. The pages go from the process only and
+/// stay in the file cache: the first window runs much of the toolkit's code again and finds it there, and the kernel
+/// may empty the cache when memory runs short without first taking them from the program. Returns the bytes that were
+/// resident. Main thread.
+std::size_t returnStartingCode();
+
 }  // namespace lq
