@@ -95,6 +95,10 @@ const Node* StreamMuter::sinkOfAnotherRun() const {
 
 void StreamMuter::createSink() {
     sinkName_ = fmt::format("{}{:08x}", mutingSinkPrefix, std::random_device{}());
+    // An adapter, because the session manager sends a stream only to a node whose ports it can lay out: a bare null
+    // sink is passed over, and the stream plays on the default output. So the server mixes what reaches each port and
+    // copies it to the null sink behind, as for a device; two channels, since a stream takes the sink's layout and the
+    // aggregate takes two from each.
     sink_ = connection_.create("adapter", PW_TYPE_INTERFACE_Node, PW_VERSION_NODE,
                                {{{"factory.name", "support.null-audio-sink"},
                                  {PW_KEY_NODE_NAME, sinkName_},
