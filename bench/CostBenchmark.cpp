@@ -418,9 +418,10 @@ double median(std::vector<double> values) {
 /// costs is its own process plus what its server spends beyond a plain one in the same moments. Ours and one plain
 /// server are kept on one half of the processors, the filter-chain and the other on the other half, and the two sides
 /// change halves after every round, so that neither design is measured only where the machine is busier. The plain
-/// servers show how much more the same work costs on the one half than on the other over the whole run, and each round
-/// is taken as if both designs had run on the same half: its quotient of ours over the filter-chain's. The mean of the
-/// rounds, their median and the worst are reported, with each round's.
+/// server beside a design, on its half in the same moments, is what the design's server would have cost without it; the
+/// plain servers also show how much more the same work costs on the one half than on the other over the whole run, and
+/// each round is taken as if both designs had run on the same half: its quotient of ours over the filter-chain's. The
+/// mean of the rounds, their median and the worst are reported, with each round's.
 ///
 /// Each server is set up in full before the next one starts: its tools and players find it through this process's
 /// environment, which the newest server holds.
@@ -512,8 +513,10 @@ void CostAtQuantum(benchmark::State& state) {
         onHalf[1 - round % 2] += measuredRounds[round].theirs.plain;
     }
     const std::array halfFactors{2 * onHalf[0] / (onHalf[0] + onHalf[1]), 2 * onHalf[1] / (onHalf[0] + onHalf[1])};
-    // In each round, what a plain server costs in those moments is the mean of the two, one on either half, set to
-    // the design's half. Each round's quotient is then taken as if both designs had run on the same half.
+    // In each round, what a design adds to its server is what that server spent beyond the plain one beside it, on the
+    // same half in the same moments: the halves' speed drifts from round to round when others share the machine, and
+    // a share in the server is a small difference of two large numbers. Each round's quotient is then taken as if both
+    // designs had run on the same half.
     std::vector<double> ratios;
     double ourSum = 0;
     double ourServerSum = 0;
@@ -525,8 +528,8 @@ void CostAtQuantum(benchmark::State& state) {
         const double plain = (ourShares.plain + theirShares.plain) / 2;
         const double ourFactor = halfFactors[round % 2];
         const double theirFactor = halfFactors[1 - round % 2];
-        const double ourInServer = ourShares.server - plain * ourFactor;
-        const double theirInServer = theirShares.server - plain * theirFactor;
+        const double ourInServer = ourShares.server - ourShares.plain;
+        const double theirInServer = theirShares.server - theirShares.plain;
         const double ourCost = ourShares.process + ourInServer;
         const double theirCost = theirShares.process + theirInServer;
         ratios.push_back((ourCost / ourFactor) / (theirCost / theirFactor));
