@@ -9,6 +9,8 @@
 #include "Platform/Text/Numbers.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 namespace lq {
@@ -33,6 +35,69 @@ std::string secondLine(const PresetsListRow& row) {
     return row.profile ? PresetsPageFacts::correctionSubtitle(*row.profile) : row.summary();
 }
 
+/// The roles, as bits, whose values may differ between two rows at the same place. A delegate that shows another row
+/// is told of these alone: each role that it is told of is read, written and followed by its bindings, and most of a
+/// row's roles stay as they were when a row takes the place of another of its kind.
+std::uint32_t changedRoles(const PresetsListRow& before, const PresetsListRow& after) {
+    using Role = PresetsListModel::Role;
+    const auto bits = [](std::initializer_list<Role> roles) {
+        std::uint32_t mask = 0;
+        for (const Role role : roles)
+            mask |= 1U << (role - Role::key);
+        return mask;
+    };
+    if (before.kind != after.kind) {
+        // Only the flags of the two kinds change; every other role may read otherwise.
+        const std::uint32_t flags = bits({Role::isPreset, Role::isCorrection, Role::isBrand, Role::isDivider,
+                                          Role::isHeader, Role::isCredit, Role::isMessage});
+        const auto flagOf = [&](PresetsRowKind kind) {
+            switch (kind) {
+            case PresetsRowKind::preset: return bits({Role::isPreset});
+            case PresetsRowKind::correction: return bits({Role::isCorrection});
+            case PresetsRowKind::brand: return bits({Role::isBrand});
+            case PresetsRowKind::divider: return bits({Role::isDivider});
+            case PresetsRowKind::header: return bits({Role::isHeader});
+            case PresetsRowKind::credit: return bits({Role::isCredit});
+            case PresetsRowKind::message: break;
+            }
+            return bits({Role::isMessage});
+        };
+        return (PresetsListModel::allRoles & ~flags) | flagOf(before.kind) | flagOf(after.kind);
+    }
+    // What each role is made of, in `data`.
+    const std::uint32_t ofNames = bits({Role::title, Role::spokenName, Role::help});
+    const std::uint32_t ofSecondLine = bits({Role::subtitle, Role::spokenDescription, Role::help});
+    std::uint32_t changed = 0;
+    if (before.key() != after.key())
+        changed |= bits({Role::key, Role::viewName});
+    if (before.text != after.text)
+        changed |= ofNames;
+    if (!before.drawsAsShown(after))
+        changed |= bits({Role::key, Role::viewName, Role::curve}) | ofNames | ofSecondLine;
+    if (before.profile != after.profile)
+        changed |= bits({Role::curve}) | ofNames | ofSecondLine;
+    if (before.brand != after.brand)
+        changed |= bits({Role::countText, Role::brandID, Role::leadingInset}) | ofNames;
+    if (before.isOpen != after.isOpen)
+        changed |= bits({Role::isOpen, Role::spokenDescription});
+    if (before.sampleRate != after.sampleRate)
+        changed |= bits({Role::curve});
+    if (before.isHighlighted != after.isHighlighted)
+        changed |= bits({Role::isHighlighted});
+    if (before.isPlaying != after.isPlaying)
+        changed |= bits({Role::isPlaying, Role::subtitle, Role::spokenDescription});
+    return changed;
+}
+
+QList<int> rolesOf(std::uint32_t mask) {
+    QList<int> roles;
+    for (int bit = 0; mask >> bit != 0; ++bit) {
+        if ((mask >> bit & 1U) != 0)
+            roles.push_back(PresetsListModel::Role::key + bit);
+    }
+    return roles;
+}
+
 }  // namespace
 
 void PresetsListModel::setRows(std::vector<PresetsListRow>& wanted) {
@@ -52,16 +117,20 @@ void PresetsListModel::setRows(std::vector<PresetsListRow>& wanted) {
     // through all of its delegates for every change it is told of, and a search changes thousands of rows.
     const auto tellChanged = [this, &wanted, &sameKey](std::size_t from, std::size_t to) {
         std::optional<std::size_t> stretchBegan;
+        std::uint32_t stretchRoles = 0;
         const auto tellStretch = [&](std::size_t end) {
             if (stretchBegan)
-                Q_EMIT dataChanged(index(static_cast<int>(*stretchBegan)), index(static_cast<int>(end - 1)));
+                Q_EMIT dataChanged(index(static_cast<int>(*stretchBegan)), index(static_cast<int>(end - 1)),
+                                   rolesOf(stretchRoles));
             stretchBegan.reset();
+            stretchRoles = 0;
         };
         for (std::size_t place = from; place < to; ++place) {
             if (sameKey(rows_[place], wanted[place]) && rows_[place].drawsAs(wanted[place])) {
                 tellStretch(place);
                 continue;
             }
+            stretchRoles |= changedRoles(rows_[place], wanted[place]);
             rows_[place] = std::move(wanted[place]);
             if (!stretchBegan)
                 stretchBegan = place;
