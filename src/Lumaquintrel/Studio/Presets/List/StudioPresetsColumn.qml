@@ -165,7 +165,7 @@ StudioShape {
                     isListFocused: column.page.isListFocused
                     tint: column.page.tint
                     leadingInset: entry.leadingInset
-                    spokenDescription: visible ? entry.spokenDescription : ""
+                    Accessible.description: visible ? entry.spokenDescription : ""
                     // A delegate that the list has put aside to use again has no row, and so no help, to read.
                     help: entry.isHovered ? entry.model.help ?? "" : ""
                     onChosen: {
@@ -191,8 +191,8 @@ StudioShape {
                     countText: visible ? entry.countText : ""
                     isOpen: entry.isOpen
                     isHovered: entry.isHovered
-                    spokenName: visible ? entry.spokenName : ""
-                    spokenDescription: visible ? entry.spokenDescription : ""
+                    Accessible.name: visible ? entry.spokenName : ""
+                    Accessible.description: visible ? entry.spokenDescription : ""
                     onClicked: {
                         list.forceActiveFocus();
                         column.page.toggleBrand(entry.brandID);
