@@ -68,10 +68,10 @@ bool isShownAlike(PresetsRowKind one, PresetsRowKind other) {
     return (isRow(one) && isRow(other)) || (isText(one) && isText(other));
 }
 
-/// The roles other than the kind's flags, as bits, whose values may differ between two rows at the same place. A
-/// delegate that shows another row is told of these alone: each role that it is told of is read, written and
-/// followed by its bindings, and most of a row's roles stay as they were when a row takes the place of another of
-/// its kind.
+/// The roles, as bits, whose values may differ between two rows at the same place; of the kind's flags, only those
+/// of the two kinds are told (see `rolesInOrder`). A delegate that shows another row is told of these alone: each
+/// role that it is told of is read, written and followed by its bindings, and most of a row's roles stay as they
+/// were when a row takes the place of another of its kind.
 std::uint32_t changedRoles(const PresetsListRow& before, const PresetsListRow& after) {
     if (before.kind != after.kind)
         return PresetsListModel::allRoles;
