@@ -29,8 +29,13 @@ bool contains(std::string_view text, std::string_view word) {
     return text.find(word) != std::string_view::npos;
 }
 
-std::optional<int> score(const AutoEqCatalogProfile& profile, std::string_view query,
-                         const std::vector<std::string_view>& words) {
+/// A word of the query, judged once for the whole catalog rather than once for each profile.
+struct Word {
+    std::string_view text;
+    bool isShortNumber = false;
+};
+
+std::optional<int> score(const AutoEqCatalogProfile& profile, std::string_view query, const std::vector<Word>& words) {
     // The decoder folds a profile's texts once; a profile made otherwise is folded here.
     const bool isFolded = !profile.searchTexts.model.empty();
     const AutoEqSearchTexts made =
@@ -39,8 +44,8 @@ std::optional<int> score(const AutoEqCatalogProfile& profile, std::string_view q
     const AutoEqSearchTexts& texts = isFolded ? profile.searchTexts : made;
     const std::string& model = texts.model;
     int wordsOutsideModel = 0;
-    for (const std::string_view word : words) {
-        if (isShortNumber(word)) {
+    for (const auto& [word, isNumber] : words) {
+        if (isNumber) {
             if (!containsWholeNumber(model, word))
                 return std::nullopt;
         } else if (!contains(model, word)) {
@@ -58,13 +63,17 @@ std::optional<int> score(const AutoEqCatalogProfile& profile, std::string_view q
 
 AutoEqProfileList AutoEqCatalog::search(std::string_view query, std::int64_t limit) const {
     const std::string foldedQuery = folded(query);
-    const std::vector<std::string_view> words = splitWords(foldedQuery);
+    std::vector<Word> words;
+    for (const std::string_view word : splitWords(foldedQuery))
+        words.push_back({.text = word, .isShortNumber = isShortNumber(word)});
 
     struct Match {
         int score;
         const AutoEqCatalogProfile* profile;
     };
+    // A word of one or two letters matches most of the catalog; growing the list as it goes would copy it many times.
     std::vector<Match> matches;
+    matches.reserve(profiles.size());
     int worst = 0;
     for (const AutoEqCatalogProfile& profile : profiles) {
         if (const std::optional<int> found = score(profile, foldedQuery, words)) {

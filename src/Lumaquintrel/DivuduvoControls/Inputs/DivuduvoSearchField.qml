@@ -41,7 +41,9 @@ FocusScope {
         objectName: "searchText"
         anchors.fill: parent
         leftPadding: glass.x + glass.width + 6
-        rightPadding: 9 + (clear.visible ? clear.width + 6 : 0)
+        // Room for the clear button whether it shows or not, so that the first letter typed, which shows it, does
+        // not lay the field and its placeholder out anew; the placeholder is never long enough to reach it.
+        rightPadding: 9 + clear.width + 6
         focus: true
         size: 11
         text: search.text

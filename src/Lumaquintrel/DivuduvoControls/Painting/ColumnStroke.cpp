@@ -13,7 +13,9 @@ void blend(QRgb& pixel, const double (&color)[4], double coverage) {
     const double keep = 1 - color[3] * coverage;
     const auto channel = [&](int shift, double source) {
         const double value = source * coverage + static_cast<double>((pixel >> shift) & 0xFF) * keep;
-        return static_cast<QRgb>(std::lround(std::min(value, 255.0))) << shift;
+        // Never negative, so adding a half and cutting rounds it as `lround` would, at a fraction of its cost: a
+        // list's curves blend thousands of pixels as the user types.
+        return static_cast<QRgb>(std::min(value, 255.0) + 0.5) << shift;
     };
     pixel = channel(24, color[3] * 255) | channel(16, color[0]) | channel(8, color[1]) | channel(0, color[2]);
 }

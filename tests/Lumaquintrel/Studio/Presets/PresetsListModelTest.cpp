@@ -5,6 +5,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <map>
+#include <memory>
+
 namespace lq {
 namespace {
 
@@ -102,6 +105,124 @@ TEST(PresetsListModel, AnotherChoiceTellsTheViewOfTheTwoRowsThatItMovesBetweenOn
     EXPECT_THAT(listening.events, testing::ElementsAre("changed 0", "changed 2"));
     EXPECT_TRUE(model.rows()[0].isHighlighted);
     EXPECT_FALSE(model.rows()[2].isHighlighted);
+}
+
+/// What a view shows of each row: every role as the model last told of it, read again only for the roles that a
+/// change names (all of them where it names none), as Qt's views do.
+class Mirror {
+public:
+    explicit Mirror(PresetsListModel& model) : model_(model) {
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, [this](const QModelIndex&, int first, int last) {
+            shown_.insert(shown_.begin() + first, static_cast<std::size_t>(last - first + 1), {});
+            for (int row = first; row <= last; ++row)
+                read(row, {});
+        });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex&, int first, int last) {
+            shown_.erase(shown_.begin() + first, shown_.begin() + last + 1);
+        });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                         [this](const QModelIndex& top, const QModelIndex& bottom, const QList<int>& roles) {
+                             for (int row = top.row(); row <= bottom.row(); ++row)
+                                 read(row, roles);
+                         });
+    }
+
+    /// Every role of every row that the view shows otherwise than the model has it.
+    [[nodiscard]] std::vector<std::string> stale() const {
+        std::vector<std::string> found;
+        for (int row = 0; row < model_.rowCount(); ++row) {
+            for (const int role : model_.roleNames().keys()) {
+                if (!sameValue(role, shown_[static_cast<std::size_t>(row)].at(role), valueOf(row, role)))
+                    found.push_back(fmt::format("row {} {}", row, model_.roleNames()[role].toStdString()));
+            }
+        }
+        return found;
+    }
+
+private:
+    [[nodiscard]] QVariant valueOf(int row, int role) const { return model_.data(model_.index(row), role); }
+    static bool sameValue(int role, const QVariant& one, const QVariant& other) {
+        if (role == PresetsListModel::curve)
+            return one.value<PresetCurve>() == other.value<PresetCurve>();
+        return one == other;
+    }
+    void read(int row, const QList<int>& roles) {
+        for (const int role : roles.isEmpty() ? model_.roleNames().keys() : roles)
+            shown_[static_cast<std::size_t>(row)][role] = valueOf(row, role);
+    }
+
+    PresetsListModel& model_;
+    std::vector<std::map<int, QVariant>> shown_;
+};
+
+// A row that takes another's place is told only of what differs, and so what differs must all be told: the view
+// would show the rest of the row before it otherwise.
+TEST(PresetsListModel, ARowInThePlaceOfAnotherShowsAllOfItselfThoughOnlyWhatDiffersIsTold) {
+    const AutoEqCatalog catalog = catalogOf({{"Sennheiser HD 650"}, {"Sennheiser HD 600", "RTINGS", "over-ear"}});
+    const AutoEqBrand brand{
+        .id = "sennheiser", .name = "Sennheiser", .profiles = {&catalog.profiles[0]}, .modelCount = 1};
+    const AutoEqBrand other{.id = "sony", .name = "Sony", .modelCount = 12};
+    const auto preset = [](std::size_t number, std::string_view name) {
+        return std::make_shared<const PresetRowMemo::Shown>(graphicPreset(number, name), 48000);
+    };
+    const auto warm = preset(1, "Warm");
+    const auto vocal = preset(2, "Vocal");
+    const auto rowOfPreset = [](const std::shared_ptr<const PresetRowMemo::Shown>& shown) {
+        return PresetsListRow{.kind = PresetsRowKind::preset, .sharedKey = shown->preset().id, .shown = shown};
+    };
+    const auto correction = [&](std::size_t number, const AutoEqBrand* in, double rate) {
+        return PresetsListRow{.kind = PresetsRowKind::correction,
+                              .ownKey = fmt::format("{}p{}", in ? "in-brand:" : "", number),
+                              .profile = &catalog.profiles[number],
+                              .brand = in,
+                              .sampleRate = rate};
+    };
+    const auto brandRow = [](const AutoEqBrand& of, bool isOpen) {
+        return PresetsListRow{
+            .kind = PresetsRowKind::brand, .ownKey = "brand:" + of.id, .text = of.name, .brand = &of, .isOpen = isOpen};
+    };
+    const auto text = [](PresetsRowKind kind, std::string words) {
+        return PresetsListRow{.kind = kind, .ownKey = "text:" + words, .text = words};
+    };
+    PresetsListRow playing = rowOfPreset(vocal);
+    playing.isPlaying = true;
+    PresetsListRow chosen = correction(1, nullptr, 48000);
+    chosen.isHighlighted = true;
+
+    // Lists in which each place holds rows of the same kind and of others, as typing and erasing make them.
+    const std::vector<std::vector<PresetsListRow>> lists{
+        {rowOfPreset(warm), rowOfPreset(vocal), text(PresetsRowKind::divider, ""),
+         text(PresetsRowKind::header, "Suggested"), correction(0, nullptr, 48000), brandRow(brand, false),
+         brandRow(other, false)},
+        {rowOfPreset(vocal), text(PresetsRowKind::header, "2 matches"), correction(1, nullptr, 48000),
+         correction(0, nullptr, 44100), text(PresetsRowKind::credit, "Made with AutoEq"),
+         text(PresetsRowKind::message, "Nothing")},
+        {playing, rowOfPreset(warm), text(PresetsRowKind::divider, ""), text(PresetsRowKind::header, "Brands"),
+         brandRow(brand, true), correction(0, &brand, 48000), brandRow(other, false)},
+        {rowOfPreset(warm), chosen, brandRow(other, true), correction(0, nullptr, 48000), brandRow(brand, true),
+         text(PresetsRowKind::header, "1 match")},
+    };
+    for (std::size_t from = 0; from < lists.size(); ++from) {
+        for (std::size_t to = 0; to < lists.size(); ++to) {
+            SCOPED_TRACE(fmt::format("list {} to list {}", from, to));
+            PresetsListModel model;
+            const Mirror view{model};
+            model.setRows(std::vector{lists[from]});
+            model.setRows(std::vector{lists[to]});
+            EXPECT_THAT(view.stale(), testing::IsEmpty());
+        }
+    }
+
+    // and a preset in the place of another is not told again what kind of row it is, nor how tall.
+    PresetsListModel model;
+    model.setRows({rowOfPreset(warm)});
+    QList<int> told;
+    QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex&, const QModelIndex&, const QList<int>& roles) { told = roles; });
+    model.setRows({rowOfPreset(vocal)});
+    EXPECT_THAT(told, testing::AllOf(testing::Contains(PresetsListModel::title),
+                                     testing::Not(testing::Contains(PresetsListModel::isPreset)),
+                                     testing::Not(testing::Contains(PresetsListModel::rowHeight))));
 }
 
 // Curves already drawn are kept, so the one that a row shows must still be its own, for its rate and its catalog.

@@ -265,8 +265,12 @@ TEST_F(HeadphoneCorrections, TheOutputsModelIsSuggestedAndEveryModelIsFoundByBra
     doubleClick(at(row("in-brand:autoeq:p0")));
     EXPECT_EQ(audio().selectedPresetID(), testID(1000));
     EXPECT_EQ(storedState().presetIDForDevice("cans"), testID(1000));
-    for (const std::string key : {"autoeq:p0", "in-brand:autoeq:p0"})
+    for (const std::string key : {"autoeq:p0", "in-brand:autoeq:p0"}) {
         EXPECT_EQ(item(row(key) + "/rowSubtitle").property("text"), "Playing") << key;
+        EXPECT_EQ(accessible(row(key)).text(QAccessible::Description),
+                  "Playing. Shows this correction. Double-click to play it.")
+            << key;
+    }
 
     // A search hides the brands and keeps them as they were for later.
     click("presetsSearch");

@@ -9,6 +9,8 @@
 #include "Platform/Text/Numbers.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 namespace lq {
@@ -33,6 +35,93 @@ std::string secondLine(const PresetsListRow& row) {
     return row.profile ? PresetsPageFacts::correctionSubtitle(*row.profile) : row.summary();
 }
 
+using Role = PresetsListModel::Role;
+
+constexpr std::uint32_t bits(std::initializer_list<Role> roles) {
+    std::uint32_t mask = 0;
+    for (const Role role : roles)
+        mask |= 1U << (role - Role::key);
+    return mask;
+}
+
+Role flagOf(PresetsRowKind kind) {
+    switch (kind) {
+    case PresetsRowKind::preset: return Role::isPreset;
+    case PresetsRowKind::correction: return Role::isCorrection;
+    case PresetsRowKind::brand: return Role::isBrand;
+    case PresetsRowKind::divider: return Role::isDivider;
+    case PresetsRowKind::header: return Role::isHeader;
+    case PresetsRowKind::credit: return Role::isCredit;
+    case PresetsRowKind::message: break;
+    }
+    return Role::isMessage;
+}
+
+/// Whether the delegate shows both kinds with the same part: a preset and a correction, or any row of words.
+bool isShownAlike(PresetsRowKind one, PresetsRowKind other) {
+    const auto isRow = [](PresetsRowKind kind) {
+        return kind == PresetsRowKind::preset || kind == PresetsRowKind::correction;
+    };
+    const auto isText = [](PresetsRowKind kind) {
+        return kind == PresetsRowKind::header || kind == PresetsRowKind::credit || kind == PresetsRowKind::message;
+    };
+    return (isRow(one) && isRow(other)) || (isText(one) && isText(other));
+}
+
+/// The roles, as bits, whose values may differ between two rows at the same place; of the kind's flags, only those
+/// of the two kinds are told (see `rolesInOrder`). A delegate that shows another row is told of these alone: each
+/// role that it is told of is read, written and followed by its bindings, and most of a row's roles stay as they
+/// were when a row takes the place of another of its kind.
+std::uint32_t changedRoles(const PresetsListRow& before, const PresetsListRow& after) {
+    if (before.kind != after.kind)
+        return PresetsListModel::allRoles;
+    // What each role is made of, in `data`.
+    constexpr std::uint32_t ofNames = bits({Role::title, Role::spokenName, Role::help});
+    constexpr std::uint32_t ofSecondLine = bits({Role::subtitle, Role::spokenDescription, Role::help});
+    std::uint32_t changed = 0;
+    if (before.key() != after.key())
+        changed |= bits({Role::key, Role::viewName});
+    if (before.text != after.text)
+        changed |= ofNames;
+    if (!before.drawsAsShown(after))
+        changed |= bits({Role::key, Role::viewName, Role::curve}) | ofNames | ofSecondLine;
+    if (before.profile != after.profile)
+        changed |= bits({Role::curve}) | ofNames | ofSecondLine;
+    if (before.brand != after.brand)
+        changed |= bits({Role::countText, Role::brandID, Role::leadingInset}) | ofNames;
+    if (before.isOpen != after.isOpen)
+        changed |= bits({Role::isOpen, Role::spokenDescription});
+    if (before.sampleRate != after.sampleRate)
+        changed |= bits({Role::curve});
+    if (before.isHighlighted != after.isHighlighted)
+        changed |= bits({Role::isHighlighted});
+    if (before.isPlaying != after.isPlaying)
+        changed |= bits({Role::isPlaying, Role::subtitle, Role::spokenDescription});
+    return changed;
+}
+
+/// The roles of `mask` in the order that the delegate hears them, which decides how often it lays its words out. A
+/// part of the delegate that the new kind hides is hidden first, so that it never shows the new words; a part that it
+/// shows comes last, once it has them; and a part that both kinds show stays shown throughout.
+QList<int> rolesInOrder(std::uint32_t mask, PresetsRowKind from, PresetsRowKind to) {
+    constexpr std::uint32_t flags = bits({Role::isPreset, Role::isCorrection, Role::isBrand, Role::isDivider,
+                                          Role::isHeader, Role::isCredit, Role::isMessage});
+    QList<int> roles;
+    if (from != to && !isShownAlike(from, to))
+        roles.push_back(flagOf(from));
+    const std::uint32_t others = mask & ~flags;
+    for (int bit = 0; others >> bit != 0; ++bit) {
+        if ((others >> bit & 1U) != 0)
+            roles.push_back(Role::key + bit);
+    }
+    if (from != to) {
+        roles.push_back(flagOf(to));
+        if (isShownAlike(from, to))
+            roles.push_back(flagOf(from));
+    }
+    return roles;
+}
+
 }  // namespace
 
 void PresetsListModel::setRows(std::vector<PresetsListRow>& wanted) {
@@ -51,17 +140,27 @@ void PresetsListModel::setRows(std::vector<PresetsListRow>& wanted) {
     // Where both lists have a row at the same place. Each stretch of changed rows is told at once: the view looks
     // through all of its delegates for every change it is told of, and a search changes thousands of rows.
     const auto tellChanged = [this, &wanted, &sameKey](std::size_t from, std::size_t to) {
+        // A stretch is of rows that change from one kind to one kind, so that its roles are told in their order.
         std::optional<std::size_t> stretchBegan;
+        std::uint32_t stretchRoles = 0;
+        std::pair<PresetsRowKind, PresetsRowKind> stretchKinds;
         const auto tellStretch = [&](std::size_t end) {
             if (stretchBegan)
-                Q_EMIT dataChanged(index(static_cast<int>(*stretchBegan)), index(static_cast<int>(end - 1)));
+                Q_EMIT dataChanged(index(static_cast<int>(*stretchBegan)), index(static_cast<int>(end - 1)),
+                                   rolesInOrder(stretchRoles, stretchKinds.first, stretchKinds.second));
             stretchBegan.reset();
+            stretchRoles = 0;
         };
         for (std::size_t place = from; place < to; ++place) {
             if (sameKey(rows_[place], wanted[place]) && rows_[place].drawsAs(wanted[place])) {
                 tellStretch(place);
                 continue;
             }
+            if (const std::pair kinds{rows_[place].kind, wanted[place].kind}; kinds != stretchKinds) {
+                tellStretch(place);
+                stretchKinds = kinds;
+            }
+            stretchRoles |= changedRoles(rows_[place], wanted[place]);
             rows_[place] = std::move(wanted[place]);
             if (!stretchBegan)
                 stretchBegan = place;

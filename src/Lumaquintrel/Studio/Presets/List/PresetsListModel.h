@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -49,6 +50,8 @@ public:
         isCredit,
         isMessage,
     };
+    /// Every role, as bits from `key` up.
+    static constexpr std::uint32_t allRoles = (1U << (isMessage - key + 1)) - 1;
 
     [[nodiscard]] const std::vector<PresetsListRow>& rows() const { return rows_; }
     /// Takes the rows out of `wanted`, which is left empty with its storage, to be filled again.

@@ -19,7 +19,6 @@ Item {
     required property bool isListFocused
     required property color tint
     required property real leadingInset
-    required property string spokenDescription
     // Asked for while the pointer is on the row only, as rows take other names at every keystroke.
     property string help
 
@@ -32,9 +31,10 @@ Item {
 
     implicitHeight: 46
 
+    // What a screen reader says after the name, `Accessible.description`, the list sets from its row's words: a
+    // property of its own would copy them once more at every row filled.
     Accessible.role: Accessible.Button
     Accessible.name: title
-    Accessible.description: spokenDescription
     Accessible.selected: isHighlighted
     Accessible.focusable: true
     Accessible.onPressAction: chosen()

@@ -6,21 +6,20 @@ import Lumaquintrel.Controls
 Item {
     id: header
 
-    required property string name
-    required property string countText
+    // The labels' own texts, so that a header that shows another brand hands each on once.
+    property alias name: brandName.text
+    property alias countText: count.text
     required property bool isOpen
     required property bool isHovered
-    required property string spokenName
-    required property string spokenDescription
 
     signal clicked
     signal hoverMoved(bool isInside)
 
     implicitHeight: 34
 
+    // What a screen reader says, `Accessible.name` and `Accessible.description`, the list sets from its row's words:
+    // properties of its own would copy them once more at every row filled.
     Accessible.role: Accessible.Button
-    Accessible.name: spokenName
-    Accessible.description: spokenDescription
     Accessible.onPressAction: clicked()
 
     StudioShape {
@@ -36,10 +35,10 @@ Item {
     }
 
     StudioLabel {
+        id: brandName
         x: 10
         y: Math.round((header.height - implicitHeight) / 2)
         width: count.x - 8 - x
-        text: header.name
         size: 12
         isShaped: false
         Accessible.ignored: true
@@ -49,7 +48,6 @@ Item {
         objectName: "brandCount"
         x: Math.round(chevron.x - 8 - width)
         y: Math.round((header.height - implicitHeight) / 2)
-        text: header.countText
         size: 11
         monospacedDigits: true
         color: StudioPalette.textTertiary

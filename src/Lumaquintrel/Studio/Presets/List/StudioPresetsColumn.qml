@@ -113,12 +113,11 @@ StudioShape {
             // One kind of delegate for every kind of row, so that the list uses again whichever it has put aside,
             // and a row that changes its kind only shows other parts of itself: nothing is built while typing. The
             // model hands it its kind as flags and its name whole, as every row is filled anew at each keystroke and
-            // each word that a binding takes apart or puts together is one more to collect.
-            delegate: Item {
+            // each word that a binding takes apart or puts together is one more to collect. The entry keeps the
+            // row's words, its key and its view name, which it takes as its object name.
+            delegate: PresetsListEntry {
                 id: entry
 
-                required property string key
-                required property string viewName
                 required property bool isPreset
                 required property bool isCorrection
                 required property bool isBrand
@@ -126,17 +125,11 @@ StudioShape {
                 required property bool isHeader
                 required property bool isCredit
                 required property bool isMessage
-                required property string title
-                required property string subtitle
                 required property var curve
                 required property bool isHighlighted
                 required property bool isPlaying
                 required property bool isOpen
-                required property string countText
-                required property string spokenName
-                required property string spokenDescription
                 required property real leadingInset
-                required property string brandID
                 required property real rowHeight
                 // The row's roles as the model has them, read only for the tool tip of the row under the pointer, and
                 // followed for as long as it is there.
@@ -152,7 +145,6 @@ StudioShape {
                 ListView.onPooled: isPooled = true
                 ListView.onReused: isPooled = false
 
-                objectName: viewName
                 visible: !isPooled
                 width: ListView.view.width
                 // A message is as high as its words laid out. Asking for its implicit height instead would lay them out
@@ -173,7 +165,7 @@ StudioShape {
                     isListFocused: column.page.isListFocused
                     tint: column.page.tint
                     leadingInset: entry.leadingInset
-                    spokenDescription: visible ? entry.spokenDescription : ""
+                    Accessible.description: visible ? entry.spokenDescription : ""
                     // A delegate that the list has put aside to use again has no row, and so no help, to read.
                     help: entry.isHovered ? entry.model.help ?? "" : ""
                     onChosen: {
@@ -199,8 +191,8 @@ StudioShape {
                     countText: visible ? entry.countText : ""
                     isOpen: entry.isOpen
                     isHovered: entry.isHovered
-                    spokenName: visible ? entry.spokenName : ""
-                    spokenDescription: visible ? entry.spokenDescription : ""
+                    Accessible.name: visible ? entry.spokenName : ""
+                    Accessible.description: visible ? entry.spokenDescription : ""
                     onClicked: {
                         list.forceActiveFocus();
                         column.page.toggleBrand(entry.brandID);
