@@ -2,6 +2,9 @@
 #include "Lumaquintrel/DivuduvoControls/Look/StudioReducesMotion.h"
 #include "support/Window/WindowTest.h"
 
+#include <chrono>
+#include <thread>
+
 namespace lq {
 namespace {
 
@@ -64,6 +67,20 @@ TEST_F(Buttons, OnlyTheInnermostHelpShows) {
     moveTo({250, 10});
     EXPECT_TRUE(waitUntil([&] { return findText("The row") != nullptr; }));
     EXPECT_FALSE(findText("The button"));
+}
+
+// A page that gives way leaves the window. On a busy machine the tool tip under a resting pointer may reach the end of
+// its delay, which is real time, in the same turn: here nothing runs until the delay is over.
+TEST_F(Buttons, HelpWhoseItemLeavesTheWindowDoesNotOpen) {
+    show(R"(Item { id: page; anchors.fill: parent
+                   Item { objectName: "row"; width: 200; height: 40; StudioHelp { id: help; text: "The row" } } })");
+    moveTo(at("row"));
+    const std::chrono::milliseconds delay{evaluate("help.loader.item.delay").toInt()};
+    ASSERT_GT(delay.count(), 0) << "a tool tip waits for its delay";
+    // Qt may end a timer up to a twentieth of its interval late.
+    std::this_thread::sleep_for(delay * 11 / 10);
+    // A tool tip that tried to open would fail the test with Qt's warning that it finds no window to open in.
+    evaluate("page.parent = null");
 }
 
 TEST_F(Buttons, HelpNeverTakesTheClickOrEndsAHold) {
