@@ -82,15 +82,22 @@ void Session::route() {
     const auto isMuting = [](const auto& entry) { return entry.second.description.isMuted; };
     std::vector<Playback> muted;
     std::vector<Playback> tappable;
+    std::set<Serial> tappedWhileMuted;
     for (const Playback& playback : processes_.update(graph_)) {
         const bool isMuted = std::ranges::any_of(
             taps_, [&](const auto& entry) { return isMuting(entry) && entry.second.hears(playback); });
         if (isMuted)
             muted.push_back(playback);
-        // Until it has left its device it would be heard twice.
-        if (!isMuted || !muter_.isStillHeard(playback))
+        // Until it has left its device it would be heard twice. Once it has, it keeps its links while the session
+        // manager takes it back there for a moment, as when its muted taps are all made again: the library frees the
+        // buffers of a link that goes at once, but a cycle of the aggregate may read them a moment later.
+        const Serial stream = playback.stream->serial;
+        if (isMuted && (!muter_.isStillHeard(playback) || tappedWhileMuted_.contains(stream)))
+            tappedWhileMuted.insert(stream);
+        if (!isMuted || tappedWhileMuted.contains(stream))
             tappable.push_back(playback);
     }
+    tappedWhileMuted_ = std::move(tappedWhileMuted);
 
     const bool hasMutedTap = std::ranges::any_of(taps_, isMuting);
     muter_.update(muted, hasMutedTap);

@@ -78,6 +78,7 @@ private:
     LinkSet links_;
     const ProcessID ownProcess_;
 
+    std::set<Serial> tappedWhileMuted_;        ///< Muted streams that have left their devices and are tapped.
     std::optional<std::uint32_t> forcedRate_;  ///< What this connection has forced on the server's clock.
     bool needsRouting_ = false;
     bool isDescribed_ = false;  ///< The latest table is up to date.

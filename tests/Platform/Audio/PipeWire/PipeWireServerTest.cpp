@@ -401,6 +401,31 @@ TEST_F(PipeWire, AServerThatHangsFailsTheCallAndLeavesNoTap) {
     EXPECT_NEAR(output.settledDecibels(1000, level / 2), 0, 0.1);
 }
 
+TEST_F(PipeWire, AMutedStreamKeepsItsLinksWhileItsTapIsMadeAgain) {
+    // Without a muted tap for a moment, the stream is sent back to its device and then away again. A link to the new
+    // aggregate that went and came meanwhile would leave a cycle a moment in which it reads the link's freed buffers.
+    constexpr int rounds = 3;
+    OutputRecorder output(server);
+    const TonePlayer player(server, {});
+    auto options = server.clientOptions();
+    options.output = server.newFile();
+    const ChildProcess monitor({"pw-link", "--monitor", "--links"}, options);
+    // It lists the links that are there first, and every change after that.
+    server.waitFor("the monitor of links", [&] { return contentsOf(options.output).starts_with("= "); });
+    std::unique_ptr<Path> path;
+    for (int round = 0; round < rounds; ++round) {
+        path.reset();
+        path = std::make_unique<Path>(*audio, muted(everything), 0.5F);
+        ASSERT_NEAR(output.settledDecibels(1000, level / 2), 0, 0.1);
+    }
+    const std::string changes = contentsOf(options.output);
+    const std::string made = fmt::format("\n+ {}:output_FL -> path.", player.nodeName());
+    std::size_t links = 0;
+    for (std::size_t at = changes.find(made); at != std::string::npos; at = changes.find(made, at + 1))
+        ++links;
+    EXPECT_EQ(links, rounds) << changes;
+}
+
 TEST_F(PipeWire, PathsAndPlayersComeAndGoWithoutHarm) {
     OutputRecorder output(server);
     TonePlayer native(server, {.frequency = 1000});
