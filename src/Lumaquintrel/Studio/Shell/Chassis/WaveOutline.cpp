@@ -235,13 +235,15 @@ void paintWaveOutline(QPainter& painter, std::span<const float> lows, std::span<
     }
     const auto spanAt = [&](double x) {
         Span span;
-        const auto column = [&](double at) { return static_cast<std::ptrdiff_t>(std::floor(at)); };
+        const auto columnAtOrAfter = [](double at) { return static_cast<std::ptrdiff_t>(std::ceil(at)); };
+        const auto columnAtOrBefore = [](double at) { return static_cast<std::ptrdiff_t>(std::floor(at)); };
         // A column's upright stroke reaches half a width either side of its centre, and its link on to half a width
-        // right of the next one's.
-        const std::ptrdiff_t last = std::min(column(x - 0.5 + half), count - 1);
-        for (std::ptrdiff_t upright = std::max<std::ptrdiff_t>(column(x - 0.5 - half), 0); upright <= last; ++upright)
+        // right of the next one's: only the pieces that reach this far are looked at.
+        const std::ptrdiff_t last = std::min(columnAtOrBefore(x - 0.5 + half), count - 1);
+        for (std::ptrdiff_t upright = std::max<std::ptrdiff_t>(columnAtOrAfter(x - 0.5 - half), 0); upright <= last;
+             ++upright)
             includeSegment(span, x, segments[static_cast<std::size_t>(2 * upright)], half);
-        for (std::ptrdiff_t link = std::max<std::ptrdiff_t>(column(x - 1.5 - half), 0);
+        for (std::ptrdiff_t link = std::max<std::ptrdiff_t>(columnAtOrAfter(x - 1.5 - half), 0);
              link <= std::min(last, count - 2); ++link)
             includeSegment(span, x, segments[static_cast<std::size_t>(2 * link + 1)], half);
         return span;
