@@ -42,42 +42,31 @@ public:
         };
         const std::vector<Span> columns = spans(image.width(), middle.x(), stretch.width());
         const std::vector<Span> rows = spans(image.height(), middle.y(), stretch.height());
-        struct Patch {
-            QRect source;
-            QRectF target;
-        };
-        std::vector<Patch> shown;
-        const double scale = image.devicePixelRatio();
-        for (const Span& row : rows) {
-            for (const Span& column : columns) {
-                const QRect source{QPoint(column.from, row.from), QPoint(column.to - 1, row.to - 1)};
-                // A stretched patch with nothing in it, as the middle of an outline is, would still be drawn, over all
-                // that it covers, whenever anything beneath it changes.
-                if ((column.stretch > 0 || row.stretch > 0) && isClear(image, source))
-                    continue;
-                shown.push_back(
-                    {source,
-                     {rect.left() + (column.from + column.shift) / scale, rect.top() + (row.from + row.shift) / scale,
-                      (column.to - column.from + column.stretch) / scale, (row.to - row.from + row.stretch) / scale}});
-            }
-        }
-        while (patches_.size() > shown.size()) {
+        const std::size_t count = columns.size() * rows.size();
+        while (patches_.size() > count) {
             removeChildNode(patches_.back());
             delete patches_.back();
             patches_.pop_back();
         }
         std::unique_ptr<QSGTexture> texture{window.createTextureFromImage(image)};
-        for (std::size_t index = 0; index < shown.size(); ++index) {
-            const bool isNew = index == patches_.size();
-            QSGImageNode* patch = isNew ? window.createImageNode() : patches_[index];
-            patch->setTexture(texture.get());
-            patch->setFiltering(isSharp ? QSGTexture::Nearest : QSGTexture::Linear);
-            patch->setSourceRect(shown[index].source);
-            patch->setRect(shown[index].target);
-            // A renderer takes in a node as it joins, texture and all.
-            if (isNew) {
-                appendChildNode(patch);
-                patches_.push_back(patch);
+        const double scale = image.devicePixelRatio();
+        std::size_t index = 0;
+        for (const Span& row : rows) {
+            for (const Span& column : columns) {
+                const bool isNew = index == patches_.size();
+                QSGImageNode* patch = isNew ? window.createImageNode() : patches_[index];
+                patch->setTexture(texture.get());
+                patch->setFiltering(isSharp ? QSGTexture::Nearest : QSGTexture::Linear);
+                patch->setSourceRect(QRectF{QPointF(column.from, row.from), QPointF(column.to, row.to)});
+                patch->setRect(
+                    {rect.left() + (column.from + column.shift) / scale, rect.top() + (row.from + row.shift) / scale,
+                     (column.to - column.from + column.stretch) / scale, (row.to - row.from + row.stretch) / scale});
+                // A renderer takes in a node as it joins, texture and all.
+                if (isNew) {
+                    appendChildNode(patch);
+                    patches_.push_back(patch);
+                }
+                ++index;
             }
         }
         // The old texture goes once no patch shows it.
@@ -102,16 +91,6 @@ public:
     }
 
 private:
-    /// Whether every pixel of `area` is clear.
-    static bool isClear(const QImage& image, const QRect& area) {
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            const auto* const row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            if (std::any_of(row + area.left(), row + area.right() + 1, [](QRgb pixel) { return qAlpha(pixel) != 0; }))
-                return false;
-        }
-        return true;
-    }
-
     std::unique_ptr<QSGTexture> texture_;
     bool isSharp_ = false;
     /// Children, which the node deletes with itself.
