@@ -8,15 +8,17 @@ RoomBackdrop {
 
     FloorPresenter { id: light }
 
-    // Painted at its height on whole pixels rather than scaled from a smaller drawing: whatever changes over it, as the
-    // output panel does 60 times a second while sound plays, makes the window draw the part of the band beneath again,
-    // and a scaled band is smoothed pixel by pixel each time, where one at its size is copied. Its corners are the
-    // window's.
+    // Painted at its height on whole pixels, and as bright as it is lit, rather than scaled from a smaller drawing and
+    // faded: whatever changes over it, as the output panel does 60 times a second while sound plays, makes the window
+    // draw the part of the band beneath again, and a scaled or faded picture is drawn several times as slowly as a
+    // plain one. Its corners are the window's.
     StudioShape {
         id: band
 
+        property real glow: light.opacity
+
         function lit(strength) {
-            return StudioPalette.faded(StudioPalette.lightSource, strength);
+            return StudioPalette.faded(StudioPalette.lightSource, strength * glow);
         }
 
         objectName: "floor"
@@ -25,9 +27,8 @@ RoomBackdrop {
         radii: [0, 0, StudioMetrics.windowCornerRadius, StudioMetrics.windowCornerRadius]
         gradient: [lit(0), lit(0.2), lit(0.62), lit(1)]
         gradientStops: [0, 0.5, 0.81, 1]
-        opacity: light.opacity
 
-        Behavior on opacity {
+        Behavior on glow {
             enabled: light.fades
             StudioEaseInOut { duration: 600 }
         }
