@@ -16,7 +16,7 @@ protected:
     }
 
     StudioMotion& motion() { return StudioContext::of(item("header")).motion; }
-    double floorOpacity() { return item("floor").opacity(); }
+    double floorOpacity() { return item("floor").property("glow").toDouble(); }
 
     int framesIn(Duration duration) {
         int frames = 0;

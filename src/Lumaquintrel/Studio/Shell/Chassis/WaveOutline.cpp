@@ -26,8 +26,9 @@ struct Span {
 /// A straight piece of the stroke, `half` × 2 thick, with a round end where it joins another one; with its direction
 /// worked out once for every upright line that crosses it.
 struct Segment {
-    Segment(QPointF from, QPointF to, bool joinsFrom = true, bool joinsTo = true)
-        : from(from), to(to), joinsFrom(joinsFrom), joinsTo(joinsTo) {
+    Segment(QPointF from, QPointF to, double half, bool joinsFrom = true, bool joinsTo = true)
+        : from(from), to(to), joinsFrom(joinsFrom), joinsTo(joinsTo), reachTop(std::min(from.y(), to.y()) - half),
+          reachBottom(std::max(from.y(), to.y()) + half) {
         const QPointF delta = to - from;
         length = std::hypot(delta.x(), delta.y());
         if (length != 0) {
@@ -42,6 +43,9 @@ struct Segment {
     QPointF to;
     bool joinsFrom;
     bool joinsTo;
+    /// The highest and lowest that the piece reaches, round ends and all.
+    double reachTop;
+    double reachBottom;
     double length = 0;
     double dx = 0;
     double dy = 0;
@@ -59,6 +63,9 @@ void includeSegment(Span& span, double x, const Segment& segment, double half) {
             span.include(std::min(segment.from.y(), segment.to.y()), std::max(segment.from.y(), segment.to.y()));
         return;
     }
+    // Most links lie within what the uprights beside them already cover, and can add nothing.
+    if (segment.reachTop >= span.top && segment.reachBottom <= span.bottom)
+        return;
     for (const auto& [end, joins] :
          {std::pair{segment.from, segment.joinsFrom}, std::pair{segment.to, segment.joinsTo}}) {
         if (const double across = std::abs(x - end.x()); joins && across <= half) {
@@ -92,11 +99,18 @@ void includeSegment(Span& span, double x, const Segment& segment, double half) {
         span.include(segment.from.y() + low, segment.from.y() + high);
 }
 
+/// A premultiplied colour's four components times `weight` / 255, rounded; two at a time, in the halves of a word.
+QRgb weighted(QRgb color, unsigned weight) {
+    const auto times = [weight](unsigned pair) {
+        const unsigned product = pair * weight;
+        return ((product + ((product >> 8) & 0xff00ffU) + 0x800080U) >> 8) & 0xff00ffU;
+    };
+    return times(color & 0xff00ffU) | (times((color >> 8) & 0xff00ffU) << 8);
+}
+
 /// A premultiplied `source` laid over `target`.
 QRgb over(QRgb source, QRgb target) {
-    const int keep = 255 - qAlpha(source);
-    return qRgba(qRed(source) + qRed(target) * keep / 255, qGreen(source) + qGreen(target) * keep / 255,
-                 qBlue(source) + qBlue(target) * keep / 255, qAlpha(source) + qAlpha(target) * keep / 255);
+    return source + weighted(target, 255 - qAlpha(source));
 }
 
 /// Paints, in each device pixel column from `from` to `to` (in points), the span that `spanAt` gives at four upright
@@ -129,11 +143,9 @@ void paintColumns(QPainter& painter, double from, double to, SpanAt spanAt, QCol
             *target = over(ink, *target);
             return;
         }
-        const auto weight = static_cast<int>(std::lround(coverage * 255));
-        *target = over(weight == 255 ? ink
-                                     : qRgba(qRed(ink) * weight / 255, qGreen(ink) * weight / 255,
-                                             qBlue(ink) * weight / 255, qAlpha(ink) * weight / 255),
-                       *target);
+        // Coverage is never negative, so this rounds as lround would, without its call.
+        const auto weight = static_cast<unsigned>(coverage * 255 + 0.5);
+        *target = over(weight == 255 ? ink : weighted(ink, weight), *target);
     };
     constexpr int samples = 4;
     const auto firstPixel = static_cast<int>(std::floor(device.dx() + from * scale));
@@ -208,27 +220,30 @@ void paintWaveOutline(QPainter& painter, std::span<const float> lows, std::span<
     // ends when this one is even and their high ends when it is odd.
     const auto linkEnd = [&](std::ptrdiff_t column) { return y(column % 2 == 0 ? lows[column] : highs[column]); };
     const auto linkStart = [&](std::ptrdiff_t column) { return y(column % 2 == 1 ? lows[column] : highs[column]); };
-    // Each column's upright stroke, and the link from it to the next one.
-    std::vector<Segment> segments;
-    segments.reserve(static_cast<std::size_t>(2 * count));
+    // Each column's upright stroke, and the link from it to the next one. Kept from one frame to the next, so that
+    // the wave, which is painted 60 times a second, allocates nothing; painting is only ever on one thread at a time.
+    thread_local std::vector<Segment> segments;
+    segments.clear();
     for (std::ptrdiff_t column = 0; column < count; ++column) {
         const double at = centre(column);
         // The joins are the links' round ends, which every upright meets, since the links on either side of a column
         // are looked at wherever its upright is. So the zigzag begins at the top of the first column and ends where it
         // leaves the last, with flat ends.
-        segments.emplace_back(QPointF{at, y(highs[column])}, QPointF{at, y(lows[column])}, false, false);
+        segments.emplace_back(QPointF{at, y(highs[column])}, QPointF{at, y(lows[column])}, half, false, false);
         if (column + 1 < count)
-            segments.emplace_back(QPointF{at, linkEnd(column)}, QPointF{at + 1, linkStart(column + 1)});
+            segments.emplace_back(QPointF{at, linkEnd(column)}, QPointF{at + 1, linkStart(column + 1)}, half);
     }
     const auto spanAt = [&](double x) {
         Span span;
-        const auto column = [&](double at) { return static_cast<std::ptrdiff_t>(std::floor(at)); };
+        const auto columnAtOrAfter = [](double at) { return static_cast<std::ptrdiff_t>(std::ceil(at)); };
+        const auto columnAtOrBefore = [](double at) { return static_cast<std::ptrdiff_t>(std::floor(at)); };
         // A column's upright stroke reaches half a width either side of its centre, and its link on to half a width
-        // right of the next one's.
-        const std::ptrdiff_t last = std::min(column(x - 0.5 + half), count - 1);
-        for (std::ptrdiff_t upright = std::max<std::ptrdiff_t>(column(x - 0.5 - half), 0); upright <= last; ++upright)
+        // right of the next one's: only the pieces that reach this far are looked at.
+        const std::ptrdiff_t last = std::min(columnAtOrBefore(x - 0.5 + half), count - 1);
+        for (std::ptrdiff_t upright = std::max<std::ptrdiff_t>(columnAtOrAfter(x - 0.5 - half), 0); upright <= last;
+             ++upright)
             includeSegment(span, x, segments[static_cast<std::size_t>(2 * upright)], half);
-        for (std::ptrdiff_t link = std::max<std::ptrdiff_t>(column(x - 1.5 - half), 0);
+        for (std::ptrdiff_t link = std::max<std::ptrdiff_t>(columnAtOrAfter(x - 1.5 - half), 0);
              link <= std::min(last, count - 2); ++link)
             includeSegment(span, x, segments[static_cast<std::size_t>(2 * link + 1)], half);
         return span;

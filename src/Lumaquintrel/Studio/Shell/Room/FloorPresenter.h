@@ -11,15 +11,13 @@ class FloorPresenter : public lq::Presenter {
     QML_ELEMENT
     Q_PROPERTY(bool fades READ fades NOTIFY changed)
     Q_PROPERTY(double opacity READ opacity NOTIFY lightChanged)
-    /// Both are fractions of the room's height.
+    /// A fraction of the room's height.
     Q_PROPERTY(double height READ height NOTIFY lightChanged)
-    Q_PROPERTY(double leastHeight READ leastHeight CONSTANT)
 
 public:
     [[nodiscard]] bool fades() const;
     [[nodiscard]] double opacity() const { return shown_.opacity; }
     [[nodiscard]] double height() const { return shown_.height; }
-    [[nodiscard]] static double leastHeight() { return RoomLight{}.bandHeight(); }
 
 Q_SIGNALS:
     void lightChanged();

@@ -37,6 +37,21 @@ const QImage& grain() {
     return tile;
 }
 
+/// The grain's tile repeated twice each way. The window walks over every node of its scene in each frame, however
+/// little it draws, and a ground of larger tiles is a quarter as many nodes: a fifth of the scene, behind every page.
+constexpr int tilesAlong = 2;
+constexpr int groundTileSide = tilesAlong * grainSide;
+
+const QImage& groundTile() {
+    static const QImage tile = [] {
+        QImage tiles{groundTileSide, groundTileSide, QImage::Format_RGB32};
+        QPainter painter{&tiles};
+        painter.fillRect(tiles.rect(), QBrush{grain()});
+        return tiles;
+    }();
+    return tile;
+}
+
 /// The part of the ground that `pixels` covers, at `scale` pixels a point: the outline's edge cuts the grain.
 QImage cornerImage(const QRectF& bounds, const QRect& pixels, double scale) {
     QImage image{pixels.size(), QImage::Format_ARGB32_Premultiplied};
@@ -80,16 +95,16 @@ public:
         }
 
         // The grain lies as it would on a tiling from the item's origin.
-        textures_.emplace_back(window.createTextureFromImage(grain()));
+        textures_.emplace_back(window.createTextureFromImage(groundTile()));
         QSGTexture* tile = textures_.back().get();
         const QRect middle = pixels.adjusted(0, corner, 0, -corner);
         const QRect top{pixels.left() + corner, pixels.top(), pixels.width() - 2 * corner, corner};
         for (const QRect& area : {top, middle, top.translated(down)}) {
             if (area.isEmpty())
                 continue;
-            for (int y = area.top() - area.top() % grainSide; y <= area.bottom(); y += grainSide) {
-                for (int x = area.left() - area.left() % grainSide; x <= area.right(); x += grainSide) {
-                    const QRect piece = area.intersected({x, y, grainSide, grainSide});
+            for (int y = area.top() - area.top() % groundTileSide; y <= area.bottom(); y += groundTileSide) {
+                for (int x = area.left() - area.left() % groundTileSide; x <= area.right(); x += groundTileSide) {
+                    const QRect piece = area.intersected({x, y, groundTileSide, groundTileSide});
                     show(tile, piece, piece.topLeft() - QPoint{x, y});
                 }
             }

@@ -8,24 +8,27 @@ RoomBackdrop {
 
     FloorPresenter { id: light }
 
-    // Painted once at its least height and stretched from there, which keeps its corners inside the window's.
+    // Painted at its height on whole pixels, and as bright as it is lit, rather than scaled from a smaller drawing and
+    // faded: whatever changes over it, as the output panel does 60 times a second while sound plays, makes the window
+    // draw the part of the band beneath again, and a scaled or faded picture is drawn several times as slowly as a
+    // plain one. Its corners are the window's.
     StudioShape {
         id: band
 
+        property real glow: light.opacity
+
         function lit(strength) {
-            return StudioPalette.faded(StudioPalette.lightSource, strength);
+            return StudioPalette.faded(StudioPalette.lightSource, strength * glow);
         }
 
         objectName: "floor"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: Math.round(room.height * light.leastHeight)
+        height: Math.round(room.height * light.height)
         radii: [0, 0, StudioMetrics.windowCornerRadius, StudioMetrics.windowCornerRadius]
         gradient: [lit(0), lit(0.2), lit(0.62), lit(1)]
         gradientStops: [0, 0.5, 0.81, 1]
-        opacity: light.opacity
-        transform: Scale { origin.y: band.height; yScale: light.height / light.leastHeight }
 
-        Behavior on opacity {
+        Behavior on glow {
             enabled: light.fades
             StudioEaseInOut { duration: 600 }
         }
