@@ -30,7 +30,8 @@ struct FileMapping {
     std::string path;
     bool isWritable = false;
     std::size_t residentBytes = 0;
-    /// Pages that a write copied out of the file, which only the process holds.
+    /// Pages that a write copied out of the file, which only the process holds, in memory or in swap: a file's own
+    /// pages are never swapped, only dropped.
     std::size_t copiedBytes = 0;
 
     [[nodiscard]] std::size_t pageOfFile(std::uintptr_t address) const {
@@ -59,10 +60,10 @@ std::vector<FileMapping> fileMappings() {
             isFile = mapping.inode != 0 && mapping.path.starts_with('/') && !mapping.path.ends_with(" (deleted)");
             if (isFile)
                 mappings.push_back(std::move(mapping));
-        } else if (isFile && (first == "Rss:" || first == "Anonymous:")) {
+        } else if (isFile && (first == "Rss:" || first == "Anonymous:" || first == "Swap:")) {
             std::size_t kilobytes = 0;
             fields >> kilobytes;
-            (first == "Rss:" ? mappings.back().residentBytes : mappings.back().copiedBytes) = kilobytes * 1024;
+            (first == "Rss:" ? mappings.back().residentBytes : mappings.back().copiedBytes) += kilobytes * 1024;
         }
     }
     return mappings;
