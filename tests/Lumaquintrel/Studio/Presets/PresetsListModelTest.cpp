@@ -189,8 +189,22 @@ TEST(PresetsListModel, ARowInThePlaceOfAnotherShowsAllOfItselfThoughOnlyWhatDiff
     PresetsListRow chosen = correction(1, nullptr, 48000);
     chosen.isHighlighted = true;
 
-    // Lists in which each place holds rows of the same kind and of others, as typing and erasing make them.
+    // Lists in which each place holds rows of the same kind and of others, as typing and erasing make them, and the
+    // first again with one thing changed in a row that keeps its kind: a brand unfolded, a correction's rate, a
+    // correction found in its brand.
+    std::vector<PresetsListRow> unfolded = {rowOfPreset(warm),
+                                            rowOfPreset(vocal),
+                                            text(PresetsRowKind::divider, ""),
+                                            text(PresetsRowKind::header, "Suggested"),
+                                            correction(0, nullptr, 44100),
+                                            brandRow(brand, true),
+                                            brandRow(other, false)};
+    std::vector<PresetsListRow> inBrand = unfolded;
+    inBrand[4] = correction(0, &brand, 48000);
+    inBrand[5] = brandRow(brand, false);
     const std::vector<std::vector<PresetsListRow>> lists{
+        unfolded,
+        inBrand,
         {rowOfPreset(warm), rowOfPreset(vocal), text(PresetsRowKind::divider, ""),
          text(PresetsRowKind::header, "Suggested"), correction(0, nullptr, 48000), brandRow(brand, false),
          brandRow(other, false)},
