@@ -491,7 +491,8 @@ Outcome FaultRun::run() {
     // Memory that the allocator keeps in its pools, and pages that a rebuild touches once, come and go by a few MiB.
     constexpr long residentToleranceKiB = 4L * 1024;
     if (!end.holdsAsMuchAs(*baseline)) {
-        fmt::print("MISS: the program holds other resources than after the warm-up\n");
+        fmt::print("MISS: the program holds other resources than after the warm-up\n{}",
+                   end.descriptorsApartFrom(*baseline));
         ++outcome.misses;
     }
     if (end.residentKiB > baseline->residentKiB + residentToleranceKiB) {
