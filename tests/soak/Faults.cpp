@@ -253,6 +253,7 @@ private:
     /// Two outputs, the speakers the default, no rate forced, every volume whole and one player. False when the sound
     /// did not come back.
     bool comeToRest();
+    [[nodiscard]] Footprint steadyFootprint();
     [[nodiscard]] Footprint settledFootprint(const Footprint& baseline);
 
     ProgramRig rig_;
@@ -420,6 +421,21 @@ bool FaultRun::comeToRest() {
     return !rest.isMissed;
 }
 
+Footprint FaultRun::steadyFootprint() {
+    // The sound comes back while the rebuild may still be handing buffers from one link to another, and for a few
+    // milliseconds the program then holds some more or some fewer. The baseline is what it holds once two readings a
+    // second apart agree.
+    Footprint last = Footprint::of(program_->pid(), rig_.server);
+    for (int reading = 0; reading < 15; ++reading) {
+        rig_.loop.runUntil([] { return false; }, 1s);
+        Footprint now = Footprint::of(program_->pid(), rig_.server);
+        if (now.holdsAsMuchAs(last))
+            return now;
+        last = std::move(now);
+    }
+    return last;
+}
+
 Footprint FaultRun::settledFootprint(const Footprint& baseline) {
     // What the last rebuild let go of may take a moment to be released.
     Footprint now;
@@ -480,7 +496,7 @@ Outcome FaultRun::run() {
                        static_cast<double>(Footprint::of(program_->pid(), rig_.server).residentKiB) / 1024);
         if (number == warmUp) {
             outcome.misses += comeToRest() ? 0 : 1;
-            baseline = Footprint::of(program_->pid(), rig_.server);
+            baseline = steadyFootprint();
             fmt::print("after the warm-up of {} faults: {}\n", warmUp, baseline->describe());
         }
     }
