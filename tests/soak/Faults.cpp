@@ -403,6 +403,9 @@ bool FaultRun::comeToRest() {
     if (main_.volume != 1) {
         main_.volume = 1;
         setStreamVolume(rig_.server, main_);
+        // Before the path changes the player is meant to sound at its whole volume now: on a parked path, without the
+        // equalizer. Judged by its lower volume of before, that sound counted as unequalized.
+        expectedBefore_ = main_.expectedAmplitude(isParked());
     }
     if (rate_ != 0) {
         // The clock keeps a forced rate while it runs; the speakers' own is forced first.
