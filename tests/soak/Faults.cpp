@@ -253,6 +253,7 @@ private:
     /// Two outputs, the speakers the default, no rate forced, every volume whole and one player. False when the sound
     /// did not come back.
     bool comeToRest();
+    [[nodiscard]] Footprint steadyFootprint();
     [[nodiscard]] Footprint settledFootprint(const Footprint& baseline);
 
     ProgramRig rig_;
@@ -402,6 +403,9 @@ bool FaultRun::comeToRest() {
     if (main_.volume != 1) {
         main_.volume = 1;
         setStreamVolume(rig_.server, main_);
+        // Before the path changes the player is meant to sound at its whole volume now: on a parked path, without the
+        // equalizer. Judged by its lower volume of before, that sound counted as unequalized.
+        expectedBefore_ = main_.expectedAmplitude(isParked());
     }
     if (rate_ != 0) {
         // The clock keeps a forced rate while it runs; the speakers' own is forced first.
@@ -418,6 +422,21 @@ bool FaultRun::comeToRest() {
     if (rest.isMissed)
         fmt::print("MISS: at rest, {}\n", failures_.back());
     return !rest.isMissed;
+}
+
+Footprint FaultRun::steadyFootprint() {
+    // The sound comes back while the rebuild may still be handing buffers from one link to another, and for a few
+    // milliseconds the program then holds some more or some fewer. The baseline is what it holds once two readings a
+    // second apart agree.
+    Footprint last = Footprint::of(program_->pid(), rig_.server);
+    for (int reading = 0; reading < 15; ++reading) {
+        rig_.loop.runUntil([] { return false; }, 1s);
+        Footprint now = Footprint::of(program_->pid(), rig_.server);
+        if (now.holdsAsMuchAs(last))
+            return now;
+        last = std::move(now);
+    }
+    return last;
 }
 
 Footprint FaultRun::settledFootprint(const Footprint& baseline) {
@@ -480,7 +499,7 @@ Outcome FaultRun::run() {
                        static_cast<double>(Footprint::of(program_->pid(), rig_.server).residentKiB) / 1024);
         if (number == warmUp) {
             outcome.misses += comeToRest() ? 0 : 1;
-            baseline = Footprint::of(program_->pid(), rig_.server);
+            baseline = steadyFootprint();
             fmt::print("after the warm-up of {} faults: {}\n", warmUp, baseline->describe());
         }
     }
@@ -491,7 +510,8 @@ Outcome FaultRun::run() {
     // Memory that the allocator keeps in its pools, and pages that a rebuild touches once, come and go by a few MiB.
     constexpr long residentToleranceKiB = 4L * 1024;
     if (!end.holdsAsMuchAs(*baseline)) {
-        fmt::print("MISS: the program holds other resources than after the warm-up\n");
+        fmt::print("MISS: the program holds other resources than after the warm-up\n{}",
+                   end.descriptorsApartFrom(*baseline));
         ++outcome.misses;
     }
     if (end.residentKiB > baseline->residentKiB + residentToleranceKiB) {
