@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -37,7 +37,20 @@ struct FileMapping {
     [[nodiscard]] std::size_t pageOfFile(std::uintptr_t address) const {
         return static_cast<std::size_t>(offset) / pageSize + (address - start) / pageSize;
     }
+    [[nodiscard]] std::string_view fileName() const { return std::string_view{path}.substr(path.rfind('/') + 1); }
+    /// Whether some pages are resident and every one is the file's own: a writable mapping, or one with a copied page,
+    /// holds what the file does not, and dropping it would lose that.
+    [[nodiscard]] bool hasPagesToGiveBack() const { return !isWritable && copiedBytes == 0 && residentBytes > 0; }
 };
+
+bool startsWithAnyOf(std::string_view name, std::initializer_list<std::string_view> prefixes) {
+    return std::ranges::any_of(prefixes, [name](std::string_view prefix) { return name.starts_with(prefix); });
+}
+
+/// Whether `status` is of the file that `mapping` maps, and a plain one: a device's memory is left alone.
+bool isTheFileMapped(const struct stat& status, const FileMapping& mapping) {
+    return status.st_ino == mapping.inode && S_ISREG(status.st_mode);
+}
 
 std::vector<FileMapping> fileMappings() {
     std::vector<FileMapping> mappings;
@@ -88,35 +101,29 @@ std::vector<bool> presentPages(int pageMap, const FileMapping& mapping) {
 /// display connection's) do, and read again what they run of them at no cost to the sound; a page that the audio
 /// thread ran for the first time since would be read from the disk again in its next cycle, too late for it.
 bool mayGoFromFileInUse(const FileMapping& mapping) {
-    const std::string_view name = std::string_view{mapping.path}.substr(mapping.path.rfind('/') + 1);
-    return std::ranges::any_of(std::array{"libQt6", "libicu", "libharfbuzz", "libfreetype", "libfontconfig"},
-                               [name](std::string_view library) { return name.starts_with(library); });
+    return startsWithAnyOf(mapping.fileName(), {"libQt6", "libicu", "libharfbuzz", "libfreetype", "libfontconfig"});
 }
 
 /// Whether `mapping` is of the sound server's library or of one of its plugins or modules, which the audio thread runs.
 /// They are loaded whenever the audio path needs them (a stream for the alerts, a path built anew after the server came
 /// back), which may be while a window is open; their pages always stay.
 bool isSoundServerCode(const FileMapping& mapping) {
-    const std::string_view path{mapping.path};
-    const std::string_view name = path.substr(path.rfind('/') + 1);
-    return path.find("/spa-0.2/") != std::string_view::npos || path.find("/pipewire-0.3/") != std::string_view::npos ||
-           name.starts_with("libpipewire") || name.starts_with("libspa");
+    return mapping.path.find("/spa-0.2/") != std::string::npos ||
+           mapping.path.find("/pipewire-0.3/") != std::string::npos ||
+           startsWithAnyOf(mapping.fileName(), {"libpipewire", "libspa"});
 }
 
 /// Whether the audio thread may run `mapping`'s code: the sound server's, the C and C++ runtime's, or the program's
 /// own, which is the file of `ownCode`.
 bool mayBeRunByTheAudioThread(const FileMapping& mapping, ino_t ownCode) {
-    const std::string_view name = std::string_view{mapping.path}.substr(mapping.path.rfind('/') + 1);
     return mapping.inode == ownCode || isSoundServerCode(mapping) ||
-           std::ranges::any_of(std::array{"libc.so", "libm.so", "libstdc++.so", "libgcc_s.so", "ld-linux"},
-                               [name](std::string_view library) { return name.starts_with(library); });
+           startsWithAnyOf(mapping.fileName(), {"libc.so", "libm.so", "libstdc++.so", "libgcc_s.so", "ld-linux"});
 }
 
-/// Whether `mapping`'s name still leads to the file that it maps, and that is a plain file: a device's memory is left
-/// alone.
+/// Whether `mapping`'s name still leads to the file that it maps, and that is a plain file.
 bool isPlainFileOf(const FileMapping& mapping) {
     struct stat status {};
-    return stat(mapping.path.c_str(), &status) == 0 && status.st_ino == mapping.inode && S_ISREG(status.st_mode);
+    return stat(mapping.path.c_str(), &status) == 0 && isTheFileMapped(status, mapping);
 }
 
 /// For each file, by its inode, the pages of it that were resident when the code in use was noted; none before then.
@@ -137,7 +144,7 @@ void forgetCached(const FileMapping& mapping, int file) {
 int openMapped(const FileMapping& mapping) {
     const int file = open(mapping.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat status {};
-    if (file >= 0 && (fstat(file, &status) != 0 || status.st_ino != mapping.inode || !S_ISREG(status.st_mode))) {
+    if (file >= 0 && (fstat(file, &status) != 0 || !isTheFileMapped(status, mapping))) {
         close(file);
         return -1;
     }
@@ -177,8 +184,7 @@ std::size_t returnLaterCode() {
         return 0;
     std::size_t returned = 0;
     for (const FileMapping& mapping : fileMappings()) {
-        // A writable mapping, or one with a copied page, holds what the file does not: dropping it would lose it.
-        if (mapping.isWritable || mapping.copiedBytes > 0 || mapping.residentBytes == 0 || isSoundServerCode(mapping))
+        if (!mapping.hasPagesToGiveBack() || isSoundServerCode(mapping))
             continue;
         const auto noted = inUse.find(mapping.inode);
         if (noted != inUse.end() && !mayGoFromFileInUse(mapping))
@@ -229,9 +235,7 @@ std::size_t returnStartingCode() {
     const ino_t ownCode = own == mappings.end() ? 0 : own->inode;
     std::size_t returned = 0;
     for (const FileMapping& mapping : mappings) {
-        // A writable mapping, or one with a copied page, holds what the file does not: dropping it would lose it.
-        if (mapping.isWritable || mapping.copiedBytes > 0 || mapping.residentBytes == 0 ||
-            mayBeRunByTheAudioThread(mapping, ownCode) || !isPlainFileOf(mapping))
+        if (!mapping.hasPagesToGiveBack() || mayBeRunByTheAudioThread(mapping, ownCode) || !isPlainFileOf(mapping))
             continue;
         if (madvise(reinterpret_cast<void*>(mapping.start), mapping.end - mapping.start, MADV_DONTNEED) == 0)
             returned += mapping.residentBytes;
