@@ -71,7 +71,6 @@ Footprint Footprint::of(pid_t pid, PrivateSoundServer& server) {
         const int descriptor = std::stoi(entry.path().filename());
         footprint.openOn[descriptor] = descriptorTarget(pid, descriptor);
     }
-    footprint.descriptors = static_cast<int>(footprint.openOn.size());
     footprint.threads = entriesIn(fmt::format("/proc/{}/task", pid));
 
     const auto objects = nlohmann::json::parse(server.run({"pw-dump", "--no-colors"}));
@@ -116,13 +115,13 @@ Footprint Footprint::of(pid_t pid, PrivateSoundServer& server) {
 }
 
 bool Footprint::holdsAsMuchAs(const Footprint& other) const {
-    return descriptors == other.descriptors && threads == other.threads && nodes == other.nodes &&
+    return openOn.size() == other.openOn.size() && threads == other.threads && nodes == other.nodes &&
            ports == other.ports && links == other.links;
 }
 
 std::string Footprint::describe() const {
     return fmt::format("RSS {:.1f} MiB, {} descriptors, {} threads, {} nodes, {} ports, {} links",
-                       static_cast<double>(residentKiB) / 1024, descriptors, threads, nodes, ports, links);
+                       static_cast<double>(residentKiB) / 1024, openOn.size(), threads, nodes, ports, links);
 }
 
 std::string Footprint::descriptorsApartFrom(const Footprint& other) const {

@@ -13,7 +13,6 @@ namespace lq::soak {
 /// What a running program holds: of its process, and on the sound server.
 struct Footprint {
     long residentKiB = 0;
-    int descriptors = 0;
     /// What each descriptor is open on, by its number: a file's path, the kind of a socket or a pipe, or an anonymous
     /// descriptor (an event, a timer, a poll set), so that a miss can say which it holds more of.
     std::map<int, std::string> openOn;
