@@ -332,14 +332,17 @@ void Tone(benchmark::State& state, Renderer renderer) {
 
 /// Resident memory with the Studio never opened, open on every page in turn (the most), and a while after it closed,
 /// with a tone playing throughout. Three openings. Started as at login, since the display has no tray and a start by
-/// the user would open the Studio before the first figure. Of what a closed Studio leaves over the figure before, it
-/// tells the libraries' clean pages and the program's own pages apart, and how much the later openings added to the
-/// first's. A closed Studio gives back the pages of the windows' code, so a later opening reads them in again: its
-/// first frame is timed too.
+/// the user would open the Studio before the first figure; and first opened once the start's own pages have gone back,
+/// as when the user opens it a while after logging in, which leaves the least before and so the most growth. Of what
+/// a closed Studio leaves over the figure before, it tells the libraries' clean pages and the program's own pages
+/// apart, and how much the later openings added to the first's. A closed Studio gives back the pages of the windows'
+/// code, so a later opening reads them in again: its first frame is timed too.
 void Memory(benchmark::State& state, Renderer renderer) {
     StudioProgramRig rig(renderer, View::wave);
     const TonePlayer player(rig.server, {.frequency = 440});
     rig.start(Launch::atLogin);
+    rig.program->waitForLog("launch: gave back");
+    rig.wait(settling);
     const Resident before = residentOf(rig.program->pid());
     double open = 0;
     double slowestReopening = 0;
