@@ -370,8 +370,15 @@ AudioStatus Session::destroyTap(AudioObjectID tap) {
 }
 
 AudioStatus Session::destroyAggregate(AudioObjectID aggregate) {
-    if (aggregates_.erase(aggregate) == 0)
+    const auto found = aggregates_.find(aggregate);
+    if (found == aggregates_.end())
         return AudioStatus::badObject;
+    // While the server sets up or takes down a node's links it sends the node event descriptors, and those that
+    // reach a node whose proxy has already gone stay open in this process for good. So the links go first, and the
+    // node only once the server has answered for them.
+    found->second->runner().stop();
+    settle();
+    aggregates_.erase(aggregate);
     settle();
     return AudioStatus::ok;
 }
