@@ -78,6 +78,11 @@ void Session::route() {
     if (isLost())
         return;
     alerts_.update();
+    // The session manager binds the metadata itself when an alert stream comes, and a binding of ours in the same
+    // moment has left both connections waiting for good: the server reads nothing more from a connection until the
+    // owner of the metadata that it binds has answered, and the owner is the session manager. So the defaults are not
+    // read again while a stand-in of ours waits to be linked.
+    mirror_.holdRereading(alerts_.isStandInWaiting());
 
     const auto isMuting = [](const auto& entry) { return entry.second.description.isMuted; };
     std::vector<Playback> muted;

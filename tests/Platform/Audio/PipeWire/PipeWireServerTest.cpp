@@ -451,6 +451,22 @@ TEST_F(PipeWire, APathTornDownWhileItPlaysLeavesNoDescriptorBehind) {
     EXPECT_EQ(eventDescriptorCount(), before);
 }
 
+TEST_F(PipeWire, AnOutputPluggedAgainAndAgainLeavesTheServerAnswering) {
+    // Each time it comes an alert stand-in is made, and the tools that plug it are clients that come and go, after
+    // which the defaults are read again. The two met about once in a few hundred plugs at this rate, where it was
+    // found.
+    constexpr int rounds = 300;
+    const TonePlayer player(server, {});
+    server.setSampleRate(32000);
+    server.setDefaultOutput(headphones);
+    for (int round = 0; round < rounds; ++round) {
+        server.removeDevice(headphones);
+        server.addOutput({.uid = headphones, .name = "Headphones", .priority = 900});
+        const OutputRecorder recorder(server, headphones);
+        ASSERT_EQ(server.defaultOutput(), headphones) << round;
+    }
+}
+
 TEST_F(PipeWire, PathsAndPlayersComeAndGoWithoutHarm) {
     OutputRecorder output(server);
     TonePlayer native(server, {.frequency = 1000});

@@ -34,6 +34,8 @@ public:
     /// Sends the alerts that play now to `device`, and brings a stand-in for those to come.
     void beginMove(const Node& device);
     [[nodiscard]] bool isStandInLinked() const;
+    /// A stand-in has been made that the session manager has not linked yet.
+    [[nodiscard]] bool isStandInWaiting() const { return standIn_ && !isStandInLinked(); }
     /// Once it is linked, so that the session manager knows it.
     void sendStandIn(const Node& device);
     [[nodiscard]] bool isStandInAt(const Node& device) const;

@@ -235,8 +235,15 @@ void GraphMirror::bindMetadata(GlobalID id) {
 }
 
 void GraphMirror::rereadDefaults() {
-    if (defaultsID_)
+    isRereadDue_ = isRereadingHeld_;
+    if (defaultsID_ && !isRereadingHeld_)
         bindMetadata(*defaultsID_);
+}
+
+void GraphMirror::holdRereading(bool isHeld) {
+    isRereadingHeld_ = isHeld;
+    if (!isHeld && isRereadDue_)
+        rereadDefaults();
 }
 
 void GraphMirror::noteMetadata(GlobalID metadata, GlobalID subject, const char* key, const char* value) {

@@ -28,6 +28,9 @@ public:
     void setRouteSetting(const char* key, const std::string& json);
     void setVolume(const Node& device, const std::vector<float>& channelGains);
 
+    /// While held, the defaults are not read again; a reading that fell due meanwhile is made when they are let go.
+    void holdRereading(bool isHeld);
+
 private:
     struct Binding;
 
@@ -57,6 +60,8 @@ private:
     std::optional<GlobalID> settingsID_;
     std::optional<GlobalID> routeSettingsID_;
     DeferredCall reread_;
+    bool isRereadingHeld_ = false;
+    bool isRereadDue_ = false;
 };
 
 }  // namespace lq::pipewire
