@@ -451,20 +451,23 @@ TEST_F(PipeWire, APathTornDownWhileItPlaysLeavesNoDescriptorBehind) {
     EXPECT_EQ(eventDescriptorCount(), before);
 }
 
-TEST_F(PipeWire, AnOutputPluggedAgainAndAgainLeavesTheServerAnswering) {
+TEST_F(PipeWire, AnOutputPluggedAgainAndAgainLeavesTheServerAnsweringAndNoDescriptorBehind) {
     // Each time it comes an alert stand-in is made, and the tools that plug it are clients that come and go, after
     // which the defaults are read again. The two met about once in a few hundred plugs at this rate, where it was
-    // found.
+    // found. A stand-in that went while the server moved it onto the output kept some of its descriptors as often.
     constexpr int rounds = 300;
     const TonePlayer player(server, {});
     server.setSampleRate(32000);
     server.setDefaultOutput(headphones);
+    const int before = eventDescriptorCount();
     for (int round = 0; round < rounds; ++round) {
         server.removeDevice(headphones);
         server.addOutput({.uid = headphones, .name = "Headphones", .priority = 900});
         const OutputRecorder recorder(server, headphones);
         ASSERT_EQ(server.defaultOutput(), headphones) << round;
     }
+    // The last stand-in may still be on its way out.
+    EXPECT_TRUE(eventually([&] { return eventDescriptorCount() == before; })) << eventDescriptorCount() - before;
 }
 
 TEST_F(PipeWire, PathsAndPlayersComeAndGoWithoutHarm) {

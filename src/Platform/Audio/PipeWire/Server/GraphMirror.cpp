@@ -240,6 +240,10 @@ void GraphMirror::rereadDefaults() {
         bindMetadata(*defaultsID_);
 }
 
+void GraphMirror::destroy(GlobalID id) {
+    pw_registry_destroy(reinterpret_cast<pw_registry*>(registry_.get()), id);
+}
+
 void GraphMirror::holdRereading(bool isHeld) {
     isRereadingHeld_ = isHeld;
     if (!isHeld && isRereadDue_)

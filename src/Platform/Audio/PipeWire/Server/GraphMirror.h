@@ -28,6 +28,9 @@ public:
     void setRouteSetting(const char* key, const std::string& json);
     void setVolume(const Node& device, const std::vector<float>& channelGains);
 
+    /// Asks the server to destroy one of the objects that it shows.
+    void destroy(GlobalID id);
+
     /// While held, the defaults are not read again; a reading that fell due meanwhile is made when they are let go.
     void holdRereading(bool isHeld);
 
