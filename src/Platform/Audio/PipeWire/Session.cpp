@@ -78,6 +78,11 @@ void Session::route() {
     if (isLost())
         return;
     alerts_.update();
+    // The session manager binds the metadata itself when an alert stream comes, and a binding of ours in the same
+    // moment has left both connections waiting for good: the server reads nothing more from a connection until the
+    // owner of the metadata that it binds has answered, and the owner is the session manager. So the defaults are not
+    // read again while a stand-in of ours waits to be linked.
+    mirror_.holdRereading(alerts_.isStandInWaiting());
 
     const auto isMuting = [](const auto& entry) { return entry.second.description.isMuted; };
     std::vector<Playback> muted;
@@ -370,8 +375,15 @@ AudioStatus Session::destroyTap(AudioObjectID tap) {
 }
 
 AudioStatus Session::destroyAggregate(AudioObjectID aggregate) {
-    if (aggregates_.erase(aggregate) == 0)
+    const auto found = aggregates_.find(aggregate);
+    if (found == aggregates_.end())
         return AudioStatus::badObject;
+    // While the server sets up or takes down a node's links it sends the node event descriptors, and those that
+    // reach a node whose proxy has already gone stay open in this process for good. So the links go first, and the
+    // node only once the server has answered for them.
+    found->second->runner().stop();
+    settle();
+    aggregates_.erase(aggregate);
     settle();
     return AudioStatus::ok;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 
 namespace lq {
 namespace {
@@ -53,6 +54,16 @@ TapDescription muted(TapDescription description) {
 }
 
 const TapDescription everything = TapDescription::globalExcluding({});
+
+/// Those of this process, which holds the audio system. The library's connection and nodes hold some each.
+int eventDescriptorCount() {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        count += std::filesystem::read_symlink(entry.path(), error) == "anon_inode:[eventfd]" ? 1 : 0;
+    }
+    return count;
+}
 
 class PipeWire : public ::testing::Test {
 protected:
@@ -424,6 +435,39 @@ TEST_F(PipeWire, AMutedStreamKeepsItsLinksWhileItsTapIsMadeAgain) {
     for (std::size_t at = changes.find(made); at != std::string::npos; at = changes.find(made, at + 1))
         ++links;
     EXPECT_EQ(links, rounds) << changes;
+}
+
+TEST_F(PipeWire, APathTornDownWhileItPlaysLeavesNoDescriptorBehind) {
+    // Its aggregate goes without its IOProc being stopped first, at once, while the server still sets up its links.
+    const TonePlayer player(server, {});
+    std::optional<Path> path;
+    path.emplace(*audio, muted(everything), 0.5F);
+    path.reset();
+    const int before = eventDescriptorCount();
+    for (int round = 0; round < 20; ++round) {
+        path.emplace(*audio, muted(everything), 0.5F);
+        path.reset();
+    }
+    EXPECT_EQ(eventDescriptorCount(), before);
+}
+
+TEST_F(PipeWire, AnOutputPluggedAgainAndAgainLeavesTheServerAnsweringAndNoDescriptorBehind) {
+    // Each time it comes an alert stand-in is made, and the tools that plug it are clients that come and go, after
+    // which the defaults are read again. The two met about once in a few hundred plugs at this rate, where it was
+    // found. A stand-in that went while the server moved it onto the output kept some of its descriptors as often.
+    constexpr int rounds = 300;
+    const TonePlayer player(server, {});
+    server.setSampleRate(32000);
+    server.setDefaultOutput(headphones);
+    const int before = eventDescriptorCount();
+    for (int round = 0; round < rounds; ++round) {
+        server.removeDevice(headphones);
+        server.addOutput({.uid = headphones, .name = "Headphones", .priority = 900});
+        const OutputRecorder recorder(server, headphones);
+        ASSERT_EQ(server.defaultOutput(), headphones) << round;
+    }
+    // The last stand-in may still be on its way out.
+    EXPECT_TRUE(eventually([&] { return eventDescriptorCount() == before; })) << eventDescriptorCount() - before;
 }
 
 TEST_F(PipeWire, PathsAndPlayersComeAndGoWithoutHarm) {

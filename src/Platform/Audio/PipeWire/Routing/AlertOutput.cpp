@@ -7,11 +7,18 @@
 #include <algorithm>
 
 namespace lq::pipewire {
+namespace {
+
+/// A stand-in whose node the server never shows or never takes down must not wait here for good.
+constexpr std::size_t mostRetired = 4;
+
+}  // namespace
 
 AlertOutput::AlertOutput(Connection& connection, GraphMirror& mirror)
     : connection_(connection), mirror_(mirror), graph_(mirror.graph()) {}
 
 void AlertOutput::update() {
+    letRetiredGo();
     if (hasRole()) {
         remind();
         askAgainForNewOutputs();
@@ -19,14 +26,14 @@ void AlertOutput::update() {
     if (!isLearning())
         return;
     if (!standIn_)
-        standIn_.emplace(connection_);
+        standIn_ = std::make_unique<AlertStandIn>(connection_);
     // The session manager tells a new alert where it is remembered to go before it links it, so by now the metadata
     // has said so, if it remembers any place.
     if (standIn_->destination(graph_)) {
         isLearned_ = true;
         knownOutputs_ = outputs();
         if (!isMoving_)
-            standIn_.reset();
+            retireStandIn();
     }
 }
 
@@ -40,11 +47,31 @@ void AlertOutput::askAgainForNewOutputs() {
     if (hasNewOutput && !graph_.alertTarget) {
         isAskingAgain_ = true;
         if (!standIn_)
-            standIn_.emplace(connection_);
+            standIn_ = std::make_unique<AlertStandIn>(connection_);
     } else if (isAskingAgain_ && isStandInLinked()) {
         isAskingAgain_ = false;
-        standIn_.reset();
+        retireStandIn();
     }
+}
+
+void AlertOutput::retireStandIn() {
+    if (standIn_)
+        retired_.push_back({std::move(standIn_)});
+    // The oldest then goes at once, which at worst leaves its few descriptors open.
+    if (retired_.size() > mostRetired)
+        retired_.erase(retired_.begin());
+    letRetiredGo();
+}
+
+void AlertOutput::letRetiredGo() {
+    std::erase_if(retired_, [&](Retired& retired) {
+        const Node* node = retired.standIn->node(graph_);
+        if (node && !retired.isTakenDown) {
+            mirror_.destroy(node->id);
+            retired.isTakenDown = true;
+        }
+        return retired.isTakenDown && !node;
+    });
 }
 
 std::set<Serial> AlertOutput::outputs() const {
@@ -64,11 +91,11 @@ void AlertOutput::remind() {
     if (!isReminding_) {
         isReminding_ = isDue;
         if (isDue && !standIn_)
-            standIn_.emplace(connection_);
+            standIn_ = std::make_unique<AlertStandIn>(connection_);
     } else if (!isDue) {
         // The server hands on what was told before the stand-in goes, so the session manager has heard it.
         isReminding_ = false;
-        standIn_.reset();
+        retireStandIn();
     } else if (isStandInLinked()) {
         sendStandIn(*device);
     }
@@ -96,7 +123,7 @@ void AlertOutput::beginMove(const Node& device) {
     }
     isMoving_ = true;
     if (!standIn_)
-        standIn_.emplace(connection_);
+        standIn_ = std::make_unique<AlertStandIn>(connection_);
 }
 
 bool AlertOutput::isStandInLinked() const {
@@ -117,7 +144,7 @@ void AlertOutput::endMove() {
     isMoving_ = false;
     isReminding_ = false;
     isAskingAgain_ = false;
-    standIn_.reset();
+    retireStandIn();
 }
 
 }  // namespace lq::pipewire

@@ -3,7 +3,9 @@
 #include "Platform/Audio/PipeWire/Routing/AlertStandIn.h"
 #include "Platform/Audio/PipeWire/Server/GraphMirror.h"
 
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace lq::pipewire {
 
@@ -34,6 +36,8 @@ public:
     /// Sends the alerts that play now to `device`, and brings a stand-in for those to come.
     void beginMove(const Node& device);
     [[nodiscard]] bool isStandInLinked() const;
+    /// A stand-in has been made that the session manager has not linked yet.
+    [[nodiscard]] bool isStandInWaiting() const { return standIn_ && !isStandInLinked(); }
     /// Once it is linked, so that the session manager knows it.
     void sendStandIn(const Node& device);
     [[nodiscard]] bool isStandInAt(const Node& device) const;
@@ -48,10 +52,23 @@ private:
     void askAgainForNewOutputs();
     [[nodiscard]] std::set<Serial> outputs() const;
 
+    /// The server hands a node event descriptors while it links it and moves it from one driver to another, and those
+    /// that reach a node whose proxy has already gone stay open in this process for good. So a stand-in that is done
+    /// with is taken down by the server first, and goes here once the graph shows that it has. The end of the process
+    /// waits for none of them: the server takes their nodes down with the connection.
+    void retireStandIn();
+    void letRetiredGo();
+
+    struct Retired {
+        std::unique_ptr<AlertStandIn> standIn;
+        bool isTakenDown = false;  ///< The server has been asked to destroy its node.
+    };
+
     Connection& connection_;
     GraphMirror& mirror_;
     const Graph& graph_;
-    std::optional<AlertStandIn> standIn_;
+    std::unique_ptr<AlertStandIn> standIn_;
+    std::vector<Retired> retired_;
     bool isLearned_ = false;
     bool isMoving_ = false;
     bool isReminding_ = false;

@@ -235,8 +235,19 @@ void GraphMirror::bindMetadata(GlobalID id) {
 }
 
 void GraphMirror::rereadDefaults() {
-    if (defaultsID_)
+    isRereadDue_ = isRereadingHeld_;
+    if (defaultsID_ && !isRereadingHeld_)
         bindMetadata(*defaultsID_);
+}
+
+void GraphMirror::destroy(GlobalID id) {
+    pw_registry_destroy(reinterpret_cast<pw_registry*>(registry_.get()), id);
+}
+
+void GraphMirror::holdRereading(bool isHeld) {
+    isRereadingHeld_ = isHeld;
+    if (!isHeld && isRereadDue_)
+        rereadDefaults();
 }
 
 void GraphMirror::noteMetadata(GlobalID metadata, GlobalID subject, const char* key, const char* value) {

@@ -28,6 +28,12 @@ public:
     void setRouteSetting(const char* key, const std::string& json);
     void setVolume(const Node& device, const std::vector<float>& channelGains);
 
+    /// Asks the server to destroy one of the objects that it shows.
+    void destroy(GlobalID id);
+
+    /// While held, the defaults are not read again; a reading that fell due meanwhile is made when they are let go.
+    void holdRereading(bool isHeld);
+
 private:
     struct Binding;
 
@@ -57,6 +63,8 @@ private:
     std::optional<GlobalID> settingsID_;
     std::optional<GlobalID> routeSettingsID_;
     DeferredCall reread_;
+    bool isRereadingHeld_ = false;
+    bool isRereadDue_ = false;
 };
 
 }  // namespace lq::pipewire
