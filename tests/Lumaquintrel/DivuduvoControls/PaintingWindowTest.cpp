@@ -88,11 +88,12 @@ TEST_F(Painting, AShapeThatTurnsClearLeavesNothingBehind) {
         EXPECT_EQ(colorAt(step.inked), window().color()) << step.change;
 }
 
-/// A card, a floor's lit band and a framed panel: each is stretched from a drawing of its corners and edges.
+/// A card, a floor's lit band, a framed panel, an outline, and a bar shaded across, opaque: each is stretched from a
+/// drawing of its corners and edges, the band and the bar from strips of their middles.
 TEST_F(Painting, AStretchedShapeLooksAsOneDrawnWhole) {
     const QRectF bounds{60, 50, 481, 333};
-    const auto ramp = [&](std::initializer_list<QColor> colors) {
-        QLinearGradient gradient{bounds.topLeft(), bounds.bottomLeft()};
+    const auto ramp = [&](std::initializer_list<QColor> colors, Qt::Orientation along = Qt::Vertical) {
+        QLinearGradient gradient{bounds.topLeft(), along == Qt::Vertical ? bounds.bottomLeft() : bounds.topRight()};
         double stop = 0;
         for (const QColor& color : colors) {
             gradient.setColorAt(stop, color);
@@ -119,14 +120,19 @@ TEST_F(Painting, AStretchedShapeLooksAsOneDrawnWhole) {
           .strokeWidth = 1.5,
           .topHighlight = QColor{"#80ff00ff"},
           .shadows = {{QColor{"#a0000000"}, 3, {0, 3}, true}}}},
+        {R"(radius: 28; strokeColor: "#1fffffff")", {.radii = CornerRadii::all(28), .stroke = QColor{"#1fffffff"}}},
+        {R"(radii: [12, 12, 0, 0]; isGradientHorizontal: true; gradient: ["#ff3050", "#2040ff", "#30ff60"])",
+         {.radii = {12, 12, 0, 0},
+          .fill = ramp({QColor{"#ff3050"}, QColor{"#2040ff"}, QColor{"#30ff60"}}, Qt::Horizontal)}},
     };
     for (const auto& [qml, style] : shapes) {
         SCOPED_TRACE(qml);
         const QSizeF stretch = style.stretchableMiddle(bounds.size(), 1);
-        EXPECT_GT(stretch.width(), 200);
-        if (!style.fill.gradient()) {
-            EXPECT_GT(stretch.height(), 100);
-        }
+        const auto* shading = static_cast<const QLinearGradient*>(style.fill.gradient());
+        const bool isShadedDown = shading && shading->finalStop().x() == shading->start().x();
+        const bool isShadedAcross = shading && !isShadedDown;
+        EXPECT_EQ(stretch.width() > 200, !isShadedAcross);
+        EXPECT_EQ(stretch.height() > 100, !isShadedDown);
 
         show(QStringLiteral("StudioShape { x: %1; y: %2; width: %3; height: %4; %5 }")
                  .arg(bounds.x())
