@@ -3,8 +3,10 @@
 #include "support/Window/WindowTest.h"
 
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 
 #include <cmath>
 #include <numbers>
@@ -86,6 +88,35 @@ TEST_F(Painting, AShapeThatTurnsClearLeavesNothingBehind) {
     evaluate("shape.topHighlight = 'transparent'");
     for (const auto& step : steps)
         EXPECT_EQ(colorAt(step.inked), window().color()) << step.change;
+}
+
+/// The window draws again only what changed, and an outline's clear middle is no patch of its own: as the outline
+/// fades in, turns another colour, is filled and emptied, what is on screen is what a drawing of the whole window
+/// would show, with no pixels left from before under its middle.
+TEST_F(Painting, AnOutlineThatFadesOrChangesLeavesNothingStaleOnScreen) {
+    const std::vector<const char*> changes{"outline.opacity = 0",
+                                           "outline.strokeColor = 'red'",
+                                           "outline.opacity = 0.4",
+                                           "outline.opacity = 1",
+                                           "outline.color = '#80ffff00'",
+                                           "outline.color = 'transparent'",
+                                           "outline.opacity = 0.5; outline.color = 'blue'",
+                                           "outline.opacity = 0; outline.color = 'transparent'",
+                                           "outline.opacity = 1"};
+    // A drawing of the whole window leaves the next frame to draw it all again, so each step starts afresh.
+    for (std::size_t count = 1; count <= changes.size(); ++count) {
+        SCOPED_TRACE(changes[count - 1]);
+        show(R"(Rectangle {
+                anchors.fill: parent
+                color: "#204060"
+                StudioShape { id: outline; x: 20; y: 20; width: 360; height: 260; radius: 28; strokeColor: "white" }
+            })");
+        for (std::size_t index = 0; index < count; ++index)
+            evaluate(changes[index]);
+        const QImage onScreen = QGuiApplication::primaryScreen()->grabWindow(window().winId()).toImage();
+        EXPECT_EQ(onScreen.convertToFormat(QImage::Format_RGB32),
+                  window().grabWindow().convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 /// A card, a floor's lit band, a framed panel, an outline, and a bar shaded across, opaque: each is stretched from a
