@@ -3,8 +3,10 @@
 #include "support/Window/WindowTest.h"
 
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 
 #include <cmath>
 #include <numbers>
@@ -88,11 +90,41 @@ TEST_F(Painting, AShapeThatTurnsClearLeavesNothingBehind) {
         EXPECT_EQ(colorAt(step.inked), window().color()) << step.change;
 }
 
-/// A card, a floor's lit band and a framed panel: each is stretched from a drawing of its corners and edges.
+/// The window draws again only what changed, and an outline's clear middle is no patch of its own: as the outline
+/// fades in, turns another colour, is filled and emptied, what is on screen is what a drawing of the whole window
+/// would show, with no pixels left from before under its middle.
+TEST_F(Painting, AnOutlineThatFadesOrChangesLeavesNothingStaleOnScreen) {
+    const std::vector<const char*> changes{"outline.opacity = 0",
+                                           "outline.strokeColor = 'red'",
+                                           "outline.opacity = 0.4",
+                                           "outline.opacity = 1",
+                                           "outline.color = '#80ffff00'",
+                                           "outline.color = 'transparent'",
+                                           "outline.opacity = 0.5; outline.color = 'blue'",
+                                           "outline.opacity = 0; outline.color = 'transparent'",
+                                           "outline.opacity = 1"};
+    // A drawing of the whole window leaves the next frame to draw it all again, so each step starts afresh.
+    for (std::size_t count = 1; count <= changes.size(); ++count) {
+        SCOPED_TRACE(changes[count - 1]);
+        show(R"(Rectangle {
+                anchors.fill: parent
+                color: "#204060"
+                StudioShape { id: outline; x: 20; y: 20; width: 360; height: 260; radius: 28; strokeColor: "white" }
+            })");
+        for (std::size_t index = 0; index < count; ++index)
+            evaluate(changes[index]);
+        const QImage onScreen = QGuiApplication::primaryScreen()->grabWindow(window().winId()).toImage();
+        EXPECT_EQ(onScreen.convertToFormat(QImage::Format_RGB32),
+                  window().grabWindow().convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+/// A card, a floor's lit band, a framed panel, an outline, and a bar shaded across, opaque: each is stretched from a
+/// drawing of its corners and edges, the band and the bar from strips of their middles.
 TEST_F(Painting, AStretchedShapeLooksAsOneDrawnWhole) {
     const QRectF bounds{60, 50, 481, 333};
-    const auto ramp = [&](std::initializer_list<QColor> colors) {
-        QLinearGradient gradient{bounds.topLeft(), bounds.bottomLeft()};
+    const auto ramp = [&](std::initializer_list<QColor> colors, Qt::Orientation along = Qt::Vertical) {
+        QLinearGradient gradient{bounds.topLeft(), along == Qt::Vertical ? bounds.bottomLeft() : bounds.topRight()};
         double stop = 0;
         for (const QColor& color : colors) {
             gradient.setColorAt(stop, color);
@@ -119,14 +151,19 @@ TEST_F(Painting, AStretchedShapeLooksAsOneDrawnWhole) {
           .strokeWidth = 1.5,
           .topHighlight = QColor{"#80ff00ff"},
           .shadows = {{QColor{"#a0000000"}, 3, {0, 3}, true}}}},
+        {R"(radius: 28; strokeColor: "#1fffffff")", {.radii = CornerRadii::all(28), .stroke = QColor{"#1fffffff"}}},
+        {R"(radii: [12, 12, 0, 0]; isGradientHorizontal: true; gradient: ["#ff3050", "#2040ff", "#30ff60"])",
+         {.radii = {12, 12, 0, 0},
+          .fill = ramp({QColor{"#ff3050"}, QColor{"#2040ff"}, QColor{"#30ff60"}}, Qt::Horizontal)}},
     };
     for (const auto& [qml, style] : shapes) {
         SCOPED_TRACE(qml);
         const QSizeF stretch = style.stretchableMiddle(bounds.size(), 1);
-        EXPECT_GT(stretch.width(), 200);
-        if (!style.fill.gradient()) {
-            EXPECT_GT(stretch.height(), 100);
-        }
+        const auto* shading = static_cast<const QLinearGradient*>(style.fill.gradient());
+        const bool isShadedDown = shading && shading->finalStop().x() == shading->start().x();
+        const bool isShadedAcross = shading && !isShadedDown;
+        EXPECT_EQ(stretch.width() > 200, !isShadedAcross);
+        EXPECT_EQ(stretch.height() > 100, !isShadedDown);
 
         show(QStringLiteral("StudioShape { x: %1; y: %2; width: %3; height: %4; %5 }")
                  .arg(bounds.x())

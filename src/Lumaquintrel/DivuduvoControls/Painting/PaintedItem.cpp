@@ -13,8 +13,45 @@
 
 namespace lq {
 
+namespace {
+
+/// The longest piece of a strip, in pixels.
+constexpr int longestPiece = 256;
+
+/// How long each piece of a strip is that stretches one pixel by `by`: as even as the fewest pieces allow.
+int pieceLength(int by) {
+    const int length = by + 1;
+    const int pieces = (length + longestPiece - 1) / longestPiece;
+    return (length + pieces - 1) / pieces;
+}
+
+/// The middle column (or row, for a stretch down) of `image` at `at`, repeated `length` times. Where it is opaque
+/// throughout, it is an image without alpha, which the software renderer knows hides what lies beneath.
+QImage stripOf(const QImage& image, QPoint at, bool isAcross, int length) {
+    QImage strip{isAcross ? QSize{length, image.height()} : QSize{image.width(), length},
+                 QImage::Format_ARGB32_Premultiplied};
+    bool isOpaque = true;
+    for (int y = 0; y < strip.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
+        const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(isAcross ? y : at.y()));
+        if (isAcross)
+            std::fill_n(line, length, from[at.x()]);
+        else
+            std::copy_n(from, image.width(), line);
+        isOpaque = isOpaque && std::all_of(line, line + strip.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+    }
+    if (isOpaque)
+        strip.reinterpretAsFormat(QImage::Format_RGB32);
+    return strip;
+}
+
+}  // namespace
+
 /// Shows a painted item's image, its middle row and column stretched where the item is larger than its drawing: as one
-/// image node where nothing is stretched, or as up to nine that share one texture.
+/// image node where nothing is stretched, or as up to nine that share one texture. A stretch along one side only is
+/// drawn from a strip of the middle column or row repeated, in pieces drawn pixel for pixel rather than from its one
+/// pixel scaled: whatever changes over such a band, as the output panel does in every frame while sound plays, makes
+/// the software renderer draw the band beneath it again, and it draws a scaled image several times as slowly.
 class PaintedNode : public QSGNode {
 public:
     /// `rect` is where the image lies before it is stretched, `middle` the pixel whose row and column are stretched,
@@ -26,36 +63,50 @@ public:
             int to;
             int stretch;  ///< Of this span's one pixel.
             int shift;    ///< By what is stretched before it.
+            bool isStrip = false;
         };
-        const auto spans = [](int length, int at, int by) {
+        const bool isAcross = stretch.width() > 0 && stretch.height() <= 0;
+        const bool hasStrip = isAcross || (stretch.height() > 0 && stretch.width() <= 0);
+        const auto spans = [&](int length, int at, int by) {
             std::vector<Span> cut;
             if (by <= 0) {
                 cut.push_back({0, length, 0, 0});
                 return cut;
             }
-            at = std::clamp(at, 0, length - 1);
-            for (const Span span : {Span{0, at, 0, 0}, Span{at, at + 1, by, 0}, Span{at + 1, length, 0, by}}) {
-                if (span.to > span.from)
-                    cut.push_back(span);
+            if (at > 0)
+                cut.push_back({0, at, 0, 0});
+            if (hasStrip) {
+                const int piece = pieceLength(by);
+                for (int from = 0; from < by + 1; from += piece)
+                    cut.push_back({0, std::min(piece, by + 1 - from), 0, at + from, true});
+            } else {
+                cut.push_back({at, at + 1, by, 0});
             }
+            if (at + 1 < length)
+                cut.push_back({at + 1, length, 0, by});
             return cut;
         };
-        const std::vector<Span> columns = spans(image.width(), middle.x(), stretch.width());
-        const std::vector<Span> rows = spans(image.height(), middle.y(), stretch.height());
-        const std::size_t count = columns.size() * rows.size();
-        while (patches_.size() > count) {
-            removeChildNode(patches_.back());
-            delete patches_.back();
-            patches_.pop_back();
-        }
+        const QPoint at{std::clamp(middle.x(), 0, image.width() - 1), std::clamp(middle.y(), 0, image.height() - 1)};
+        const std::vector<Span> columns = spans(image.width(), at.x(), stretch.width());
+        const std::vector<Span> rows = spans(image.height(), at.y(), stretch.height());
         std::unique_ptr<QSGTexture> texture{window.createTextureFromImage(image)};
+        std::unique_ptr<QSGTexture> strip;
+        if (hasStrip) {
+            strip.reset(window.createTextureFromImage(
+                stripOf(image, at, isAcross, pieceLength(isAcross ? stretch.width() : stretch.height()))));
+        }
+        // A middle stretched both ways that is clear, as an outline's is, would draw nothing, yet be drawn again under
+        // whatever changes over it.
+        const bool isMiddleClear = qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(at.y()))[at.x()]) == 0;
         const double scale = image.devicePixelRatio();
         std::size_t index = 0;
         for (const Span& row : rows) {
             for (const Span& column : columns) {
+                if (row.stretch > 0 && column.stretch > 0 && isMiddleClear)
+                    continue;
                 const bool isNew = index == patches_.size();
                 QSGImageNode* patch = isNew ? window.createImageNode() : patches_[index];
-                patch->setTexture(texture.get());
+                patch->setTexture(row.isStrip || column.isStrip ? strip.get() : texture.get());
                 patch->setFiltering(isSharp ? QSGTexture::Nearest : QSGTexture::Linear);
                 patch->setSourceRect(QRectF{QPointF(column.from, row.from), QPointF(column.to, row.to)});
                 patch->setRect(
@@ -69,8 +120,14 @@ public:
                 ++index;
             }
         }
-        // The old texture goes once no patch shows it.
+        while (patches_.size() > index) {
+            removeChildNode(patches_.back());
+            delete patches_.back();
+            patches_.pop_back();
+        }
+        // The old textures go once no patch shows them.
         texture_ = std::move(texture);
+        strip_ = std::move(strip);
         isSharp_ = isSharp;
     }
 
@@ -92,6 +149,7 @@ public:
 
 private:
     std::unique_ptr<QSGTexture> texture_;
+    std::unique_ptr<QSGTexture> strip_;
     bool isSharp_ = false;
     /// Children, which the node deletes with itself.
     std::vector<QSGImageNode*> patches_;
@@ -143,10 +201,10 @@ void PaintedItem::itemChange(ItemChange change, const ItemChangeData& data) {
 void PaintedItem::updatePolish() {
     if (!isStale_ || !isVisible())
         return;
-    paintImage();
+    paintImage(false);
 }
 
-void PaintedItem::paintImage() {
+void PaintedItem::paintImage(bool isInPlace) {
     isStale_ = false;
 
     const double scale = window()->effectiveDevicePixelRatio();
@@ -158,7 +216,16 @@ void PaintedItem::paintImage() {
         image_ = QImage{};
         return;
     }
-    // A layer that redraws every frame keeps its storage: a new image each time would cost fresh pages to fault in.
+    // The image on screen is its texture's too until the next takes its place, and painting into it would copy it
+    // first. A layer redrawn in place paints by turns into two images, which keep their storage: a new one each frame
+    // would cost fresh pages to fault in. Any other redraw starts a new image, which costs less than the copy.
+    if (!image_.isNull() && !image_.isDetached()) {
+        QImage shown = std::exchange(image_, isInPlace ? std::exchange(spare_, {}) : QImage{});
+        if (isInPlace)
+            spare_ = std::move(shown);
+    }
+    if (!isInPlace)
+        spare_ = QImage{};
     if (image_.size() != pixels.size())
         image_ = QImage{pixels.size(), QImage::Format_ARGB32_Premultiplied};
     imageRect_ = {QPointF{pixels.topLeft()} / scale, QSizeF{pixels.size()} / scale};
@@ -244,7 +311,7 @@ void PaintedItem::syncInPlace() {
     // A redraw that changed the item was painted as the window polished.
     if (!isStale_ || !node_ || !isVisible())
         return;
-    paintImage();
+    paintImage(true);
     if (image_.isNull()) {
         node_->hide();
         return;

@@ -62,8 +62,8 @@ protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
-    /// Fills `image_` from `paint`, or leaves it null where nothing would be drawn.
-    void paintImage();
+    /// Fills `image_` from `paint`, or leaves it null where nothing would be drawn; `isInPlace` for a redraw in place.
+    void paintImage(bool isInPlace);
     void followWindow(QQuickWindow* window);
     void syncInPlace();
     /// Whether the window draws the item's image pixel for pixel: unscaled, unturned and at whole pixels. A stretch
@@ -75,6 +75,8 @@ private:
     void checkSharpness();
 
     QImage image_;
+    /// The image that the window showed before `image_`, kept for the next redraw in place.
+    QImage spare_;
     QRectF imageRect_;
     /// How much wider and taller the item is than its drawing, in pixels.
     QSize stretch_;
