@@ -2,14 +2,18 @@
 
 #include "Platform/Audio/PipeWire/Model/ProcessList.h"
 #include "Platform/Audio/PipeWire/Routing/LinkSet.h"
+#include "Platform/Audio/PipeWire/Routing/MutingSink.h"
 #include "Platform/Audio/PipeWire/Server/GraphMirror.h"
+
+#include <optional>
 
 namespace lq::pipewire {
 
 /// Silences streams by having the session manager move them to a sink that plays nothing.
 ///
-/// The sink belongs to our connection, so if this process dies the session manager moves them back by itself. Its class
-/// keeps it out of device lists and out of the election of a default output.
+/// The sink is a node of our process, so if this process dies the session manager moves them back by itself. Its class
+/// keeps it out of device lists and out of the election of a default output. It does not depend on the aggregates, so
+/// no stream moves while they are made again.
 class StreamMuter {
 public:
     StreamMuter(Connection& connection, GraphMirror& mirror, ProcessID ownProcess);
@@ -49,7 +53,7 @@ private:
     const Graph& graph_;
     const ProcessID ownProcess_;
     std::string sinkName_;
-    Proxy sink_;
+    std::optional<MutingSink> sink_;
 };
 
 }  // namespace lq::pipewire
