@@ -95,7 +95,27 @@ const Node* StreamMuter::sinkOfAnotherRun() const {
 
 void StreamMuter::createSink() {
     sinkName_ = fmt::format("{}{:08x}", mutingSinkPrefix, std::random_device{}());
-    sink_.emplace(connection_, sinkName_);
+    // An adapter, because the session manager sends a stream only to a node whose ports it can lay out: a bare null
+    // sink is passed over, and the stream plays on the default output. So the server mixes what reaches each port and
+    // copies it to the null sink behind, as for a device; two channels, since a stream takes the sink's layout and the
+    // aggregate takes two from each.
+    sink_ = connection_.create("adapter", PW_TYPE_INTERFACE_Node, PW_VERSION_NODE,
+                               {{{"factory.name", "support.null-audio-sink"},
+                                 {PW_KEY_NODE_NAME, sinkName_},
+                                 {PW_KEY_NODE_DESCRIPTION, fmt::format("{} (unprocessed sound)", applicationName)},
+                                 // The session manager files a node's volume under this, and not under each new name.
+                                 {PW_KEY_MEDIA_NAME, "Unprocessed sound"},
+                                 {PW_KEY_MEDIA_CLASS, "Audio/Sink/Internal"},
+                                 {"audio.position", "FL,FR"},
+                                 {PW_KEY_NODE_VIRTUAL, "true"},
+                                 {PW_KEY_PRIORITY_SESSION, "-1"},
+                                 {PW_KEY_PRIORITY_DRIVER, "0"},
+                                 // What reaches it is thrown away, so it asks for no conversion of rate or layout.
+                                 // The session manager gives it monitor ports all the same, which cost nothing
+                                 // while nothing is linked to them.
+                                 {"adapter.auto-port-config", "{ mode = dsp monitor = false position = preserve }"},
+                                 {"resample.disable", "true"},
+                                 {"channelmix.disable", "true"}}});
 }
 
 void StreamMuter::mute(const Playback& playback) {

@@ -2,18 +2,14 @@
 
 #include "Platform/Audio/PipeWire/Model/ProcessList.h"
 #include "Platform/Audio/PipeWire/Routing/LinkSet.h"
-#include "Platform/Audio/PipeWire/Routing/MutingSink.h"
 #include "Platform/Audio/PipeWire/Server/GraphMirror.h"
-
-#include <optional>
 
 namespace lq::pipewire {
 
 /// Silences streams by having the session manager move them to a sink that plays nothing.
 ///
-/// The sink is a node of our process, so if this process dies the session manager moves them back by itself. Its class
-/// keeps it out of device lists and out of the election of a default output. It does not depend on the aggregates, so
-/// no stream moves while they are made again.
+/// The sink belongs to our connection, so if this process dies the session manager moves them back by itself. Its class
+/// keeps it out of device lists and out of the election of a default output.
 class StreamMuter {
 public:
     StreamMuter(Connection& connection, GraphMirror& mirror, ProcessID ownProcess);
@@ -53,7 +49,7 @@ private:
     const Graph& graph_;
     const ProcessID ownProcess_;
     std::string sinkName_;
-    std::optional<MutingSink> sink_;
+    Proxy sink_;
 };
 
 }  // namespace lq::pipewire
