@@ -250,8 +250,15 @@ TEST_F(PipeWire, TheDefaultInputIsReadSetAndObserved) {
 TEST_F(PipeWire, ATapIsNeverListedOrElectedDefault) {
     const TonePlayer player(server, {});
     const Path path(*audio, muted(everything), 1);
+    // Once the player plays to the sink that mutes it, all of our nodes are there to be listed.
+    ASSERT_TRUE(eventually([&] {
+        return std::ranges::any_of(server.linkedNodes(player.nodeName()),
+                                   [](const std::string& node) { return node.starts_with("lumaquintrel.muted."); });
+    }));
     EXPECT_EQ(server.defaultOutput(), speakers);
     EXPECT_THAT(server.run({"pactl", "list", "short", "sinks"}), Not(HasSubstr("lumaquintrel")));
+    for (const AudioObjectID device : *audio->get(systemAudioObject, property::devices))
+        EXPECT_THAT(audio->get(device, property::deviceUID).valueOr(""), Not(HasSubstr("lumaquintrel")));
 
     server.removeDevice(speakers);
     server.removeDevice(headphones);
