@@ -108,9 +108,9 @@ QRgb weighted(QRgb color, unsigned weight) {
     return times(color & 0xff00ffU) | (times((color >> 8) & 0xff00ffU) << 8);
 }
 
-/// A premultiplied `source` laid over `target`.
+/// A premultiplied `source` laid over `target`. Much of what is painted lands on clear pixels, which need no blend.
 QRgb over(QRgb source, QRgb target) {
-    return source + weighted(target, 255 - qAlpha(source));
+    return target == 0 ? source : source + weighted(target, 255 - qAlpha(source));
 }
 
 /// Paints, in each device pixel column from `from` to `to` (in points), the span that `spanAt` gives at four upright
@@ -125,6 +125,14 @@ void paintColumns(QPainter& painter, double from, double to, SpanAt spanAt, QCol
                           !painter.hasClipping() && painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
                           painter.opacity() == 1;
     const QRgb ink = qPremultiply(color.rgba());
+    // The ink at each of the 256 weights that a partly covered pixel may take, worked out once rather than for each of
+    // the thousands of such pixels in a frame.
+    std::array<QRgb, 256> inkAt{};
+    if (isDirect) {
+        for (unsigned weight = 0; weight < inkAt.size(); ++weight)
+            inkAt[weight] = weighted(ink, weight);
+        inkAt.back() = ink;
+    }
     // Once, rather than for every pixel: asking a line of an image for writing checks whether it is shared.
     uchar* const bits = isDirect ? image->bits() : nullptr;
     const qsizetype stride = isDirect ? image->bytesPerLine() : 0;
@@ -144,8 +152,7 @@ void paintColumns(QPainter& painter, double from, double to, SpanAt spanAt, QCol
             return;
         }
         // Coverage is never negative, so this rounds as lround would, without its call.
-        const auto weight = static_cast<unsigned>(coverage * 255 + 0.5);
-        *target = over(weight == 255 ? ink : weighted(ink, weight), *target);
+        *target = over(inkAt[static_cast<unsigned>(coverage * 255 + 0.5)], *target);
     };
     constexpr int samples = 4;
     const auto firstPixel = static_cast<int>(std::floor(device.dx() + from * scale));
