@@ -154,15 +154,21 @@ void StudioOutputScope::itemChange(ItemChange change, const ItemChangeData& data
 }
 
 void StudioOutputScope::followWindow(QQuickWindow* window) {
-    disconnect(std::exchange(inPlace_, {}));
-    disconnect(std::exchange(invalidated_, {}));
+    for (const QMetaObject::Connection& connection : windowConnections_)
+        disconnect(connection);
     // The window that had it disposes of its node, as does one whose scene graph goes.
     node_ = nullptr;
     isStale_ = true;
-    if (window) {
-        invalidated_ = connect(
-            window, &QQuickWindow::sceneGraphInvalidated, this, [this] { node_ = nullptr; }, Qt::DirectConnection);
-    }
+    if (!window)
+        return;
+    // For good rather than for each frame that needs it: the scope changes in nearly every frame that the window
+    // draws, and a connection made and dropped each time would allocate each time.
+    windowConnections_ = {
+        connect(window, &QQuickWindow::beforeSynchronizing, this, &StudioOutputScope::syncInPlace,
+                Qt::DirectConnection),
+        connect(
+            window, &QQuickWindow::sceneGraphInvalidated, this, [this] { node_ = nullptr; }, Qt::DirectConnection),
+    };
 }
 
 void StudioOutputScope::redraw() {
@@ -171,26 +177,21 @@ void StudioOutputScope::redraw() {
         return;
     // The first frame makes the node; later ones only paint again what it shows, as the window synchronizes. That
     // changes no item, so the window neither polishes nor looks again at what lies under a resting pointer.
-    if (!node_) {
+    if (node_)
+        window()->update();
+    else
         update();
+}
+
+void StudioOutputScope::syncInPlace() {
+    // A redraw that made the node was painted as it was made.
+    if (!isStale_ || !node_ || !isVisible())
         return;
-    }
-    if (!inPlace_) {
-        inPlace_ = connect(
-            window(), &QQuickWindow::beforeSynchronizing, this,
-            [this] {
-                disconnect(std::exchange(inPlace_, {}));
-                if (!isStale_ || !node_ || !isVisible())
-                    return;
-                paintCanvas();
-                if (auto* const painted = dynamic_cast<CanvasPainterNode*>(node_))
-                    painted->markDirty(QSGNode::DirtyMaterial);
-                else
-                    static_cast<CanvasTextureNode*>(node_)->show(*window(), *canvas_);
-            },
-            Qt::DirectConnection);
-    }
-    window()->update();
+    paintCanvas();
+    if (auto* const painted = dynamic_cast<CanvasPainterNode*>(node_))
+        painted->markDirty(QSGNode::DirtyMaterial);
+    else
+        static_cast<CanvasTextureNode*>(node_)->show(*window(), *canvas_);
 }
 
 QSGNode* StudioOutputScope::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

@@ -63,6 +63,7 @@ private:
     /// Shows `frame_` in the next frame of the window.
     void redraw();
     void followWindow(QQuickWindow* window);
+    void syncInPlace();
     /// Paints `frame_` into the image that the node shows, while the window synchronizes.
     void paintCanvas();
     void paint(QPainter& painter);
@@ -87,8 +88,7 @@ private:
     /// The window's node, while there is one. Set and read only while the window synchronizes.
     QSGNode* node_ = nullptr;
     bool isStale_ = true;
-    QMetaObject::Connection inPlace_;
-    QMetaObject::Connection invalidated_;
+    std::array<QMetaObject::Connection, 2> windowConnections_;
     Timer nextFrame_;
 };
 
