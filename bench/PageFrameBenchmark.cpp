@@ -1,13 +1,14 @@
-// What one frame of each page but the Equalizer costs on the software renderer while a tone plays: the whole Studio
-// window at 1194 × 834 over the real controller on the simulated audio system. On these pages only what moves with
-// the music changes: the chassis's output panel and level, and the room's light. A frame is all that happens in a
-// sixtieth of a second: the clock's tick with the timers that it runs and the sound that it makes, what they post, and
-// the frame that the window then paints, only where something changed. Beside its processor time it tells how much of
-// the window a frame paints, which is what the software renderer's cost grows with. Under callgrind, collect only
-// `measuredFrame` to count a frame's instructions.
+// What one frame of each page but the Equalizer costs on the software renderer while a tone plays, and on one with
+// music: the whole Studio window at 1194 × 834 over the real controller on the simulated audio system. On these pages
+// only what moves with the sound changes: the chassis's output panel and level, and the room's light. A frame is all
+// that happens in a sixtieth of a second: the clock's tick with the timers that it runs and the sound that it makes,
+// what they post, and the frame that the window then paints, only where something changed. Beside its processor time
+// it tells how much of the window a frame paints, which is what the software renderer's cost grows with, and how often
+// it allocates. Under callgrind, collect only `measuredFrame` to count a frame's instructions.
 
 #include "BenchmarkApplication.h"
 #include "Lumaquintrel/Studio/Shell/Navigation/StudioPage.h"
+#include "support/AllocationCounter.h"
 #include "support/Studio/StudioRig.h"
 #include "support/Window/RepaintRecorder.h"
 #include "support/Window/WindowDriver.h"
@@ -15,7 +16,9 @@
 #include <QQuickWindow>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <ctime>
+#include <numbers>
 
 namespace lq {
 namespace {
@@ -48,11 +51,24 @@ double pixelsOf(const QRegion& region) {
     return pixels;
 }
 
-void PageFrame(benchmark::State& state, StudioPage page) {
+/// A steady tone, or music: a bass and a higher voice that swell and fade, which move the room's light and the level.
+enum class Playing { tone, music };
+
+Sound soundOf(Playing playing) {
+    if (playing == Playing::tone)
+        return Tone{.frequency = 440};
+    return Sound{[](double seconds, int) {
+        const double swell = 0.6 + 0.4 * std::sin(2 * std::numbers::pi * 0.7 * seconds);
+        return static_cast<float>(swell * (0.3 * std::sin(2 * std::numbers::pi * 82 * seconds) +
+                                           0.12 * std::sin(2 * std::numbers::pi * 330 * seconds)));
+    }};
+}
+
+void PageFrame(benchmark::State& state, StudioPage page, Playing playing) {
     setenv("QML_DISABLE_DISK_CACHE", "1", 0);
     startBenchmarkApplication();
     StudioRig rig;
-    rig.player.play(Tone{.frequency = 440});
+    rig.player.play(soundOf(playing));
     rig.start();
     rig.studio().show(page);
     WindowDriver window;
@@ -64,6 +80,7 @@ void PageFrame(benchmark::State& state, StudioPage page) {
         runFrame(rig, window.window());
 
     const RepaintRecorder repaints;
+    const AllocationCounter allocations;
     double spent = 0;
     for (auto _ : state) {
         const double began = processMilliseconds();
@@ -78,6 +95,7 @@ void PageFrame(benchmark::State& state, StudioPage page) {
     }
     const auto frames = static_cast<double>(state.iterations());
     state.counters["cpu_ms"] = spent / frames;
+    state.counters["allocations"] = static_cast<double>(allocations.count()) / frames;
     state.counters["painted_px"] = painted / frames;
     state.counters["painted_frames"] = static_cast<double>(repaints.paintedFrames().size()) / frames;
     state.counters["reach_x"] = reach.x();
@@ -86,10 +104,19 @@ void PageFrame(benchmark::State& state, StudioPage page) {
     state.counters["reach_h"] = reach.height();
 }
 
-BENCHMARK_CAPTURE(PageFrame, Mixer, StudioPage::mixer)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK_CAPTURE(PageFrame, Presets, StudioPage::presets)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK_CAPTURE(PageFrame, Devices, StudioPage::devices)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK_CAPTURE(PageFrame, Settings, StudioPage::settings)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(PageFrame, Mixer, StudioPage::mixer, Playing::tone)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(PageFrame, Presets, StudioPage::presets, Playing::tone)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+BENCHMARK_CAPTURE(PageFrame, Devices, StudioPage::devices, Playing::tone)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+BENCHMARK_CAPTURE(PageFrame, Settings, StudioPage::settings, Playing::tone)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+BENCHMARK_CAPTURE(PageFrame, Mixer with music, StudioPage::mixer, Playing::music)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 
 }  // namespace
 }  // namespace lq
