@@ -23,11 +23,11 @@ struct Span {
     }
 };
 
-/// A straight piece of the stroke, `half` × 2 thick, with a round end where it joins another one; with its direction
-/// worked out once for every upright line that crosses it.
+/// A straight piece of the stroke, `half` × 2 thick: a column's upright one, or a link to the next column with round
+/// ends where it joins the uprights; with its direction worked out once for every upright line that crosses it.
 struct Segment {
-    Segment(QPointF from, QPointF to, double half, bool joinsFrom = true, bool joinsTo = true)
-        : from(from), to(to), joinsFrom(joinsFrom), joinsTo(joinsTo), reachTop(std::min(from.y(), to.y()) - half),
+    Segment(QPointF from, QPointF to, double half)
+        : from(from), to(to), reachTop(std::min(from.y(), to.y()) - half),
           reachBottom(std::max(from.y(), to.y()) + half) {
         const QPointF delta = to - from;
         length = std::hypot(delta.x(), delta.y());
@@ -41,8 +41,6 @@ struct Segment {
 
     QPointF from;
     QPointF to;
-    bool joinsFrom;
-    bool joinsTo;
     /// The highest and lowest that the piece reaches, round ends and all.
     double reachTop;
     double reachBottom;
@@ -54,32 +52,30 @@ struct Segment {
     double perDy = 0;
 };
 
-/// Where the upright line at `x` crosses `segment`.
-void includeSegment(Span& span, double x, const Segment& segment, double half) {
-    // Half of all pieces are a column's own upright one, without round ends, which the line crosses whole or not at
-    // all: the same as worked out below, without the work.
-    if (segment.dx == 0 && segment.length != 0 && !segment.joinsFrom && !segment.joinsTo) {
-        if (std::abs(x - segment.from.x()) <= half)
-            span.include(std::min(segment.from.y(), segment.to.y()), std::max(segment.from.y(), segment.to.y()));
-        return;
-    }
+/// Where the upright line at `x` crosses a column's own upright piece, which has no round ends: whole or not at all.
+/// One of no length adds nothing; the links' round ends cover it.
+void includeUpright(Span& span, double x, const Segment& upright, double half) {
+    if (upright.length != 0 && std::abs(x - upright.from.x()) <= half)
+        span.include(std::min(upright.from.y(), upright.to.y()), std::max(upright.from.y(), upright.to.y()));
+}
+
+/// Where the upright line at `x` crosses a link, round ends and all. A link always reaches on to the next column, so
+/// it has a length and leans to the right.
+void includeLink(Span& span, double x, const Segment& link, double half) {
     // Most links lie within what the uprights beside them already cover, and can add nothing.
-    if (segment.reachTop >= span.top && segment.reachBottom <= span.bottom)
+    if (link.reachTop >= span.top && link.reachBottom <= span.bottom)
         return;
-    for (const auto& [end, joins] :
-         {std::pair{segment.from, segment.joinsFrom}, std::pair{segment.to, segment.joinsTo}}) {
-        if (const double across = std::abs(x - end.x()); joins && across <= half) {
+    for (const QPointF end : {link.from, link.to}) {
+        if (const double across = std::abs(x - end.x()); across <= half) {
             const double reach = std::sqrt(half * half - across * across);
             span.include(end.y() - reach, end.y() + reach);
         }
     }
-    if (segment.length == 0)
-        return;
-    const double dx = segment.dx;
-    const double dy = segment.dy;
+    const double dx = link.dx;
+    const double dy = link.dy;
     // Along the line, t = dx (x − x0) + dy (Y − y0) must lie in 0…length, and across it, n = dx (Y − y0) − dy (x − x0)
     // within ±half; both are linear in Y.
-    const double offset = x - segment.from.x();
+    const double offset = x - link.from.x();
     double low = -std::numeric_limits<double>::infinity();
     double high = std::numeric_limits<double>::infinity();
     const auto within = [&](double slope, double perSlope, double constant, double least, double most) {
@@ -93,10 +89,10 @@ void includeSegment(Span& span, double x, const Segment& segment, double half) {
         low = std::max(low, std::min(a, b));
         high = std::min(high, std::max(a, b));
     };
-    within(dy, segment.perDy, dx * offset, 0, segment.length);
-    within(dx, segment.perDx, -dy * offset, -half, half);
+    within(dy, link.perDy, dx * offset, 0, link.length);
+    within(dx, link.perDx, -dy * offset, -half, half);
     if (low <= high)
-        span.include(segment.from.y() + low, segment.from.y() + high);
+        span.include(link.from.y() + low, link.from.y() + high);
 }
 
 /// A premultiplied colour's four components times `weight` / 255, rounded; two at a time, in the halves of a word.
@@ -236,7 +232,7 @@ void paintWaveOutline(QPainter& painter, std::span<const float> lows, std::span<
         // The joins are the links' round ends, which every upright meets, since the links on either side of a column
         // are looked at wherever its upright is. So the zigzag begins at the top of the first column and ends where it
         // leaves the last, with flat ends.
-        segments.emplace_back(QPointF{at, y(highs[column])}, QPointF{at, y(lows[column])}, half, false, false);
+        segments.emplace_back(QPointF{at, y(highs[column])}, QPointF{at, y(lows[column])}, half);
         if (column + 1 < count)
             segments.emplace_back(QPointF{at, linkEnd(column)}, QPointF{at + 1, linkStart(column + 1)}, half);
     }
@@ -249,10 +245,10 @@ void paintWaveOutline(QPainter& painter, std::span<const float> lows, std::span<
         const std::ptrdiff_t last = std::min(columnAtOrBefore(x - 0.5 + half), count - 1);
         for (std::ptrdiff_t upright = std::max<std::ptrdiff_t>(columnAtOrAfter(x - 0.5 - half), 0); upright <= last;
              ++upright)
-            includeSegment(span, x, segments[static_cast<std::size_t>(2 * upright)], half);
+            includeUpright(span, x, segments[static_cast<std::size_t>(2 * upright)], half);
         for (std::ptrdiff_t link = std::max<std::ptrdiff_t>(columnAtOrAfter(x - 1.5 - half), 0);
              link <= std::min(last, count - 2); ++link)
-            includeSegment(span, x, segments[static_cast<std::size_t>(2 * link + 1)], half);
+            includeLink(span, x, segments[static_cast<std::size_t>(2 * link + 1)], half);
         return span;
     };
     paintColumns(painter, centre(0) - half, centre(count - 1) + half, spanAt, color);
