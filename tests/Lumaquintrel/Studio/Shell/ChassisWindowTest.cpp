@@ -481,11 +481,19 @@ TEST_F(Chassis, TheWaveIsDrawnInItsCardWhileItSounds) {
           QRect{card.left(), card.bottom() + 2, card.width(), 10}})
         EXPECT_EQ(brightIn(picture, beside), 0) << QDebug::toString(beside).toStdString();
 
-    // Once it has rung out, only the flat line is left.
+    // Once it has rung out, only the flat line is left, and the window has painted again all that the loud wave
+    // covered, so that none of it stays on screen.
+    RepaintRecorder recorder;
+    for (Duration passed{}; passed < 50ms; passed += 10ms)
+        advance(10ms);
+    const QRegion loud = recorder.painted();
+    EXPECT_FALSE(loud.isEmpty());
+    recorder.clear();
     player.play({});
     for (Duration passed{}; passed < 2s; passed += 10ms)
         advance(10ms);
     EXPECT_EQ(brightIn(window().grabWindow(), card), 0);
+    EXPECT_TRUE((loud - recorder.painted()).isEmpty()) << QDebug::toString(loud - recorder.painted()).toStdString();
 }
 
 TEST_F(Chassis, LooksFinishedAtBothSizesWhileMusicPlays) {
