@@ -109,6 +109,16 @@ QRgb over(QRgb source, QRgb target) {
     return target == 0 ? source : source + weighted(target, 255 - qAlpha(source));
 }
 
+/// A premultiplied colour at each of the 256 weights that a partly covered pixel may take, worked out once rather than
+/// for each of the thousands of such pixels in a frame.
+std::array<QRgb, 256> weightsOf(QRgb color) {
+    std::array<QRgb, 256> weights{};
+    for (unsigned weight = 0; weight < weights.size(); ++weight)
+        weights[weight] = weighted(color, weight);
+    weights.back() = color;
+    return weights;
+}
+
 /// Paints, in each device pixel column from `from` to `to` (in points), the span that `spanAt` gives at four upright
 /// lines across it, each row blended by the part of it that they cover.
 template <typename SpanAt>
@@ -121,14 +131,7 @@ void paintColumns(QPainter& painter, double from, double to, SpanAt spanAt, QCol
                           !painter.hasClipping() && painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
                           painter.opacity() == 1;
     const QRgb ink = qPremultiply(color.rgba());
-    // The ink at each of the 256 weights that a partly covered pixel may take, worked out once rather than for each of
-    // the thousands of such pixels in a frame.
-    std::array<QRgb, 256> inkAt{};
-    if (isDirect) {
-        for (unsigned weight = 0; weight < inkAt.size(); ++weight)
-            inkAt[weight] = weighted(ink, weight);
-        inkAt.back() = ink;
-    }
+    const std::array<QRgb, 256> inkAt = weightsOf(ink);
     // Once, rather than for every pixel: asking a line of an image for writing checks whether it is shared.
     uchar* const bits = isDirect ? image->bits() : nullptr;
     const qsizetype stride = isDirect ? image->bytesPerLine() : 0;
@@ -143,12 +146,9 @@ void paintColumns(QPainter& painter, double from, double to, SpanAt spanAt, QCol
             return;
         }
         auto* const target = reinterpret_cast<QRgb*>(bits + row * stride) + pixel;
-        if (coverage >= 1) {
-            *target = over(ink, *target);
-            return;
-        }
-        // Coverage is never negative, so this rounds as lround would, without its call.
-        *target = over(inkAt[static_cast<unsigned>(coverage * 255 + 0.5)], *target);
+        // Coverage is never negative, so this rounds as lround would, without its call; whole, it takes the ink itself.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): only negative values round wrongly so
+        *target = over(inkAt[static_cast<unsigned>(std::min(coverage, 1.0) * 255 + 0.5)], *target);
     };
     constexpr int samples = 4;
     const auto firstPixel = static_cast<int>(std::floor(device.dx() + from * scale));
@@ -261,7 +261,7 @@ void paintWaveArea(QPainter& painter, std::span<const float> lows, std::span<con
         return;
     // Through the middle of each column, from the baseline at the left edge to the baseline at the right one.
     const auto middle = [&](std::ptrdiff_t column) { return y((lows[column] + highs[column]) / 2); };
-    const double right = static_cast<double>(count);
+    const auto right = static_cast<double>(count);
     const auto spanAt = [&](double x) {
         double at = baseline;
         if (x < 0.5) {
