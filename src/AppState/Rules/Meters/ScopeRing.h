@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace lq {
@@ -16,6 +18,25 @@ public:
     [[nodiscard]] std::int64_t total() const { return total_; }
     [[nodiscard]] std::int64_t oldest() const { return std::max<std::int64_t>(0, total_ - std::ssize(samples_)); }
     [[nodiscard]] float operator[](std::int64_t position) const { return samples_[indexOf(position)]; }
+
+    /// The least and the greatest of the samples at positions `from` up to, but without, `to`, which must be held;
+    /// `from` must come before `to`. Walks the ring's storage in at most two stretches, rather than working out where
+    /// each position lies in it: a frame of the scope looks at every sample of its window.
+    [[nodiscard]] std::pair<float, float> extremes(std::int64_t from, std::int64_t to) const {
+        std::size_t index = indexOf(from);
+        float low = samples_[index];
+        float high = low;
+        auto left = static_cast<std::size_t>(to - from - 1);
+        for (++index; left > 0; index = 0) {
+            const std::size_t stretch = std::min(left, samples_.size() - index);
+            for (const float sample : std::span{samples_}.subspan(index, stretch)) {
+                low = std::min(low, sample);
+                high = std::max(high, sample);
+            }
+            left -= stretch;
+        }
+        return {low, high};
+    }
 
     /// The ring must have a length.
     void append(float sample) { samples_[indexOf(total_++)] = sample; }
