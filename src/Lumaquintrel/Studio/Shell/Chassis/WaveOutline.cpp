@@ -95,6 +95,39 @@ void includeLink(Span& span, double x, const Segment& link, double half) {
         span.include(link.from.y() + low, link.from.y() + high);
 }
 
+/// The four samples' spans of a pixel column, two by two, so that a partly covered row works out how much of it each
+/// covers at once: a wave's steep links leave most of the rows that a column paints partly covered.
+class SampleSpans {
+public:
+    explicit SampleSpans(const std::array<Span, 4>& spans)
+        : tops_{Lanes{spans[0].top, spans[1].top}, Lanes{spans[2].top, spans[3].top}},
+          bottoms_{Lanes{spans[0].bottom, spans[1].bottom}, Lanes{spans[2].bottom, spans[3].bottom}} {}
+
+    /// The part of `row` that the samples cover together, from none to all four.
+    [[nodiscard]] double coverageOf(int row) const {
+        const Lanes top = Lanes{} + row;
+        const Lanes bottom = top + 1;
+        std::array<Lanes, 2> parts{};
+        for (std::size_t pair = 0; pair < parts.size(); ++pair) {
+            // What std::clamp(std::min(bottom, row + 1) - std::max(top, row), 0, 1) gives for each, lane by lane.
+            const Lanes upper = bottom < bottoms_[pair] ? bottom : bottoms_[pair];
+            const Lanes lower = tops_[pair] < top ? top : tops_[pair];
+            const Lanes part = upper - lower;
+            const Lanes none{};
+            const Lanes whole = none + 1;
+            parts[pair] = part < none ? none : (whole < part ? whole : part);
+        }
+        // Added in the samples' order, so that the sum rounds as it always has.
+        return ((parts[0][0] + parts[0][1]) + parts[1][0]) + parts[1][1];
+    }
+
+private:
+    using Lanes = double __attribute__((vector_size(2 * sizeof(double))));
+
+    std::array<Lanes, 2> tops_;
+    std::array<Lanes, 2> bottoms_;
+};
+
 /// A premultiplied colour's four components times `weight` / 255, rounded; two at a time, in the halves of a word.
 QRgb weighted(QRgb color, unsigned weight) {
     const auto times = [weight](unsigned pair) {
@@ -177,11 +210,9 @@ void paintColumns(QPainter& painter, double from, double to, SpanAt spanAt, QCol
         }
         if (top >= bottom)
             continue;
+        const SampleSpans lanes{spans};
         const auto partialRow = [&](int row) {
-            double covered = 0;
-            for (const Span& span : spans)
-                covered += std::clamp(std::min(span.bottom, row + 1.0) - std::max(span.top, double(row)), 0.0, 1.0);
-            if (covered > 0)
+            if (const double covered = lanes.coverageOf(row); covered > 0)
                 blend(pixel, row, covered / samples);
         };
         const auto rowWithin = [](double at, int least, int most) {
