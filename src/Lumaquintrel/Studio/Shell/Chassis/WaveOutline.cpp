@@ -290,8 +290,13 @@ void paintWaveArea(QPainter& painter, std::span<const float> lows, std::span<con
     const auto count = static_cast<std::ptrdiff_t>(std::min(lows.size(), highs.size()));
     if (count == 0)
         return;
-    // Through the middle of each column, from the baseline at the left edge to the baseline at the right one.
-    const auto middle = [&](std::ptrdiff_t column) { return y((lows[column] + highs[column]) / 2); };
+    // Through the middle of each column, from the baseline at the left edge to the baseline at the right one. Worked
+    // out once for each column rather than at every sample, and kept from one frame to the next, as the segments are.
+    thread_local std::vector<double> middles;
+    middles.clear();
+    for (std::ptrdiff_t column = 0; column < count; ++column)
+        middles.push_back(y((lows[column] + highs[column]) / 2));
+    const auto middle = [&](std::ptrdiff_t column) { return middles[static_cast<std::size_t>(column)]; };
     const auto right = static_cast<double>(count);
     const auto spanAt = [&](double x) {
         double at = baseline;
