@@ -12,6 +12,19 @@
 namespace lq {
 namespace {
 
+/// The whole number at or after `at`, which must be well within the range of one: as std::ceil gives it, without a
+/// call to the maths library for each of a frame's thousands of samples.
+std::ptrdiff_t wholeAtOrAfter(double at) {
+    const auto whole = static_cast<std::ptrdiff_t>(at);
+    return whole < at ? whole + 1 : whole;
+}
+
+/// The whole number at or before `at`, in the same way as std::floor.
+std::ptrdiff_t wholeAtOrBefore(double at) {
+    const auto whole = static_cast<std::ptrdiff_t>(at);
+    return whole > at ? whole - 1 : whole;
+}
+
 /// The part of the stroke that crosses one upright line.
 struct Span {
     double top = std::numeric_limits<double>::infinity();
@@ -269,15 +282,13 @@ void paintWaveOutline(QPainter& painter, std::span<const float> lows, std::span<
     }
     const auto spanAt = [&](double x) {
         Span span;
-        const auto columnAtOrAfter = [](double at) { return static_cast<std::ptrdiff_t>(std::ceil(at)); };
-        const auto columnAtOrBefore = [](double at) { return static_cast<std::ptrdiff_t>(std::floor(at)); };
         // A column's upright stroke reaches half a width either side of its centre, and its link on to half a width
         // right of the next one's: only the pieces that reach this far are looked at.
-        const std::ptrdiff_t last = std::min(columnAtOrBefore(x - 0.5 + half), count - 1);
-        for (std::ptrdiff_t upright = std::max<std::ptrdiff_t>(columnAtOrAfter(x - 0.5 - half), 0); upright <= last;
+        const std::ptrdiff_t last = std::min(wholeAtOrBefore(x - 0.5 + half), count - 1);
+        for (std::ptrdiff_t upright = std::max<std::ptrdiff_t>(wholeAtOrAfter(x - 0.5 - half), 0); upright <= last;
              ++upright)
             includeUpright(span, x, segments[static_cast<std::size_t>(2 * upright)], half);
-        for (std::ptrdiff_t link = std::max<std::ptrdiff_t>(columnAtOrAfter(x - 1.5 - half), 0);
+        for (std::ptrdiff_t link = std::max<std::ptrdiff_t>(wholeAtOrAfter(x - 1.5 - half), 0);
              link <= std::min(last, count - 2); ++link)
             includeLink(span, x, segments[static_cast<std::size_t>(2 * link + 1)], half);
         return span;
@@ -305,7 +316,7 @@ void paintWaveArea(QPainter& painter, std::span<const float> lows, std::span<con
         } else if (x > right - 0.5) {
             at = middle(count - 1) + (baseline - middle(count - 1)) * ((x - (right - 0.5)) / 0.5);
         } else {
-            const auto left = std::min(static_cast<std::ptrdiff_t>(std::floor(x - 0.5)), count - 2);
+            const auto left = std::min(wholeAtOrBefore(x - 0.5), count - 2);
             const double along = x - 0.5 - static_cast<double>(left);
             at = middle(left) + (middle(left + 1) - middle(left)) * along;
         }
