@@ -109,7 +109,7 @@ void includeLink(Span& span, double x, const Segment& link, double half) {
 }
 
 /// The four samples' spans of a pixel column, two by two, so that a partly covered row works out how much of it each
-/// covers at once: a wave's steep links leave most of the rows that a column paints partly covered.
+/// covers at once: with a wave's steep links, many of the rows that a column paints are covered only in part.
 class SampleSpans {
 public:
     explicit SampleSpans(const std::array<Span, 4>& spans)
