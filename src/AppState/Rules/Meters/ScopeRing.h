@@ -38,9 +38,18 @@ public:
         return {low, high};
     }
 
-    /// The ring must have a length.
-    void append(float sample) { samples_[indexOf(total_++)] = sample; }
-    void clear() { total_ = 0; }
+    /// The ring must have a length. The next place is kept, rather than worked out again for each of the tens of
+    /// thousands of samples a second.
+    void append(float sample) {
+        samples_[next_] = sample;
+        if (++next_ == samples_.size())
+            next_ = 0;
+        ++total_;
+    }
+    void clear() {
+        total_ = 0;
+        next_ = 0;
+    }
 
 private:
     [[nodiscard]] std::size_t indexOf(std::int64_t position) const {
@@ -49,6 +58,8 @@ private:
 
     std::vector<float> samples_;
     std::int64_t total_ = 0;
+    /// Where the sample at `total_` goes.
+    std::size_t next_ = 0;
 };
 
 }  // namespace lq
