@@ -1,4 +1,5 @@
 #include "AppState/Rules/Meters/OutputScope.h"
+#include "AppState/Rules/Meters/ScopeRing.h"
 #include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,20 @@ TEST(OutputScope, ColumnsShowTheWindowBehindThePlayhead) {
     EXPECT_EQ(scope.playhead(8.0625, 0.05, 0.125).value().head, 937.5) << "it moves on between blocks";
     EXPECT_EQ(scope.playhead(8, 0.05, 60).value().head, 800) << "the ring begins at 750";
     EXPECT_EQ(scope.waveColumns(3, 8, 1e308, -1e308).value().lows.size(), 3U);
+}
+
+TEST(ScopeRing, TheExtremesOfAStretchReachAcrossTheEndOfItsStorage) {
+    ScopeRing ring(4);
+    for (const float sample : {9.0F, -3.0F, 4.0F, 7.0F, -8.0F, 2.0F})
+        ring.append(sample);  // Holds 4, 7, −8 and 2, stored as −8, 2, 4, 7.
+    struct Case {
+        std::int64_t from;
+        std::int64_t to;
+        std::pair<float, float> extremes;
+    };
+    for (const Case& stretch : {Case{2, 6, {-8, 7}}, Case{3, 5, {-8, 7}}, Case{4, 6, {-8, 2}}, Case{2, 4, {4, 7}},
+                                Case{5, 6, {2, 2}}, Case{3, 4, {7, 7}}})
+        EXPECT_EQ(ring.extremes(stretch.from, stretch.to), stretch.extremes) << stretch.from << "…" << stretch.to;
 }
 
 TEST(OutputScope, BadInputIsIgnoredAndAGapStartsAfresh) {

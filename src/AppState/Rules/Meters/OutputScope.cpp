@@ -85,12 +85,7 @@ std::optional<WaveColumns> OutputScope::waveColumns(int count, double time, doub
     for (int column = 0; column < count; ++column) {
         const std::int64_t from = positionWithin(start + column * step, ring_.oldest(), ring_.total() - 1);
         const std::int64_t to = positionWithin(start + (column + 1) * step, from + 1, ring_.total());
-        float low = ring_[from];
-        float high = low;
-        for (std::int64_t position = from + 1; position < to; ++position) {
-            low = std::min(low, ring_[position]);
-            high = std::max(high, ring_[position]);
-        }
+        const auto [low, high] = ring_.extremes(from, to);
         columns.lows.push_back(low);
         columns.highs.push_back(high);
     }

@@ -458,6 +458,44 @@ TEST_F(Chassis, TheWaveTheLevelAndTheCometChangeOnlyTheirPixels) {
     EXPECT_EQ(recorder.pointerLooks(), 0) << "in silence";
 }
 
+TEST_F(Chassis, TheWaveIsDrawnInItsCardWhileItSounds) {
+    host.setAccessibility({});
+    open();
+    navigation().requestPage(StudioPage::mixer);
+    const QRect card = item("outputPanel").mapRectToScene(item("outputPanel").boundingRect()).toAlignedRect();
+    // The trace is bright; the card and what lies around it are dark.
+    const auto brightIn = [](const QImage& picture, const QRect& area) {
+        int bright = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                bright += qGray(picture.pixel(x, y)) > 120 ? 1 : 0;
+        }
+        return bright;
+    };
+    player.play(Tone{.frequency = 220, .amplitude = 0.9});
+    advance(2s);
+    QImage picture = window().grabWindow();
+    EXPECT_GT(brightIn(picture, card), 100);
+    for (const QRect& beside :
+         {QRect{card.left() - 12, card.top(), 10, card.height()}, QRect{card.left(), card.top() - 12, card.width(), 10},
+          QRect{card.left(), card.bottom() + 2, card.width(), 10}})
+        EXPECT_EQ(brightIn(picture, beside), 0) << QDebug::toString(beside).toStdString();
+
+    // Once it has rung out, only the flat line is left, and the window has painted again all that the loud wave
+    // covered, so that none of it stays on screen.
+    RepaintRecorder recorder;
+    for (Duration passed{}; passed < 50ms; passed += 10ms)
+        advance(10ms);
+    const QRegion loud = recorder.painted();
+    EXPECT_FALSE(loud.isEmpty());
+    recorder.clear();
+    player.play({});
+    for (Duration passed{}; passed < 2s; passed += 10ms)
+        advance(10ms);
+    EXPECT_EQ(brightIn(window().grabWindow(), card), 0);
+    EXPECT_TRUE((loud - recorder.painted()).isEmpty()) << QDebug::toString(loud - recorder.painted()).toStdString();
+}
+
 TEST_F(Chassis, LooksFinishedAtBothSizesWhileMusicPlays) {
     host.setAccessibility({});
     player.play(Sound{[](double seconds, int) {

@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include <utility>
+
 namespace lq {
 
 void OutputZonePresenter::appear() {
@@ -22,8 +24,14 @@ double OutputZonePresenter::labelWidth() {
 void OutputZonePresenter::reread() {
     const OutputMeterFrame& frame = audio().meterFeed().frame();
     const StudioSafetyState state = lq::safetyState(safetyFactsOf(audio()));
+    const QString decimalPoint = QLocale::system().decimalPoint();
+    // The meters change at every frame, the held peak that the texts tell of only now and then: the texts are
+    // written again only when what they say may have changed.
+    const ReadFrom readFrom{frame.hasSignal, frame.readoutPeakDB, state, decimalPoint};
+    if (std::exchange(readFrom_, readFrom) == readFrom)
+        return;
     const QString peak = toQt(lq::peakText(frame));
-    const QString summary = toQt(outputZoneDescription(frame, state, QLocale::system().decimalPoint().toStdString()));
+    const QString summary = toQt(outputZoneDescription(frame, state, decimalPoint.toStdString()));
     const int shownState = static_cast<int>(state);
     if (peak == peakText_ && summary == spokenSummary_ && shownState == safetyState_)
         return;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Lumaquintrel/Studio/Shell/Chassis/ChassisRules.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/Presenter.h"
+
+#include <optional>
 
 namespace lq {
 
@@ -26,9 +29,20 @@ Q_SIGNALS:
     void textsChanged();
 
 private:
+    /// All that the texts are made from.
+    struct ReadFrom {
+        bool hasSignal = false;
+        float peakDB = 0;
+        StudioSafetyState state{};
+        QString decimalPoint;
+
+        bool operator==(const ReadFrom&) const = default;
+    };
+
     void appear() override;
     void reread();
 
+    std::optional<ReadFrom> readFrom_;
     QString peakText_;
     QString spokenSummary_;
     int safetyState_ = 0;

@@ -11,6 +11,10 @@
 #include "Platform/Runtime/Scheduler.h"
 
 #include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
 
 #include <algorithm>
 #include <cmath>
@@ -45,20 +49,190 @@ void fillBaseline(QPainter& painter, QColor color) {
 
 }  // namespace
 
-StudioOutputScope::StudioOutputScope(QQuickItem* parent) : PaintedItem(parent) {
+/// The scope's pixels over the band that it paints, and where that lies in the item's points.
+class StudioOutputScope::Canvas {
+public:
+    QImage image;
+    QRectF rect;
+};
+
+namespace {
+
+/// Draws the canvas straight into the window with the painter that the software renderer hands it. A texture node
+/// would make a new texture of the canvas, a copy of its pixels, at every frame.
+class CanvasPainterNode final : public QSGRenderNode {
+public:
+    CanvasPainterNode(QQuickWindow& window, std::shared_ptr<const StudioOutputScope::Canvas> canvas)
+        : window_(window), canvas_(std::move(canvas)) {}
+
+    [[nodiscard]] StateFlags changedStates() const override { return {}; }
+    [[nodiscard]] RenderingFlags flags() const override { return BoundedRectRendering; }
+    [[nodiscard]] QRectF rect() const override { return canvas_->rect; }
+
+    void render(const RenderState* state) override {
+        auto* const painter = static_cast<QPainter*>(
+            window_.rendererInterface()->getResource(&window_, QSGRendererInterface::PainterResource));
+        if (!painter || canvas_->image.isNull())
+            return;
+        painter->save();
+        // The clip is in the window's points, so it comes before the node's own transform.
+        painter->resetTransform();
+        if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
+            painter->setClipRegion(*clip, Qt::IntersectClip);
+        painter->setTransform(matrix()->toTransform());
+        painter->setOpacity(inheritedOpacity());
+        painter->drawImage(canvas_->rect.topLeft(), canvas_->image);
+        painter->restore();
+    }
+
+private:
+    QQuickWindow& window_;
+    std::shared_ptr<const StudioOutputScope::Canvas> canvas_;
+};
+
+/// Shows the canvas as a texture, for the renderers that draw with one.
+class CanvasTextureNode final : public QSGNode {
+public:
+    void show(QQuickWindow& window, const StudioOutputScope::Canvas& canvas) {
+        std::unique_ptr<QSGTexture> texture{window.createTextureFromImage(canvas.image)};
+        const bool isNew = image_ == nullptr;
+        if (isNew)
+            image_ = window.createImageNode();
+        image_->setTexture(texture.get());
+        image_->setSourceRect(canvas.image.rect());
+        image_->setRect(canvas.rect);
+        image_->setFiltering(QSGTexture::Linear);
+        if (isNew)
+            appendChildNode(image_);
+        // The old one goes once the node no longer shows it.
+        texture_ = std::move(texture);
+    }
+
+private:
+    /// A child, which the node deletes with itself.
+    QSGImageNode* image_ = nullptr;
+    std::unique_ptr<QSGTexture> texture_;
+};
+
+}  // namespace
+
+StudioOutputScope::StudioOutputScope(QQuickItem* parent) : QQuickItem(parent), canvas_(std::make_shared<Canvas>()) {
+    setFlag(ItemHasContents);
     connect(this, &StudioOutputScope::lookChanged, this, &StudioOutputScope::redraw);
     connect(this, &StudioOutputScope::paceChanged, this, &StudioOutputScope::repace);
     connect(this, &QQuickItem::visibleChanged, this, &StudioOutputScope::repace);
 }
 
+StudioOutputScope::~StudioOutputScope() = default;
+
 void StudioOutputScope::classBegin() {
-    PaintedItem::classBegin();
+    QQuickItem::classBegin();
     context_ = &StudioContext::of(*this);
 }
 
 void StudioOutputScope::componentComplete() {
-    PaintedItem::componentComplete();
+    QQuickItem::componentComplete();
     repace();
+}
+
+void StudioOutputScope::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) {
+        isStale_ = true;
+        update();
+    }
+}
+
+void StudioOutputScope::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange)
+        followWindow(data.window);  // NOLINT(cppcoreguidelines-pro-type-union-access): the member the change names
+    if (change == ItemDevicePixelRatioHasChanged) {
+        isStale_ = true;
+        update();
+    }
+}
+
+void StudioOutputScope::followWindow(QQuickWindow* window) {
+    for (const QMetaObject::Connection& connection : windowConnections_)
+        disconnect(connection);
+    // The window that had it disposes of its node, as does one whose scene graph goes.
+    node_ = nullptr;
+    isStale_ = true;
+    if (!window)
+        return;
+    // For good rather than for each frame that needs it: the scope changes in nearly every frame that the window
+    // draws, and a connection made and dropped each time would allocate each time.
+    windowConnections_ = {
+        connect(window, &QQuickWindow::beforeSynchronizing, this, &StudioOutputScope::syncInPlace,
+                Qt::DirectConnection),
+        connect(
+            window, &QQuickWindow::sceneGraphInvalidated, this, [this] { node_ = nullptr; }, Qt::DirectConnection),
+    };
+}
+
+void StudioOutputScope::redraw() {
+    isStale_ = true;
+    if (!window() || !isVisible())
+        return;
+    // The first frame makes the node; later ones only paint again what it shows, as the window synchronizes. That
+    // changes no item, so the window neither polishes nor looks again at what lies under a resting pointer.
+    if (node_)
+        window()->update();
+    else
+        update();
+}
+
+void StudioOutputScope::syncInPlace() {
+    // A redraw that made the node was painted as it was made.
+    if (!isStale_ || !node_ || !isVisible())
+        return;
+    paintCanvas();
+    if (auto* const painted = dynamic_cast<CanvasPainterNode*>(node_))
+        painted->markDirty(QSGNode::DirtyMaterial);
+    else
+        static_cast<CanvasTextureNode*>(node_)->show(*window(), *canvas_);
+}
+
+QSGNode* StudioOutputScope::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (width() <= 0 || height() <= 0) {
+        delete old;
+        node_ = nullptr;
+        return nullptr;
+    }
+    const bool paintsItself = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    if (isStale_ || !old)
+        paintCanvas();
+    if (paintsItself) {
+        auto* const node = old ? static_cast<CanvasPainterNode*>(old) : new CanvasPainterNode(*window(), canvas_);
+        node->markDirty(QSGNode::DirtyMaterial);
+        node_ = node;
+    } else {
+        auto* const node = old ? static_cast<CanvasTextureNode*>(old) : new CanvasTextureNode;
+        node->show(*window(), *canvas_);
+        node_ = node;
+    }
+    return node_;
+}
+
+void StudioOutputScope::paintCanvas() {
+    isStale_ = false;
+    const double scale = window()->effectiveDevicePixelRatio();
+    const QRectF area = inkRect().intersected(boundingRect());
+    const QRect pixels = QRectF{area.topLeft() * scale, area.size() * scale}.toAlignedRect();
+    QImage& image = canvas_->image;
+    // Painted 60 times a second: a new image each time would cost fresh pages to fault in.
+    if (image.size() != pixels.size())
+        image = QImage{pixels.size(), QImage::Format_ARGB32_Premultiplied};
+    canvas_->rect = {QPointF{pixels.topLeft()} / scale, QSizeF{pixels.size()} / scale};
+    if (image.isNull())
+        return;
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(scale);
+    QPainter painter{&image};
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.translate(-canvas_->rect.topLeft());
+    paint(painter);
 }
 
 void StudioOutputScope::repace() {
@@ -72,7 +246,7 @@ void StudioOutputScope::tick() {
     // The same frame again, as in silence, is not drawn again: it would cost the window a frame.
     const auto show = [this](OutputScopeFrame frame) {
         if (std::exchange(frame_, std::move(frame)) != frame_)
-            redrawInPlace();
+            redraw();
     };
     if (paused_ || !isVisible()) {
         show({});
@@ -104,7 +278,7 @@ void StudioOutputScope::paint(QPainter& painter) {
 QRectF StudioOutputScope::inkRect() const {
     const auto columns = static_cast<std::size_t>(Geometry::waveColumns);
     if (isBars_ || frame_.waveLows.size() != columns || frame_.waveHighs.size() != columns)
-        return PaintedItem::inkRect();
+        return boundingRect();
     const float lowest = std::ranges::min(frame_.waveLows);
     const float highest = std::ranges::max(frame_.waveHighs);
     // Half the outline's width, and a pixel of its antialiasing.

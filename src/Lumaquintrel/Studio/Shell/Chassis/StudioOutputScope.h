@@ -1,12 +1,13 @@
 #pragma once
 
 #include "AppState/Rules/Meters/OutputScopeFrame.h"
-#include "Lumaquintrel/DivuduvoControls/Painting/PaintedItem.h"
 #include "Platform/Runtime/Timer.h"
 
 #include <QImage>
+#include <QQuickItem>
 
 #include <array>
+#include <memory>
 
 namespace lq {
 
@@ -14,8 +15,10 @@ class StudioContext;
 
 /// The drawing inside the output panel: the live wave, or the last few seconds as bars. It advances the controller's
 /// output scope itself, at the pace that the animation level allows, and stands still on the empty frame while
-/// paused. Drawn in the panel's own 104 × 44 points, clipped to its rounded card.
-class StudioOutputScope : public lq::PaintedItem {
+/// paused. Drawn in the panel's own 104 × 44 points, clipped to its rounded card, and only over the band that the
+/// wave reaches. A new frame changes no item: it is painted as the window synchronizes, and the software renderer
+/// draws it straight into the window, where another renderer takes it as a texture.
+class StudioOutputScope : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isBars MEMBER isBars_ NOTIFY lookChanged)
@@ -27,6 +30,10 @@ class StudioOutputScope : public lq::PaintedItem {
 
 public:
     explicit StudioOutputScope(QQuickItem* parent = nullptr);
+    ~StudioOutputScope() override;
+
+    /// What the window shows of the scope; the nodes share it.
+    class Canvas;
 
     /// The frame last drawn.
     [[nodiscard]] const OutputScopeFrame& frame() const { return frame_; }
@@ -38,9 +45,9 @@ Q_SIGNALS:
 protected:
     void classBegin() override;
     void componentComplete() override;
-    void paint(QPainter& painter) override;
-    /// The wave of a quiet sound covers a band about the centre line; only that much is cleared and composed.
-    [[nodiscard]] QRectF inkRect() const override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
     /// The rounded card in pixels, opaque inside, and where it cuts anything: only its corners.
@@ -51,6 +58,15 @@ private:
         std::array<QRect, 4> cuts;
     };
 
+    /// The wave of a quiet sound covers a band about the centre line; only that much is cleared and composed.
+    [[nodiscard]] QRectF inkRect() const;
+    /// Shows `frame_` in the next frame of the window.
+    void redraw();
+    void followWindow(QQuickWindow* window);
+    void syncInPlace();
+    /// Paints `frame_` into the image that the node shows, while the window synchronizes.
+    void paintCanvas();
+    void paint(QPainter& painter);
     void paintScope(QPainter& painter) const;
     [[nodiscard]] const CardMask& cardMask(double scale);
     void repace();
@@ -66,6 +82,13 @@ private:
     bool paused_ = false;
     OutputScopeFrame frame_;
     CardMask cardMask_;
+    /// What the node shows, painted in place frame after frame. Shared with the node, and written only while the
+    /// window synchronizes, when nothing draws.
+    std::shared_ptr<Canvas> canvas_;
+    /// The window's node, while there is one. Set and read only while the window synchronizes.
+    QSGNode* node_ = nullptr;
+    bool isStale_ = true;
+    std::array<QMetaObject::Connection, 2> windowConnections_;
     Timer nextFrame_;
 };
 

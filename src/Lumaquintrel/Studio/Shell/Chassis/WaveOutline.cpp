@@ -12,6 +12,19 @@
 namespace lq {
 namespace {
 
+/// The whole number at or after `at`, which must be well within the range of one: as std::ceil gives it, without a
+/// call to the maths library for each of a frame's thousands of samples.
+std::ptrdiff_t wholeAtOrAfter(double at) {
+    const auto whole = static_cast<std::ptrdiff_t>(at);
+    return whole < at ? whole + 1 : whole;
+}
+
+/// The whole number at or before `at`, in the same way as std::floor.
+std::ptrdiff_t wholeAtOrBefore(double at) {
+    const auto whole = static_cast<std::ptrdiff_t>(at);
+    return whole > at ? whole - 1 : whole;
+}
+
 /// The part of the stroke that crosses one upright line.
 struct Span {
     double top = std::numeric_limits<double>::infinity();
@@ -23,11 +36,11 @@ struct Span {
     }
 };
 
-/// A straight piece of the stroke, `half` × 2 thick, with a round end where it joins another one; with its direction
-/// worked out once for every upright line that crosses it.
+/// A straight piece of the stroke, `half` × 2 thick: a column's upright one, or a link to the next column with round
+/// ends where it joins the uprights; with its direction worked out once for every upright line that crosses it.
 struct Segment {
-    Segment(QPointF from, QPointF to, double half, bool joinsFrom = true, bool joinsTo = true)
-        : from(from), to(to), joinsFrom(joinsFrom), joinsTo(joinsTo), reachTop(std::min(from.y(), to.y()) - half),
+    Segment(QPointF from, QPointF to, double half)
+        : from(from), to(to), reachTop(std::min(from.y(), to.y()) - half),
           reachBottom(std::max(from.y(), to.y()) + half) {
         const QPointF delta = to - from;
         length = std::hypot(delta.x(), delta.y());
@@ -41,8 +54,6 @@ struct Segment {
 
     QPointF from;
     QPointF to;
-    bool joinsFrom;
-    bool joinsTo;
     /// The highest and lowest that the piece reaches, round ends and all.
     double reachTop;
     double reachBottom;
@@ -54,32 +65,30 @@ struct Segment {
     double perDy = 0;
 };
 
-/// Where the upright line at `x` crosses `segment`.
-void includeSegment(Span& span, double x, const Segment& segment, double half) {
-    // Half of all pieces are a column's own upright one, without round ends, which the line crosses whole or not at
-    // all: the same as worked out below, without the work.
-    if (segment.dx == 0 && segment.length != 0 && !segment.joinsFrom && !segment.joinsTo) {
-        if (std::abs(x - segment.from.x()) <= half)
-            span.include(std::min(segment.from.y(), segment.to.y()), std::max(segment.from.y(), segment.to.y()));
-        return;
-    }
+/// Where the upright line at `x` crosses a column's own upright piece, which has no round ends: whole or not at all.
+/// One of no length adds nothing; the links' round ends cover it.
+void includeUpright(Span& span, double x, const Segment& upright, double half) {
+    if (upright.length != 0 && std::abs(x - upright.from.x()) <= half)
+        span.include(std::min(upright.from.y(), upright.to.y()), std::max(upright.from.y(), upright.to.y()));
+}
+
+/// Where the upright line at `x` crosses a link, round ends and all. A link always reaches on to the next column, so
+/// it has a length and leans to the right.
+void includeLink(Span& span, double x, const Segment& link, double half) {
     // Most links lie within what the uprights beside them already cover, and can add nothing.
-    if (segment.reachTop >= span.top && segment.reachBottom <= span.bottom)
+    if (link.reachTop >= span.top && link.reachBottom <= span.bottom)
         return;
-    for (const auto& [end, joins] :
-         {std::pair{segment.from, segment.joinsFrom}, std::pair{segment.to, segment.joinsTo}}) {
-        if (const double across = std::abs(x - end.x()); joins && across <= half) {
+    for (const QPointF end : {link.from, link.to}) {
+        if (const double across = std::abs(x - end.x()); across <= half) {
             const double reach = std::sqrt(half * half - across * across);
             span.include(end.y() - reach, end.y() + reach);
         }
     }
-    if (segment.length == 0)
-        return;
-    const double dx = segment.dx;
-    const double dy = segment.dy;
+    const double dx = link.dx;
+    const double dy = link.dy;
     // Along the line, t = dx (x − x0) + dy (Y − y0) must lie in 0…length, and across it, n = dx (Y − y0) − dy (x − x0)
     // within ±half; both are linear in Y.
-    const double offset = x - segment.from.x();
+    const double offset = x - link.from.x();
     double low = -std::numeric_limits<double>::infinity();
     double high = std::numeric_limits<double>::infinity();
     const auto within = [&](double slope, double perSlope, double constant, double least, double most) {
@@ -93,11 +102,44 @@ void includeSegment(Span& span, double x, const Segment& segment, double half) {
         low = std::max(low, std::min(a, b));
         high = std::min(high, std::max(a, b));
     };
-    within(dy, segment.perDy, dx * offset, 0, segment.length);
-    within(dx, segment.perDx, -dy * offset, -half, half);
+    within(dy, link.perDy, dx * offset, 0, link.length);
+    within(dx, link.perDx, -dy * offset, -half, half);
     if (low <= high)
-        span.include(segment.from.y() + low, segment.from.y() + high);
+        span.include(link.from.y() + low, link.from.y() + high);
 }
+
+/// The four samples' spans of a pixel column, two by two, so that a partly covered row works out how much of it each
+/// covers at once: with a wave's steep links, many of the rows that a column paints are covered only in part.
+class SampleSpans {
+public:
+    explicit SampleSpans(const std::array<Span, 4>& spans)
+        : tops_{Lanes{spans[0].top, spans[1].top}, Lanes{spans[2].top, spans[3].top}},
+          bottoms_{Lanes{spans[0].bottom, spans[1].bottom}, Lanes{spans[2].bottom, spans[3].bottom}} {}
+
+    /// The part of `row` that the samples cover together, from none to all four.
+    [[nodiscard]] double coverageOf(int row) const {
+        const Lanes top = Lanes{} + row;
+        const Lanes bottom = top + 1;
+        std::array<Lanes, 2> parts{};
+        for (std::size_t pair = 0; pair < parts.size(); ++pair) {
+            // What std::clamp(std::min(bottom, row + 1) - std::max(top, row), 0, 1) gives for each, lane by lane.
+            const Lanes upper = bottom < bottoms_[pair] ? bottom : bottoms_[pair];
+            const Lanes lower = tops_[pair] < top ? top : tops_[pair];
+            const Lanes part = upper - lower;
+            const Lanes none{};
+            const Lanes whole = none + 1;
+            parts[pair] = part < none ? none : (whole < part ? whole : part);
+        }
+        // Added in the samples' order, so that the sum rounds as it always has.
+        return ((parts[0][0] + parts[0][1]) + parts[1][0]) + parts[1][1];
+    }
+
+private:
+    using Lanes = double __attribute__((vector_size(2 * sizeof(double))));
+
+    std::array<Lanes, 2> tops_;
+    std::array<Lanes, 2> bottoms_;
+};
 
 /// A premultiplied colour's four components times `weight` / 255, rounded; two at a time, in the halves of a word.
 QRgb weighted(QRgb color, unsigned weight) {
@@ -108,9 +150,19 @@ QRgb weighted(QRgb color, unsigned weight) {
     return times(color & 0xff00ffU) | (times((color >> 8) & 0xff00ffU) << 8);
 }
 
-/// A premultiplied `source` laid over `target`.
+/// A premultiplied `source` laid over `target`. Much of what is painted lands on clear pixels, which need no blend.
 QRgb over(QRgb source, QRgb target) {
-    return source + weighted(target, 255 - qAlpha(source));
+    return target == 0 ? source : source + weighted(target, 255 - qAlpha(source));
+}
+
+/// A premultiplied colour at each of the 256 weights that a partly covered pixel may take, worked out once rather than
+/// for each of the thousands of such pixels in a frame.
+std::array<QRgb, 256> weightsOf(QRgb color) {
+    std::array<QRgb, 256> weights{};
+    for (unsigned weight = 0; weight < weights.size(); ++weight)
+        weights[weight] = weighted(color, weight);
+    weights.back() = color;
+    return weights;
 }
 
 /// Paints, in each device pixel column from `from` to `to` (in points), the span that `spanAt` gives at four upright
@@ -125,6 +177,7 @@ void paintColumns(QPainter& painter, double from, double to, SpanAt spanAt, QCol
                           !painter.hasClipping() && painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
                           painter.opacity() == 1;
     const QRgb ink = qPremultiply(color.rgba());
+    const std::array<QRgb, 256> inkAt = weightsOf(ink);
     // Once, rather than for every pixel: asking a line of an image for writing checks whether it is shared.
     uchar* const bits = isDirect ? image->bits() : nullptr;
     const qsizetype stride = isDirect ? image->bytesPerLine() : 0;
@@ -139,13 +192,9 @@ void paintColumns(QPainter& painter, double from, double to, SpanAt spanAt, QCol
             return;
         }
         auto* const target = reinterpret_cast<QRgb*>(bits + row * stride) + pixel;
-        if (coverage >= 1) {
-            *target = over(ink, *target);
-            return;
-        }
-        // Coverage is never negative, so this rounds as lround would, without its call.
-        const auto weight = static_cast<unsigned>(coverage * 255 + 0.5);
-        *target = over(weight == 255 ? ink : weighted(ink, weight), *target);
+        // Coverage is never negative, so this rounds as lround would, without its call; whole, it takes the ink itself.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): only negative values round wrongly so
+        *target = over(inkAt[static_cast<unsigned>(std::min(coverage, 1.0) * 255 + 0.5)], *target);
     };
     constexpr int samples = 4;
     const auto firstPixel = static_cast<int>(std::floor(device.dx() + from * scale));
@@ -174,11 +223,9 @@ void paintColumns(QPainter& painter, double from, double to, SpanAt spanAt, QCol
         }
         if (top >= bottom)
             continue;
+        const SampleSpans lanes{spans};
         const auto partialRow = [&](int row) {
-            double covered = 0;
-            for (const Span& span : spans)
-                covered += std::clamp(std::min(span.bottom, row + 1.0) - std::max(span.top, double(row)), 0.0, 1.0);
-            if (covered > 0)
+            if (const double covered = lanes.coverageOf(row); covered > 0)
                 blend(pixel, row, covered / samples);
         };
         const auto rowWithin = [](double at, int least, int most) {
@@ -229,23 +276,21 @@ void paintWaveOutline(QPainter& painter, std::span<const float> lows, std::span<
         // The joins are the links' round ends, which every upright meets, since the links on either side of a column
         // are looked at wherever its upright is. So the zigzag begins at the top of the first column and ends where it
         // leaves the last, with flat ends.
-        segments.emplace_back(QPointF{at, y(highs[column])}, QPointF{at, y(lows[column])}, half, false, false);
+        segments.emplace_back(QPointF{at, y(highs[column])}, QPointF{at, y(lows[column])}, half);
         if (column + 1 < count)
             segments.emplace_back(QPointF{at, linkEnd(column)}, QPointF{at + 1, linkStart(column + 1)}, half);
     }
     const auto spanAt = [&](double x) {
         Span span;
-        const auto columnAtOrAfter = [](double at) { return static_cast<std::ptrdiff_t>(std::ceil(at)); };
-        const auto columnAtOrBefore = [](double at) { return static_cast<std::ptrdiff_t>(std::floor(at)); };
         // A column's upright stroke reaches half a width either side of its centre, and its link on to half a width
         // right of the next one's: only the pieces that reach this far are looked at.
-        const std::ptrdiff_t last = std::min(columnAtOrBefore(x - 0.5 + half), count - 1);
-        for (std::ptrdiff_t upright = std::max<std::ptrdiff_t>(columnAtOrAfter(x - 0.5 - half), 0); upright <= last;
+        const std::ptrdiff_t last = std::min(wholeAtOrBefore(x - 0.5 + half), count - 1);
+        for (std::ptrdiff_t upright = std::max<std::ptrdiff_t>(wholeAtOrAfter(x - 0.5 - half), 0); upright <= last;
              ++upright)
-            includeSegment(span, x, segments[static_cast<std::size_t>(2 * upright)], half);
-        for (std::ptrdiff_t link = std::max<std::ptrdiff_t>(columnAtOrAfter(x - 1.5 - half), 0);
+            includeUpright(span, x, segments[static_cast<std::size_t>(2 * upright)], half);
+        for (std::ptrdiff_t link = std::max<std::ptrdiff_t>(wholeAtOrAfter(x - 1.5 - half), 0);
              link <= std::min(last, count - 2); ++link)
-            includeSegment(span, x, segments[static_cast<std::size_t>(2 * link + 1)], half);
+            includeLink(span, x, segments[static_cast<std::size_t>(2 * link + 1)], half);
         return span;
     };
     paintColumns(painter, centre(0) - half, centre(count - 1) + half, spanAt, color);
@@ -256,9 +301,14 @@ void paintWaveArea(QPainter& painter, std::span<const float> lows, std::span<con
     const auto count = static_cast<std::ptrdiff_t>(std::min(lows.size(), highs.size()));
     if (count == 0)
         return;
-    // Through the middle of each column, from the baseline at the left edge to the baseline at the right one.
-    const auto middle = [&](std::ptrdiff_t column) { return y((lows[column] + highs[column]) / 2); };
-    const double right = static_cast<double>(count);
+    // Through the middle of each column, from the baseline at the left edge to the baseline at the right one. Worked
+    // out once for each column rather than at every sample, and kept from one frame to the next, as the segments are.
+    thread_local std::vector<double> middles;
+    middles.clear();
+    for (std::ptrdiff_t column = 0; column < count; ++column)
+        middles.push_back(y((lows[column] + highs[column]) / 2));
+    const auto middle = [&](std::ptrdiff_t column) { return middles[static_cast<std::size_t>(column)]; };
+    const auto right = static_cast<double>(count);
     const auto spanAt = [&](double x) {
         double at = baseline;
         if (x < 0.5) {
@@ -266,7 +316,7 @@ void paintWaveArea(QPainter& painter, std::span<const float> lows, std::span<con
         } else if (x > right - 0.5) {
             at = middle(count - 1) + (baseline - middle(count - 1)) * ((x - (right - 0.5)) / 0.5);
         } else {
-            const auto left = std::min(static_cast<std::ptrdiff_t>(std::floor(x - 0.5)), count - 2);
+            const auto left = std::min(wholeAtOrBefore(x - 0.5), count - 2);
             const double along = x - 0.5 - static_cast<double>(left);
             at = middle(left) + (middle(left + 1) - middle(left)) * along;
         }
