@@ -11,6 +11,9 @@ namespace lq::pipewire {
 namespace {
 
 constexpr Duration rereadDelay = 500ms;
+/// How many times a reading of the defaults is put off while an alert stand-in of ours waits to be linked: by then the
+/// session manager has long answered for it, or will not link it at all.
+constexpr int mostPostponedRereads = 4;
 
 /// A null `key` stands for all entries, a null `value` for removal.
 void apply(Properties& properties, const char* key, const char* value) {
@@ -235,8 +238,16 @@ void GraphMirror::bindMetadata(GlobalID id) {
 }
 
 void GraphMirror::rereadDefaults() {
-    isRereadDue_ = isRereadingHeld_;
-    if (defaultsID_ && !isRereadingHeld_)
+    // Put off while held, but not for good: a stand-in that is never linked must not leave the defaults stale.
+    if (isRereadingHeld_ && postponedRereads_ < mostPostponedRereads) {
+        ++postponedRereads_;
+        isRereadDue_ = true;
+        reread_.requestAfter(rereadDelay);
+        return;
+    }
+    isRereadDue_ = false;
+    postponedRereads_ = 0;
+    if (defaultsID_)
         bindMetadata(*defaultsID_);
 }
 

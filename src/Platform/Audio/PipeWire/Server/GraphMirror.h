@@ -31,7 +31,8 @@ public:
     /// Asks the server to destroy one of the objects that it shows.
     void destroy(GlobalID id);
 
-    /// While held, the defaults are not read again; a reading that fell due meanwhile is made when they are let go.
+    /// While held, the defaults are not read again; a reading that fell due meanwhile is made when they are let go, or
+    /// after a few delays at the most.
     void holdRereading(bool isHeld);
 
 private:
@@ -65,6 +66,7 @@ private:
     DeferredCall reread_;
     bool isRereadingHeld_ = false;
     bool isRereadDue_ = false;
+    int postponedRereads_ = 0;
 };
 
 }  // namespace lq::pipewire
