@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -23,6 +24,7 @@ public:
     /// `from` must come before `to`. Walks the ring's storage in at most two stretches, rather than working out where
     /// each position lies in it: a frame of the scope looks at every sample of its window.
     [[nodiscard]] std::pair<float, float> extremes(std::int64_t from, std::int64_t to) const {
+        assert(from < to);
         std::size_t index = indexOf(from);
         float low = samples_[index];
         float high = low;
