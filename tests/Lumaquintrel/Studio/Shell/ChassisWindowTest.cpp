@@ -3,7 +3,9 @@
 #include "support/Studio/StudioTest.h"
 #include "support/Window/RepaintRecorder.h"
 
+#include <QGuiApplication>
 #include <QLocale>
+#include <QScreen>
 
 #include <cmath>
 #include <numbers>
@@ -482,7 +484,8 @@ TEST_F(Chassis, TheWaveIsDrawnInItsCardWhileItSounds) {
         EXPECT_EQ(brightIn(picture, beside), 0) << QDebug::toString(beside).toStdString();
 
     // Once it has rung out, only the flat line is left, and the window has painted again all that the loud wave
-    // covered, so that none of it stays on screen.
+    // covered, so that none of it stays on screen: what the screen shows of the card is what a drawing of the whole
+    // window shows. The screen is looked at first, since such a drawing makes the next frame draw everything again.
     RepaintRecorder recorder;
     for (Duration passed{}; passed < 50ms; passed += 10ms)
         advance(10ms);
@@ -492,7 +495,10 @@ TEST_F(Chassis, TheWaveIsDrawnInItsCardWhileItSounds) {
     player.play({});
     for (Duration passed{}; passed < 2s; passed += 10ms)
         advance(10ms);
-    EXPECT_EQ(brightIn(window().grabWindow(), card), 0);
+    const QImage onScreen =
+        QGuiApplication::primaryScreen()->grabWindow(window().winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(brightIn(onScreen, card), 0);
+    EXPECT_EQ(onScreen.copy(card), window().grabWindow().convertToFormat(QImage::Format_RGB32).copy(card));
     EXPECT_TRUE((loud - recorder.painted()).isEmpty()) << QDebug::toString(loud - recorder.painted()).toStdString();
 }
 
