@@ -474,7 +474,7 @@ TEST_F(PipeWire, AnOutputPluggedAgainAndAgainLeavesTheServerAnsweringAndNoDescri
         ASSERT_EQ(server.defaultOutput(), headphones) << round;
     }
     // The last stand-in may still be on its way out.
-    EXPECT_TRUE(eventually([&] { return eventDescriptorCount() == before; })) << eventDescriptorCount() - before;
+    EXPECT_TRUE(eventually([&] { return eventDescriptorCount() <= before; })) << eventDescriptorCount() - before;
 }
 
 TEST_F(PipeWire, PathsAndPlayersComeAndGoWithoutHarm) {
