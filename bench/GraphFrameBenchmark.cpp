@@ -9,6 +9,7 @@
 
 #include "BenchmarkApplication.h"
 #include "Lumaquintrel/Audio/AudioController.h"
+#include "StudioFrame.h"
 #include "support/Studio/StudioRig.h"
 #include "support/Window/WindowDriver.h"
 
@@ -18,29 +19,10 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <random>
 
 namespace lq {
 namespace {
-
-constexpr double framesPerSecond = 60;
-constexpr Duration frameInterval = fromSeconds(1 / framesPerSecond);
-
-/// The processor time of the process: what a frame costs, whoever else is busy.
-double processMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-/// One sixtieth of a second: the tick, what it posted, and the window's frame.
-void runFrame(StudioRig& rig, QQuickWindow& window) {
-    rig.scheduler.advance(frameInterval);
-    QCoreApplication::sendPostedEvents();
-    QEvent frame{QEvent::UpdateRequest};
-    QCoreApplication::sendEvent(&window, &frame);
-}
 
 enum class Playing { noise, tone };
 

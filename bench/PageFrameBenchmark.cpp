@@ -8,6 +8,7 @@
 
 #include "BenchmarkApplication.h"
 #include "Lumaquintrel/Studio/Shell/Navigation/StudioPage.h"
+#include "StudioFrame.h"
 #include "support/AllocationCounter.h"
 #include "support/Studio/StudioRig.h"
 #include "support/Window/RepaintRecorder.h"
@@ -17,27 +18,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <ctime>
 #include <numbers>
 
 namespace lq {
 namespace {
-
-constexpr Duration frameInterval = fromSeconds(1 / 60.0);
-
-double processMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-/// One sixtieth of a second: the tick, what it posted, and the window's frame.
-void runFrame(StudioRig& rig, QQuickWindow& window) {
-    rig.scheduler.advance(frameInterval);
-    QCoreApplication::sendPostedEvents();
-    QEvent frame{QEvent::UpdateRequest};
-    QCoreApplication::sendEvent(&window, &frame);
-}
 
 /// A frame that is counted, apart from those before.
 [[gnu::noinline]] void measuredFrame(StudioRig& rig, QQuickWindow& window) {
