@@ -42,14 +42,26 @@ Wave gathered(const char* name, double (*signal)(double)) {
     return wave;
 }
 
-/// A transparent card, painted on in its own points at that scale.
-QImage painted(double scale, const std::function<void(QPainter&)>& paint) {
+QImage clearCard(double scale) {
     QImage image{QSize{columns, 44} * scale, QImage::Format_ARGB32_Premultiplied};
     image.fill(Qt::transparent);
+    return image;
+}
+
+/// A transparent card, painted on with a painter in its own points at that scale.
+QImage painted(double scale, const std::function<void(QPainter&)>& paint) {
+    QImage image = clearCard(scale);
     QPainter painter{&image};
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
     paint(painter);
+    return image;
+}
+
+/// The same card, painted on straight.
+QImage drawn(double scale, const std::function<void(const PixelCanvas&)>& paint) {
+    QImage image = clearCard(scale);
+    paint(PixelCanvas{.image = image, .origin = {}, .scale = scale});
     return image;
 }
 
@@ -67,8 +79,9 @@ QImage stroked(const Wave& wave, double width, double scale) {
 }
 
 QImage filled(const Wave& wave, double width, double scale) {
-    return painted(
-        scale, [&](QPainter& painter) { paintWaveOutline(painter, wave.lows, wave.highs, width, waveY, Qt::white); });
+    return drawn(scale, [&](const PixelCanvas& canvas) {
+        paintWaveOutline(canvas, wave.lows, wave.highs, width, waveY, Qt::white);
+    });
 }
 
 /// What the area is meant to look like: the path through the middle of every column, closed along the centre line.
@@ -84,8 +97,9 @@ QImage areaPath(const Wave& wave, double scale) {
 }
 
 QImage areaColumns(const Wave& wave, double scale) {
-    return painted(scale,
-                   [&](QPainter& painter) { paintWaveArea(painter, wave.lows, wave.highs, waveY, 21.5, Qt::white); });
+    return drawn(scale, [&](const PixelCanvas& canvas) {
+        paintWaveArea(canvas, wave.lows, wave.highs, waveY, 21.5, Qt::white);
+    });
 }
 
 struct Comparison {
@@ -133,6 +147,55 @@ TEST(WaveOutline, LooksLikeTheStrokedZigzagAndTheFilledAreaItStandsFor) {
             }
         }
     }
+}
+
+/// The largest difference of any component of any pixel.
+int largestDifference(const QImage& expected, const QImage& actual) {
+    int largest = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb a = expected.pixel(x, y);
+            const QRgb b = actual.pixel(x, y);
+            for (const int shift : {0, 8, 16, 24})
+                largest = std::max(largest, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+        }
+    }
+    return largest;
+}
+
+TEST(PixelCanvas, FillsAndCutsAsAPainterWould) {
+    // Whole pixels and parts of them, over clear pixels and over ink, and reaching past the card.
+    const std::vector<QRectF> rects{{0, 21, 104, 1}, {10.25, 3.5, 2, 30.75}, {96, 40, 20, 10}, {-3, -2, 5.5, 5}};
+    const QColor ink{240, 180, 90, 200};
+    QImage mask = clearCard(2);
+    {
+        QPainter painter{&mask};
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(QRectF{mask.rect()}.adjusted(-20, 0, 20, 0));
+    }
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(testing::Message() << "at " << scale << "×");
+        const QImage filledByPainter = painted(scale, [&](QPainter& painter) {
+            for (const QRectF& rect : rects)
+                painter.fillRect(rect, ink);
+        });
+        const QImage filledStraight = drawn(scale, [&](const PixelCanvas& canvas) {
+            for (const QRectF& rect : rects)
+                fillRect(canvas, rect, ink);
+        });
+        EXPECT_LE(largestDifference(filledByPainter, filledStraight), 2) << "the rounding of a part-covered pixel";
+    }
+    // A mask laid over a canvas whose origin lies within it, as the scope's band lies within its card.
+    QImage byPainter = painted(2, [&](QPainter& painter) { painter.fillRect(QRectF{0, 0, 104, 44}, ink); });
+    QImage straight = byPainter.copy(0, 30, 208, 20);
+    {
+        QPainter painter{&byPainter};
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter.drawImage(QPoint{}, mask);
+    }
+    cutToMask(PixelCanvas{.image = straight, .origin = {0, -30}, .scale = 2}, mask, mask.rect());
+    EXPECT_EQ(largestDifference(byPainter.copy(0, 30, 208, 20), straight), 0);
 }
 
 }  // namespace

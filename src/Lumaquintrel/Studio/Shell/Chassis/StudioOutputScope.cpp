@@ -43,8 +43,8 @@ QPen line(QColor color, double width) {
     return pen;
 }
 
-void fillBaseline(QPainter& painter, QColor color) {
-    painter.fillRect(QRectF{0, Geometry::barCentre, Geometry::width, 1}, color);
+void fillBaseline(const PixelCanvas& canvas, QColor color) {
+    fillRect(canvas, QRectF{0, Geometry::barCentre, Geometry::width, 1}, color);
 }
 
 }  // namespace
@@ -227,12 +227,15 @@ void StudioOutputScope::paintCanvas() {
     canvas_->rect = {QPointF{pixels.topLeft()} / scale, QSizeF{pixels.size()} / scale};
     if (image.isNull())
         return;
-    image.fill(Qt::transparent);
+    image.fill(0);
     image.setDevicePixelRatio(scale);
-    QPainter painter{&image};
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.translate(-canvas_->rect.topLeft());
-    paint(painter);
+    const PixelCanvas canvas{image, -QPointF{pixels.topLeft()}, scale};
+    paintScope(canvas);
+    // Cut to the rounded card afterwards: clipping every fill to a curved path costs more than the fills.
+    // Only its corners, which are all of it that cuts: the wave lies across the whole card 60 times a second.
+    const CardMask& card = cardMask(scale);
+    for (const QRect& cut : card.cuts)
+        cutToMask(canvas, card.image, cut);
 }
 
 void StudioOutputScope::repace() {
@@ -257,22 +260,6 @@ void StudioOutputScope::tick() {
     const auto level = static_cast<AnimationsLevel>(level_);
     nextFrame_ =
         scheduler.after(untilNextFrameEvery(scheduler.now(), OutputPanelCadence::interval(level)), [this] { tick(); });
-}
-
-void StudioOutputScope::paint(QPainter& painter) {
-    paintScope(painter);
-    // Cut to the rounded card afterwards: clipping every fill to a curved path costs more than the fills.
-    // Only its corners, which are all of it that cuts: the wave lies across the whole card 60 times a second.
-    const CardMask& card = cardMask(painter.device()->devicePixelRatio());
-    const QPointF cardOrigin = painter.deviceTransform().map(QPointF{});
-    painter.save();
-    painter.resetTransform();
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    for (const QRect& cut : card.cuts) {
-        if (!cut.isEmpty())
-            painter.drawImage(cardOrigin + cut.topLeft(), card.image, cut);
-    }
-    painter.restore();
 }
 
 QRectF StudioOutputScope::inkRect() const {
@@ -313,41 +300,41 @@ const StudioOutputScope::CardMask& StudioOutputScope::cardMask(double scale) {
     return cardMask_;
 }
 
-void StudioOutputScope::paintScope(QPainter& painter) const {
+void StudioOutputScope::paintScope(const PixelCanvas& canvas) const {
     const StudioSafetyState state = safetyStateFrom(state_);
     const QColor trace = stateColor(state, StudioPalette::outputTrace);
     if (isBars_) {
         if (frame_.bars.empty()) {
             for (int dash = 0; dash < visibleBars; ++dash)
-                painter.fillRect(QRectF{Geometry::newestBarX - Geometry::barPitch * dash, Geometry::barCentre, 2, 1},
-                                 StudioPalette::inactive);
+                fillRect(canvas, QRectF{Geometry::newestBarX - Geometry::barPitch * dash, Geometry::barCentre, 2, 1},
+                         StudioPalette::inactive);
         } else {
-            paintBars(painter, painter.device()->devicePixelRatio());
+            paintBars(canvas);
         }
         return;
     }
     const auto columns = static_cast<std::size_t>(Geometry::waveColumns);
     if (frame_.waveLows.size() == columns && frame_.waveHighs.size() == columns)
-        paintWave(painter, trace);
+        paintWave(canvas, trace);
     else if (static_cast<AnimationsLevel>(level_) == AnimationsLevel::all && frame_.pluck)
-        paintPluck(painter, trace);
+        paintPluck(canvas, trace);
     else
-        fillBaseline(painter, StudioPalette::inactive);
+        fillBaseline(canvas, StudioPalette::inactive);
 }
 
-void StudioOutputScope::paintWave(QPainter& painter, QColor trace) const {
-    fillBaseline(painter, StudioPalette::rulerTick);
+void StudioOutputScope::paintWave(const PixelCanvas& canvas, QColor trace) const {
+    fillBaseline(canvas, StudioPalette::rulerTick);
     const double loudness = frame_.loudness;
     const auto& lows = frame_.waveLows;
     const auto& highs = frame_.waveHighs;
 
-    paintWaveArea(painter, lows, highs, waveY, Geometry::waveCentre,
+    paintWaveArea(canvas, lows, highs, waveY, Geometry::waveCentre,
                   StudioPalette::faded(trace, 0.26 * loudness * loudness + 0.05));
-    paintWaveOutline(painter, lows, highs, 1 + 0.8 * loudness * loudness, waveY,
+    paintWaveOutline(canvas, lows, highs, 1 + 0.8 * loudness * loudness, waveY,
                      StudioPalette::faded(trace, 0.6 + 0.4 * loudness));
 }
 
-void StudioOutputScope::paintPluck(QPainter& painter, QColor trace) const {
+void StudioOutputScope::paintPluck(const PixelCanvas& canvas, QColor trace) const {
     const double elapsed = frame_.pluck->elapsed >= 0 ? frame_.pluck->elapsed : 0;
     const double decay = std::exp(-elapsed / pluckDecaySeconds);
     const double amplitude = frame_.pluck->amplitude * decay;
@@ -365,24 +352,28 @@ void StudioOutputScope::paintPluck(QPainter& painter, QColor trace) const {
         else
             path.lineTo(x, y);
     }
+    // A stroked curve, which only a painter draws; it shows for a moment after the sound stops.
+    QPainter painter{&canvas.image};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(canvas.origin / canvas.scale);
     painter.strokePath(path, line(StudioPalette::inactive, 1));
     painter.strokePath(path, line(StudioPalette::faded(trace, 0.83 * decay), 1));
 }
 
-void StudioOutputScope::paintBars(QPainter& painter, double scale) const {
+void StudioOutputScope::paintBars(const PixelCanvas& canvas) const {
     const bool isBypassed = safetyStateFrom(state_) == StudioSafetyState::bypassed;
     const QColor live = isBypassed ? StudioPalette::outputTraceBypassed : StudioPalette::outputTrace;
     const QColor faded = isBypassed ? StudioPalette::outputTraceBypassedFaded : StudioPalette::outputTraceFaded;
     const auto& bars = frame_.bars;
     for (int fromNewest = 0; fromNewest < std::ssize(bars); ++fromNewest) {
-        const double x = Geometry::barX(fromNewest, frame_.barShift, scale);
+        const double x = Geometry::barX(fromNewest, frame_.barShift, canvas.scale);
         if (x < Geometry::leftmostBarX)
             break;
         const OutputScopeBar& bar = bars[bars.size() - 1 - static_cast<std::size_t>(fromNewest)];
         const double h = std::round(Geometry::barHalfHeight * bar.height);
         const double fading = std::min(1.15 * (1 - std::max(0.0, x / Geometry::width)), 1.0);
         const QColor color = bar.caughtByLimiter && !isBypassed ? StudioPalette::caution : ramp(live, faded, fading);
-        painter.fillRect(QRectF{x, Geometry::barCentre - h, 2, 2 * h + 1}, color);
+        fillRect(canvas, QRectF{x, Geometry::barCentre - h, 2, 2 * h + 1}, color);
     }
 }
 

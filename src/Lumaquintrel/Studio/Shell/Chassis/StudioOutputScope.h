@@ -12,6 +12,7 @@
 namespace lq {
 
 class StudioContext;
+struct PixelCanvas;
 
 /// The drawing inside the output panel: the live wave, or the last few seconds as bars. It advances the controller's
 /// output scope itself, at the pace that the animation level allows, and stands still on the empty frame while
@@ -66,14 +67,13 @@ private:
     void syncInPlace();
     /// Paints `frame_` into the image that the node shows, while the window synchronizes.
     void paintCanvas();
-    void paint(QPainter& painter);
-    void paintScope(QPainter& painter) const;
+    void paintScope(const PixelCanvas& canvas) const;
     [[nodiscard]] const CardMask& cardMask(double scale);
     void repace();
     void tick();
-    void paintWave(QPainter& painter, QColor trace) const;
-    void paintPluck(QPainter& painter, QColor trace) const;
-    void paintBars(QPainter& painter, double scale) const;
+    void paintWave(const PixelCanvas& canvas, QColor trace) const;
+    void paintPluck(const PixelCanvas& canvas, QColor trace) const;
+    void paintBars(const PixelCanvas& canvas) const;
 
     StudioContext* context_ = nullptr;
     bool isBars_ = false;

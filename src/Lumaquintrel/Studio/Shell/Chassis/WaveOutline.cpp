@@ -1,7 +1,6 @@
 #include "Lumaquintrel/Studio/Shell/Chassis/WaveOutline.h"
 
 #include <QImage>
-#include <QPainter>
 
 #include <algorithm>
 #include <array>
@@ -168,41 +167,26 @@ std::array<QRgb, 256> weightsOf(QRgb color) {
 /// Paints, in each device pixel column from `from` to `to` (in points), the span that `spanAt` gives at four upright
 /// lines across it, each row blended by the part of it that they cover.
 template <typename SpanAt>
-void paintColumns(QPainter& painter, double from, double to, SpanAt spanAt, QColor color) {
-    const QTransform device = painter.deviceTransform();
-    const double scale = device.m11();
-    // Straight into the image where it can, which spares a painter's call for every pixel.
-    auto* const image = dynamic_cast<QImage*>(painter.device());
-    const bool isDirect = image != nullptr && image->format() == QImage::Format_ARGB32_Premultiplied &&
-                          !painter.hasClipping() && painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
-                          painter.opacity() == 1;
+void paintColumns(const PixelCanvas& canvas, double from, double to, SpanAt spanAt, QColor color) {
+    const double scale = canvas.scale;
+    const QPointF origin = canvas.origin;
     const QRgb ink = qPremultiply(color.rgba());
     const std::array<QRgb, 256> inkAt = weightsOf(ink);
     // Once, rather than for every pixel: asking a line of an image for writing checks whether it is shared.
-    uchar* const bits = isDirect ? image->bits() : nullptr;
-    const qsizetype stride = isDirect ? image->bytesPerLine() : 0;
-    const QSize size = isDirect ? image->size() : QSize{};
-    painter.save();
-    painter.resetTransform();
+    uchar* const bits = canvas.image.bits();
+    const qsizetype stride = canvas.image.bytesPerLine();
+    const QSize size = canvas.image.size();
     const auto blend = [&](int pixel, int row, double coverage) {
-        if (!isDirect) {
-            QColor faded = color;
-            faded.setAlphaF(static_cast<float>(color.alphaF() * std::min(coverage, 1.0)));
-            painter.fillRect(QRect{pixel, row, 1, 1}, faded);
-            return;
-        }
         auto* const target = reinterpret_cast<QRgb*>(bits + row * stride) + pixel;
         // Coverage is never negative, so this rounds as lround would, without its call; whole, it takes the ink itself.
         // NOLINTNEXTLINE(bugprone-incorrect-roundings): only negative values round wrongly so
         *target = over(inkAt[static_cast<unsigned>(std::min(coverage, 1.0) * 255 + 0.5)], *target);
     };
     constexpr int samples = 4;
-    const auto firstPixel = static_cast<int>(std::floor(device.dx() + from * scale));
-    const auto lastPixel = static_cast<int>(std::ceil(device.dx() + to * scale));
-    // Pixels outside the image are clipped: in it, each column's rows are clipped once.
-    const int firstVisiblePixel = isDirect ? std::max(firstPixel, 0) : firstPixel;
-    const int lastVisiblePixel = isDirect ? std::min(lastPixel, size.width()) : lastPixel;
-    for (int pixel = firstVisiblePixel; pixel < lastVisiblePixel; ++pixel) {
+    // Pixels outside the image are clipped: each column's rows once.
+    const int firstPixel = std::max(static_cast<int>(std::floor(origin.x() + from * scale)), 0);
+    const int lastPixel = std::min(static_cast<int>(std::ceil(origin.x() + to * scale)), size.width());
+    for (int pixel = firstPixel; pixel < lastPixel; ++pixel) {
         std::array<Span, samples> spans;
         double top = std::numeric_limits<double>::infinity();
         double bottom = -top;
@@ -211,9 +195,9 @@ void paintColumns(QPainter& painter, double from, double to, SpanAt spanAt, QCol
         double coveredBottom = -coveredTop;
         for (int sample = 0; sample < samples; ++sample) {
             Span& span = spans[static_cast<std::size_t>(sample)];
-            span = spanAt((pixel + (sample + 0.5) / samples - device.dx()) / scale);
-            span.top = span.top * scale + device.dy();
-            span.bottom = span.bottom * scale + device.dy();
+            span = spanAt((pixel + (sample + 0.5) / samples - origin.x()) / scale);
+            span.top = span.top * scale + origin.y();
+            span.bottom = span.bottom * scale + origin.y();
             if (span.top < span.bottom) {
                 top = std::min(top, span.top);
                 bottom = std::max(bottom, span.bottom);
@@ -231,33 +215,61 @@ void paintColumns(QPainter& painter, double from, double to, SpanAt spanAt, QCol
         const auto rowWithin = [](double at, int least, int most) {
             return static_cast<int>(std::clamp(at, double(least), double(most)));
         };
-        const int firstRow =
-            isDirect ? rowWithin(std::floor(top), 0, size.height()) : static_cast<int>(std::floor(top));
-        const int lastRow =
-            isDirect ? rowWithin(std::ceil(bottom), firstRow, size.height()) : static_cast<int>(std::ceil(bottom));
+        const int firstRow = rowWithin(std::floor(top), 0, size.height());
+        const int lastRow = rowWithin(std::ceil(bottom), firstRow, size.height());
         // Empty unless every sample's span is whole across at least one row.
         const int firstWholeRow = rowWithin(std::ceil(coveredTop), firstRow, lastRow);
         const int lastWholeRow = rowWithin(std::floor(coveredBottom), firstWholeRow, lastRow);
         for (int row = firstRow; row < firstWholeRow; ++row)
             partialRow(row);
-        if (isDirect) {
-            auto* target = reinterpret_cast<QRgb*>(bits + firstWholeRow * stride) + pixel;
-            for (int row = firstWholeRow; row < lastWholeRow; ++row, target += stride / sizeof(QRgb))
-                *target = over(ink, *target);
-        } else {
-            for (int row = firstWholeRow; row < lastWholeRow; ++row)
-                blend(pixel, row, 1);
-        }
+        auto* target = reinterpret_cast<QRgb*>(bits + firstWholeRow * stride) + pixel;
+        for (int row = firstWholeRow; row < lastWholeRow; ++row, target += stride / sizeof(QRgb))
+            *target = over(ink, *target);
         for (int row = lastWholeRow; row < lastRow; ++row)
             partialRow(row);
     }
-    painter.restore();
+}
+
+/// How much of the pixel at `pixel` the stretch from `from` to `to` covers, from none to all of it.
+double overlap(double from, double to, int pixel) {
+    return std::clamp(std::min(to, pixel + 1.0) - std::max(from, static_cast<double>(pixel)), 0.0, 1.0);
 }
 
 }  // namespace
 
-void paintWaveOutline(QPainter& painter, std::span<const float> lows, std::span<const float> highs, double width,
-                      double (*y)(float), QColor color) {
+void fillRect(const PixelCanvas& canvas, QRectF rect, QColor color) {
+    const QRectF pixels{canvas.origin + rect.topLeft() * canvas.scale, rect.size() * canvas.scale};
+    const QRect reach = pixels.toAlignedRect().intersected(canvas.image.rect());
+    if (reach.isEmpty())
+        return;
+    const QRgb ink = qPremultiply(color.rgba());
+    uchar* const bits = canvas.image.bits();
+    for (int row = reach.top(); row <= reach.bottom(); ++row) {
+        const double down = overlap(pixels.top(), pixels.bottom(), row);
+        auto* const line = reinterpret_cast<QRgb*>(bits + row * canvas.image.bytesPerLine());
+        for (int column = reach.left(); column <= reach.right(); ++column) {
+            const double coverage = down * overlap(pixels.left(), pixels.right(), column);
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings): coverage is never negative
+            const QRgb covered = coverage >= 1 ? ink : weighted(ink, static_cast<unsigned>(coverage * 255 + 0.5));
+            line[column] = over(covered, line[column]);
+        }
+    }
+}
+
+void cutToMask(const PixelCanvas& canvas, const QImage& mask, QRect area) {
+    const QPoint origin = canvas.origin.toPoint();
+    const QRect reach = area.translated(origin).intersected(canvas.image.rect());
+    uchar* const bits = canvas.image.bits();
+    for (int row = reach.top(); row <= reach.bottom(); ++row) {
+        auto* const line = reinterpret_cast<QRgb*>(bits + row * canvas.image.bytesPerLine());
+        const auto* const cover = reinterpret_cast<const QRgb*>(mask.constScanLine(row - origin.y())) - origin.x();
+        for (int column = reach.left(); column <= reach.right(); ++column)
+            line[column] = weighted(line[column], qAlpha(cover[column]));
+    }
+}
+
+void paintWaveOutline(const PixelCanvas& canvas, std::span<const float> lows, std::span<const float> highs,
+                      double width, double (*y)(float), QColor color) {
     const auto count = static_cast<std::ptrdiff_t>(std::min(lows.size(), highs.size()));
     if (count == 0)
         return;
@@ -293,11 +305,11 @@ void paintWaveOutline(QPainter& painter, std::span<const float> lows, std::span<
             includeLink(span, x, segments[static_cast<std::size_t>(2 * link + 1)], half);
         return span;
     };
-    paintColumns(painter, centre(0) - half, centre(count - 1) + half, spanAt, color);
+    paintColumns(canvas, centre(0) - half, centre(count - 1) + half, spanAt, color);
 }
 
-void paintWaveArea(QPainter& painter, std::span<const float> lows, std::span<const float> highs, double (*y)(float),
-                   double baseline, QColor color) {
+void paintWaveArea(const PixelCanvas& canvas, std::span<const float> lows, std::span<const float> highs,
+                   double (*y)(float), double baseline, QColor color) {
     const auto count = static_cast<std::ptrdiff_t>(std::min(lows.size(), highs.size()));
     if (count == 0)
         return;
@@ -324,7 +336,7 @@ void paintWaveArea(QPainter& painter, std::span<const float> lows, std::span<con
         span.include(std::min(at, baseline), std::max(at, baseline));
         return span;
     };
-    paintColumns(painter, 0, right, spanAt, color);
+    paintColumns(canvas, 0, right, spanAt, color);
 }
 
 }  // namespace lq
