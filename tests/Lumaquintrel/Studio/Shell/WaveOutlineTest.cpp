@@ -184,7 +184,7 @@ TEST(PixelCanvas, FillsAndCutsAsAPainterWould) {
             for (const QRectF& rect : rects)
                 fillRect(canvas, rect, ink);
         });
-        EXPECT_LE(largestDifference(filledByPainter, filledStraight), 2) << "the rounding of a part-covered pixel";
+        EXPECT_LE(largestDifference(filledByPainter, filledStraight), 1) << "the rounding of a part-covered pixel";
     }
     // A mask laid over a canvas whose origin lies within it, as the scope's band lies within its card.
     QImage byPainter = painted(2, [&](QPainter& painter) { painter.fillRect(QRectF{0, 0, 104, 44}, ink); });
