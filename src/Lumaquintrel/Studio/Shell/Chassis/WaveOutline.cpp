@@ -149,6 +149,13 @@ QRgb weighted(QRgb color, unsigned weight) {
     return times(color & 0xff00ffU) | (times((color >> 8) & 0xff00ffU) << 8);
 }
 
+/// The weight, out of 255, of a part `coverage` of a pixel, from none to all of it (or more, which counts as all).
+unsigned weightOf(double coverage) {
+    // Coverage is never negative, so this rounds as lround would, without its call.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): only negative values round wrongly so
+    return static_cast<unsigned>(std::min(coverage, 1.0) * 255 + 0.5);
+}
+
 /// A premultiplied `source` laid over `target`. Much of what is painted lands on clear pixels, which need no blend.
 QRgb over(QRgb source, QRgb target) {
     return target == 0 ? source : source + weighted(target, 255 - qAlpha(source));
@@ -178,9 +185,7 @@ void paintColumns(const PixelCanvas& canvas, double from, double to, SpanAt span
     const QSize size = canvas.image.size();
     const auto blend = [&](int pixel, int row, double coverage) {
         auto* const target = reinterpret_cast<QRgb*>(bits + row * stride) + pixel;
-        // Coverage is never negative, so this rounds as lround would, without its call; whole, it takes the ink itself.
-        // NOLINTNEXTLINE(bugprone-incorrect-roundings): only negative values round wrongly so
-        *target = over(inkAt[static_cast<unsigned>(std::min(coverage, 1.0) * 255 + 0.5)], *target);
+        *target = over(inkAt[weightOf(coverage)], *target);
     };
     constexpr int samples = 4;
     // Pixels outside the image are clipped: each column's rows once.
@@ -248,10 +253,8 @@ void fillRect(const PixelCanvas& canvas, QRectF rect, QColor color) {
         const double down = overlap(pixels.top(), pixels.bottom(), row);
         auto* const line = reinterpret_cast<QRgb*>(bits + row * canvas.image.bytesPerLine());
         for (int column = reach.left(); column <= reach.right(); ++column) {
-            const double coverage = down * overlap(pixels.left(), pixels.right(), column);
-            // NOLINTNEXTLINE(bugprone-incorrect-roundings): coverage is never negative
-            const QRgb covered = coverage >= 1 ? ink : weighted(ink, static_cast<unsigned>(coverage * 255 + 0.5));
-            line[column] = over(covered, line[column]);
+            const unsigned weight = weightOf(down * overlap(pixels.left(), pixels.right(), column));
+            line[column] = over(weight == 255 ? ink : weighted(ink, weight), line[column]);
         }
     }
 }
