@@ -25,8 +25,7 @@ void AlertOutput::update() {
     }
     if (!isLearning())
         return;
-    if (!standIn_)
-        standIn_ = std::make_unique<AlertStandIn>(connection_);
+    bringStandIn();
     // The session manager tells a new alert where it is remembered to go before it links it, so by now the metadata
     // has said so, if it remembers any place.
     if (standIn_->destination(graph_)) {
@@ -46,12 +45,16 @@ void AlertOutput::askAgainForNewOutputs() {
         return;
     if (hasNewOutput && !graph_.alertTarget) {
         isAskingAgain_ = true;
-        if (!standIn_)
-            standIn_ = std::make_unique<AlertStandIn>(connection_);
+        bringStandIn();
     } else if (isAskingAgain_ && isStandInLinked()) {
         isAskingAgain_ = false;
         retireStandIn();
     }
+}
+
+void AlertOutput::bringStandIn() {
+    if (!standIn_)
+        standIn_ = std::make_unique<AlertStandIn>(connection_);
 }
 
 void AlertOutput::retireStandIn() {
@@ -90,8 +93,8 @@ void AlertOutput::remind() {
     const bool isDue = graph_.isAlertTargetForgotten && device && deviceScope(*device) == PropertyScope::output;
     if (!isReminding_) {
         isReminding_ = isDue;
-        if (isDue && !standIn_)
-            standIn_ = std::make_unique<AlertStandIn>(connection_);
+        if (isDue)
+            bringStandIn();
     } else if (!isDue) {
         // The server hands on what was told before the stand-in goes, so the session manager has heard it.
         isReminding_ = false;
@@ -122,8 +125,7 @@ void AlertOutput::beginMove(const Node& device) {
             mirror_.setTarget(id, targetObjectKey, serial);
     }
     isMoving_ = true;
-    if (!standIn_)
-        standIn_ = std::make_unique<AlertStandIn>(connection_);
+    bringStandIn();
 }
 
 bool AlertOutput::isStandInLinked() const {

@@ -58,6 +58,8 @@ private:
     /// waits for none of them: the server takes their nodes down with the connection.
     void retireStandIn();
     void letRetiredGo();
+    /// Makes a stand-in, unless there is one.
+    void bringStandIn();
 
     struct Retired {
         std::unique_ptr<AlertStandIn> standIn;
