@@ -15,13 +15,13 @@ namespace {
 /// call to the maths library for each of a frame's thousands of samples.
 std::ptrdiff_t wholeAtOrAfter(double at) {
     const auto whole = static_cast<std::ptrdiff_t>(at);
-    return whole < at ? whole + 1 : whole;
+    return static_cast<double>(whole) < at ? whole + 1 : whole;
 }
 
 /// The whole number at or before `at`, in the same way as std::floor.
 std::ptrdiff_t wholeAtOrBefore(double at) {
     const auto whole = static_cast<std::ptrdiff_t>(at);
-    return whole > at ? whole - 1 : whole;
+    return static_cast<double>(whole) > at ? whole - 1 : whole;
 }
 
 /// The part of the stroke that crosses one upright line.
