@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // Asks in place before something is destroyed. The owner keeps `isConfirming` and switches it from the three signals.
 Item {

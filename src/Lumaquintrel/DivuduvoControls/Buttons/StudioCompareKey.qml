@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // The key that is held, with the pointer or with Space, to hear the sound without the equalizer. `onChange` hears each
 // start and end of a press, and an end when the key goes away while `isHeld`: a comparison never outlives its key.

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A search box. It shows `text` and asks for another with `edited`.
 FocusScope {

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // Where the curve is shaped: the preset column on the left, and the preset being edited with its graph and bands on

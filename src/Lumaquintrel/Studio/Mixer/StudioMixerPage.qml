@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The Mixer page: a module for every app with a volume of its own, beside the Other apps panel, and under them the

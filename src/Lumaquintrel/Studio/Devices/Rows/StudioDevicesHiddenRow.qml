@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // One output in the fold of hidden ones; a click shows it in the lists again.

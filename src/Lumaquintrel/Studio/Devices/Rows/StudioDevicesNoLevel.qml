@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // In place of a level that the system cannot set: a dash, and why when the pointer rests on it.
 StudioLabel {

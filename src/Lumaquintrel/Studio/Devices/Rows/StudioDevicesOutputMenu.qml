@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // What can be done with an output, from its ellipsis and from a secondary click on its row.

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // The title of the input's or the sound effects' row, with "Switching…" under it while a switch runs.
 Column {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The lower card of the Equalizer page: a header with the mode switch over whatever is declared in it, the faders

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The response graph: grid, spectrum and room light, the curve, and in graphic mode the pointer on the bands. It keeps

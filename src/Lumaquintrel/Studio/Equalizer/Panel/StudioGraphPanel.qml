@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The Equalizer page's card around the response graph: a header with the title, the graph key, Compare and the

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // Under the draft's row: an edit has taken the place of an earlier draft, and Undo brings that back.
 StudioShape {

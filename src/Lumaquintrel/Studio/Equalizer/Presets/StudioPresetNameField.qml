@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // Edits a preset's name in its row. It takes the keyboard when it appears and finishes once: Return, a click elsewhere
 // or going away keep a changed name; Escape, or the name changing elsewhere, drop it.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // One output in the device preview: its glyph, its name and what plays on it; a tick on the current one.
 StudioButton {

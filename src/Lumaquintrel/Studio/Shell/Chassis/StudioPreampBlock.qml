@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The chassis's second group: the preamp of the curve being edited, and automatic gain under it.

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // The window's close button. It shows its cross under the pointer, and is grey while another window is in front.
 StudioButton {

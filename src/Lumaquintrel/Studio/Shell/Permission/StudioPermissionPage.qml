@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // Takes the place of the pages while the equalizer has no access to the sound. It borrows the look of the system's

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // What the sheets that name a preset share: the field, then `details`, the error and the buttons.
 StudioSheet {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // Tells of a failure while `isShown`, and asks its owner with `dismissed` to stop showing it.
 StudioModal {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // What the equalizer is about to do, read before it starts. Continue waits a few seconds, so that it is read.

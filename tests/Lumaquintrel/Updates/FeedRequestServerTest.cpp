@@ -1,5 +1,5 @@
-#include "Lumaquintrel/UpdateController/FeedRig.h"
-#include "Lumaquintrel/UpdateController/UsageFeed.h"
+#include "Lumaquintrel/Updates/FeedRig.h"
+#include "Lumaquintrel/Updates/UsageFeed.h"
 #include "support/Controller/ControllerRig.h"
 
 #include <gmock/gmock.h>

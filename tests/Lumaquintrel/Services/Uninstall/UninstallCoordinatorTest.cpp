@@ -1,6 +1,6 @@
 #include "Lumaquintrel/Services/LaunchAtLoginController.h"
-#include "Lumaquintrel/Uninstall/ArmedWait.h"
-#include "Lumaquintrel/Uninstall/UninstallCoordinator.h"
+#include "Lumaquintrel/Services/Uninstall/ArmedWait.h"
+#include "Lumaquintrel/Services/Uninstall/UninstallCoordinator.h"
 #include "Platform/Runtime/EventLoop.h"
 #include "support/Desktop/FakeLoginItem.h"
 #include "support/TemporaryFolder.h"

@@ -1,4 +1,4 @@
-#include "Lumaquintrel/UpdateController/UpdateController.h"
+#include "Lumaquintrel/Updates/UpdateController.h"
 #include "support/Update/FakeUpdater.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Lumaquintrel/App/MakeUpdater.h"
-#include "Lumaquintrel/UpdateController/UpdateController.h"
-#include "Lumaquintrel/Updater/UpdateWindows.h"
+#include "Lumaquintrel/Updates/UpdateController.h"
+#include "Lumaquintrel/Updates/Window/UpdateWindows.h"
 #include "Platform/Storage/Base64.h"
 #include "Platform/Update/Qt/QtUpdateTransport.h"
 #include "support/LoopbackHttpServer.h"

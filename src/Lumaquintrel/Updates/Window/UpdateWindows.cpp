@@ -1,4 +1,4 @@
-#include "Lumaquintrel/Updater/UpdateWindows.h"
+#include "Lumaquintrel/Updates/Window/UpdateWindows.h"
 
 #include "Lumaquintrel/DivuduvoControls/Look/StudioEngine.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioFont.h"

@@ -1,9 +1,9 @@
-#include "Lumaquintrel/Uninstall/UninstallHelper.h"
+#include "Lumaquintrel/Services/Uninstall/UninstallHelper.h"
 
 #include "AppState/Uninstall/UninstallHelperGate.h"
 #include "AppState/Uninstall/UninstallLine.h"
 #include "AppState/Uninstall/UninstallRunner.h"
-#include "Lumaquintrel/Uninstall/SystemOperations.h"
+#include "Lumaquintrel/Services/Uninstall/SystemOperations.h"
 #include "Platform/Runtime/Log.h"
 #include "Platform/Storage/FileError.h"
 #include "Platform/Storage/Files.h"

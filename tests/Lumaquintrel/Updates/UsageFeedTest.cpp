@@ -1,4 +1,4 @@
-#include "Lumaquintrel/UpdateController/UsageFeed.h"
+#include "Lumaquintrel/Updates/UsageFeed.h"
 #include "support/Controller/ControllerRig.h"
 #include "support/Update/FakeUpdater.h"
 

@@ -1,4 +1,4 @@
-#include "Lumaquintrel/UpdateController/UpdateController.h"
+#include "Lumaquintrel/Updates/UpdateController.h"
 
 #include "AppState/Usage/Consent/UsageCopyStore.h"
 #include "AppState/Usage/Consent/UsagePolicy.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumaquintrel/Updater/UpdateWindowPresenter.h"
+#include "Lumaquintrel/Updates/Window/UpdateWindowPresenter.h"
 #include "Platform/Runtime/Signal.h"
 
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "Lumaquintrel/Updater/UpdateWindows.h"
+#include "Lumaquintrel/Updates/Window/UpdateWindows.h"
 #include "Platform/Update/UpdaterErrors.h"
 #include "support/Window/WindowTest.h"
 

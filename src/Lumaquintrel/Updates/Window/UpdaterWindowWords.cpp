@@ -1,4 +1,4 @@
-#include "Lumaquintrel/Updater/UpdaterWindowWords.h"
+#include "Lumaquintrel/Updates/Window/UpdaterWindowWords.h"
 
 #include "Platform/Text/Numbers.h"
 #include "Platform/Update/UpdaterErrors.h"

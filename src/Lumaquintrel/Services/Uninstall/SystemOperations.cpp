@@ -1,6 +1,6 @@
-#include "Lumaquintrel/Uninstall/SystemOperations.h"
+#include "Lumaquintrel/Services/Uninstall/SystemOperations.h"
 
-#include "Lumaquintrel/Uninstall/ArgumentVector.h"
+#include "Lumaquintrel/Services/Uninstall/ArgumentVector.h"
 #include "Platform/Desktop/Trash.h"
 
 #include <fcntl.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Lumaquintrel/Services/Usage/UsageController.h"
-#include "Lumaquintrel/UpdateController/UpdateController.h"
+#include "Lumaquintrel/Updates/UpdateController.h"
 
 namespace lq {
 

@@ -1,4 +1,4 @@
-#include "Lumaquintrel/UpdateController/UsageFeed.h"
+#include "Lumaquintrel/Updates/UsageFeed.h"
 
 namespace lq {
 

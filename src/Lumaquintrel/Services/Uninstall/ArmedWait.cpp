@@ -1,4 +1,4 @@
-#include "Lumaquintrel/Uninstall/ArmedWait.h"
+#include "Lumaquintrel/Services/Uninstall/ArmedWait.h"
 
 #include "AppState/Uninstall/UninstallLine.h"
 

@@ -1,6 +1,6 @@
-#include "Lumaquintrel/Updater/UpdateWindowPresenter.h"
+#include "Lumaquintrel/Updates/Window/UpdateWindowPresenter.h"
 
-#include "Lumaquintrel/Updater/UpdaterWindowWords.h"
+#include "Lumaquintrel/Updates/Window/UpdaterWindowWords.h"
 
 #include <algorithm>
 #include <array>
