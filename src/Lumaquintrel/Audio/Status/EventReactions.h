@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AppState/Rules/Status/PipelineEventPolicy.h"
-#include "CaptureCore/Pipeline/CapturePipelineEvent.h"
+#include "CaptureEvents/CapturePipelineEvent.h"
 #include "Platform/Runtime/Scheduler.h"
 
 namespace lq {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AppState/Rules/Status/PipelineEvent.h"
-#include "CaptureCore/Pipeline/CapturePipelineEvent.h"
+#include "CaptureEvents/CapturePipelineEvent.h"
 
 // The rules know nothing of the audio path. These put what the path reports into the rules' terms.
 
