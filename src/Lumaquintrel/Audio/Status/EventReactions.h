@@ -18,7 +18,7 @@ public:
     explicit EventReactions(ControllerDuties& duties) : duties_(duties) {}
 
     void handle(const CapturePipelineEvent& event);
-    void react(const PipelineEventPolicy::Event& event);
+    void react(const CapturePipelineEvent& event);
 
     [[nodiscard]] bool isShowingProfileAppliedIndicator() const { return profileIndicator_.isPending(); }
 
