@@ -109,6 +109,19 @@ TEST_F(UsageFeed, UpdateFailuresAreCountedOnlyWithAYesToUsage) {
     EXPECT_THAT(request(true), Contains(FeedParameter{"lqUpdDownload", "1-9"}));
 }
 
+TEST_F(UsageFeed, OfTheRebuildsOnlyAnOutputSwitchAndARestartOfTheServiceAreCounted) {
+    usage.applyAnswers(UsageAnswer::yes, UsageAnswer::yes);
+    agree();
+    headphones.makeDefaultOutput();
+    settle();
+    system.restartService();
+    settle();
+    ASSERT_EQ(controller().restartAudio(), std::nullopt);
+    settle();
+    EXPECT_EQ(usage.tally().outputSwitches, 1);
+    EXPECT_EQ(usage.tally().restarts, 1);
+}
+
 TEST_F(UsageFeed, WhileNoCheckWouldCarryItAYesCountsNothing) {
     usage.applyAnswers(UsageAnswer::yes, UsageAnswer::yes);
     ASSERT_FALSE(usage.countsUsage());

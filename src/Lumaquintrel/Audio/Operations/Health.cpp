@@ -1,6 +1,6 @@
+#include "AppState/Rules/Health/SoundWords.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/Audio/ControllerDuties.h"
-#include "Lumaquintrel/Audio/Status/PipelineTranslation.h"
 
 namespace lq {
 
@@ -39,7 +39,7 @@ std::uint64_t AudioController::renderFaultCount() const {
 }
 
 std::string AudioController::lastTransition() const {
-    return transitionText(duties_->path);
+    return SoundWords::transitionText(duties_->path);
 }
 
 std::string AudioController::lastTransitionDropouts() const {

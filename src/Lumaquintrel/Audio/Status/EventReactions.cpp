@@ -1,7 +1,6 @@
 #include "Lumaquintrel/Audio/Status/EventReactions.h"
 
 #include "Lumaquintrel/Audio/ControllerDuties.h"
-#include "Lumaquintrel/Audio/Status/PipelineTranslation.h"
 
 namespace lq {
 
@@ -13,13 +12,13 @@ void EventReactions::handle(const CapturePipelineEvent& event) {
     if (std::holds_alternative<CaptureEvent::ListeningForSoundChanged>(event) &&
         !duties_.pipeline.isListeningForSound()) {
         // Listening also ends just before sound is reported. Told at once, that would flash up as a failure.
-        endOfListening_ = duties_.scheduler.soon([this] { react(Policy::ListeningForSoundChanged{}); });
+        endOfListening_ = duties_.scheduler.soon([this] { react(CaptureEvent::ListeningForSoundChanged{}); });
         return;
     }
     if (std::holds_alternative<CaptureEvent::CaptureDeliveredAudio>(event))
         duties_.access.noteHeard();
 
-    react(policyEvent(event));
+    react(event);
 
     if (std::holds_alternative<CaptureEvent::ServiceRestarted>(event))
         duties_.lifecycle.noteDevicesChanged();
@@ -29,7 +28,7 @@ void EventReactions::handle(const CapturePipelineEvent& event) {
     }
 }
 
-void EventReactions::react(const Policy::Event& event) {
+void EventReactions::react(const CapturePipelineEvent& event) {
     const Policy::Context context{.permissionRequired = duties_.access.isRequired(),
                                   .audioPathReleaseIsIncomplete = duties_.pipeline.releaseIsIncomplete(),
                                   .pipelineIsRunning = duties_.pipeline.isRunning(),
@@ -110,7 +109,7 @@ void EventReactions::listenForSound() {
     if (duties_.pipeline.listenForSound())
         perform(Policy::Step::rerenderReleaseMessage);
     else if (duties_.pipeline.releaseIsIncomplete())
-        react(Policy::ListeningForSoundChanged{});
+        react(CaptureEvent::ListeningForSoundChanged{});
 }
 
 void EventReactions::startWithProvenGrant() {

@@ -1,5 +1,6 @@
 #include "Lumaquintrel/Audio/Status/PathLifecycle.h"
 
+#include "AppState/Rules/Status/StudioNoticeCopy.h"
 #include "Lumaquintrel/Audio/ControllerDuties.h"
 #include "Platform/Runtime/Log.h"
 
@@ -134,7 +135,7 @@ std::optional<std::string> PathLifecycle::release() {
 
 void PathLifecycle::releaseAfterSilence(int seconds) {
     release();  // The policy words a release that was incomplete.
-    duties_.reactions.react(PipelineEventPolicy::CaptureSilentWhileOthersPlayed{seconds});
+    duties_.reactions.react(CaptureEvent::CaptureSilentWhileOthersPlayed{.seconds = seconds});
 }
 
 void PathLifecycle::willSleep() {

@@ -1,8 +1,8 @@
 #include "Lumaquintrel/Audio/Status/StatusBoard.h"
 
 #include "AppState/Rules/Access/WaitingForSound.h"
+#include "AppState/Rules/Status/StudioNoticeCopy.h"
 #include "Lumaquintrel/Audio/ControllerDuties.h"
-#include "Lumaquintrel/Audio/Status/PipelineTranslation.h"
 
 namespace lq {
 
@@ -68,8 +68,7 @@ std::optional<StudioNotice> StatusBoard::chooseNotice() const {
                                   .settingsUnreadable = duties_.settings.recoveryMessage(),
                                   .settingsChangedOutside = duties_.settings.changedOutsideMessage()};
     if (parked) {
-        sources.parkedOutput =
-            StudioNoticeCopy::unsupportedOutputDetail(duties_.path.deviceName, noticeReason(*parked), isEnabled);
+        sources.parkedOutput = StudioNoticeCopy::unsupportedOutputDetail(duties_.path.deviceName, *parked, isEnabled);
     }
     if (isWaitingForSound())
         sources.waitingForSound = StudioNoticeCopy::waitingForSoundDetail;

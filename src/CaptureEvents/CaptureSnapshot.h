@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CaptureCore/Pipeline/CaptureRebuildReason.h"
-#include "CaptureCore/Pipeline/UnsupportedOutput.h"
+#include "CaptureEvents/CaptureRebuildReason.h"
+#include "CaptureEvents/UnsupportedOutput.h"
 
 #include <cstdint>
 #include <optional>

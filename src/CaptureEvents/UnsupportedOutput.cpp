@@ -1,4 +1,4 @@
-#include "CaptureCore/Pipeline/UnsupportedOutput.h"
+#include "CaptureEvents/UnsupportedOutput.h"
 
 #include "Platform/Runtime/Overloaded.h"
 

@@ -1,4 +1,4 @@
-#include "CaptureCore/Pipeline/CaptureStage.h"
+#include "CaptureEvents/CaptureStage.h"
 
 namespace lq {
 namespace {

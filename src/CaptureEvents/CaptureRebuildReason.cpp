@@ -1,4 +1,4 @@
-#include "CaptureCore/Pipeline/CaptureRebuildReason.h"
+#include "CaptureEvents/CaptureRebuildReason.h"
 
 #include <algorithm>
 #include <array>
