@@ -22,6 +22,8 @@ class StudioPartWords : public QObject {
     /// The label of a preset sheet's name field, and the accessible name of a field that renames a preset in place.
     Q_PROPERTY(QString nameLabel READ nameLabel CONSTANT)
     Q_PROPERTY(QString presetName READ presetName CONSTANT)
+    /// A dash in place of a value that cannot be shown.
+    Q_PROPERTY(QString noValue READ noValue CONSTANT)
 
 public:
     [[nodiscard]] static QString ok() { return toQt("OK"); }
@@ -31,6 +33,7 @@ public:
     [[nodiscard]] static QString switching() { return toQt("Switching…"); }
     [[nodiscard]] static QString nameLabel() { return toQt("Name"); }
     [[nodiscard]] static QString presetName() { return toQt("Preset name"); }
+    [[nodiscard]] static QString noValue() { return toQt("–"); }
 };
 
 }  // namespace lq
