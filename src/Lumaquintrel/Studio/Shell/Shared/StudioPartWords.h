@@ -24,6 +24,8 @@ class StudioPartWords : public QObject {
     Q_PROPERTY(QString presetName READ presetName CONSTANT)
     /// A dash in place of a value that cannot be shown.
     Q_PROPERTY(QString noValue READ noValue CONSTANT)
+    /// The dot between two facts on one line.
+    Q_PROPERTY(QString separator READ separator CONSTANT)
 
 public:
     [[nodiscard]] static QString ok() { return toQt("OK"); }
@@ -34,6 +36,7 @@ public:
     [[nodiscard]] static QString nameLabel() { return toQt("Name"); }
     [[nodiscard]] static QString presetName() { return toQt("Preset name"); }
     [[nodiscard]] static QString noValue() { return toQt("–"); }
+    [[nodiscard]] static QString separator() { return toQt("·"); }
 };
 
 }  // namespace lq
