@@ -30,7 +30,7 @@ StudioSheet {
             objectName: "presetName"
             anchors.fill: parent
             size: 12.5
-            Accessible.name: "Name"
+            Accessible.name: StudioPartWords.nameLabel
             onTextEdited: form.nameEdited()
         }
     }
