@@ -45,7 +45,7 @@ Item {
         }
         StudioButton {
             objectName: "cancel"
-            text: "Cancel"
+            text: DivuduvoWords.cancel
             style: DivuduvoConfirmButtonStyle {}
             onClicked: row.cancel()
         }

@@ -27,7 +27,7 @@ StudioButton {
         Accessible.ignored: true
     }
 
-    text: "Compare"
+    text: DivuduvoWords.compare
     style: StudioCompareButtonStyle { id: plate }
 
     onDownChanged: change(down)
@@ -46,8 +46,8 @@ StudioButton {
             width: Math.ceil(Math.max(compare.implicitWidth, original.implicitWidth))
             height: parent.height
 
-            Word { id: compare; text: "Compare"; color: plate.labelColor; visible: !key.isHeld }
-            Word { id: original; text: "Original"; color: plate.labelColor; visible: key.isHeld }
+            Word { id: compare; text: DivuduvoWords.compare; color: plate.labelColor; visible: !key.isHeld }
+            Word { id: original; text: DivuduvoWords.original; color: plate.labelColor; visible: key.isHeld }
         }
     }
 }

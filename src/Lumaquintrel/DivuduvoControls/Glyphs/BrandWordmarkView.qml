@@ -17,7 +17,7 @@ Row {
     }
     StudioLabel {
         anchors.verticalCenter: parent.verticalCenter
-        text: "Lumaquintrel"
+        text: DivuduvoWords.productName
         size: wordmark.size
         weight: Font.DemiBold
         tracking: -0.02 * wordmark.size

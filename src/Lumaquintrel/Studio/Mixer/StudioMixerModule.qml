@@ -129,12 +129,12 @@ Item {
                 onTriggered: module.page.toggleMute(module.key)
             }
             StudioMenuItem {
-                text: "Set to 100%"
+                text: module.page.setToFull
                 enabled: !module.isInert && !module.isAtFull
                 onTriggered: module.page.setFull(module.key)
             }
             StudioMenuDivider {}
-            StudioMenuItem { text: "Move to Other apps"; onTriggered: module.page.moveToOtherApps(module.key) }
+            StudioMenuItem { text: module.page.moveToOtherAppsItem; onTriggered: module.page.moveToOtherApps(module.key) }
         }
     }
 

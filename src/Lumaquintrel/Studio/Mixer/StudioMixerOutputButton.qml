@@ -48,7 +48,7 @@ StudioMenuButton {
                 color: routing.hasRoute ? StudioPalette.textPrimary : StudioPalette.textSecondary
             }
             StudioLabel {
-                text: "Output"
+                text: routing.outputHeading
                 size: 11
                 weight: Font.DemiBold
                 color: routing.hasRoute ? StudioPalette.textPrimary : StudioPalette.textSecondary

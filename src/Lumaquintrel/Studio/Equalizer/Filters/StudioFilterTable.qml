@@ -55,7 +55,7 @@ Item {
             Layout.leftMargin: 8
             Layout.rightMargin: 8
             Layout.bottomMargin: 6
-            texts: ["Type", "Frequency", "Q", "Gain"]
+            texts: filters.columnTitles
             weights: [Font.DemiBold, Font.DemiBold, Font.DemiBold, Font.DemiBold]
             colors: [StudioPalette.textFaint, StudioPalette.textFaint, StudioPalette.textFaint, StudioPalette.textFaint]
             size: 10

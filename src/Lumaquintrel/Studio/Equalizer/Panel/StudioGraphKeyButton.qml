@@ -30,7 +30,7 @@ Item {
         x: key.leftPadding
         width: 28
         height: 28
-        text: "Graph key"
+        text: presenter.keyName
         spokenHint: presenter.keyHint
         onHoveredChanged: presenter.setButtonHovered(hovered)
         onClicked: presenter.toggle()

@@ -15,7 +15,7 @@ StudioButton {
     }
 
     objectName: "holdToHear"
-    text: "Hold to Hear"
+    text: presenter.holdToHear
     symbol: "ear"
     enabled: presenter.canHold
     help: presenter.holdHelp

@@ -14,7 +14,7 @@ StudioMenuButton {
     objectName: "presetActions"
     implicitWidth: 24
     implicitHeight: 24
-    text: "Preset actions"
+    text: button.actions.menuName
 
     // A quiet glyph, borderless, that neither lights up nor washes under the pointer.
     contentItem: Item {

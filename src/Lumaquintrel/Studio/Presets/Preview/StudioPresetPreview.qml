@@ -110,7 +110,7 @@ Item {
                 isBypassed: presenter.isDimmed
 
                 Accessible.role: Accessible.Graphic
-                Accessible.name: "Curve"
+                Accessible.name: presenter.curveName
                 Accessible.description: presenter.spokenCurve
 
                 StudioAuditionLegend {

@@ -16,9 +16,9 @@ StudioButton {
     objectName: "outputPanel"
     implicitWidth: 104
     implicitHeight: 44
-    text: "Output view"
+    text: look.name
     spokenValue: look.spokenValue
-    spokenHint: "Switches the view"
+    spokenHint: look.hint
     help: look.help
     onClicked: look.toggle()
 

@@ -16,7 +16,7 @@ Item {
     implicitHeight: 18
 
     Accessible.role: Accessible.Button
-    Accessible.name: "Preamp in decibels"
+    Accessible.name: preamp.fieldName
     Accessible.description: preamp.fieldDescription
     Accessible.focusable: true
     Accessible.onPressAction: preamp.beginEditing()
@@ -69,7 +69,7 @@ Item {
             }
             Keys.onUpPressed: text = field.preamp.stepField(1, text)
             Keys.onDownPressed: text = field.preamp.stepField(-1, text)
-            Accessible.name: "Preamp in decibels"
+            Accessible.name: field.preamp.fieldName
 
             StudioShape {
                 anchors.fill: parent

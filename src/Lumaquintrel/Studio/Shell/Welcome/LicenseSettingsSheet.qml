@@ -36,7 +36,7 @@ StudioModal {
         StudioButton {
             objectName: "licenseDone"
             Layout.alignment: Qt.AlignRight
-            text: "Done"
+            text: license.doneTitle
             style: LicenseButtonStyle {}
             onClicked: modal.finish()
         }
