@@ -32,9 +32,15 @@ function(add_qml_room target uri folder)
     use_moc(${target} ${folder})
     target_link_libraries(${target} PUBLIC Qt6::Quick)
 
-    # The generated type registration includes each header by its bare name.
+    # The generated type registration includes each header by its bare name, from the room's own folder of headers.
     find_sources(headers ${folder} MATCHING "\\.h$" EXCEPT "${arg_EXCEPT}")
-    list(TRANSFORM headers REPLACE "/[^/]+$" "" OUTPUT_VARIABLE header_folders)
+    get_target_property(own_headers ${target} HEADER_FOLDER)
+    set(header_folders)
+    foreach(header IN LISTS headers)
+        cmake_path(GET header PARENT_PATH parent)
+        cmake_path(RELATIVE_PATH parent BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/src)
+        list(APPEND header_folders ${own_headers}/${parent})
+    endforeach()
     list(REMOVE_DUPLICATES header_folders)
     string(TOLOWER ${target} stem)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${stem}_qmltyperegistrations.cpp
