@@ -80,7 +80,6 @@ function(add_room target folder)
         set(arg_ROOT ${PROJECT_SOURCE_DIR}/${top})
     endif()
     expose_headers(${target} PUBLIC ${arg_ROOT} ${sources})
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     # A section for each function and datum, so that a library made of rooms can drop those that nobody uses.
     target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
 endfunction()

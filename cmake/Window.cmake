@@ -62,5 +62,11 @@ function(add_qml_room target uri folder)
     qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml
                       QML_FILES ${qml_files} DEPENDENCIES QtQuick ${arg_IMPORTS})
     set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    # Qt puts the folder of the CMake file on the room's include path, for a registration that here has folders of its
+    # own: without it the room sees only what it links.
+    get_target_property(folders ${target} INCLUDE_DIRECTORIES)
+    get_target_property(here ${target} SOURCE_DIR)
+    list(REMOVE_ITEM folders ${here})
+    set_target_properties(${target} PROPERTIES INCLUDE_DIRECTORIES "${folders}")
     target_link_libraries(${target}plugin PUBLIC ${target})
 endfunction()
