@@ -1,4 +1,4 @@
-#include "CaptureCore/Pipeline/CapturePipelineError.h"
+#include "CaptureCore/Stages/CapturePipelineError.h"
 
 #include <fmt/core.h>
 

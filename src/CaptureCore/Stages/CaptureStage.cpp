@@ -1,4 +1,4 @@
-#include "CaptureCore/Pipeline/CaptureStage.h"
+#include "CaptureCore/Stages/CaptureStage.h"
 
 namespace lq {
 namespace {

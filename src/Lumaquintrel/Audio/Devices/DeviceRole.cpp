@@ -2,7 +2,7 @@
 
 #include "CaptureCore/Devices/AudioQueries.h"
 #include "CaptureCore/Devices/SystemDevices.h"
-#include "CaptureCore/Pipeline/CapturePipelineError.h"
+#include "CaptureCore/Stages/CapturePipelineError.h"
 
 #include <algorithm>
 
