@@ -15,6 +15,10 @@ function(find_sources variable folder)
     set(${variable} ${files} PARENT_SCOPE)
 endfunction()
 
+# Every configuration links the headers again, so that no link is left where its header no longer belongs, nor a list
+# of a target that is gone.
+file(REMOVE_RECURSE ${PROJECT_BINARY_DIR}/rooms)
+
 # expose_headers(<target> <PUBLIC|PRIVATE> <root> <file>...)
 #
 # The files are the target's own, its sources and headers, and the headers among them are what it and, with PUBLIC, its
@@ -32,8 +36,6 @@ function(expose_headers target scope root)
     string(REGEX REPLACE "/$" "" folder "${folder}")
     get_target_property(known ${target} HEADER_FOLDER)
     if(NOT known)
-        # A link left by an earlier run would still show a header that has since moved to another target.
-        file(REMOVE_RECURSE ${base})
         set_target_properties(${target} PROPERTIES HEADER_FOLDER ${folder})
         # A library of headers alone has no sources of its own to see them: its headers see what its users are given.
         get_target_property(type ${target} TYPE)
