@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CaptureCore/Stages/CapturePipelineError.h"
+#include "CaptureCore/Pipeline/CapturePipelineError.h"
 
 #include <optional>
 #include <ostream>

@@ -1,6 +1,6 @@
 #include "CaptureCore/Devices/OutputFormatSignature.h"
 
-#include "CaptureCore/Stages/CapturePipelineError.h"
+#include "CaptureCore/Pipeline/CapturePipelineError.h"
 
 #include <cmath>
 #include <numeric>

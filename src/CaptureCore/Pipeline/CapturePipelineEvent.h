@@ -1,7 +1,7 @@
 #pragma once
 
+#include "CaptureCore/Pipeline/CapturePipelineError.h"
 #include "CaptureCore/Pipeline/CaptureSnapshot.h"
-#include "CaptureCore/Stages/CapturePipelineError.h"
 
 #include <string>
 #include <variant>

@@ -1,6 +1,6 @@
 #include "CaptureCore/Pipeline/SystemAudioPermissionPreflight.h"
 
-#include "CaptureCore/Stages/CapturePipelineError.h"
+#include "CaptureCore/Pipeline/CapturePipelineError.h"
 
 #include <tuple>
 

@@ -1,4 +1,4 @@
-#include "CaptureCore/Stages/CapturePipelineError.h"
+#include "CaptureCore/Pipeline/CapturePipelineError.h"
 
 #include <fmt/core.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "CaptureCore/Pipeline/CaptureStage.h"
 #include "CaptureCore/Pipeline/UnsupportedOutput.h"
-#include "CaptureCore/Stages/CaptureStage.h"
 #include "Platform/Audio/AudioStatus.h"
 
 #include <exception>

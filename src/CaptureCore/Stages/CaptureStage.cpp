@@ -1,4 +1,4 @@
-#include "CaptureCore/Stages/CaptureStage.h"
+#include "CaptureCore/Pipeline/CaptureStage.h"
 
 namespace lq {
 namespace {

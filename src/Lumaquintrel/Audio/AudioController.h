@@ -13,7 +13,7 @@
 #include "AppState/Rules/Status/PowerControl.h"
 #include "AppState/Rules/Status/RestartAudioMenuItem.h"
 #include "CaptureCore/Diagnostics/CaptureDiagnosticsReport.h"
-#include "CaptureCore/Stages/CapturePipelineError.h"
+#include "CaptureCore/Pipeline/CapturePipelineError.h"
 #include "Lumaquintrel/Audio/AudioControllerOptions.h"
 #include "Lumaquintrel/Audio/AudioControllerSignals.h"
 #include "Lumaquintrel/Audio/Devices/DeviceRoleState.h"

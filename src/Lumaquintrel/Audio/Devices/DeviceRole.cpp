@@ -2,7 +2,7 @@
 
 #include "CaptureCore/Devices/AudioQueries.h"
 #include "CaptureCore/Devices/SystemDevices.h"
-#include "CaptureCore/Stages/CapturePipelineError.h"
+#include "CaptureCore/Pipeline/CapturePipelineError.h"
 
 #include <algorithm>
 

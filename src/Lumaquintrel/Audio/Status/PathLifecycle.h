@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CaptureCore/Stages/CapturePipelineError.h"
+#include "CaptureCore/Pipeline/CapturePipelineError.h"
 #include "Lumaquintrel/Audio/Status/AudioStartResult.h"
 #include "Lumaquintrel/Audio/Status/SoundSettling.h"
 #include "Platform/Runtime/Scheduler.h"
