@@ -15,14 +15,73 @@ function(find_sources variable folder)
     set(${variable} ${files} PARENT_SCOPE)
 endfunction()
 
-# add_room(<target> <folder> [EXCEPT <regex>])
+# Every configuration links the headers again, so that no link is left where its header no longer belongs, nor a list
+# of a target that is gone.
+file(REMOVE_RECURSE ${PROJECT_BINARY_DIR}/rooms)
+
+# expose_headers(<target> <PUBLIC|PRIVATE> <root> <file>...)
 #
-# A static library of everything below a folder. What it may use is what it is linked to.
+# The files are the target's own, its sources and headers, and the headers among them are what it and, with PUBLIC, its
+# users find of it. Each header is linked into a folder of the target's in the build tree, at its path below <root>,
+# so that the lines that include it read as they would with <root> on the include path. No folder of the source tree
+# is on any include path: a target finds its own headers and those of the targets it links, directly or through
+# others, and an include of any other header is not found. A second call adds files to the first's. Beside the folder
+# lies a list of the files and of the folders that the target's sources see, which scripts/rooms reads.
+function(expose_headers target scope root)
+    cmake_path(ABSOLUTE_PATH root NORMALIZE)
+    cmake_path(RELATIVE_PATH root BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE mirror)
+    set(base ${PROJECT_BINARY_DIR}/rooms/${target})
+    cmake_path(APPEND base ${mirror} OUTPUT_VARIABLE folder)
+    cmake_path(NORMAL_PATH folder)
+    string(REGEX REPLACE "/$" "" folder "${folder}")
+    get_target_property(known ${target} HEADER_FOLDER)
+    if(NOT known)
+        set_target_properties(${target} PROPERTIES HEADER_FOLDER ${folder})
+        # A library of headers alone has no sources of its own to see them: its headers see what its users are given.
+        get_target_property(type ${target} TYPE)
+        set(seen INCLUDE_DIRECTORIES)
+        if(type STREQUAL "INTERFACE_LIBRARY")
+            set(seen INTERFACE_INCLUDE_DIRECTORIES)
+        endif()
+        file(GENERATE OUTPUT ${base}.room CONTENT "$<JOIN:$<TARGET_PROPERTY:${target},OWN_FILES>,\n>
+uses $<JOIN:$<TARGET_PROPERTY:${target},${seen}>,\nuses >\n")
+    endif()
+    if(NOT known STREQUAL folder)
+        file(MAKE_DIRECTORY ${folder})
+        target_include_directories(${target} ${scope} ${folder})
+    endif()
+    foreach(file IN LISTS ARGN)
+        cmake_path(ABSOLUTE_PATH file NORMALIZE)
+        set_property(TARGET ${target} APPEND PROPERTY OWN_FILES "file ${file}")
+        if(file MATCHES "\\.h$")
+            cmake_path(IS_PREFIX root ${file} NORMALIZE inside)
+            if(NOT inside)
+                message(FATAL_ERROR "${target}: ${file} lies outside ${root}")
+            endif()
+            cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${root} OUTPUT_VARIABLE name)
+            cmake_path(GET name PARENT_PATH parent)
+            file(MAKE_DIRECTORY ${folder}/${parent})
+            file(CREATE_LINK ${file} ${folder}/${name} SYMBOLIC)
+            set_property(TARGET ${target} APPEND PROPERTY OWN_FILES "header ${name} ${file}")
+        endif()
+    endforeach()
+endfunction()
+
+# add_room(<target> <folder> [MATCHING <regex>] [EXCEPT <regex>] [ROOT <folder>])
+#
+# A static library of everything below a folder. What it may use is what it is linked to. Its headers are included by
+# their path below ROOT, by default the top folder of the project that holds the current one (src, tests or tools).
 function(add_room target folder)
-    find_sources(sources ${folder} ${ARGN})
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "MATCHING;EXCEPT;ROOT" "")
+    find_sources(sources ${folder} MATCHING "${arg_MATCHING}" EXCEPT "${arg_EXCEPT}")
     add_library(${target} STATIC ${sources} ${CMAKE_CURRENT_LIST_FILE})
     set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    if(NOT arg_ROOT)
+        cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE here)
+        string(REGEX REPLACE "/.*" "" top "${here}")
+        set(arg_ROOT ${PROJECT_SOURCE_DIR}/${top})
+    endif()
+    expose_headers(${target} PUBLIC ${arg_ROOT} ${sources})
     # A section for each function and datum, so that a library made of rooms can drop those that nobody uses.
     target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
 endfunction()

@@ -32,9 +32,15 @@ function(add_qml_room target uri folder)
     use_moc(${target} ${folder})
     target_link_libraries(${target} PUBLIC Qt6::Quick)
 
-    # The generated type registration includes each header by its bare name.
+    # The generated type registration includes each header by its bare name, from the room's own folder of headers.
     find_sources(headers ${folder} MATCHING "\\.h$" EXCEPT "${arg_EXCEPT}")
-    list(TRANSFORM headers REPLACE "/[^/]+$" "" OUTPUT_VARIABLE header_folders)
+    get_target_property(own_headers ${target} HEADER_FOLDER)
+    set(header_folders)
+    foreach(header IN LISTS headers)
+        cmake_path(GET header PARENT_PATH parent)
+        cmake_path(RELATIVE_PATH parent BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/src)
+        list(APPEND header_folders ${own_headers}/${parent})
+    endforeach()
     list(REMOVE_DUPLICATES header_folders)
     string(TOLOWER ${target} stem)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${stem}_qmltyperegistrations.cpp
@@ -56,5 +62,11 @@ function(add_qml_room target uri folder)
     qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml
                       QML_FILES ${qml_files} DEPENDENCIES QtQuick ${arg_IMPORTS})
     set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    # Qt puts the folder of the CMake file on the room's include path, for a registration that here has folders of its
+    # own: without it the room sees only what it links.
+    get_target_property(folders ${target} INCLUDE_DIRECTORIES)
+    get_target_property(here ${target} SOURCE_DIR)
+    list(REMOVE_ITEM folders ${here})
+    set_target_properties(${target} PROPERTIES INCLUDE_DIRECTORIES "${folders}")
     target_link_libraries(${target}plugin PUBLIC ${target})
 endfunction()
