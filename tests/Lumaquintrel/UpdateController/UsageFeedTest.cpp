@@ -38,9 +38,9 @@ protected:
         std::filesystem::remove_all(stateFile());
         if (isBlocked)
             std::filesystem::create_directories(stateFile() / "in the way");
-        controller().setPreamp(controller().preampDB() == -6 ? -5 : -6);
+        controller().curve().setPreamp(controller().curve().preampDB() == -6 ? -5 : -6);
         settle();
-        const std::optional<StudioNotice>& notice = controller().notice();
+        const std::optional<StudioNotice>& notice = controller().status().notice();
         ASSERT_EQ(notice ? std::optional{notice->kind} : std::nullopt,
                   isBlocked ? std::optional{StudioNotice::Kind::settingsNotSaved} : std::nullopt);
     }

@@ -9,11 +9,11 @@ void BandsCardPresenter::appear() {
 }
 
 bool BandsCardPresenter::isParametric() const {
-    return audio().presetMode() == EqualizerPresetMode::parametric;
+    return audio().curve().presetMode() == EqualizerPresetMode::parametric;
 }
 
 void BandsCardPresenter::returnToGraphic() {
-    audio().returnToGraphic();
+    audio().curve().returnToGraphic();
 }
 
 }  // namespace lq

@@ -14,7 +14,7 @@ void FaderBankPresenter::appear() {
 
 QList<double> FaderBankPresenter::gains() const {
     QList<double> gains;
-    for (const float gain : audio().bandGains())
+    for (const float gain : audio().curve().bandGains())
         gains.append(gain);
     return gains;
 }
@@ -29,23 +29,23 @@ int FaderBankPresenter::selectedBand() const {
 }
 
 bool FaderBankPresenter::isBypassed() const {
-    return audio().isEqualizerInactive() || audio().isAuditioningBypass();
+    return audio().status().isEqualizerInactive() || audio().curve().isAuditioningBypass();
 }
 
 void FaderBankPresenter::setGain(int band, double gainDB) {
-    audio().setBandGain(band, static_cast<float>(gainDB));
+    audio().curve().setBandGain(band, static_cast<float>(gainDB));
     navigation().setSelectedBand(band);
 }
 
 void FaderBankPresenter::reset(int band) {
-    audio().curveUndo().closeGroup();
-    audio().setBandGain(band, 0);
-    audio().curveUndo().closeGroup();
+    audio().curve().curveUndo().closeGroup();
+    audio().curve().setBandGain(band, 0);
+    audio().curve().curveUndo().closeGroup();
     navigation().setSelectedBand(band);
 }
 
 void FaderBankPresenter::endGesture() {
-    audio().curveUndo().closeGroup();
+    audio().curve().curveUndo().closeGroup();
 }
 
 QColor FaderBankPresenter::bandColor(double gainDB, bool isSelected, bool isBypassed) const {

@@ -9,11 +9,11 @@ void DisplaySettingsPresenter::appear() {
 }
 
 bool DisplaySettingsPresenter::isSpectrumAvailable() const {
-    return audio().isSpectrumAvailable();
+    return audio().meters().isSpectrumAvailable();
 }
 
 bool DisplaySettingsPresenter::isSpectrumOn() const {
-    return isSpectrumAvailable() && audio().isSpectrumEnabled();
+    return isSpectrumAvailable() && audio().meters().isSpectrumEnabled();
 }
 
 QString DisplaySettingsPresenter::spectrumSubtitle() const {
@@ -21,8 +21,8 @@ QString DisplaySettingsPresenter::spectrumSubtitle() const {
 }
 
 void DisplaySettingsPresenter::toggleSpectrum() {
-    audio().setSpectrumEnabled(!isSpectrumOn());
-    audio().setSpectrumVisible(audio().isSpectrumEnabled());
+    audio().meters().setSpectrumEnabled(!isSpectrumOn());
+    audio().meters().setSpectrumVisible(audio().meters().isSpectrumEnabled());
 }
 
 }  // namespace lq

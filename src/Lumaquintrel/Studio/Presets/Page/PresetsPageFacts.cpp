@@ -10,13 +10,13 @@
 namespace lq::PresetsPageFacts {
 
 const EqualizerPreset* activePreset(const AudioController& audio) {
-    return findPreset(audio.state().presets, audio.selectedPresetID());
+    return findPreset(audio.curve().state().presets, audio.curve().selectedPresetID());
 }
 
 std::optional<std::string> currentOutputName(const AudioController& audio) {
-    if (audio.deviceUID().empty())
+    if (audio.devices().deviceUID().empty())
         return std::nullopt;
-    return audio.deviceName();
+    return audio.devices().deviceName();
 }
 
 std::string correctionKey(const AutoEqCatalogProfile& profile, std::string_view prefix) {
@@ -72,7 +72,7 @@ std::optional<AuditionSubject> selectedSubject(const AudioController& audio,
         }
     }
     if (selectedID)
-        if (const EqualizerPreset* chosen = findPreset(audio.state().presets, *selectedID))
+        if (const EqualizerPreset* chosen = findPreset(audio.curve().state().presets, *selectedID))
             return AuditionSubject{chosen->id, *chosen, std::nullopt};
     if (const EqualizerPreset* playing = activePreset(audio))
         return AuditionSubject{playing->id, *playing, std::nullopt};

@@ -117,14 +117,14 @@ void PresetsPagePresenter::refreshRows() {
     }
     subject_ = PresetsPageFacts::selectedSubject(audio(), selectedID_, headphones_, catalog_.get());
 
-    const std::vector<EqualizerPreset>& presets = audio().presets();
+    const std::vector<EqualizerPreset>& presets = audio().curve().presets();
     PresetRowMemo& presetRows = context().presetRows;
     // Comparing thousands of presets with the memo's at each letter would cost more than the rest of the rows.
-    if (presetsMayHaveChanged_ || !presetRows.isOf(presets, audio().sampleRate()))
-        presetRows.update(presets, audio().sampleRate());
+    if (presetsMayHaveChanged_ || !presetRows.isOf(presets, audio().devices().sampleRate()))
+        presetRows.update(presets, audio().devices().sampleRate());
     presetsMayHaveChanged_ = false;
     const auto sections =
-        presetSectionViews(presets, presetRows.foldedNames(), audio().state().draftSourcePreset(), query_);
+        presetSectionViews(presets, presetRows.foldedNames(), audio().curve().state().draftSourcePreset(), query_);
     const auto outputName = PresetsPageFacts::currentOutputName(audio());
     const PresetsListRows::Input input{
         .sections = sections,
@@ -136,13 +136,13 @@ void PresetsPagePresenter::refreshRows() {
         .isCatalogLoaded = catalog_ != nullptr,
         .catalogError = services().autoEqCatalog.errorMessage(),
         .outputName = outputName,
-        .sampleRate = audio().sampleRate(),
+        .sampleRate = audio().devices().sampleRate(),
         .presetRows = &presetRows,
     };
     PresetsListRows::rows(input, wantedRows_);
     rows_.setRows(wantedRows_);
     PresetsListRows::rowIDs(rows_.rows(), rowIDs_);
-    rows_.mark(highlight(), audio().selectedPresetID());
+    rows_.mark(highlight(), audio().curve().selectedPresetID());
 }
 
 const std::optional<std::string>& PresetsPagePresenter::highlight() {
@@ -153,7 +153,7 @@ const std::optional<std::string>& PresetsPagePresenter::highlight() {
 
 void PresetsPagePresenter::refreshChoice() {
     subject_ = PresetsPageFacts::selectedSubject(audio(), selectedID_, headphones_, catalog_.get());
-    rows_.mark(highlight(), audio().selectedPresetID());
+    rows_.mark(highlight(), audio().curve().selectedPresetID());
     followChoice(true);
 }
 
@@ -200,7 +200,7 @@ void PresetsPagePresenter::playRow(const QString& rowID) {
     if (!row)
         return;
     if (row->kind == PresetsRowKind::preset) {
-        if (const EqualizerPreset* preset = findPreset(audio().presets(), row->key()))
+        if (const EqualizerPreset* preset = findPreset(audio().curve().presets(), row->key()))
             play(AuditionSubject{preset->id, *preset, std::nullopt});
     } else if (row->kind == PresetsRowKind::correction) {
         const AutoEqCatalogProfile profile = *row->profile;
@@ -235,29 +235,29 @@ void PresetsPagePresenter::setHovered(bool isInside, const QString& rowID) {
 }
 
 QColor PresetsPagePresenter::tint() const {
-    return audio().isEqualizerInactive() || audio().isAuditioningBypass() ? StudioPalette::inactive
-                                                                          : StudioPalette::accent;
+    return audio().status().isEqualizerInactive() || audio().curve().isAuditioningBypass() ? StudioPalette::inactive
+                                                                                           : StudioPalette::accent;
 }
 
 bool PresetsPagePresenter::canRestoreBuiltIns() const {
-    return audio().state().hasRemovedBuiltInPresets();
+    return audio().curve().state().hasRemovedBuiltInPresets();
 }
 
 bool PresetsPagePresenter::canCreateFromCurrent() const {
-    return audio().hasSelectedPreset();
+    return audio().curve().hasSelectedPreset();
 }
 
 void PresetsPagePresenter::play(const AuditionSubject& subject) {
     if (!subject.correction) {
         selectedID_ = subject.preset.id;
-        audio().selectPreset(subject.preset.id);
+        audio().curve().selectPreset(subject.preset.id);
         refresh();
         return;
     }
     if (!PresetsPageFacts::currentOutputName(audio()))
         return;
     try {
-        audio().playCatalogPreset(*subject.correction);
+        audio().curve().playCatalogPreset(*subject.correction);
     } catch (const std::exception& error) {
         const std::string_view why = error.what();
         notice_ = StudioPageNotice{.title = "Couldn’t play “" + subject.correction->model + "”",
@@ -318,9 +318,9 @@ void PresetsPagePresenter::importFile(const std::filesystem::path& file) {
 
 void PresetsPagePresenter::restoreBuiltIns() {
     try {
-        EqualizerState restored = audio().state();
+        EqualizerState restored = audio().curve().state();
         restored.restoreBuiltInPresets();
-        audio().commitState(restored, audio().selectedPresetID(), false);
+        audio().curve().commitState(restored, audio().curve().selectedPresetID(), false);
     } catch (const std::exception& failure) {
         if (actions_)
             actions_->showError(toQt(failure.what()));

@@ -18,7 +18,7 @@ void MotionSettingsPresenter::update() {
     for (const MenuBarWaveMode mode : allCases<MenuBarWaveMode>()) {
         waves.push_back({.key = static_cast<int>(mode),
                          .title = toQt(title(mode)),
-                         .isSelected = mode == audio().menuBarWaveMode()});
+                         .isSelected = mode == audio().meters().menuBarWaveMode()});
     }
     waveChoices_.setRows(waves);
 
@@ -39,7 +39,8 @@ bool MotionSettingsPresenter::reducesMotion() const {
 }
 
 AnimationsRow MotionSettingsPresenter::animationsRow() const {
-    return AnimationsRow::from(audio().animationsLevel(), reducesMotion(), audio().isLowPowerActive());
+    return AnimationsRow::from(audio().meters().animationsLevel(), reducesMotion(),
+                               audio().meters().isLowPowerActive());
 }
 
 QString MotionSettingsPresenter::waveTitle() {
@@ -47,12 +48,12 @@ QString MotionSettingsPresenter::waveTitle() {
 }
 
 QString MotionSettingsPresenter::waveCaption() const {
-    return toQt(MenuBarWaveWords::caption(audio().menuBarWaveMode(), audio().animationsLevel(), reducesMotion(),
-                                          audio().isLowPowerActive()));
+    return toQt(MenuBarWaveWords::caption(audio().meters().menuBarWaveMode(), audio().meters().animationsLevel(),
+                                          reducesMotion(), audio().meters().isLowPowerActive()));
 }
 
 QString MotionSettingsPresenter::waveSelection() const {
-    return toQt(title(audio().menuBarWaveMode()));
+    return toQt(title(audio().meters().menuBarWaveMode()));
 }
 
 QString MotionSettingsPresenter::animationsTitle() {
@@ -61,15 +62,15 @@ QString MotionSettingsPresenter::animationsTitle() {
 
 void MotionSettingsPresenter::chooseWave(int choice) {
     if (const auto mode = caseAt<MenuBarWaveMode>(choice))
-        audio().setMenuBarWaveMode(*mode);
+        audio().meters().setMenuBarWaveMode(*mode);
 }
 
 void MotionSettingsPresenter::chooseAnimations(int choice) {
     const auto entry = caseAt<AnimationsLevel>(choice);
     if (!entry)
         return;
-    if (const auto level = animationsLevelToStore(*entry, animationsRow(), audio().animationsLevel()))
-        audio().setAnimationsLevel(*level);
+    if (const auto level = animationsLevelToStore(*entry, animationsRow(), audio().meters().animationsLevel()))
+        audio().meters().setAnimationsLevel(*level);
 }
 
 }  // namespace lq

@@ -14,27 +14,27 @@ void PreampPresenter::appear() {
 }
 
 double PreampPresenter::value() const {
-    return audio().preampDB();
+    return audio().curve().preampDB();
 }
 
 double PreampPresenter::from() const {
-    return preampTravel(audio().presetMode()).from;
+    return preampTravel(audio().curve().presetMode()).from;
 }
 
 double PreampPresenter::to() const {
-    return preampTravel(audio().presetMode()).to;
+    return preampTravel(audio().curve().presetMode()).to;
 }
 
 double PreampPresenter::step() const {
-    return preampTravel(audio().presetMode()).step;
+    return preampTravel(audio().curve().presetMode()).step;
 }
 
 QString PreampPresenter::valueText() const {
-    return toQt(signedDecibelText(audio().preampDB()));
+    return toQt(signedDecibelText(audio().curve().preampDB()));
 }
 
 QString PreampPresenter::fieldDescription() const {
-    return toQt(preampFieldDescription(audio().preampDB()));
+    return toQt(preampFieldDescription(audio().curve().preampDB()));
 }
 
 bool PreampPresenter::isLimiting() const {
@@ -62,15 +62,15 @@ QColor PreampPresenter::knobTint() const {
 }
 
 bool PreampPresenter::isAutoGainOn() const {
-    return audio().isAutoGainEnabled();
+    return audio().curve().isAutoGainEnabled();
 }
 
 bool PreampPresenter::canAutoGain() const {
-    return audio().presetMode() == EqualizerPresetMode::graphic;
+    return audio().curve().presetMode() == EqualizerPresetMode::graphic;
 }
 
 QString PreampPresenter::offsetText() const {
-    return toQt(autoGainOffsetText(audio().presetMode(), audio().effectivePreampDB()));
+    return toQt(autoGainOffsetText(audio().curve().presetMode(), audio().curve().effectivePreampDB()));
 }
 
 QColor PreampPresenter::checkColor() const {
@@ -83,19 +83,19 @@ double PreampPresenter::labelWidth() {
 }
 
 void PreampPresenter::setPreamp(double gainDB) {
-    audio().setPreamp(static_cast<float>(gainDB));
+    audio().curve().setPreamp(static_cast<float>(gainDB));
 }
 
 void PreampPresenter::reset() {
-    audio().curveUndo().closeGroup();
-    audio().setPreamp(0);
-    audio().curveUndo().closeGroup();
+    audio().curve().curveUndo().closeGroup();
+    audio().curve().setPreamp(0);
+    audio().curve().curveUndo().closeGroup();
 }
 
 void PreampPresenter::toggleAutoGain() {
     if (!canAutoGain())
         return;
-    commitThenAct([this] { audio().setAutoGain(!audio().isAutoGainEnabled()); });
+    commitThenAct([this] { audio().curve().setAutoGain(!audio().curve().isAutoGainEnabled()); });
 }
 
 }  // namespace lq
@@ -112,12 +112,12 @@ QColor PreampPresenter::fieldColor() const {
 }
 
 std::optional<std::string> PreampPresenter::draftSourceID() const {
-    const EqualizerPreset* source = audio().state().draftSourcePreset();
+    const EqualizerPreset* source = audio().curve().state().draftSourcePreset();
     return source ? std::optional{source->id} : std::nullopt;
 }
 
 void PreampPresenter::beginEditing() {
-    edit_ = GainFieldEdit::begin(value(), {from(), to()}, step(), audio().selectedPresetID());
+    edit_ = GainFieldEdit::begin(value(), {from(), to()}, step(), audio().curve().selectedPresetID());
     Q_EMIT editingChanged();
 }
 
@@ -125,7 +125,7 @@ void PreampPresenter::commit(const QString& text) {
     if (!edit_)
         return;
     edit_->text = text.toStdString();
-    const auto typed = edit_->committed(audio().selectedPresetID(), draftSourceID());
+    const auto typed = edit_->committed(audio().curve().selectedPresetID(), draftSourceID());
     endEditing();
     if (typed)
         setPreamp(*typed);
@@ -145,7 +145,7 @@ QString PreampPresenter::stepField(int direction, const QString& text) {
 }
 
 void PreampPresenter::followSelection() {
-    if (edit_ && !edit_->follow(audio().selectedPresetID(), draftSourceID()))
+    if (edit_ && !edit_->follow(audio().curve().selectedPresetID(), draftSourceID()))
         endEditing();
 }
 

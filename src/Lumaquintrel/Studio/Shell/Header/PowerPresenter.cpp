@@ -27,26 +27,26 @@ void PowerPresenter::appear() {
 }
 
 bool PowerPresenter::isButton() const {
-    return audio().powerControl().press() != Press::nothing;
+    return audio().status().powerControl().press() != Press::nothing;
 }
 
 bool PowerPresenter::isLive() const {
-    return !audio().powerControl().isDormant();
+    return !audio().status().powerControl().isDormant();
 }
 
 bool PowerPresenter::isLit() const {
-    return isLive() && audio().isEnabled();
+    return isLive() && audio().curve().isEnabled();
 }
 
 QColor PowerPresenter::faceColor() const {
-    if (!audio().isEnabled())
+    if (!audio().curve().isEnabled())
         return StudioPalette::keyFill;
-    return audio().isLimiterEngaged() ? StudioPalette::caution : StudioPalette::accent;
+    return audio().status().isLimiterEngaged() ? StudioPalette::caution : StudioPalette::accent;
 }
 
 QString PowerPresenter::caption() const {
     const bool namesLimiting = services().host.accessibility().differentiatesWithoutColor;
-    return toQt(audio().powerControl().word(audio().isLimiterEngaged(), namesLimiting));
+    return toQt(audio().status().powerControl().word(audio().status().isLimiterEngaged(), namesLimiting));
 }
 
 QStringList PowerPresenter::keyCaps() const {
@@ -55,22 +55,22 @@ QStringList PowerPresenter::keyCaps() const {
 }
 
 QString PowerPresenter::help() const {
-    if (audio().isWaitingForSound())
+    if (audio().status().isWaitingForSound())
         return toQt(StudioNoticeCopy::waitingForSoundHelp);
     if (const auto reason = trouble())
-        return toQt(*reason + helpSuffix(audio().powerControl().press()));
-    if (!audio().isEnabled())
+        return toQt(*reason + helpSuffix(audio().status().powerControl().press()));
+    if (!audio().curve().isEnabled())
         return "You are hearing the original signal. Click to turn the equalizer on.";
-    if (audio().isLimiterEngaged())
+    if (audio().status().isLimiterEngaged())
         return "On. The limiter is shaping peaks above −1 dBFS. Click to turn the equalizer off.";
     return "The equalizer is shaping your sound. Click to turn it off.";
 }
 
 std::optional<std::string> PowerPresenter::trouble() const {
-    const auto& notice = audio().notice();
-    if (audio().systemAudioPermissionState() == SystemAudioPermissionState::required)
+    const auto& notice = audio().status().notice();
+    if (audio().status().systemAudioPermissionState() == SystemAudioPermissionState::required)
         return "System audio access is off; the equalizer is not running.";
-    if (audio().watchdogStoppedMessage()) {
+    if (audio().status().watchdogStoppedMessage()) {
         return notice ? notice->detail
                       : "The safety watchdog stopped the equalizer; your Mac is playing audio without it.";
     }
@@ -80,12 +80,12 @@ std::optional<std::string> PowerPresenter::trouble() const {
 }
 
 QString PowerPresenter::spokenValue() const {
-    return toQt(audio().powerControl().word(audio().isLimiterEngaged()));
+    return toQt(audio().status().powerControl().word(audio().status().isLimiterEngaged()));
 }
 
 QString PowerPresenter::spokenHint() const {
     const auto& shortcut = services().host.shortcut();
-    switch (audio().powerControl().press()) {
+    switch (audio().status().powerControl().press()) {
     case Press::checkAgain: return "Checks system audio access again.";
     case Press::restartAudio: return "Restarts audio.";
     case Press::toggle: return shortcut ? toQt("Shortcut: " + shortcut->displayText()) : QString{};
@@ -95,10 +95,10 @@ QString PowerPresenter::spokenHint() const {
 }
 
 void PowerPresenter::press() {
-    switch (audio().powerControl().press()) {
-    case Press::toggle: audio().setEnabled(!audio().isEnabled()); break;
-    case Press::checkAgain: audio().checkAgain(); break;
-    case Press::restartAudio: audio().restartAudio(); break;
+    switch (audio().status().powerControl().press()) {
+    case Press::toggle: audio().curve().setEnabled(!audio().curve().isEnabled()); break;
+    case Press::checkAgain: audio().status().checkAgain(); break;
+    case Press::restartAudio: audio().status().restartAudio(); break;
     case Press::nothing: break;
     }
 }

@@ -32,11 +32,11 @@ bool PermissionPresenter::isReleaseStuck() const {
 }
 
 QString PermissionPresenter::reason() const {
-    return toQt(audio().permissionReleaseReason());
+    return toQt(audio().status().permissionReleaseReason());
 }
 
 void PermissionPresenter::quit() {
-    audio().shutdown();
+    audio().status().shutdown();
     services().host.quitRequested();
 }
 
@@ -45,7 +45,7 @@ void PermissionPresenter::openSystemAudioSettings() {
 }
 
 void PermissionPresenter::checkAgain() {
-    audio().checkAgain();
+    audio().status().checkAgain();
 }
 
 }  // namespace lq

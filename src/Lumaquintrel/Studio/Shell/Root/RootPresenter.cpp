@@ -10,7 +10,7 @@ namespace lq {
 void RootPresenter::appear() {
     selectedPage_ = navigation().takeRequestedPage().value_or(StudioPage::equalizer);
     navigation().setCurrentPage(selectedPage_);
-    wasEnabled_ = audio().isEnabled();
+    wasEnabled_ = audio().curve().isEnabled();
 
     follow(audio().statusChanged, context().window.resized);
     observe(audio().statusChanged, [this] { followPowerSwitch(); });
@@ -41,7 +41,7 @@ bool RootPresenter::allowsNotice() const {
 }
 
 bool RootPresenter::showsChassis() const {
-    return !audio().needsSystemAudioAccess();
+    return !audio().status().needsSystemAudioAccess();
 }
 
 bool RootPresenter::isScaled() const {
@@ -55,7 +55,7 @@ void RootPresenter::select(int page) {
 }
 
 bool RootPresenter::isLocked(StudioPage page) const {
-    return page != StudioPage::settings && audio().needsSystemAudioAccess();
+    return page != StudioPage::settings && audio().status().needsSystemAudioAccess();
 }
 
 void RootPresenter::takeRequestedPage() {
@@ -69,16 +69,16 @@ void RootPresenter::takeRequestedPage() {
 void RootPresenter::pageChanged() {
     navigation().setCurrentPage(selectedPage_);
     if (selectedPage_ != StudioPage::equalizer) {
-        audio().endBypassAudition();
-        audio().setSpectrumVisible(false);
+        audio().curve().endBypassAudition();
+        audio().meters().setSpectrumVisible(false);
         navigation().setSelectedBand(std::nullopt);
     }
     Q_EMIT changed();
 }
 
 void RootPresenter::followPowerSwitch() {
-    if (std::exchange(wasEnabled_, audio().isEnabled()) && !audio().isEnabled())
-        audio().endBypassAudition();
+    if (std::exchange(wasEnabled_, audio().curve().isEnabled()) && !audio().curve().isEnabled())
+        audio().curve().endBypassAudition();
 }
 
 }  // namespace lq

@@ -10,11 +10,11 @@ void StudioCompareBehavior::appear() {
 }
 
 bool StudioCompareBehavior::isEnabled() const {
-    return audio().canCompare() || isHeld();
+    return audio().curve().canCompare() || isHeld();
 }
 
 bool StudioCompareBehavior::isHeld() const {
-    return audio().isAuditioningBypass();
+    return audio().curve().isAuditioningBypass();
 }
 
 QString StudioCompareBehavior::help() const {
@@ -29,21 +29,21 @@ QString StudioCompareBehavior::hint() const {
 
 void StudioCompareBehavior::setPressed(bool isPressed) {
     if (isPressed)
-        audio().beginBypassAudition();
+        audio().curve().beginBypassAudition();
     else
-        audio().endBypassAudition();
+        audio().curve().endBypassAudition();
 }
 
 void StudioCompareBehavior::toggle() {
-    audio().toggleBypassAudition();
+    audio().curve().toggleBypassAudition();
 }
 
 std::optional<std::string_view> StudioCompareBehavior::whyNothingToCompare() const {
-    if (audio().isWaitingForSound())
+    if (audio().status().isWaitingForSound())
         return StudioNoticeCopy::nothingToCompare;
-    if (audio().notice() && isPaused(audio().notice()->kind))
+    if (audio().status().notice() && isPaused(audio().status().notice()->kind))
         return "The equalizer is paused for this output, so there is nothing to compare.";
-    if (!audio().isEnabled())
+    if (!audio().curve().isEnabled())
         return "The equalizer is off, so there is nothing to compare.";
     return std::nullopt;
 }
