@@ -21,16 +21,16 @@ void EqualizerPagePresenter::appear() {
 }
 
 bool EqualizerPagePresenter::isEditedInPlace() const {
-    return SavedPresetEdit::isEdited(audio().curve().savedPresetSnapshot(), audio().curve().selectedPresetID(),
-                                     audio().curve().presets());
+    return SavedPresetEdit::isEdited(soundCurve().savedPresetSnapshot(), soundCurve().selectedPresetID(),
+                                     soundCurve().presets());
 }
 
 bool EqualizerPagePresenter::isDraftShown() const {
-    return audio().curve().selectedPresetID() == BuiltInPresets::draftPresetID;
+    return soundCurve().selectedPresetID() == BuiltInPresets::draftPresetID;
 }
 
 QString EqualizerPagePresenter::title() const {
-    return toQt(shownName(audio().curve().presetName(audio().curve().selectedPresetID())));
+    return toQt(shownName(soundCurve().presetName(soundCurve().selectedPresetID())));
 }
 
 QString EqualizerPagePresenter::markText() const {
@@ -43,40 +43,39 @@ QString EqualizerPagePresenter::markHelp() const {
     if (isEditedInPlace())
         return "Written to this preset as you edit, so there is nothing to save. Revert puts it back to how it was "
                "when you selected it.";
-    return isDraftShown() ? toQt(StudioPresetActionModel::draftCopyExplanation(audio().curve().draftEditedFromName()))
+    return isDraftShown() ? toQt(StudioPresetActionModel::draftCopyExplanation(soundCurve().draftEditedFromName()))
                           : QString{};
 }
 
 bool EqualizerPagePresenter::showsRevert() const {
-    return isEditedInPlace() || audio().curve().isDraftSelected();
+    return isEditedInPlace() || soundCurve().isDraftSelected();
 }
 
 QString EqualizerPagePresenter::revertHelp() const {
-    if (audio().curve().isDraftSelected())
-        return toQt("Throw away these changes and go back to " + shownName(audio().curve().state().draftSourceName()));
+    if (soundCurve().isDraftSelected())
+        return toQt("Throw away these changes and go back to " + shownName(soundCurve().state().draftSourceName()));
     return "Put this preset back to how it was when you selected it";
 }
 
 bool EqualizerPagePresenter::canSaveAs() const {
-    return audio().curve().hasSelectedPreset() && audio().curve().isSelectedPresetCustom();
+    return soundCurve().hasSelectedPreset() && soundCurve().isSelectedPresetCustom();
 }
 
 bool EqualizerPagePresenter::canCreate() const {
-    return audio().curve().hasSelectedPreset();
+    return soundCurve().hasSelectedPreset();
 }
 
 bool EqualizerPagePresenter::isGraphic() const {
-    return audio().curve().presetMode() == EqualizerPresetMode::graphic;
+    return soundCurve().presetMode() == EqualizerPresetMode::graphic;
 }
 
 QString EqualizerPagePresenter::conversionTitle() const {
-    return toQt("Convert “" + shownName(audio().curve().presetName(audio().curve().selectedPresetID())) +
-                "” to parametric?");
+    return toQt("Convert “" + shownName(soundCurve().presetName(soundCurve().selectedPresetID())) + "” to parametric?");
 }
 
 QString EqualizerPagePresenter::conversionMessage() const {
     std::string message{conversionBasis};
-    const EqualizerPreset* selected = findPreset(audio().curve().presets(), audio().curve().selectedPresetID());
+    const EqualizerPreset* selected = findPreset(soundCurve().presets(), soundCurve().selectedPresetID());
     if (!selected)
         return toQt(message);
     if (selected->id == BuiltInPresets::draftPresetID)
@@ -85,9 +84,9 @@ QString EqualizerPagePresenter::conversionMessage() const {
     const std::string name = shownName(selected->name);
     message += "“" + name + "” itself is untouched. The parametric version continues as “" +
                SavedPresetEdit::editedName(name) + "”";
-    if (!findPreset(audio().curve().presets(), BuiltInPresets::draftPresetID))
+    if (!findPreset(soundCurve().presets(), BuiltInPresets::draftPresetID))
         return toQt(message + ". No other preset is affected.");
-    const EqualizerPreset* source = audio().curve().state().draftSourcePreset();
+    const EqualizerPreset* source = soundCurve().state().draftSourcePreset();
     const std::string replaced = source ? "your " + shownName(source->name) + " edits" : "your earlier edits";
     return toQt(message + " and replaces " + replaced + "; ⌘Z straight afterwards brings them back.");
 }
@@ -96,7 +95,7 @@ void EqualizerPagePresenter::createPreset() {
     commitThenAct([this] {
         deselect();
         try {
-            Q_EMIT created(toQt(audio().curve().savePreset(audio().curve().state().nextNewPresetName())));
+            Q_EMIT created(toQt(soundCurve().savePreset(soundCurve().state().nextNewPresetName())));
         } catch (const std::exception& failure) {
             if (actions_)
                 actions_->showError(toQt(failure.what()));
@@ -107,7 +106,7 @@ void EqualizerPagePresenter::createPreset() {
 void EqualizerPagePresenter::revert() {
     commitThenAct([this] {
         try {
-            audio().curve().revertSelectedPreset();
+            soundCurve().revertSelectedPreset();
             navigation().setSelectedBand(std::nullopt);
         } catch (const std::exception& failure) {
             fail(failure);
@@ -117,14 +116,14 @@ void EqualizerPagePresenter::revert() {
 
 void EqualizerPagePresenter::resetCurve() {
     commitThenAct([this] {
-        audio().curve().selectPreset(BuiltInPresets::flatPresetID);
+        soundCurve().selectPreset(BuiltInPresets::flatPresetID);
         navigation().setSelectedBand(std::nullopt);
     });
 }
 
 void EqualizerPagePresenter::convertToParametric() {
     try {
-        audio().curve().convertToParametric();
+        soundCurve().convertToParametric();
     } catch (const std::exception& failure) {
         fail(failure);
     }
@@ -151,7 +150,7 @@ void EqualizerPagePresenter::showPresets() {
 }
 
 void EqualizerPagePresenter::showSpectrumAsChosen() {
-    audio().meters().setSpectrumVisible(audio().meters().isSpectrumEnabled());
+    soundMeters().setSpectrumVisible(soundMeters().isSpectrumEnabled());
 }
 
 }  // namespace lq

@@ -117,14 +117,14 @@ void PresetsPagePresenter::refreshRows() {
     }
     subject_ = PresetsPageFacts::selectedSubject(audio(), selectedID_, headphones_, catalog_.get());
 
-    const std::vector<EqualizerPreset>& presets = audio().curve().presets();
+    const std::vector<EqualizerPreset>& presets = soundCurve().presets();
     PresetRowMemo& presetRows = context().presetRows;
     // Comparing thousands of presets with the memo's at each letter would cost more than the rest of the rows.
-    if (presetsMayHaveChanged_ || !presetRows.isOf(presets, audio().devices().sampleRate()))
-        presetRows.update(presets, audio().devices().sampleRate());
+    if (presetsMayHaveChanged_ || !presetRows.isOf(presets, soundDevices().sampleRate()))
+        presetRows.update(presets, soundDevices().sampleRate());
     presetsMayHaveChanged_ = false;
     const auto sections =
-        presetSectionViews(presets, presetRows.foldedNames(), audio().curve().state().draftSourcePreset(), query_);
+        presetSectionViews(presets, presetRows.foldedNames(), soundCurve().state().draftSourcePreset(), query_);
     const auto outputName = PresetsPageFacts::currentOutputName(audio());
     const PresetsListRows::Input input{
         .sections = sections,
@@ -136,13 +136,13 @@ void PresetsPagePresenter::refreshRows() {
         .isCatalogLoaded = catalog_ != nullptr,
         .catalogError = services().autoEqCatalog.errorMessage(),
         .outputName = outputName,
-        .sampleRate = audio().devices().sampleRate(),
+        .sampleRate = soundDevices().sampleRate(),
         .presetRows = &presetRows,
     };
     PresetsListRows::rows(input, wantedRows_);
     rows_.setRows(wantedRows_);
     PresetsListRows::rowIDs(rows_.rows(), rowIDs_);
-    rows_.mark(highlight(), audio().curve().selectedPresetID());
+    rows_.mark(highlight(), soundCurve().selectedPresetID());
 }
 
 const std::optional<std::string>& PresetsPagePresenter::highlight() {
@@ -153,7 +153,7 @@ const std::optional<std::string>& PresetsPagePresenter::highlight() {
 
 void PresetsPagePresenter::refreshChoice() {
     subject_ = PresetsPageFacts::selectedSubject(audio(), selectedID_, headphones_, catalog_.get());
-    rows_.mark(highlight(), audio().curve().selectedPresetID());
+    rows_.mark(highlight(), soundCurve().selectedPresetID());
     followChoice(true);
 }
 
@@ -200,7 +200,7 @@ void PresetsPagePresenter::playRow(const QString& rowID) {
     if (!row)
         return;
     if (row->kind == PresetsRowKind::preset) {
-        if (const EqualizerPreset* preset = findPreset(audio().curve().presets(), row->key()))
+        if (const EqualizerPreset* preset = findPreset(soundCurve().presets(), row->key()))
             play(AuditionSubject{preset->id, *preset, std::nullopt});
     } else if (row->kind == PresetsRowKind::correction) {
         const AutoEqCatalogProfile profile = *row->profile;
@@ -235,29 +235,29 @@ void PresetsPagePresenter::setHovered(bool isInside, const QString& rowID) {
 }
 
 QColor PresetsPagePresenter::tint() const {
-    return audio().status().isEqualizerInactive() || audio().curve().isAuditioningBypass() ? StudioPalette::inactive
-                                                                                           : StudioPalette::accent;
+    return soundStatus().isEqualizerInactive() || soundCurve().isAuditioningBypass() ? StudioPalette::inactive
+                                                                                     : StudioPalette::accent;
 }
 
 bool PresetsPagePresenter::canRestoreBuiltIns() const {
-    return audio().curve().state().hasRemovedBuiltInPresets();
+    return soundCurve().state().hasRemovedBuiltInPresets();
 }
 
 bool PresetsPagePresenter::canCreateFromCurrent() const {
-    return audio().curve().hasSelectedPreset();
+    return soundCurve().hasSelectedPreset();
 }
 
 void PresetsPagePresenter::play(const AuditionSubject& subject) {
     if (!subject.correction) {
         selectedID_ = subject.preset.id;
-        audio().curve().selectPreset(subject.preset.id);
+        soundCurve().selectPreset(subject.preset.id);
         refresh();
         return;
     }
     if (!PresetsPageFacts::currentOutputName(audio()))
         return;
     try {
-        audio().curve().playCatalogPreset(*subject.correction);
+        soundCurve().playCatalogPreset(*subject.correction);
     } catch (const std::exception& error) {
         const std::string_view why = error.what();
         notice_ = StudioPageNotice{.title = "Couldn’t play “" + subject.correction->model + "”",
@@ -318,9 +318,9 @@ void PresetsPagePresenter::importFile(const std::filesystem::path& file) {
 
 void PresetsPagePresenter::restoreBuiltIns() {
     try {
-        EqualizerState restored = audio().curve().state();
+        EqualizerState restored = soundCurve().state();
         restored.restoreBuiltInPresets();
-        audio().curve().commitState(restored, audio().curve().selectedPresetID(), false);
+        soundCurve().commitState(restored, soundCurve().selectedPresetID(), false);
     } catch (const std::exception& failure) {
         if (actions_)
             actions_->showError(toQt(failure.what()));

@@ -57,7 +57,7 @@ QString ShortcutPresenter::cancelTitle() {
 }
 
 bool ShortcutPresenter::isEqualizerInactive() const {
-    return audio().status().isEqualizerInactive() || audio().curve().isAuditioningBypass();
+    return soundStatus().isEqualizerInactive() || soundCurve().isAuditioningBypass();
 }
 
 void ShortcutPresenter::beginRecording() {

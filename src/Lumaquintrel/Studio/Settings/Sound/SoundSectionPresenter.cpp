@@ -56,7 +56,7 @@ QColor SoundSectionPresenter::verdictColor() const {
 
 std::optional<std::string> SoundSectionPresenter::checkSummary() const {
     const CaptureDiagnosticsReport* report = shownReport(audio());
-    if (!report || audio().status().isRunningDiagnostics())
+    if (!report || soundStatus().isRunningDiagnostics())
         return std::nullopt;
     const auto failed = std::ranges::count(report->stages, false, &CaptureStageReport::passed);
     const WallTime now = scheduler().wallTime();
@@ -68,30 +68,29 @@ std::optional<std::string> SoundSectionPresenter::checkSummary() const {
 QString SoundSectionPresenter::detail() const {
     const CapturePipeline& pipeline = audio().pipeline();
     const SoundWords::Facts facts{
-        .verdict = audio().status().soundVerdict(),
+        .verdict = soundStatus().soundVerdict(),
         .checkSummary = checkSummary(),
         .isRebuildPending = pipeline.isRebuildPending(),
-        .permissionRequired = audio().status().systemAudioPermissionState() == SystemAudioPermissionState::required,
+        .permissionRequired = soundStatus().systemAudioPermissionState() == SystemAudioPermissionState::required,
         .pipelineIsRunning = pipeline.isRunning(),
-        .trouble = audio().status().soundTrouble(),
-        .isWaitingForSound = audio().status().isWaitingForSound(),
+        .trouble = soundStatus().soundTrouble(),
+        .isWaitingForSound = soundStatus().isWaitingForSound(),
     };
     return toQt(SoundWords::detail(facts, scheduler().wallTime(), Calendar::current()));
 }
 
 QString SoundSectionPresenter::runTitle() const {
-    return toQt(audio().status().isRunningDiagnostics() ? SoundSectionWords::runningTitle
-                                                        : SoundSectionWords::runTitle);
+    return toQt(soundStatus().isRunningDiagnostics() ? SoundSectionWords::runningTitle : SoundSectionWords::runTitle);
 }
 
 bool SoundSectionPresenter::canRun() const {
-    return !audio().status().isRunningDiagnostics() && !audio().status().isAwaitingLicense() &&
+    return !soundStatus().isRunningDiagnostics() && !soundStatus().isAwaitingLicense() &&
            !audio().pipeline().isRebuildPending() &&
-           audio().status().systemAudioPermissionState() != SystemAudioPermissionState::required;
+           soundStatus().systemAudioPermissionState() != SystemAudioPermissionState::required;
 }
 
 bool SoundSectionPresenter::canCopy() const {
-    return audio().status().diagnosticsReport() && !audio().status().isRunningDiagnostics();
+    return soundStatus().diagnosticsReport() && !soundStatus().isRunningDiagnostics();
 }
 
 QString SoundSectionPresenter::reportTitle() {
@@ -126,9 +125,9 @@ QVariantList SoundSectionPresenter::marks() const {
     std::vector<bool> results;
     if (const CaptureDiagnosticsReport* report = shownReport(audio()))
         std::ranges::transform(report->stages, std::back_inserter(results), &CaptureStageReport::passed);
-    const bool isQuiet = audio().status().isEqualizerInactive() || audio().curve().isAuditioningBypass();
+    const bool isQuiet = soundStatus().isEqualizerInactive() || soundCurve().isAuditioningBypass();
     QVariantList colors;
-    for (const SoundCheckMark mark : soundCheckMarks(results, audio().status().isRunningDiagnostics())) {
+    for (const SoundCheckMark mark : soundCheckMarks(results, soundStatus().isRunningDiagnostics())) {
         switch (mark) {
         case SoundCheckMark::passed: colors.append(isQuiet ? StudioPalette::inactive : StudioPalette::accent); break;
         case SoundCheckMark::failed: colors.append(StudioPalette::danger); break;
@@ -145,13 +144,13 @@ QString SoundSectionPresenter::marksLabel() const {
 
 void SoundSectionPresenter::runDiagnostics() {
     if (canRun())
-        audio().status().beginDiagnostics(SoundStatus::defaultDiagnosticsSeconds);
+        soundStatus().beginDiagnostics(SoundStatus::defaultDiagnosticsSeconds);
 }
 
 void SoundSectionPresenter::copyReport() {
     if (!canCopy())
         return;
-    audio().status().copyDiagnosticsReport();
+    soundStatus().copyDiagnosticsReport();
     isCopied_ = true;
     copiedTask_ = scheduler().after(copiedFor, [this] {
         isCopied_ = false;
@@ -182,10 +181,10 @@ void SoundSectionPresenter::setCrash(bool isOn) {
 }
 
 std::vector<SoundValueItem> SoundSectionPresenter::stopItems() const {
-    const SoundVerdict verdict = audio().status().soundVerdict();
-    const auto results = audio().status().lastDiagnosticsStops();
+    const SoundVerdict verdict = soundStatus().soundVerdict();
+    const auto results = soundStatus().lastDiagnosticsStops();
     const std::string format =
-        SoundSectionWords::formatLine(audio().devices().sampleRate(), audio().devices().channelCount());
+        SoundSectionWords::formatLine(soundDevices().sampleRate(), soundDevices().channelCount());
     std::vector<SoundValueItem> items;
     for (const CapturePathStop stop : allCapturePathStops) {
         std::optional<CaptureStopResult> result;
@@ -196,7 +195,7 @@ std::vector<SoundValueItem> SoundSectionPresenter::stopItems() const {
             soundStopState(dependsOnEqualizer, verdict, result ? std::optional(result->passed) : std::nullopt);
         const SoundSectionWords::StopFacts facts{.state = state,
                                                  .firstFailure = result ? result->firstFailure : std::nullopt,
-                                                 .adjustedAppCount = audio().mixer().adjustedAppCount(),
+                                                 .adjustedAppCount = soundMixer().adjustedAppCount(),
                                                  .formatLine = format};
         const std::string title =
             stop == CapturePathStop::output ? outputTitle(audio()) : std::string(SoundSectionWords::stopTitle(stop));
@@ -210,23 +209,23 @@ std::vector<SoundValueItem> SoundSectionPresenter::stopItems() const {
 }
 
 std::vector<SoundValueItem> SoundSectionPresenter::countItems() const {
-    const auto& trouble = audio().status().soundTrouble();
+    const auto& trouble = soundStatus().soundTrouble();
     const QColor plain = StudioPalette::textSecondary;
     std::vector<SoundValueItem> items{
         {.key = "dropouts",
          .label = "Dropouts",
-         .value = QString::number(audio().status().dropoutCount()),
+         .value = QString::number(soundStatus().dropoutCount()),
          .valueColor = trouble && trouble->dropouts > 0 ? StudioPalette::caution : plain},
         {.key = "renderFaults",
          .label = "Render faults",
-         .value = QString::number(audio().status().renderFaultCount()),
+         .value = QString::number(soundStatus().renderFaultCount()),
          .valueColor = trouble && trouble->renderFaults > 0 ? StudioPalette::danger : plain},
         {.key = "lastRecovery",
          .label = "Last recovery",
-         .value = toQt(audio().status().lastTransition()),
+         .value = toQt(soundStatus().lastTransition()),
          .valueColor = plain},
     };
-    if (const std::string dropouts = audio().status().lastTransitionDropouts(); dropouts != "None")
+    if (const std::string dropouts = soundStatus().lastTransitionDropouts(); dropouts != "None")
         items.push_back({.key = "lastRecoveryDropouts",
                          .label = "Last recovery dropouts",
                          .value = toQt(dropouts),

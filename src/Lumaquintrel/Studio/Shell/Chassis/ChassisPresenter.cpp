@@ -17,11 +17,11 @@ SafetyFacts safetyFactsOf(const AudioController& audio) {
 
 void ChassisPresenter::appear() {
     follow(audio().devicesChanged, audio().statusChanged);
-    audio().meters().setMetersActive(true);
+    soundMeters().setMetersActive(true);
 }
 
 ChassisPresenter::~ChassisPresenter() {
-    audio().meters().setMetersActive(false);
+    soundMeters().setMetersActive(false);
 }
 
 QString ChassisPresenter::deviceName() const {
@@ -39,19 +39,19 @@ QString ChassisPresenter::outputSymbol() const {
 }
 
 bool ChassisPresenter::hasVolumeControl() const {
-    return audio().devices().hasOutputVolumeControl();
+    return soundDevices().hasOutputVolumeControl();
 }
 
 double ChassisPresenter::volume() const {
-    return audio().devices().outputVolume();
+    return soundDevices().outputVolume();
 }
 
 QString ChassisPresenter::volumeText() const {
-    return toQt(volumePercentText(audio().devices().outputVolume()));
+    return toQt(volumePercentText(soundDevices().outputVolume()));
 }
 
 bool ChassisPresenter::hasDevices() const {
-    return !audio().devices().outputDevices().empty();
+    return !soundDevices().outputDevices().empty();
 }
 
 StudioSafetyState ChassisPresenter::safety() const {
@@ -59,7 +59,7 @@ StudioSafetyState ChassisPresenter::safety() const {
 }
 
 void ChassisPresenter::setVolume(double volume) {
-    audio().devices().setOutputVolume(static_cast<float>(volume));
+    soundDevices().setOutputVolume(static_cast<float>(volume));
 }
 
 void ChassisPresenter::showDevices() {

@@ -35,8 +35,8 @@ void DevicePreviewPresenter::relist() {
 
 void DevicePreviewPresenter::switchTo(const QString& uid) {
     const std::string target = uid.toStdString();
-    if (audio().devices().systemDefaultOutputUID() != target)
-        audio().devices().switchDefaultDevice(SystemDeviceRole::output, target);
+    if (soundDevices().systemDefaultOutputUID() != target)
+        soundDevices().switchDefaultDevice(SystemDeviceRole::output, target);
 }
 
 }  // namespace lq

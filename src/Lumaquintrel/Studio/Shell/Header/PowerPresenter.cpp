@@ -27,26 +27,26 @@ void PowerPresenter::appear() {
 }
 
 bool PowerPresenter::isButton() const {
-    return audio().status().powerControl().press() != Press::nothing;
+    return soundStatus().powerControl().press() != Press::nothing;
 }
 
 bool PowerPresenter::isLive() const {
-    return !audio().status().powerControl().isDormant();
+    return !soundStatus().powerControl().isDormant();
 }
 
 bool PowerPresenter::isLit() const {
-    return isLive() && audio().curve().isEnabled();
+    return isLive() && soundCurve().isEnabled();
 }
 
 QColor PowerPresenter::faceColor() const {
-    if (!audio().curve().isEnabled())
+    if (!soundCurve().isEnabled())
         return StudioPalette::keyFill;
-    return audio().status().isLimiterEngaged() ? StudioPalette::caution : StudioPalette::accent;
+    return soundStatus().isLimiterEngaged() ? StudioPalette::caution : StudioPalette::accent;
 }
 
 QString PowerPresenter::caption() const {
     const bool namesLimiting = services().host.accessibility().differentiatesWithoutColor;
-    return toQt(audio().status().powerControl().word(audio().status().isLimiterEngaged(), namesLimiting));
+    return toQt(soundStatus().powerControl().word(soundStatus().isLimiterEngaged(), namesLimiting));
 }
 
 QStringList PowerPresenter::keyCaps() const {
@@ -55,22 +55,22 @@ QStringList PowerPresenter::keyCaps() const {
 }
 
 QString PowerPresenter::help() const {
-    if (audio().status().isWaitingForSound())
+    if (soundStatus().isWaitingForSound())
         return toQt(StudioNoticeCopy::waitingForSoundHelp);
     if (const auto reason = trouble())
-        return toQt(*reason + helpSuffix(audio().status().powerControl().press()));
-    if (!audio().curve().isEnabled())
+        return toQt(*reason + helpSuffix(soundStatus().powerControl().press()));
+    if (!soundCurve().isEnabled())
         return "You are hearing the original signal. Click to turn the equalizer on.";
-    if (audio().status().isLimiterEngaged())
+    if (soundStatus().isLimiterEngaged())
         return "On. The limiter is shaping peaks above −1 dBFS. Click to turn the equalizer off.";
     return "The equalizer is shaping your sound. Click to turn it off.";
 }
 
 std::optional<std::string> PowerPresenter::trouble() const {
-    const auto& notice = audio().status().notice();
-    if (audio().status().systemAudioPermissionState() == SystemAudioPermissionState::required)
+    const auto& notice = soundStatus().notice();
+    if (soundStatus().systemAudioPermissionState() == SystemAudioPermissionState::required)
         return "System audio access is off; the equalizer is not running.";
-    if (audio().status().watchdogStoppedMessage()) {
+    if (soundStatus().watchdogStoppedMessage()) {
         return notice ? notice->detail
                       : "The safety watchdog stopped the equalizer; your Mac is playing audio without it.";
     }
@@ -80,12 +80,12 @@ std::optional<std::string> PowerPresenter::trouble() const {
 }
 
 QString PowerPresenter::spokenValue() const {
-    return toQt(audio().status().powerControl().word(audio().status().isLimiterEngaged()));
+    return toQt(soundStatus().powerControl().word(soundStatus().isLimiterEngaged()));
 }
 
 QString PowerPresenter::spokenHint() const {
     const auto& shortcut = services().host.shortcut();
-    switch (audio().status().powerControl().press()) {
+    switch (soundStatus().powerControl().press()) {
     case Press::checkAgain: return "Checks system audio access again.";
     case Press::restartAudio: return "Restarts audio.";
     case Press::toggle: return shortcut ? toQt("Shortcut: " + shortcut->displayText()) : QString{};
@@ -95,10 +95,10 @@ QString PowerPresenter::spokenHint() const {
 }
 
 void PowerPresenter::press() {
-    switch (audio().status().powerControl().press()) {
-    case Press::toggle: audio().curve().setEnabled(!audio().curve().isEnabled()); break;
-    case Press::checkAgain: audio().status().checkAgain(); break;
-    case Press::restartAudio: audio().status().restartAudio(); break;
+    switch (soundStatus().powerControl().press()) {
+    case Press::toggle: soundCurve().setEnabled(!soundCurve().isEnabled()); break;
+    case Press::checkAgain: soundStatus().checkAgain(); break;
+    case Press::restartAudio: soundStatus().restartAudio(); break;
     case Press::nothing: break;
     }
 }

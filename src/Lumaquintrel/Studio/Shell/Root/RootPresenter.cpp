@@ -10,7 +10,7 @@ namespace lq {
 void RootPresenter::appear() {
     selectedPage_ = navigation().takeRequestedPage().value_or(StudioPage::equalizer);
     navigation().setCurrentPage(selectedPage_);
-    wasEnabled_ = audio().curve().isEnabled();
+    wasEnabled_ = soundCurve().isEnabled();
 
     follow(audio().statusChanged, context().window.resized);
     observe(audio().statusChanged, [this] { followPowerSwitch(); });
@@ -41,7 +41,7 @@ bool RootPresenter::allowsNotice() const {
 }
 
 bool RootPresenter::showsChassis() const {
-    return !audio().status().needsSystemAudioAccess();
+    return !soundStatus().needsSystemAudioAccess();
 }
 
 bool RootPresenter::isScaled() const {
@@ -55,7 +55,7 @@ void RootPresenter::select(int page) {
 }
 
 bool RootPresenter::isLocked(StudioPage page) const {
-    return page != StudioPage::settings && audio().status().needsSystemAudioAccess();
+    return page != StudioPage::settings && soundStatus().needsSystemAudioAccess();
 }
 
 void RootPresenter::takeRequestedPage() {
@@ -69,16 +69,16 @@ void RootPresenter::takeRequestedPage() {
 void RootPresenter::pageChanged() {
     navigation().setCurrentPage(selectedPage_);
     if (selectedPage_ != StudioPage::equalizer) {
-        audio().curve().endBypassAudition();
-        audio().meters().setSpectrumVisible(false);
+        soundCurve().endBypassAudition();
+        soundMeters().setSpectrumVisible(false);
         navigation().setSelectedBand(std::nullopt);
     }
     Q_EMIT changed();
 }
 
 void RootPresenter::followPowerSwitch() {
-    if (std::exchange(wasEnabled_, audio().curve().isEnabled()) && !audio().curve().isEnabled())
-        audio().curve().endBypassAudition();
+    if (std::exchange(wasEnabled_, soundCurve().isEnabled()) && !soundCurve().isEnabled())
+        soundCurve().endBypassAudition();
 }
 
 }  // namespace lq

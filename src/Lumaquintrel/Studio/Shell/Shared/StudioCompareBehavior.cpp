@@ -10,11 +10,11 @@ void StudioCompareBehavior::appear() {
 }
 
 bool StudioCompareBehavior::isEnabled() const {
-    return audio().curve().canCompare() || isHeld();
+    return soundCurve().canCompare() || isHeld();
 }
 
 bool StudioCompareBehavior::isHeld() const {
-    return audio().curve().isAuditioningBypass();
+    return soundCurve().isAuditioningBypass();
 }
 
 QString StudioCompareBehavior::help() const {
@@ -29,21 +29,21 @@ QString StudioCompareBehavior::hint() const {
 
 void StudioCompareBehavior::setPressed(bool isPressed) {
     if (isPressed)
-        audio().curve().beginBypassAudition();
+        soundCurve().beginBypassAudition();
     else
-        audio().curve().endBypassAudition();
+        soundCurve().endBypassAudition();
 }
 
 void StudioCompareBehavior::toggle() {
-    audio().curve().toggleBypassAudition();
+    soundCurve().toggleBypassAudition();
 }
 
 std::optional<std::string_view> StudioCompareBehavior::whyNothingToCompare() const {
-    if (audio().status().isWaitingForSound())
+    if (soundStatus().isWaitingForSound())
         return StudioNoticeCopy::nothingToCompare;
-    if (audio().status().notice() && isPaused(audio().status().notice()->kind))
+    if (soundStatus().notice() && isPaused(soundStatus().notice()->kind))
         return "The equalizer is paused for this output, so there is nothing to compare.";
-    if (!audio().curve().isEnabled())
+    if (!soundCurve().isEnabled())
         return "The equalizer is off, so there is nothing to compare.";
     return std::nullopt;
 }
