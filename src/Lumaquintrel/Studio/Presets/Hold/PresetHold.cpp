@@ -11,7 +11,7 @@ Conditions conditionsOf(const AudioController& audio) {
     return {.isWaitingForSound = audio.status().isWaitingForSound(),
             .isPaused = notice && isPaused(notice->kind),
             .isEnabled = audio.curve().isEnabled(),
-            .hasOutput = PresetsPageFacts::currentOutputName(audio).has_value()};
+            .hasOutput = PresetsPageFacts::currentOutputName(audio.devices()).has_value()};
 }
 
 std::optional<std::string> refusalReason(const Conditions& conditions) {
@@ -47,9 +47,9 @@ void startHold(AudioController& audio, const AuditionSubject& subject) {
     audio.curve().holdPreset(subject.preset, subject.holdTitle());
 }
 
-void endHold(AudioController& audio) {
+void endHold(SoundCurve& curve) {
     // The controller clears the hold and brings back the curve only when a preset was held.
-    audio.curve().endPresetHold();
+    curve.endPresetHold();
 }
 
 }  // namespace lq::PresetHold

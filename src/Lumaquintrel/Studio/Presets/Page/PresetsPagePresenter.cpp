@@ -68,7 +68,7 @@ void PresetsPagePresenter::setListFocused(bool isFocused) {
 }
 
 void PresetsPagePresenter::refreshHeadphones() {
-    const auto outputName = PresetsPageFacts::currentOutputName(audio());
+    const auto outputName = PresetsPageFacts::currentOutputName(soundDevices());
     if (outputName != headphonesOutput_ || !catalog_) {
         // The suggestions stay the same for as long as the output does, however often the search is cleared.
         headphonesOutput_ = outputName;
@@ -112,10 +112,10 @@ void PresetsPagePresenter::refreshRows() {
             correctionKeys_.emplace(*catalog_);
         }
         refreshHeadphones();
-    } else if (PresetsPageFacts::currentOutputName(audio()) != headphonesOutput_) {
+    } else if (PresetsPageFacts::currentOutputName(soundDevices()) != headphonesOutput_) {
         refreshHeadphones();
     }
-    subject_ = PresetsPageFacts::selectedSubject(audio(), selectedID_, headphones_, catalog_.get());
+    subject_ = PresetsPageFacts::selectedSubject(soundCurve(), selectedID_, headphones_, catalog_.get());
 
     const std::vector<EqualizerPreset>& presets = soundCurve().presets();
     PresetRowMemo& presetRows = context().presetRows;
@@ -125,7 +125,7 @@ void PresetsPagePresenter::refreshRows() {
     presetsMayHaveChanged_ = false;
     const auto sections =
         presetSectionViews(presets, presetRows.foldedNames(), soundCurve().state().draftSourcePreset(), query_);
-    const auto outputName = PresetsPageFacts::currentOutputName(audio());
+    const auto outputName = PresetsPageFacts::currentOutputName(soundDevices());
     const PresetsListRows::Input input{
         .sections = sections,
         .headphones = headphones_,
@@ -152,7 +152,7 @@ const std::optional<std::string>& PresetsPagePresenter::highlight() {
 }
 
 void PresetsPagePresenter::refreshChoice() {
-    subject_ = PresetsPageFacts::selectedSubject(audio(), selectedID_, headphones_, catalog_.get());
+    subject_ = PresetsPageFacts::selectedSubject(soundCurve(), selectedID_, headphones_, catalog_.get());
     rows_.mark(highlight(), soundCurve().selectedPresetID());
     followChoice(true);
 }
@@ -254,7 +254,7 @@ void PresetsPagePresenter::play(const AuditionSubject& subject) {
         refresh();
         return;
     }
-    if (!PresetsPageFacts::currentOutputName(audio()))
+    if (!PresetsPageFacts::currentOutputName(soundDevices()))
         return;
     try {
         soundCurve().playCatalogPreset(*subject.correction);
@@ -289,7 +289,7 @@ void PresetsPagePresenter::startSpaceHold() {
 
 void PresetsPagePresenter::stopSpaceHold() {
     isHoldingSpace_ = false;
-    PresetHold::endHold(audio());
+    PresetHold::endHold(soundCurve());
 }
 
 void PresetsPagePresenter::chooseFileToImport() {

@@ -163,7 +163,7 @@ void PresetPreviewPresenter::endHold() {
     // Space went down on the list while the button was held: it keeps the hold until it is let go.
     if (page_ && page_->isHoldingSpace())
         return;
-    PresetHold::endHold(audio());
+    PresetHold::endHold(soundCurve());
 }
 
 void PresetPreviewPresenter::toggleHold() {

@@ -12,10 +12,10 @@
 namespace lq::PresetPreview {
 
 Facts factsOf(const AudioController& audio, const AuditionSubject& subject) {
-    const EqualizerPreset* active = PresetsPageFacts::activePreset(audio);
+    const EqualizerPreset* active = PresetsPageFacts::activePreset(audio.curve());
     Facts facts{.subject = subject,
                 .activePreset = active ? std::optional{*active} : std::nullopt,
-                .outputName = PresetsPageFacts::currentOutputName(audio),
+                .outputName = PresetsPageFacts::currentOutputName(audio.devices()),
                 .otherOutputs = PresetSummary::deviceNamesUsing(subject.preset.id, audio.curve().deviceProfiles(),
                                                                 audio.devices().deviceUID()),
                 .heldPresetID = audio.curve().hold().heldPresetID,
