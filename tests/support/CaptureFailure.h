@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CaptureCore/Pipeline/CapturePipelineError.h"
+#include "CaptureEvents/CapturePipelineError.h"
 
 #include <optional>
 #include <ostream>

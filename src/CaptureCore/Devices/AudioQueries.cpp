@@ -1,7 +1,7 @@
 #include "CaptureCore/Devices/AudioQueries.h"
 
-#include "CaptureCore/Pipeline/CapturePipelineError.h"
 #include "CaptureCore/Render/RenderLayout.h"
+#include "CaptureEvents/CapturePipelineError.h"
 #include "Platform/Text/Folding.h"
 
 #include <algorithm>

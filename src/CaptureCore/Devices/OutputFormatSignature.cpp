@@ -1,6 +1,6 @@
 #include "CaptureCore/Devices/OutputFormatSignature.h"
 
-#include "CaptureCore/Pipeline/CapturePipelineError.h"
+#include "CaptureEvents/CapturePipelineError.h"
 
 #include <cmath>
 #include <numeric>

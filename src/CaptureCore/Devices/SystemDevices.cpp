@@ -2,7 +2,7 @@
 
 #include "CaptureCore/Devices/AudioQueries.h"
 #include "CaptureCore/Devices/OwnDevices.h"
-#include "CaptureCore/Pipeline/CapturePipelineError.h"
+#include "CaptureEvents/CapturePipelineError.h"
 #include "Platform/Text/Collation.h"
 
 #include <fmt/core.h>

@@ -2,7 +2,7 @@
 
 #include "CaptureCore/Devices/CaptureOutputDevice.h"
 #include "CaptureCore/Devices/SystemDeviceRole.h"
-#include "CaptureCore/Pipeline/CapturePipelineError.h"
+#include "CaptureEvents/CapturePipelineError.h"
 
 #include <optional>
 #include <vector>

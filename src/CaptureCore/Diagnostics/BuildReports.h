@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CaptureCore/Devices/TapChannelAttribution.h"
-#include "CaptureCore/Pipeline/CaptureStage.h"
 #include "CaptureCore/Pipeline/Path/PathBuses.h"
+#include "CaptureEvents/CaptureStage.h"
 
 /// What the stages of a build found, in the words of a diagnostics report.
 namespace lq::BuildReports {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CaptureCore/Pipeline/CaptureSnapshot.h"
-#include "CaptureCore/Pipeline/CaptureStage.h"
+#include "CaptureEvents/CaptureSnapshot.h"
+#include "CaptureEvents/CaptureStage.h"
 #include "Platform/Runtime/Clocks.h"
 
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "CaptureCore/Diagnostics/CaptureDiagnosticsReport.h"
 #include "CaptureCore/Diagnostics/MixerProbeSample.h"
-#include "CaptureCore/Pipeline/CapturePipelineError.h"
+#include "CaptureEvents/CapturePipelineError.h"
 
 namespace lq {
 

@@ -2,7 +2,7 @@
 
 #include "CaptureCore/Mixer/MixerTopologyHost.h"
 #include "CaptureCore/Mixer/MixerTopologyOutcome.h"
-#include "CaptureCore/Pipeline/CapturePipelineError.h"
+#include "CaptureEvents/CapturePipelineError.h"
 
 #include <exception>
 #include <optional>

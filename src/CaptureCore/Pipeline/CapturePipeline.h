@@ -4,8 +4,8 @@
 #include "CaptureCore/Diagnostics/MixerProbeSample.h"
 #include "CaptureCore/Mixer/MixerEnergySnapshot.h"
 #include "CaptureCore/Mixer/PolledMixerApp.h"
-#include "CaptureCore/Pipeline/CapturePipelineEvent.h"
 #include "CaptureCore/Render/CaptureRenderHook.h"
+#include "CaptureEvents/CapturePipelineEvent.h"
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Runtime/Scheduler.h"
 

@@ -1,7 +1,7 @@
 #include "CaptureCore/Pipeline/OutputClassification.h"
 
-#include "CaptureCore/Pipeline/CapturePipelineError.h"
 #include "CaptureCore/Pipeline/StreamFormatSupport.h"
+#include "CaptureEvents/CapturePipelineError.h"
 #include "Platform/Runtime/Overloaded.h"
 
 #include <fmt/core.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CaptureCore/Devices/OutputFormatSignature.h"
-#include "CaptureCore/Pipeline/UnsupportedOutput.h"
+#include "CaptureEvents/UnsupportedOutput.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CaptureCore/Pipeline/CapturePipelineEvent.h"
+#include "CaptureEvents/CapturePipelineEvent.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "CaptureCore/Pipeline/SystemAudioPermissionPreflight.h"
 
-#include "CaptureCore/Pipeline/CapturePipelineError.h"
+#include "CaptureEvents/CapturePipelineError.h"
 
 #include <tuple>
 

@@ -1,6 +1,6 @@
 #include "CaptureCore/Render/IOProcStorage.h"
 
-#include "CaptureCore/Pipeline/CapturePipelineError.h"
+#include "CaptureEvents/CapturePipelineError.h"
 
 #include <algorithm>
 #include <utility>

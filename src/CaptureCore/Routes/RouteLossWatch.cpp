@@ -1,6 +1,6 @@
 #include "CaptureCore/Routes/RouteLossWatch.h"
 
-#include "CaptureCore/Pipeline/CapturePipelineError.h"
+#include "CaptureEvents/CapturePipelineError.h"
 
 #include <fmt/core.h>
 

@@ -3,8 +3,8 @@
 #include "CaptureCore/Devices/AudioQueries.h"
 #include "CaptureCore/Devices/MutedTap.h"
 #include "CaptureCore/Devices/VerifiedDestruction.h"
-#include "CaptureCore/Pipeline/CapturePipelineError.h"
 #include "CaptureCore/Pipeline/StreamFormatSupport.h"
+#include "CaptureEvents/CapturePipelineError.h"
 
 #include <fmt/ranges.h>
 

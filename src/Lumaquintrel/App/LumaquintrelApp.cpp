@@ -5,7 +5,7 @@
 #include "Lumaquintrel/App/AppLifecycle.h"
 #include "Lumaquintrel/App/BuildIdentity.h"
 #include "Lumaquintrel/Studio/Shell/StudioServices.h"
-#include "Lumaquintrel/UpdateController/UsageFeed.h"
+#include "Lumaquintrel/Updates/UsageFeed.h"
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Desktop/DesktopSettings.h"
 #include "Platform/Desktop/SleepMonitor.h"

@@ -11,11 +11,11 @@
 #include "Lumaquintrel/Services/Icons/AppIcons.h"
 #include "Lumaquintrel/Services/Icons/DockIconController.h"
 #include "Lumaquintrel/Services/LaunchAtLoginController.h"
+#include "Lumaquintrel/Services/Uninstall/UninstallCoordinator.h"
 #include "Lumaquintrel/Services/Usage/UsageController.h"
 #include "Lumaquintrel/Studio/Shell/StudioHost.h"
 #include "Lumaquintrel/Studio/Shell/StudioWindowControl.h"
-#include "Lumaquintrel/Uninstall/UninstallCoordinator.h"
-#include "Lumaquintrel/UpdateController/UpdateController.h"
+#include "Lumaquintrel/Updates/UpdateController.h"
 #include "Platform/Runtime/Timer.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Lumaquintrel/Services/Usage/CrashCollector.h"
-#include "Lumaquintrel/UpdateController/UpdateController.h"
+#include "Lumaquintrel/Updates/UpdateController.h"
 
 #include <functional>
 #include <memory>

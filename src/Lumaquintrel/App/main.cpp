@@ -7,7 +7,7 @@
 #include "Lumaquintrel/App/MakeUpdater.h"
 #include "Lumaquintrel/App/PerformanceTest.h"
 #include "Lumaquintrel/App/SingleInstance.h"
-#include "Lumaquintrel/Uninstall/UninstallHelper.h"
+#include "Lumaquintrel/Services/Uninstall/UninstallHelper.h"
 #include "Platform/Audio/PipeWire/PipeWireAudioSystem.h"
 #include "Platform/Crash/CrashHandler.h"
 #include "Platform/Crash/CrashReportFile.h"

@@ -150,7 +150,7 @@ CaptureRenderHook AudioController::Parts::makeRenderHook(const CaptureRenderConf
 void AudioController::Parts::noteAccessVerdict(std::optional<int> silentSeconds) {
     if (silentSeconds) {
         lifecycle.releaseAfterSilence();
-        reactions.react(PipelineEventPolicy::CaptureSilentWhileOthersPlayed{*silentSeconds});
+        reactions.react(CaptureEvent::CaptureSilentWhileOthersPlayed{.seconds = *silentSeconds});
     }
     refresh.refreshNotice();
 }

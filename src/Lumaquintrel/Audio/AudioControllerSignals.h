@@ -2,7 +2,7 @@
 
 #include "AppState/Rules/Status/StudioNotice.h"
 #include "AppState/Usage/UsageFeature.h"
-#include "CaptureCore/Pipeline/CaptureRebuildReason.h"
+#include "CaptureEvents/CaptureRebuildReason.h"
 #include "Platform/Runtime/Signal.h"
 
 #include <optional>

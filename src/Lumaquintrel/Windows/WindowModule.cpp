@@ -1,7 +1,7 @@
 // The window module's entry: everything that needs Qt Quick or the QML engine is reached from here.
 
 #include "Lumaquintrel/Studio/Shell/StudioWindowController.h"
-#include "Lumaquintrel/Updater/UpdateWindows.h"
+#include "Lumaquintrel/Updates/Window/UpdateWindows.h"
 #include "Lumaquintrel/Windows/WindowFactories.h"
 #include "Platform/Desktop/Qt/QuickRenderer.h"
 

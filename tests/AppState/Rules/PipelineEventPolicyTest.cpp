@@ -1,15 +1,17 @@
 #include "AppState/Rules/Status/PipelineEventPolicy.h"
+#include "AppState/Rules/Status/StudioNoticeCopy.h"
 
 #include <gtest/gtest.h>
 
 namespace lq::PipelineEventPolicy {
 namespace {
 
+using namespace CaptureEvent;
 using enum Step;
 
 struct Case {
     const char* name;
-    Event event;
+    CapturePipelineEvent event;
     Context context;
     std::vector<Action> expected;
 };
@@ -31,7 +33,7 @@ TEST(PipelineEventPolicy, ARebuildRepairsWhatItsReasonDisturbed) {
         repairs.emplace_back(refreshNotice);
         return repairs;
     };
-    using enum RebuildReason;
+    using enum CaptureRebuildReason;
     check({
         {"not running", OutputRebuilt{sleepWake}, {}, {SetAudioError{}, refreshDevice, markProfileSeen, refreshNotice}},
         {"idle", OutputRebuilt{idle}, running, around({})},
@@ -48,9 +50,12 @@ TEST(PipelineEventPolicy, ARebuildRepairsWhatItsReasonDisturbed) {
 }
 
 TEST(PipelineEventPolicy, FailuresAreToldApartFromAMissingPermission) {
-    const OutputRebuildFailed afterRestart{RebuildReason::serviceRestart, true, "S", "D"};
-    const OutputRebuildFailed denial{RebuildReason::sleepWake, true, "S", "D"};
-    const OutputRebuildFailed other{RebuildReason::sleepWake, false, "S", "D"};
+    using enum CaptureRebuildReason;
+    const CapturePipelineError refusedTap{CaptureStage::processTap, "D"};
+    const CapturePipelineError badFormat{CaptureStage::streamFormat, "D"};
+    const OutputRebuildFailed afterRestart{.reason = serviceRestart, .error = refusedTap};
+    const OutputRebuildFailed denial{.reason = sleepWake, .error = refusedTap};
+    const OutputRebuildFailed other{.reason = sleepWake, .error = badFormat};
     check({
         {"restart",
          afterRestart,
@@ -62,8 +67,8 @@ TEST(PipelineEventPolicy, FailuresAreToldApartFromAMissingPermission) {
         {"other",
          other,
          stuck,
-         {SetAudioError{RebuildFailed{RebuildReason::sleepWake, "S", "D", true}}, refreshDevice, refreshNotice,
-          refreshNoticeAfterThisTurn}},
+         {SetAudioError{RebuildFailed{sleepWake, std::string(badFormat.userMessage()), "D", true}}, refreshDevice,
+          refreshNotice, refreshNoticeAfterThisTurn}},
         {"watchdog",
          RenderFaultRecoveryAbandoned{5},
          {},
@@ -132,8 +137,8 @@ TEST(PipelineEventPolicy, ComposedMessagesReadAsSentences) {
                                        {"Trying…", " Details: Trying…"},
                                        {" No tap. ", ""},
                                        {" \n", ""}})
-        EXPECT_EQ(text(RebuildFailed{RebuildReason::sleepWake, "No tap.", detail}), lead + tail);
-    EXPECT_EQ(text(RebuildFailed{RebuildReason::sleepWake, "No tap.", "x", true}),
+        EXPECT_EQ(text(RebuildFailed{CaptureRebuildReason::sleepWake, "No tap.", detail}), lead + tail);
+    EXPECT_EQ(text(RebuildFailed{CaptureRebuildReason::sleepWake, "No tap.", "x", true}),
               lead + " " + std::string{StudioNoticeCopy::releaseIncompleteAdvice} + " Details: x.");
 }
 

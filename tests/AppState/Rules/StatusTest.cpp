@@ -49,6 +49,7 @@ TEST(StudioNotice, OffersNoActionThatCannotWork) {
 
 TEST(StudioNotice, SaysWhyAnOutputIsUnsupported) {
     using namespace StudioNoticeCopy;
+    using namespace Unsupported;
     EXPECT_EQ(
         unsupportedOutputDetail("TV", Multichannel{6}, true),
         "TV has 6 output channels, and the equalizer works on stereo outputs only, so your sound plays without it "

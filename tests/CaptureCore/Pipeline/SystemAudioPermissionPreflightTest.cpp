@@ -1,5 +1,5 @@
-#include "CaptureCore/Pipeline/CapturePipelineError.h"
 #include "CaptureCore/Pipeline/SystemAudioPermissionPreflight.h"
+#include "CaptureEvents/CapturePipelineError.h"
 #include "support/SimulatedAudioSystem.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
 #include "AppState/Equalizer/Files/EqualizerStateCodec.h"
-#include "CaptureCore/Pipeline/CaptureStage.h"
+#include "CaptureEvents/CaptureStage.h"
 #include "Lumaquintrel/App/ProgramTest.h"
 #include "Platform/Text/Strings.h"
 

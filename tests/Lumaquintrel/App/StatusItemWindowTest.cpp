@@ -1,6 +1,6 @@
 #include "Lumaquintrel/App/StatusItem/StatusIcon.h"
 #include "Lumaquintrel/App/StatusItem/StatusItemController.h"
-#include "Lumaquintrel/UpdateController/UpdateController.h"
+#include "Lumaquintrel/Updates/UpdateController.h"
 #include "support/Desktop/FakeTray.h"
 #include "support/Studio/StudioTest.h"
 #include "support/Update/FakeUpdater.h"

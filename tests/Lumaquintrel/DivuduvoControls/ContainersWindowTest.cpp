@@ -62,7 +62,7 @@ TEST_F(Containers, ALoaderBuildsABoundComponentWhileActiveAndSizesItAsLoaderDoes
     QQmlComponent component{&engine()};
     component.setData(R"(pragma ComponentBehavior: Bound
         import QtQuick
-        import Lumaquintrel.Controls
+        import Lumaquintrel.DivuduvoControls
         Window {
             id: root
             property string word: "first"

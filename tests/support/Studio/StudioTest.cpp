@@ -17,7 +17,8 @@ void StudioTest::openWithoutStarting(StudioPage page) {
 QQuickItem& StudioTest::layOver(const QString& qml) {
     QQuickItem& root = *item("header").parentItem()->parentItem();
     QQmlComponent component{qmlEngine(&root)};
-    component.setData("import QtQuick; import Lumaquintrel.Controls; import Lumaquintrel.Studio; " + qml.toUtf8(), {});
+    component.setData(
+        "import QtQuick; import Lumaquintrel.DivuduvoControls; import Lumaquintrel.Studio; " + qml.toUtf8(), {});
     auto* made = qobject_cast<QQuickItem*>(component.create());
     if (!made)
         throw std::runtime_error{component.errorString().toStdString()};

@@ -12,7 +12,7 @@ namespace lq {
 namespace {
 
 /// All on one line, so that a warning counts lines as the test does.
-constexpr auto scene = "import QtQuick; import QtQuick.Layouts; import Lumaquintrel.Controls; Window { "
+constexpr auto scene = "import QtQuick; import QtQuick.Layouts; import Lumaquintrel.DivuduvoControls; Window { "
                        "property var records: []; function record(value) { records.push(value) } "
                        "color: StudioPalette.windowBackground; %1 }";
 

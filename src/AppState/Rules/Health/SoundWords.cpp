@@ -5,11 +5,30 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace lq::SoundWords {
 namespace {
 
 std::string timesText(std::uint64_t count) {
     return count == 1 ? "once" : fmt::format("{} times", count);
+}
+
+std::string_view transitionTitle(CaptureRebuildReason reason) {
+    using enum CaptureRebuildReason;
+    switch (reason) {
+    case defaultOutput: return "Device";
+    case outputFormat: return "Audio format";
+    case renderFault: return "Safety watchdog";
+    case sleepWake: return "Sleep/wake";
+    case mixerTopology: return "App mixer";
+    case processList: return "App list";
+    case serviceRestart: return "Audio service";
+    case silentStall: return "Stalled audio";
+    case manualRestart: return "Restart";
+    case idle: break;
+    }
+    return "Idle rest";
 }
 
 }  // namespace
@@ -64,6 +83,15 @@ std::string perAppVolumeSummary(int count) {
     if (count <= 0)
         return "All at one volume";
     return count == 1 ? "1 with its own volume" : fmt::format("{} with their own volume", count);
+}
+
+std::string transitionText(const CaptureSnapshot& path) {
+    if (!path.lastDeviceRebuildReason)
+        return "None";
+    const std::string_view title = transitionTitle(*path.lastDeviceRebuildReason);
+    if (!path.lastDeviceRebuildDurationMilliseconds)
+        return std::string(title);
+    return fmt::format("{} · {} ms", title, std::llround(*path.lastDeviceRebuildDurationMilliseconds));
 }
 
 std::string reportMailNote() {

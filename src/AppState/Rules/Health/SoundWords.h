@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppState/Rules/Health/SoundVerdict.h"
+#include "CaptureEvents/CaptureSnapshot.h"
 #include "Platform/Text/Calendar.h"
 
 #include <optional>
@@ -33,6 +34,9 @@ struct Facts {
 [[nodiscard]] std::string checkSummary(bool allPassed, int failedCount, int totalCount, std::string_view when);
 
 [[nodiscard]] std::string perAppVolumeSummary(int count);
+
+/// The last rebuild of the audio path: "Device · 812 ms".
+[[nodiscard]] std::string transitionText(const CaptureSnapshot& path);
 
 inline constexpr std::string_view reportCaption = "Everything the last check found, ready to send to us.";
 [[nodiscard]] std::string reportMailNote();

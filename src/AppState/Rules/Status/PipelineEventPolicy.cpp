@@ -3,6 +3,7 @@
 namespace lq::PipelineEventPolicy {
 namespace {
 
+using namespace CaptureEvent;
 using enum Step;
 using Actions = std::vector<Action>;
 
@@ -46,24 +47,25 @@ Actions reaction(const OutputRebuilt& event, const Context& context) {
         append(list, {clearWatchdogStopped});
     append(list, {refreshDevice, markProfileSeen});
 
+    using enum CaptureRebuildReason;
     switch (event.reason) {
-    case RebuildReason::serviceRestart:
+    case serviceRestart:
         append(list, {SetFaultNotice{}});
         if (context.permissionRequired)
             append(list, {clearPermissionVerdict});
         [[fallthrough]];  // The service may have come back with another default output.
-    case RebuildReason::defaultOutput:
+    case defaultOutput:
         append(list,
                {showProfileIndicatorIfTheDeviceHasOne, mergeBackRoutesOnDefaultOutput, reviveRoutesAfterSettleBeat});
         break;
-    case RebuildReason::outputFormat: append(list, {reviveRoutesAfterSettleBeat}); break;
-    case RebuildReason::renderFault: append(list, {SetFaultNotice{InvalidAudioRecovered{}}}); break;
-    case RebuildReason::mixerTopology:
-    case RebuildReason::processList: append(list, {unrouteEvictedApps, refreshRoutesAfterProcessChange}); break;
-    case RebuildReason::sleepWake:
-    case RebuildReason::silentStall:
-    case RebuildReason::manualRestart:
-    case RebuildReason::idle: break;
+    case outputFormat: append(list, {reviveRoutesAfterSettleBeat}); break;
+    case renderFault: append(list, {SetFaultNotice{InvalidAudioRecovered{}}}); break;
+    case mixerTopology:
+    case processList: append(list, {unrouteEvictedApps, refreshRoutesAfterProcessChange}); break;
+    case sleepWake:
+    case silentStall:
+    case manualRestart:
+    case idle: break;
     }
     append(list, {refreshNotice});
     return list;
@@ -74,28 +76,29 @@ Actions reaction(const OutputUnsupported&, const Context&) {
 }
 
 Actions reaction(const OutputRebuildFailed& event, const Context& context) {
-    if (event.reason == RebuildReason::serviceRestart) {
+    if (event.reason == CaptureRebuildReason::serviceRestart) {
         if (context.permissionRequired)
             return {releaseAllRoutes, SetFaultNotice{}, markPermissionNeeded};
         return giveUp(ServiceRestartUnrecovered{context.audioPathReleaseIsIncomplete});
     }
-    if (event.isPermissionDenial)
+    if (event.error.isPermissionDenial())
         return {releaseAllRoutes, markPermissionNeeded};
-    const RebuildFailed why{event.reason, event.sentence, event.detail, context.audioPathReleaseIsIncomplete};
+    const RebuildFailed why{event.reason, std::string(event.error.userMessage()), event.error.detail,
+                            context.audioPathReleaseIsIncomplete};
     return {SetAudioError{why}, refreshDevice, refreshNotice, refreshNoticeAfterThisTurn};
 }
 
-Actions reaction(RenderFaultDetected, const Context&) {
+Actions reaction(const RenderFaultDetected&, const Context&) {
     return {SetFaultNotice{InvalidAudioMuted{}}, refreshDevice, refreshNotice};
 }
 
-Actions reaction(SoundHeardWhileReleased, const Context& context) {
+Actions reaction(const SoundHeardWhileReleased&, const Context& context) {
     if (!context.permissionRequired || context.audioPathReleaseIsIncomplete || context.pipelineIsRunning)
         return {};
     return {startWithProvenGrant};
 }
 
-Actions reaction(ListeningForSoundChanged, const Context& context) {
+Actions reaction(const ListeningForSoundChanged&, const Context& context) {
     if (!context.permissionRequired)
         return {};
     if (context.audioPathReleaseIsIncomplete)
@@ -103,7 +106,7 @@ Actions reaction(ListeningForSoundChanged, const Context& context) {
     return {rerenderReleaseMessage};
 }
 
-Actions reaction(CaptureDeliveredAudio, const Context& context) {
+Actions reaction(const CaptureDeliveredAudio&, const Context& context) {
     if (!context.permissionRequired)
         return {};
     return {SetAudioError{}, clearPermissionVerdict, refreshDevice, refreshNotice};
@@ -111,7 +114,7 @@ Actions reaction(CaptureDeliveredAudio, const Context& context) {
 
 }  // namespace
 
-std::vector<Action> actions(const Event& event, const Context& context) {
+std::vector<Action> actions(const CapturePipelineEvent& event, const Context& context) {
     return std::visit([&](const auto& each) { return reaction(each, context); }, event);
 }
 

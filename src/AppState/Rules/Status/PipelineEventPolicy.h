@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AppState/Rules/Status/PipelineEvent.h"
 #include "AppState/Rules/Status/PipelineMessage.h"
+#include "CaptureEvents/CapturePipelineEvent.h"
 
 #include <optional>
 #include <variant>
@@ -65,6 +65,6 @@ enum class Step {
 using Action = std::variant<SetFaultNotice, SetAudioError, SetWatchdogStopped, SetPermissionReleaseReason, Step>;
 
 /// What to do, in this order.
-[[nodiscard]] std::vector<Action> actions(const Event& event, const Context& context);
+[[nodiscard]] std::vector<Action> actions(const CapturePipelineEvent& event, const Context& context);
 
 }  // namespace lq::PipelineEventPolicy

@@ -65,18 +65,19 @@ std::string wording(ReleaseIncomplete) {
 
 }  // namespace
 
-std::string_view phrase(RebuildReason reason) {
+std::string_view phrase(CaptureRebuildReason reason) {
+    using enum CaptureRebuildReason;
     switch (reason) {
-    case RebuildReason::defaultOutput: return "after the output changed";
-    case RebuildReason::outputFormat: return "after the output’s format changed";
-    case RebuildReason::renderFault: return "after the safety watchdog stepped in";
-    case RebuildReason::sleepWake: return "after your Mac woke";
-    case RebuildReason::mixerTopology: return "after the Mixer changed";
-    case RebuildReason::processList: return "after an app started or quit";
-    case RebuildReason::serviceRestart: return "after the system’s audio service restarted";
-    case RebuildReason::silentStall: return "after the sound stalled";
-    case RebuildReason::manualRestart: return "after you chose Restart Audio";
-    case RebuildReason::idle: return "after a quiet stretch";
+    case defaultOutput: return "after the output changed";
+    case outputFormat: return "after the output’s format changed";
+    case renderFault: return "after the safety watchdog stepped in";
+    case sleepWake: return "after your Mac woke";
+    case mixerTopology: return "after the Mixer changed";
+    case processList: return "after an app started or quit";
+    case serviceRestart: return "after the system’s audio service restarted";
+    case silentStall: return "after the sound stalled";
+    case manualRestart: return "after you chose Restart Audio";
+    case idle: return "after a quiet stretch";
     }
     return {};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Text/RawValue.h"
+#include "CaptureEvents/CaptureRebuildReason.h"
 
 #include <string>
 #include <string_view>
@@ -9,27 +9,8 @@
 /// What the user is told about the events of the capture pipeline.
 namespace lq::PipelineEventPolicy {
 
-/// The pipeline's own reasons, case for case and with the same raw values.
-enum class RebuildReason {
-    defaultOutput,
-    outputFormat,
-    renderFault,
-    sleepWake,
-    mixerTopology,
-    processList,
-    serviceRestart,
-    silentStall,
-    manualRestart,
-    idle,
-};
-
-constexpr auto rawValues(RebuildReason) {
-    return std::array{"defaultOutput", "outputFormat",   "renderFault", "sleepWake",     "mixerTopology",
-                      "processList",   "serviceRestart", "silentStall", "manualRestart", "idle"};
-}
-
 /// For use inside a sentence: "after the output changed".
-[[nodiscard]] std::string_view phrase(RebuildReason reason);
+[[nodiscard]] std::string_view phrase(CaptureRebuildReason reason);
 
 struct WatchdogStopped {
     int faults = 0;
@@ -48,7 +29,7 @@ struct SilentCaptureReleased {
 };
 
 struct RebuildFailed {
-    RebuildReason reason{};
+    CaptureRebuildReason reason{};
     std::string sentence;
     std::string detail;
     bool releaseIncomplete = false;

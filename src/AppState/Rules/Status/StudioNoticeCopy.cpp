@@ -38,33 +38,33 @@ Obstacle notStereo(std::string_view fact) {
     return {fmt::format("{}, and the equalizer works on stereo outputs only", fact), "you switch to a stereo output"};
 }
 
-Obstacle obstacleOf(Multichannel output) {
+Obstacle obstacleOf(Unsupported::Multichannel output) {
     return notStereo(fmt::format("has {} output channels", output.channelCount));
 }
 
-Obstacle obstacleOf(Mono) {
+Obstacle obstacleOf(Unsupported::Mono) {
     return notStereo("plays in mono");
 }
 
-Obstacle obstacleOf(SampleRate rate) {
+Obstacle obstacleOf(Unsupported::SampleRate rate) {
     return {fmt::format("runs at {} kHz, too low for the equalizer", decimalText(rate.hertz / 1000.0, 0, 3)),
             "the device runs at 44.1 kHz or higher"};
 }
 
-Obstacle obstacleOf(SampleFormat) {
+Obstacle obstacleOf(Unsupported::SampleFormat) {
     return {"uses an audio format the equalizer cannot process", "you switch outputs"};
 }
 
-Obstacle obstacleOf(Combined) {
+Obstacle obstacleOf(Unsupported::Combined) {
     return {"is a combined device, and the equalizer does not work with combined devices",
             "you switch to a single output"};
 }
 
 }  // namespace
 
-std::string unsupportedOutputDetail(std::string_view name, const UnsupportedOutputReason& reason, bool isEqualizerOn) {
+std::string unsupportedOutputDetail(std::string_view name, const UnsupportedOutput& reason, bool isEqualizerOn) {
     return std::visit(Overloaded{
-                          [&](CallMode) { return callModeDetail(name, isEqualizerOn); },
+                          [&](Unsupported::CallMode) { return callModeDetail(name, isEqualizerOn); },
                           [&](auto other) { return detailFor(name, obstacleOf(other), isEqualizerOn); },
                       },
                       reason);

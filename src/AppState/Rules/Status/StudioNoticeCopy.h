@@ -1,42 +1,14 @@
 #pragma once
 
+#include "CaptureEvents/UnsupportedOutput.h"
+
 #include <string>
 #include <string_view>
-#include <variant>
 
 /// The sentences about an equalizer that is paused or unusable, and about settings in trouble.
 namespace lq::StudioNoticeCopy {
 
-struct Multichannel {
-    int channelCount = 0;
-    bool operator==(const Multichannel&) const = default;
-};
-
-struct SampleRate {
-    int hertz = 0;
-    bool operator==(const SampleRate&) const = default;
-};
-
-struct CallMode {
-    bool operator==(const CallMode&) const = default;
-};
-
-struct Mono {
-    bool operator==(const Mono&) const = default;
-};
-
-struct SampleFormat {
-    bool operator==(const SampleFormat&) const = default;
-};
-
-struct Combined {
-    bool operator==(const Combined&) const = default;
-};
-
-/// Why an output cannot be equalized.
-using UnsupportedOutputReason = std::variant<Multichannel, SampleRate, CallMode, Mono, SampleFormat, Combined>;
-
-[[nodiscard]] std::string unsupportedOutputDetail(std::string_view name, const UnsupportedOutputReason& reason,
+[[nodiscard]] std::string unsupportedOutputDetail(std::string_view name, const UnsupportedOutput& reason,
                                                   bool isEqualizerOn);
 [[nodiscard]] std::string notSavedDetail(std::string_view reason);
 [[nodiscard]] std::string unreadableDetail(std::string_view text);

@@ -3,6 +3,7 @@
 #include "AppState/Rules/Updates/UpdatePolicy.h"
 #include "AppState/Usage/Consent/UsageAnswers.h"
 #include "AppState/Usage/UsageUpdateStep.h"
+#include "CaptureEvents/CaptureRebuildReason.h"
 
 namespace lq::UsagePolicy {
 
@@ -21,14 +22,12 @@ namespace lq::UsagePolicy {
     return !answer && availability == UpdateAvailability::running && checksAutomatically && isSoundSettled;
 }
 
-// By the raw value of the reason for a rebuild of the audio path.
-
-[[nodiscard]] constexpr bool countsAsRestart(std::string_view reason) {
-    return reason == "renderFault" || reason == "serviceRestart";
+[[nodiscard]] constexpr bool countsAsRestart(CaptureRebuildReason reason) {
+    return reason == CaptureRebuildReason::renderFault || reason == CaptureRebuildReason::serviceRestart;
 }
 
-[[nodiscard]] constexpr bool countsAsOutputSwitch(std::string_view reason) {
-    return reason == "defaultOutput";
+[[nodiscard]] constexpr bool countsAsOutputSwitch(CaptureRebuildReason reason) {
+    return reason == CaptureRebuildReason::defaultOutput;
 }
 
 /// None for an error from outside the updater's own domain, and for the codes that are no failure of the update, such

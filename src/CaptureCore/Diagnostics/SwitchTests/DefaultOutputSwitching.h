@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CaptureCore/Devices/CaptureOutputDevice.h"
-#include "CaptureCore/Pipeline/CaptureSnapshot.h"
+#include "CaptureEvents/CaptureSnapshot.h"
 #include "Platform/Runtime/Scheduler.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CaptureCore/Pipeline/CaptureSnapshot.h"
+#include "CaptureEvents/CaptureSnapshot.h"
 #include "Platform/Runtime/Clocks.h"
 
 #include <string>

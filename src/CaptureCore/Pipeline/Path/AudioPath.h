@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CaptureCore/Devices/TapChannelAttribution.h"
-#include "CaptureCore/Pipeline/CaptureSnapshot.h"
 #include "CaptureCore/Pipeline/Path/OutputFormatWatch.h"
 #include "CaptureCore/Pipeline/Path/PathBuses.h"
 #include "CaptureCore/Pipeline/Path/PathRenderer.h"
+#include "CaptureEvents/CaptureSnapshot.h"
 
 namespace lq {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CaptureCore/Devices/OutputFormatSignature.h"
-#include "CaptureCore/Pipeline/CapturePipelineError.h"
 #include "CaptureCore/Pipeline/Path/PipelineReusability.h"
+#include "CaptureEvents/CapturePipelineError.h"
 #include "Platform/Audio/PropertyListener.h"
 
 namespace lq {

@@ -2,8 +2,8 @@
 
 #include "CaptureCore/Mixer/MixerBus.h"
 #include "CaptureCore/Mixer/MixerTopologyHost.h"
-#include "CaptureCore/Pipeline/CapturePipelineError.h"
 #include "CaptureCore/Pipeline/Path/PipelineReusability.h"
+#include "CaptureEvents/CapturePipelineError.h"
 #include "Platform/Audio/AudioSystem.h"
 
 namespace lq {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CaptureCore/Pipeline/CaptureRebuildReason.h"
 #include "CaptureCore/Pipeline/Path/AudioPath.h"
 #include "CaptureCore/Pipeline/PipelineMode.h"
 #include "CaptureCore/Recovery/Holds/HeldTaps.h"
+#include "CaptureEvents/CaptureRebuildReason.h"
 #include "Platform/Runtime/Scheduler.h"
 
 namespace lq {

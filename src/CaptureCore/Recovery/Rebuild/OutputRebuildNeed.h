@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CaptureCore/Pipeline/CaptureRebuildReason.h"
 #include "CaptureCore/Pipeline/Path/AudioPath.h"
+#include "CaptureEvents/CaptureRebuildReason.h"
 
 namespace lq {
 

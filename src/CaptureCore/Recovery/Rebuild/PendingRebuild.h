@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CaptureCore/Pipeline/CaptureRebuildReason.h"
+#include "CaptureEvents/CaptureRebuildReason.h"
 #include "Platform/Runtime/Clocks.h"
 
 #include <cstdint>

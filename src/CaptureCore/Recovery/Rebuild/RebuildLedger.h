@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CaptureCore/Pipeline/CapturePipelineError.h"
-#include "CaptureCore/Pipeline/CaptureSnapshot.h"
 #include "CaptureCore/Pipeline/Path/PathRenderer.h"
 #include "CaptureCore/Recovery/Rebuild/PendingRebuild.h"
+#include "CaptureEvents/CapturePipelineError.h"
+#include "CaptureEvents/CaptureSnapshot.h"
 #include "Platform/Runtime/Scheduler.h"
 
 namespace lq {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CaptureCore/Pipeline/CaptureRebuildReason.h"
 #include "CaptureCore/Recovery/Settle/SystemSettleHAL.h"
 #include "CaptureCore/Recovery/Settle/TransitionSettleGate.h"
 #include "CaptureCore/Recovery/Settle/TransitionSettleWatcher.h"
+#include "CaptureEvents/CaptureRebuildReason.h"
 
 namespace lq {
 

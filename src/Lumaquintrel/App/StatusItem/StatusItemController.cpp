@@ -7,7 +7,7 @@
 #include "Lumaquintrel/Onboarding/WelcomeCoordinator.h"
 #include "Lumaquintrel/Studio/Shell/StudioHost.h"
 #include "Lumaquintrel/Studio/Shell/StudioWindowControl.h"
-#include "Lumaquintrel/UpdateController/UpdateController.h"
+#include "Lumaquintrel/Updates/UpdateController.h"
 #include "Platform/Desktop/Qt/Tray.h"
 #include "Platform/Runtime/ApplicationIdentity.h"
 #include "Platform/Runtime/Scheduler.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AppState/Equalizer/Files/EqualizerStateStore.h"
-#include "CaptureCore/Pipeline/CaptureStage.h"
+#include "CaptureEvents/CaptureStage.h"
 #include "Platform/Runtime/Scheduler.h"
 
 #include <functional>

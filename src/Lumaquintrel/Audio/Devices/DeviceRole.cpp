@@ -2,7 +2,7 @@
 
 #include "CaptureCore/Devices/AudioQueries.h"
 #include "CaptureCore/Devices/SystemDevices.h"
-#include "CaptureCore/Pipeline/CapturePipelineError.h"
+#include "CaptureEvents/CapturePipelineError.h"
 
 #include <algorithm>
 

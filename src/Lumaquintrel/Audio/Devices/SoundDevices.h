@@ -3,7 +3,7 @@
 #include "AppState/Rules/Outputs/OutputKind.h"
 #include "AppState/Rules/Outputs/OutputList.h"
 #include "CaptureCore/Devices/SystemDeviceRole.h"
-#include "CaptureCore/Pipeline/CaptureSnapshot.h"
+#include "CaptureEvents/CaptureSnapshot.h"
 #include "Lumaquintrel/Audio/Devices/DeviceRoleState.h"
 
 namespace lq {

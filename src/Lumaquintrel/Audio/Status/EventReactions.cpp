@@ -11,7 +11,6 @@
 #include "Lumaquintrel/Audio/Status/DiagnosticsRecord.h"
 #include "Lumaquintrel/Audio/Status/PathLifecycle.h"
 #include "Lumaquintrel/Audio/Status/PathTroubles.h"
-#include "Lumaquintrel/Audio/Status/PipelineTranslation.h"
 #include "Lumaquintrel/Audio/Status/StatusRefresh.h"
 
 namespace lq {
@@ -24,13 +23,13 @@ void EventReactions::handle(const CapturePipelineEvent& event) {
     if (std::holds_alternative<CaptureEvent::ListeningForSoundChanged>(event) &&
         !parts_.pipeline.isListeningForSound()) {
         // Listening also ends just before sound is reported. Told at once, that would flash up as a failure.
-        endOfListening_ = parts_.scheduler.soon([this] { react(Policy::ListeningForSoundChanged{}); });
+        endOfListening_ = parts_.scheduler.soon([this] { react(CaptureEvent::ListeningForSoundChanged{}); });
         return;
     }
     if (std::holds_alternative<CaptureEvent::CaptureDeliveredAudio>(event))
         parts_.access.noteHeard();
 
-    react(policyEvent(event));
+    react(event);
 
     if (std::holds_alternative<CaptureEvent::ServiceRestarted>(event))
         parts_.lifecycle.noteDevicesChanged();
@@ -40,7 +39,7 @@ void EventReactions::handle(const CapturePipelineEvent& event) {
     }
 }
 
-void EventReactions::react(const Policy::Event& event) {
+void EventReactions::react(const CapturePipelineEvent& event) {
     const Policy::Context context{.permissionRequired = parts_.access.isRequired(),
                                   .audioPathReleaseIsIncomplete = parts_.pipeline.releaseIsIncomplete(),
                                   .pipelineIsRunning = parts_.pipeline.isRunning(),
@@ -121,7 +120,7 @@ void EventReactions::listenForSound() {
     if (parts_.pipeline.listenForSound())
         perform(Policy::Step::rerenderReleaseMessage);
     else if (parts_.pipeline.releaseIsIncomplete())
-        react(Policy::ListeningForSoundChanged{});
+        react(CaptureEvent::ListeningForSoundChanged{});
 }
 
 void EventReactions::startWithProvenGrant() {

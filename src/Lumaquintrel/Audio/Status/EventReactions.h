@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AppState/Rules/Status/PipelineEventPolicy.h"
-#include "CaptureCore/Pipeline/CapturePipelineEvent.h"
+#include "CaptureEvents/CapturePipelineEvent.h"
 #include "Platform/Runtime/Scheduler.h"
 
 namespace lq {
@@ -47,7 +47,7 @@ public:
     EventReactions(Parts parts, AudioControllerSignals& signals) : parts_(parts), signals_(signals) {}
 
     void handle(const CapturePipelineEvent& event);
-    void react(const PipelineEventPolicy::Event& event);
+    void react(const CapturePipelineEvent& event);
 
     [[nodiscard]] bool isShowingProfileAppliedIndicator() const { return profileIndicator_.isPending(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CaptureCore/Pipeline/CapturePipelineError.h"
+#include "CaptureEvents/CapturePipelineError.h"
 #include "Lumaquintrel/Audio/Status/AudioStartResult.h"
 #include "Lumaquintrel/Audio/Status/SoundSettling.h"
 #include "Platform/Runtime/Scheduler.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AppState/Rules/Health/SoundHealthTracker.h"
-#include "CaptureCore/Pipeline/CaptureSnapshot.h"
+#include "CaptureEvents/CaptureSnapshot.h"
 
 namespace lq {
 

@@ -1,5 +1,6 @@
 #include "Lumaquintrel/Audio/Status/SoundStatus.h"
 
+#include "AppState/Rules/Health/SoundWords.h"
 #include "CaptureCore/Pipeline/CapturePipeline.h"
 #include "Lumaquintrel/Audio/AudioControllerOptions.h"
 #include "Lumaquintrel/Audio/AudioControllerSignals.h"
@@ -13,7 +14,6 @@
 #include "Lumaquintrel/Audio/Status/EventReactions.h"
 #include "Lumaquintrel/Audio/Status/PathLifecycle.h"
 #include "Lumaquintrel/Audio/Status/PathTroubles.h"
-#include "Lumaquintrel/Audio/Status/PipelineTranslation.h"
 #include "Lumaquintrel/Audio/Status/SoundHealth.h"
 #include "Lumaquintrel/Audio/Status/StatusBoard.h"
 #include "Lumaquintrel/Audio/Status/StatusRefresh.h"
@@ -168,7 +168,7 @@ std::uint64_t SoundStatus::renderFaultCount() const {
 }
 
 std::string SoundStatus::lastTransition() const {
-    return transitionText(parts_.path);
+    return SoundWords::transitionText(parts_.path);
 }
 
 std::string SoundStatus::lastTransitionDropouts() const {

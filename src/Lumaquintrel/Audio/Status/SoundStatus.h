@@ -5,7 +5,7 @@
 #include "AppState/Rules/Status/RestartAudioMenuItem.h"
 #include "AppState/Rules/Status/StudioNotice.h"
 #include "CaptureCore/Diagnostics/CaptureDiagnosticsReport.h"
-#include "CaptureCore/Pipeline/CapturePipelineError.h"
+#include "CaptureEvents/CapturePipelineError.h"
 #include "Lumaquintrel/Audio/Status/AudioStartResult.h"
 #include "Lumaquintrel/Audio/Status/SystemAudioPermissionState.h"
 #include "Platform/Runtime/Task.h"

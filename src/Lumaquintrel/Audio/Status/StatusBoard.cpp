@@ -1,6 +1,7 @@
 #include "Lumaquintrel/Audio/Status/StatusBoard.h"
 
 #include "AppState/Rules/Access/WaitingForSound.h"
+#include "AppState/Rules/Status/StudioNoticeCopy.h"
 #include "CaptureCore/Pipeline/CapturePipeline.h"
 #include "Lumaquintrel/Audio/AudioControllerSignals.h"
 #include "Lumaquintrel/Audio/Curve/Auditions.h"
@@ -9,7 +10,6 @@
 #include "Lumaquintrel/Audio/Status/AudioAccess.h"
 #include "Lumaquintrel/Audio/Status/DiagnosticsRecord.h"
 #include "Lumaquintrel/Audio/Status/PathTroubles.h"
-#include "Lumaquintrel/Audio/Status/PipelineTranslation.h"
 
 namespace lq {
 
@@ -75,8 +75,7 @@ std::optional<StudioNotice> StatusBoard::chooseNotice() const {
                                   .settingsUnreadable = sources_.settings.recoveryMessage(),
                                   .settingsChangedOutside = sources_.settings.changedOutsideMessage()};
     if (parked) {
-        sources.parkedOutput =
-            StudioNoticeCopy::unsupportedOutputDetail(sources_.path.deviceName, noticeReason(*parked), isEnabled);
+        sources.parkedOutput = StudioNoticeCopy::unsupportedOutputDetail(sources_.path.deviceName, *parked, isEnabled);
     }
     if (isWaitingForSound())
         sources.waitingForSound = StudioNoticeCopy::waitingForSoundDetail;

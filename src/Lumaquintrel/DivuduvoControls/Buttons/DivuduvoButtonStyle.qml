@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // What all button styles are: the plate behind a StudioButton, and how its label is set. A style's `implicitHeight`,
 // where it has one, is the button's.

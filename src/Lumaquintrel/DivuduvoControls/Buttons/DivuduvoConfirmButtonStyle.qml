@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // The two answers of a confirmation in place.
 DivuduvoButtonStyle {

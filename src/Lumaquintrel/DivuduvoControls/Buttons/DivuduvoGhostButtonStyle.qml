@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A smaller text button that gains a plate and a border when hovered or pressed.
 DivuduvoQuietButtonStyle {

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A key that acts while it is held. `onChange` hears each start and end of a press, also the end of one that the
 // button does not live to see.

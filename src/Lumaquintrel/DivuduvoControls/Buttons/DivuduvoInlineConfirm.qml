@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // Asks in place before something is destroyed. The owner keeps `isConfirming` and switches it from the three signals.
 Item {
@@ -45,7 +45,7 @@ Item {
         }
         StudioButton {
             objectName: "cancel"
-            text: "Cancel"
+            text: DivuduvoWords.cancel
             style: DivuduvoConfirmButtonStyle {}
             onClicked: row.cancel()
         }

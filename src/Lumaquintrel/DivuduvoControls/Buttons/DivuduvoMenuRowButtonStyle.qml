@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A row of a floating card. The row is the button's `contentItem`.
 DivuduvoButtonStyle {

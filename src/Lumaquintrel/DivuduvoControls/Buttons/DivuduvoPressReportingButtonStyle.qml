@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // Draws nothing; `isPressed` lets the label's owner draw a pressed look of its own.
 DivuduvoPassThroughButtonStyle {

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // The call to action of a sheet or a page.
 DivuduvoButtonStyle {

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A text button that shows no plate until hovered or pressed.
 DivuduvoButtonStyle {

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A whole row that lights up under the pointer, or when its owner says so. The row is the button's `contentItem`.
 DivuduvoButtonStyle {

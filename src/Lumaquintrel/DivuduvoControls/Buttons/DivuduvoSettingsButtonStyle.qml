@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A button on a settings card. Disabled, it greys its title and keeps its plate.
 DivuduvoButtonStyle {

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // For a button that fills its column: `glyph` and title at the leading edge.
 DivuduvoSecondaryButtonStyle {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // Every button of the Studio. Its `style` gives the look. It shows `symbol` and `text`, unless it is given a
 // `contentItem` of its own; `text` is its accessible name either way. Tab reaches it and Space presses it.

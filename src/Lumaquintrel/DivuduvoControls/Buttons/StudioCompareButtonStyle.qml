@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // The plate of StudioCompareKey. Holding fades in and out; hovering shows at once.
 DivuduvoButtonStyle {

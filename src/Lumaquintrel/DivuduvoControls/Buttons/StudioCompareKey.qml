@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // The key that is held, with the pointer or with Space, to hear the sound without the equalizer. `onChange` hears each
 // start and end of a press, and an end when the key goes away while `isHeld`: a comparison never outlives its key.
@@ -27,7 +27,7 @@ StudioButton {
         Accessible.ignored: true
     }
 
-    text: "Compare"
+    text: DivuduvoWords.compare
     style: StudioCompareButtonStyle { id: plate }
 
     onDownChanged: change(down)
@@ -46,8 +46,8 @@ StudioButton {
             width: Math.ceil(Math.max(compare.implicitWidth, original.implicitWidth))
             height: parent.height
 
-            Word { id: compare; text: "Compare"; color: plate.labelColor; visible: !key.isHeld }
-            Word { id: original; text: "Original"; color: plate.labelColor; visible: key.isHeld }
+            Word { id: compare; text: DivuduvoWords.compare; color: plate.labelColor; visible: !key.isHeld }
+            Word { id: original; text: DivuduvoWords.original; color: plate.labelColor; visible: key.isHeld }
         }
     }
 }

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // One key of a shortcut. With `hasAction` it is a tiny on/off button that signals `action`.
 StudioShape {

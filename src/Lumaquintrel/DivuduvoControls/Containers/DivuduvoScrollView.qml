@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // Scrolls the one item declared in it up and down. That item gets the view's width; its implicit height is what
 // scrolls. The bar shows for a moment whenever the pointer moves over content that does not fit.

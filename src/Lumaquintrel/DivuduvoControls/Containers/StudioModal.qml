@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // Presents its `contentItem`, a StudioSheet as a rule, in the middle of the dimmed window, which takes no input
 // meanwhile. Only its owner closes it: Escape signals `cancelAction` and Return `defaultAction`.

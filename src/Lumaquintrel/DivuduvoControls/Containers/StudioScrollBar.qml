@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A slim bar over the content, shown while scrolling, under the pointer, or while `isFlashing`.
 T.ScrollBar {

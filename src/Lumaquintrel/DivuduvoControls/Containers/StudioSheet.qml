@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A sheet's panel: its title over a column of whatever is declared in it. Show it with a StudioModal.
 StudioShape {

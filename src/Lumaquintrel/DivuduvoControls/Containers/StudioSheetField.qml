@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A caption over a well. What is declared in it, a StudioTextField as a rule, should fill its parent.
 ColumnLayout {

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // The brand mark and the product's name, as high as text of that size.
 Row {
@@ -17,7 +17,7 @@ Row {
     }
     StudioLabel {
         anchors.verticalCenter: parent.verticalCenter
-        text: "Lumaquintrel"
+        text: DivuduvoWords.productName
         size: wordmark.size
         weight: Font.DemiBold
         tracking: -0.02 * wordmark.size

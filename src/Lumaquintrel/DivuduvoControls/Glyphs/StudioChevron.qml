@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // Points right; rotate it to point elsewhere. Its user gives it the colour of its row.
 StudioSymbol {

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A device's symbol on a dark tile; amber while the output is limiting.
 StudioShape {

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A search box. It shows `text` and asks for another with `edited`.
 FocusScope {
@@ -60,7 +60,7 @@ FocusScope {
         width: 14
         height: 14
         visible: search.text !== ""
-        text: "Clear search"
+        text: DivuduvoWords.clearSearch
         contentItem: StudioSymbol { name: "xmark"; size: 8; weight: Font.Bold; color: StudioPalette.textTertiary }
         containmentMask: CapsuleArea { size: Qt.size(clear.width, clear.height) }
         onClicked: search.edited("")

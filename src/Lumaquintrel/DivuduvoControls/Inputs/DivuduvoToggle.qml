@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A switch. It shows `isOn` and asks for the opposite with `edited`. Its `text` is spoken, not shown.
 StudioButton {

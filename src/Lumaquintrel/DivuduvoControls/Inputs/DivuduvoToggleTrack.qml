@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // The picture of a switch. It takes no input. The knob jumps, unless it is given an `animationDuration` in ms.
 StudioShape {

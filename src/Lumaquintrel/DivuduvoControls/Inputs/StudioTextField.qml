@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // One line of editable text, with no border or background of its own.
 T.TextField {

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // The ring around its parent that shows keyboard focus. Margins move it in or out; it takes no clicks.
 StudioShape {

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // Gives the item that it is declared in a tool tip, also while that item is disabled. A key press puts it away until
 // the pointer moves again.

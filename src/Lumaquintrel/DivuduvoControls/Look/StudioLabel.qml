@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // Text in the interface font. Always plain, whatever a device, an app or a file calls itself.
 Text {

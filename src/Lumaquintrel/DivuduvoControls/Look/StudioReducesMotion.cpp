@@ -9,8 +9,8 @@ namespace lq {
 
 StudioReducesMotion& StudioReducesMotion::of(QQmlEngine& engine) {
     // A module's types are known only once something has imported it.
-    QQmlComponent{&engine}.setData("import QtQml; import Lumaquintrel.Controls; QtObject {}", {});
-    const int type = qmlTypeId("Lumaquintrel.Controls", 1, 0, "StudioReducesMotion");
+    QQmlComponent{&engine}.setData("import QtQml; import Lumaquintrel.DivuduvoControls; QtObject {}", {});
+    const int type = qmlTypeId("Lumaquintrel.DivuduvoControls", 1, 0, "StudioReducesMotion");
     return *engine.singletonInstance<StudioReducesMotion*>(type);
 }
 

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // The bubble of StudioHelp. It opens below the pointer, once that has rested.
 T.ToolTip {

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A pop-up chooser. It shows `selection` and asks for one of its `options` with `edited`.
 StudioMenuButton {

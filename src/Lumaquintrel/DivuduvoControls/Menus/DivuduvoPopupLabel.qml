@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // The plate of a pop-up chooser. It hugs its content unless it is given a width.
 StudioShape {

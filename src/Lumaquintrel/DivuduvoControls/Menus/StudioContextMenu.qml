@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // Opens its `menu`, a StudioMenu, on a secondary click on the item that it is declared in, or at `openAt`.
 MouseArea {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A menu of StudioMenuItem, StudioMenuDivider and StudioMenu (a submenu, named by its `title`). A long one scrolls.
 T.Menu {

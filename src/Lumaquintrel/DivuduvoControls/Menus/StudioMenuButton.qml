@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A button that opens its `menu`, a StudioMenu, below itself.
 StudioButton {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 T.MenuSeparator {
     implicitHeight: implicitContentHeight + topPadding + bottomPadding

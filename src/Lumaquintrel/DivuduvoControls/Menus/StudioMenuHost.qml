@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // Keeps a StudioMenu alive only while it is open, so that a list of rows pays for none of its menus.
 QtObject {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // One choice of a StudioMenu. `isChecked` only shows a mark: choosing the item does not change it.
 T.MenuItem {

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A thin groove. An end that meets another track at a seam is left square.
 StudioShape {

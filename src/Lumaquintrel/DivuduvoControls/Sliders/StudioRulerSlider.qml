@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A slider for a signed quantity, filled from zero to the value. A double click signals `reset`.
 StudioSliderBase {

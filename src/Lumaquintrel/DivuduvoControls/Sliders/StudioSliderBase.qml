@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // What the three sliders share. A slider shows `value` and asks for another with `edited`; whoever places it gives
 // it a `label` and a `spokenValue`.

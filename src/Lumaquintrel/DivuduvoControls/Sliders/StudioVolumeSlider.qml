@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A volume from 0 to 1: free under the pointer, in steps of 0.05 on the keys.
 StudioSliderBase {

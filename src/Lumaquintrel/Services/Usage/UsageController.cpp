@@ -65,7 +65,7 @@ void UsageController::bind(AudioController& audio, bool isNormalRun) {
     subscriptions_.push_back(audio.onFeatureUsed.connect([this](UsageFeature feature) { countUse(feature); }));
     subscriptions_.push_back(audio.noticeChanged.connect([this](const auto&) { noteNotice(); }));
     subscriptions_.push_back(
-        audio.onOutputRebuilt.connect([this](CaptureRebuildReason reason) { countRebuild(rawValue(reason)); }));
+        audio.onOutputRebuilt.connect([this](CaptureRebuildReason reason) { countRebuild(reason); }));
     // A notice from loading the settings is up before anyone could be told, and before the updater has started.
     firstNotice_ = scheduler_.soon([this] { noteNotice(); });
 
@@ -162,7 +162,7 @@ void UsageController::countUpdateFailure(UsageUpdateStep step) {
     count([&](UsageTally& tally) { tally.countUpdateFailure(step); });
 }
 
-void UsageController::countRebuild(std::string_view reason) {
+void UsageController::countRebuild(CaptureRebuildReason reason) {
     count([&](UsageTally& tally) {
         if (UsagePolicy::countsAsOutputSwitch(reason))
             raiseCount(tally.outputSwitches);

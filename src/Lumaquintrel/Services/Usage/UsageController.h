@@ -6,6 +6,7 @@
 #include "AppState/Usage/Report/UsageReportInput.h"
 #include "AppState/Usage/Tally/UsageHealthDelta.h"
 #include "AppState/Usage/Tally/UsageNoticeCounter.h"
+#include "CaptureEvents/CaptureRebuildReason.h"
 #include "Lumaquintrel/Services/Usage/CrashCollector.h"
 #include "Lumaquintrel/Services/Usage/UsageLedger.h"
 #include "Platform/Runtime/Signal.h"
@@ -99,7 +100,7 @@ private:
     [[nodiscard]] bool countsCrashes() const { return answers_.countsCrashes(mayCount()); }
 
     void count(const UsageLedger::Change& change);
-    void countRebuild(std::string_view reason);
+    void countRebuild(CaptureRebuildReason reason);
     void noteNotice();
     void countCrashFacts(const UsageLedger::Change& change);
     void rollCrashOnlyWeek();

@@ -31,6 +31,24 @@ class DevicesPagePresenter : public lq::Presenter {
     Q_PROPERTY(QString foldNote READ foldNote CONSTANT)
     Q_PROPERTY(QString noOutputsText READ noOutputsText CONSTANT)
     Q_PROPERTY(QString noInputsText READ noInputsText CONSTANT)
+    Q_PROPERTY(QString inputTitle READ inputTitle CONSTANT)
+    Q_PROPERTY(QString inputHelp READ inputHelp CONSTANT)
+    Q_PROPERTY(QString inputPicker READ inputPicker CONSTANT)
+    Q_PROPERTY(QString inputLevelName READ inputLevelName CONSTANT)
+    Q_PROPERTY(QString noInputLevel READ noInputLevel CONSTANT)
+    Q_PROPERTY(QString soundEffectsTitle READ soundEffectsTitle CONSTANT)
+    Q_PROPERTY(QString soundEffectsHelp READ soundEffectsHelp CONSTANT)
+    Q_PROPERTY(QString soundEffectsPicker READ soundEffectsPicker CONSTANT)
+    Q_PROPERTY(QString alertVolumeName READ alertVolumeName CONSTANT)
+    Q_PROPERTY(QString noAlertVolume READ noAlertVolume CONSTANT)
+    Q_PROPERTY(QString noOutputVolume READ noOutputVolume CONSTANT)
+    Q_PROPERTY(QString outputActions READ outputActions CONSTANT)
+    Q_PROPERTY(QString switchToOutput READ switchToOutput CONSTANT)
+    Q_PROPERTY(QString plays READ plays CONSTANT)
+    Q_PROPERTY(QString forgetOutput READ forgetOutput CONSTANT)
+    Q_PROPERTY(QString forgetQuestion READ forgetQuestion CONSTANT)
+    Q_PROPERTY(QString forget READ forget CONSTANT)
+    Q_PROPERTY(QString show READ show CONSTANT)
 
     Q_PROPERTY(bool hasFailure READ hasFailure NOTIFY changed)
     Q_PROPERTY(QString failureTitle READ failureTitle NOTIFY changed)
@@ -71,6 +89,24 @@ public:
     [[nodiscard]] static QString foldNote() { return toQt(DevicesWords::foldNote); }
     [[nodiscard]] static QString noOutputsText();
     [[nodiscard]] static QString noInputsText();
+    [[nodiscard]] static QString inputTitle() { return toQt(DevicesWords::inputTitle); }
+    [[nodiscard]] static QString inputHelp() { return toQt(DevicesWords::inputHelp); }
+    [[nodiscard]] static QString inputPicker() { return toQt(DevicesWords::inputPicker); }
+    [[nodiscard]] static QString inputLevelName() { return toQt(DevicesWords::inputLevelName); }
+    [[nodiscard]] static QString noInputLevel() { return toQt(DevicesWords::noInputLevel); }
+    [[nodiscard]] static QString soundEffectsTitle() { return toQt(DevicesWords::soundEffectsTitle); }
+    [[nodiscard]] static QString soundEffectsHelp() { return toQt(DevicesWords::soundEffectsHelp); }
+    [[nodiscard]] static QString soundEffectsPicker() { return toQt(DevicesWords::soundEffectsPicker); }
+    [[nodiscard]] static QString alertVolumeName() { return toQt(DevicesWords::alertVolumeName); }
+    [[nodiscard]] static QString noAlertVolume() { return toQt(DevicesWords::noAlertVolume); }
+    [[nodiscard]] static QString noOutputVolume() { return toQt(DevicesWords::noOutputVolume); }
+    [[nodiscard]] static QString outputActions() { return toQt(DevicesWords::outputActions); }
+    [[nodiscard]] static QString switchToOutput() { return toQt(DevicesWords::switchToOutput); }
+    [[nodiscard]] static QString plays() { return toQt(DevicesWords::plays); }
+    [[nodiscard]] static QString forgetOutput() { return toQt(DevicesWords::forgetOutput); }
+    [[nodiscard]] static QString forgetQuestion() { return toQt(DevicesWords::forgetQuestion); }
+    [[nodiscard]] static QString forget() { return toQt(DevicesWords::forget); }
+    [[nodiscard]] static QString show() { return toQt(DevicesWords::show); }
 
     [[nodiscard]] bool hasFailure() const { return page_->switchFailure() != nullptr; }
     [[nodiscard]] QString failureTitle() const;

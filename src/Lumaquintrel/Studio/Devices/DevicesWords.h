@@ -53,6 +53,32 @@ struct StatusFacts {
 [[nodiscard]] std::string presetMenuName(std::string_view name);
 [[nodiscard]] std::string volumeSliderName(std::string_view name);
 
+// The input's and the sound effects' rows.
+inline constexpr std::string_view inputTitle = "Input";
+inline constexpr std::string_view inputHelp =
+    "Where this Mac listens. Apps that use the microphone follow on their own.";
+inline constexpr std::string_view inputPicker = "Input device";
+inline constexpr std::string_view inputLevelName = "Input level";
+inline constexpr std::string_view noInputLevel = "This input has no level macOS can set.";
+inline constexpr std::string_view soundEffectsTitle = "Sound effects";
+inline constexpr std::string_view soundEffectsHelp =
+    "Where alerts and interface sounds play. Music and video are untouched.";
+inline constexpr std::string_view soundEffectsPicker = "Sound effects output";
+inline constexpr std::string_view alertVolumeName = "Alert volume";
+inline constexpr std::string_view noAlertVolume = "These sound effects have no volume macOS can set.";
+
+// An output's row and its menu.
+inline constexpr std::string_view noOutputVolume = "This output has no volume macOS can set.";
+inline constexpr std::string_view outputActions = "Output actions";
+inline constexpr std::string_view switchToOutput = "Switch to This Output";
+/// The submenu of the presets that an output can play.
+inline constexpr std::string_view plays = "Plays";
+inline constexpr std::string_view forgetOutput = "Forget This Output…";
+inline constexpr std::string_view forgetQuestion = "Forget this output?";
+inline constexpr std::string_view forget = "Forget";
+/// A hidden output's button and menu item, which bring it back among the others.
+inline constexpr std::string_view show = "Show";
+
 /// Under the open fold of hidden outputs.
 inline constexpr std::string_view foldNote = "Hidden outputs still play if macOS or an app picks them.";
 

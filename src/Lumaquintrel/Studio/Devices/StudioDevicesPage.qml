@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The Devices page: the outputs that are there and those that are remembered, with the one that plays, their presets
@@ -104,19 +104,19 @@ Item {
                         StudioDevicesLevelRow {
                             objectName: "inputRow"
                             width: parent.width
-                            title: "Input"
-                            help: "Where this Mac listens. Apps that use the microphone follow on their own."
+                            title: devices.inputTitle
+                            help: devices.inputHelp
                             symbol: "mic"
                             isSwitching: devices.isInputSwitching
                             options: devices.inputOptions
                             selection: devices.inputSelection
-                            pickerLabel: "Input device"
+                            pickerLabel: devices.inputPicker
                             emptyText: devices.noInputsText
                             hasLevel: devices.hasInputLevel
                             level: devices.inputLevel
                             levelText: devices.inputLevelText
-                            levelLabel: "Input level"
-                            noLevelMessage: "This input has no level macOS can set."
+                            levelLabel: devices.inputLevelName
+                            noLevelMessage: devices.noInputLevel
                             titles: devices.inputTitles
                             onChosen: uid => devices.chooseInput(uid)
                             onLevelEdited: level => devices.setInputLevel(level)
@@ -126,19 +126,19 @@ Item {
                         StudioDevicesLevelRow {
                             objectName: "soundEffectsRow"
                             width: parent.width
-                            title: "Sound effects"
-                            help: "Where alerts and interface sounds play. Music and video are untouched."
+                            title: devices.soundEffectsTitle
+                            help: devices.soundEffectsHelp
                             symbol: "bell"
                             isSwitching: devices.isSoundEffectsSwitching
                             options: devices.soundEffectsOptions
                             selection: devices.soundEffectsSelection
-                            pickerLabel: "Sound effects output"
+                            pickerLabel: devices.soundEffectsPicker
                             emptyText: devices.noOutputsText
                             hasLevel: devices.hasAlertLevel
                             level: devices.alertLevel
                             levelText: devices.alertLevelText
-                            levelLabel: "Alert volume"
-                            noLevelMessage: "These sound effects have no volume macOS can set."
+                            levelLabel: devices.alertVolumeName
+                            noLevelMessage: devices.noAlertVolume
                             titles: devices.soundEffectsTitles
                             onChosen: uid => devices.chooseSoundEffects(uid)
                             onLevelEdited: level => devices.setAlertLevel(level)

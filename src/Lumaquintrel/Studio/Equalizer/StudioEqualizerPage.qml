@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // Where the curve is shaped: the preset column on the left, and the preset being edited with its graph and bands on
@@ -92,8 +92,8 @@ Item {
                     implicitHeight: 30
                     radius: 8
                     text: page.presetQuery
-                    placeholder: "Search presets"
-                    accessibilityLabel: "Search presets"
+                    placeholder: presenter.searchPlaceholder
+                    accessibilityLabel: presenter.searchPlaceholder
                     onEdited: text => page.presetQuery = text
                 }
                 StudioLoader {
@@ -121,9 +121,9 @@ Item {
                         StudioButton {
                             objectName: "newPreset"
                             Layout.fillWidth: true
-                            text: "New Preset"
+                            text: presenter.newPresetTitle
                             symbol: "plus"
-                            help: "Save this curve as a new preset"
+                            help: presenter.newPresetHelp
                             enabled: presenter.canCreate
                             style: DivuduvoWideButtonStyle {}
                             onClicked: {
@@ -134,9 +134,9 @@ Item {
                         StudioButton {
                             objectName: "managePresets"
                             Layout.fillWidth: true
-                            text: "Manage Presets"
+                            text: presenter.managePresets
                             symbol: "list.bullet"
-                            help: "Manage Presets"
+                            help: presenter.managePresets
                             style: DivuduvoWideButtonStyle {}
                             onClicked: presenter.showPresets()
                         }
@@ -207,7 +207,7 @@ Item {
                             objectName: "revert"
                             anchors.verticalCenter: parent.verticalCenter
                             visible: presenter.showsRevert
-                            text: "Revert"
+                            text: presenter.revertTitle
                             help: presenter.revertHelp
                             style: DivuduvoQuietButtonStyle {}
                             onClicked: presenter.revert()
@@ -215,16 +215,16 @@ Item {
                         StudioButton {
                             objectName: "resetCurve"
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "Reset Curve"
-                            help: "Return every band and the preamp to zero"
+                            text: presenter.resetCurveTitle
+                            help: presenter.resetCurveHelp
                             style: DivuduvoQuietButtonStyle {}
                             onClicked: presenter.resetCurve()
                         }
                     }
                     StudioButton {
                         objectName: "saveAs"
-                        text: "Save As…"
-                        help: "Save this curve as a preset of your own, under a new name"
+                        text: presenter.saveAsTitle
+                        help: presenter.saveAsHelp
                         enabled: presenter.canSaveAs
                         style: DivuduvoRaisedKeyButtonStyle {}
                         onClicked: saveSheet.active = true
@@ -320,7 +320,7 @@ Item {
 
                     StudioButton {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "Cancel"
+                        text: DivuduvoWords.cancel
                         style: DivuduvoSecondaryButtonStyle {}
                         focus: true
                         onClicked: page.isConvertingToParametric = false
@@ -328,7 +328,7 @@ Item {
                     StudioButton {
                         objectName: "confirmConvert"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "Convert"
+                        text: presenter.convertTitle
                         style: DivuduvoPrimaryButtonStyle {}
                         onClicked: {
                             page.isConvertingToParametric = false;
@@ -343,7 +343,7 @@ Item {
         active: presenter.hasError
         sourceComponent: StudioAlert {
             isShown: presenter.hasError
-            title: "Conversion failed"
+            title: presenter.conversionFailed
             message: presenter.errorMessage
             onDismissed: presenter.clearError()
         }

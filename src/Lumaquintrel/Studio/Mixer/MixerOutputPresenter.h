@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lumaquintrel/Audio/Mixer/AppRouteDestination.h"
+#include "Lumaquintrel/Studio/Mixer/MixerWords.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/Presenter.h"
 
 #include <QVariantList>
@@ -23,8 +24,15 @@ class MixerOutputPresenter : public lq::Presenter {
     /// Every output but the system's default, each as { uid, name }.
     Q_PROPERTY(QVariantList choices READ choices NOTIFY changed)
     Q_PROPERTY(bool areChoicesEnabled READ areChoicesEnabled NOTIFY changed)
+    Q_PROPERTY(QString outputHeading READ outputHeading CONSTANT)
+    Q_PROPERTY(QString defaultOutput READ defaultOutput CONSTANT)
+    Q_PROPERTY(QString withoutEqualizer READ withoutEqualizer CONSTANT)
 
 public:
+    [[nodiscard]] static QString outputHeading() { return toQt(MixerWords::output); }
+    [[nodiscard]] static QString defaultOutput() { return toQt(MixerWords::defaultOutput); }
+    [[nodiscard]] static QString withoutEqualizer() { return toQt(MixerWords::outputWithoutEqualizer); }
+
     [[nodiscard]] bool hasRoute() const { return route() != nullptr; }
     [[nodiscard]] QString routeUID() const;
     [[nodiscard]] QString help() const;

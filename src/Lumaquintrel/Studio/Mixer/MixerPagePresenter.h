@@ -72,8 +72,31 @@ class MixerPagePresenter : public lq::Presenter {
     Q_PROPERTY(bool arePanelLinesAlarms READ arePanelLinesAlarms NOTIFY changed)
     /// The sound plays without the equalizer: what would be the accent is grey.
     Q_PROPERTY(bool isEqualizerInactive READ isEqualizerInactive NOTIFY changed)
+    Q_PROPERTY(QString otherAppsTitle READ otherAppsTitle CONSTANT)
+    Q_PROPERTY(QString otherAppsVolumeName READ otherAppsVolumeName CONSTANT)
+    Q_PROPERTY(QString setToFull READ setToFull CONSTANT)
+    Q_PROPERTY(QString moveToOtherAppsItem READ moveToOtherAppsItem CONSTANT)
+    Q_PROPERTY(QString playing READ playing CONSTANT)
+    Q_PROPERTY(QString resetAll READ resetAll CONSTANT)
+    Q_PROPERTY(QString resetAllHelp READ resetAllHelp CONSTANT)
+    Q_PROPERTY(QString resetAllQuestion READ resetAllQuestion CONSTANT)
+    Q_PROPERTY(QString adjustItem READ adjustItem CONSTANT)
+    Q_PROPERTY(QString hideItem READ hideItem CONSTANT)
+    Q_PROPERTY(QString showItem READ showItem CONSTANT)
 
 public:
+    [[nodiscard]] static QString otherAppsTitle() { return toQt(MixerWords::otherApps); }
+    [[nodiscard]] static QString otherAppsVolumeName() { return toQt(MixerWords::volumeName(MixerWords::otherApps)); }
+    [[nodiscard]] static QString setToFull() { return toQt(MixerWords::setToFull); }
+    [[nodiscard]] static QString moveToOtherAppsItem() { return toQt(MixerWords::moveToOtherApps); }
+    [[nodiscard]] static QString playing() { return toQt(MixerWords::playing); }
+    [[nodiscard]] static QString resetAll() { return toQt(MixerWords::resetAll); }
+    [[nodiscard]] static QString resetAllHelp() { return toQt(MixerWords::resetAllHelp); }
+    [[nodiscard]] static QString resetAllQuestion() { return toQt(MixerWords::resetAllQuestion); }
+    [[nodiscard]] static QString adjustItem() { return toQt(MixerWords::adjust); }
+    [[nodiscard]] static QString hideItem() { return toQt(MixerWords::hide); }
+    [[nodiscard]] static QString showItem() { return toQt(MixerWords::show); }
+
     static constexpr Duration refreshInterval = 1s;
     static constexpr double visibleRate = 20;  ///< Meter ticks a second while the Studio is on screen.
     static constexpr double hiddenRate = 4;    ///< While it is covered, until every level is 0.

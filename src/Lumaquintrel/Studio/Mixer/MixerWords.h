@@ -14,6 +14,23 @@ namespace lq::MixerWords {
 /// What the bus of every app without a volume of its own is called.
 inline constexpr std::string_view otherApps = "Other apps";
 
+// The menus, buttons and labels that read the same whatever the apps.
+inline constexpr std::string_view setToFull = "Set to 100%";
+inline constexpr std::string_view moveToOtherApps = "Move to Other apps";
+/// The accessible name of the sign that Other apps is playing.
+inline constexpr std::string_view playing = "Playing";
+inline constexpr std::string_view resetAll = "Reset All";
+inline constexpr std::string_view resetAllHelp = "Move every app to Other apps at 100%";
+inline constexpr std::string_view resetAllQuestion = "Move every app to Other apps at 100%?";
+inline constexpr std::string_view adjust = "Adjust";
+inline constexpr std::string_view hide = "Hide";
+inline constexpr std::string_view show = "Show";
+
+// An app's output button and its menu.
+inline constexpr std::string_view output = "Output";
+inline constexpr std::string_view defaultOutput = "Default output";
+inline constexpr std::string_view outputWithoutEqualizer = "Plays without EQ until Lumaquintrel restarts";
+
 /// The mixer's ceiling of app buses.
 inline constexpr int ceiling = 15;
 

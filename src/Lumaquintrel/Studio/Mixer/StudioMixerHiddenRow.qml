@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // One app that the user has hidden from the list; a click shows it again.
@@ -25,7 +25,7 @@ StudioButton {
     StudioHelp { text: row.help }
     StudioContextMenu {
         menu: StudioMenu {
-            StudioMenuItem { text: "Show"; onTriggered: row.page.show(row.key) }
+            StudioMenuItem { text: row.page.showItem; onTriggered: row.page.show(row.key) }
         }
     }
 
@@ -58,7 +58,7 @@ StudioButton {
                 StudioLabel {
                     id: pill
                     anchors.centerIn: parent
-                    text: "Show"
+                    text: row.page.showItem
                     size: 11
                     weight: Font.DemiBold
                     color: row.hovered ? StudioPalette.textSecondary : StudioPalette.textTertiary

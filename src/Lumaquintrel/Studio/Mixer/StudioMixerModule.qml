@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // An app with a volume of its own. The whole face is its fader: a drag up or down changes the volume, a double click
@@ -129,12 +129,12 @@ Item {
                 onTriggered: module.page.toggleMute(module.key)
             }
             StudioMenuItem {
-                text: "Set to 100%"
+                text: module.page.setToFull
                 enabled: !module.isInert && !module.isAtFull
                 onTriggered: module.page.setFull(module.key)
             }
             StudioMenuDivider {}
-            StudioMenuItem { text: "Move to Other apps"; onTriggered: module.page.moveToOtherApps(module.key) }
+            StudioMenuItem { text: module.page.moveToOtherAppsItem; onTriggered: module.page.moveToOtherApps(module.key) }
         }
     }
 

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // Mutes and unmutes one volume. It only reports the click: its owner toggles the mute and passes the new `isMuted`.
 StudioButton {

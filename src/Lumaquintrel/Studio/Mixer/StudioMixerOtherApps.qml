@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The right-hand column of the Mixer page: the shared volume of every app without one of its own, the list of those
@@ -49,7 +49,7 @@ StudioShape {
                 onTriggered: panel.page.toggleOtherAppsMute()
             }
             StudioMenuItem {
-                text: "Set to 100%"
+                text: panel.page.setToFull
                 enabled: !panel.page.isOtherAppsAtFull
                 onTriggered: panel.page.setOtherAppsFull()
             }
@@ -73,7 +73,7 @@ StudioShape {
 
             StudioMixerFolderIcon { keys: panel.page.folderKeys }
             StudioLabel {
-                text: "Other apps"
+                text: panel.page.otherAppsTitle
                 size: 13
                 weight: Font.DemiBold
             }
@@ -86,7 +86,7 @@ StudioShape {
                 meters: panel.page.meters
                 key: ""
                 color: panel.signInk
-                Accessible.name: "Playing"
+                Accessible.name: panel.page.playing
             }
             Item { Layout.fillWidth: true }
             StudioMixerMuteDisc {
@@ -130,7 +130,7 @@ StudioShape {
                 step: 0.01
                 value: panel.page.otherAppsGain
                 fill: panel.volumeInk
-                label: "Other apps volume"
+                label: panel.page.otherAppsVolumeName
                 spokenValue: panel.page.otherAppsSpokenPercent
                 onEdited: value => panel.page.setOtherAppsGain(value)
             }

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // Which output one app plays on, with the others in its menu. Its place is a module's bottom-trailing corner, which in
@@ -48,7 +48,7 @@ StudioMenuButton {
                 color: routing.hasRoute ? StudioPalette.textPrimary : StudioPalette.textSecondary
             }
             StudioLabel {
-                text: "Output"
+                text: routing.outputHeading
                 size: 11
                 weight: Font.DemiBold
                 color: routing.hasRoute ? StudioPalette.textPrimary : StudioPalette.textSecondary

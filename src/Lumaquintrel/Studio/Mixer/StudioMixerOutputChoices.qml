@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The menu of an app's output button: the default output, which ends the app's route, and the other outputs.
@@ -10,15 +10,15 @@ StudioMenu {
 
     required property MixerOutputPresenter output
 
-    StudioMenuItem { text: "Output"; enabled: false }
+    StudioMenuItem { text: outputMenu.output.outputHeading; enabled: false }
     StudioMenuItem {
         objectName: "defaultOutput"
-        text: "Default output"
+        text: outputMenu.output.defaultOutput
         isChecked: outputMenu.output.routeUID === ""
         onTriggered: outputMenu.output.choose("")
     }
     StudioMenuItem {
-        text: "Plays without EQ until Lumaquintrel restarts"
+        text: outputMenu.output.withoutEqualizer
         enabled: false
         visible: outputMenu.output.choices.length > 0
     }

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The Mixer page: a module for every app with a volume of its own, beside the Other apps panel, and under them the
@@ -79,8 +79,8 @@ StudioPage_Layout {
                     StudioButton {
                         objectName: "resetAll"
                         visible: mixer.showsReset && !mixer.isConfirmingReset
-                        text: "Reset All"
-                        help: "Move every app to Other apps at 100%"
+                        text: mixer.resetAll
+                        help: mixer.resetAllHelp
                         style: DivuduvoGhostButtonStyle {}
                         onClicked: mixer.askReset()
                     }
@@ -90,20 +90,20 @@ StudioPage_Layout {
 
                         StudioLabel {
                             Layout.rightMargin: 2
-                            text: "Move every app to Other apps at 100%?"
+                            text: mixer.resetAllQuestion
                             elide: Text.ElideNone
                             size: 10
                             color: StudioPalette.textTertiary
                         }
                         StudioButton {
                             objectName: "confirmReset"
-                            text: "Reset All"
+                            text: mixer.resetAll
                             style: DivuduvoConfirmButtonStyle { isDestructive: true }
                             onClicked: mixer.confirmReset()
                         }
                         StudioButton {
                             objectName: "cancelReset"
-                            text: "Cancel"
+                            text: DivuduvoWords.cancel
                             style: DivuduvoConfirmButtonStyle {}
                             onClicked: mixer.cancelReset()
                         }

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // One app under Other apps. A click gives it a volume of its own; the menu also hides it.
@@ -27,9 +27,9 @@ StudioButton {
     StudioHelp { text: row.help }
     StudioContextMenu {
         menu: StudioMenu {
-            StudioMenuItem { text: "Adjust"; onTriggered: row.page.adjust(row.key) }
+            StudioMenuItem { text: row.page.adjustItem; onTriggered: row.page.adjust(row.key) }
             StudioMenuDivider {}
-            StudioMenuItem { text: "Hide"; onTriggered: row.page.hide(row.key) }
+            StudioMenuItem { text: row.page.hideItem; onTriggered: row.page.hide(row.key) }
         }
     }
 
@@ -77,7 +77,7 @@ StudioButton {
                 StudioLabel {
                     id: pill
                     anchors.centerIn: parent
-                    text: "Adjust"
+                    text: row.page.adjustItem
                     size: 11
                     weight: Font.DemiBold
                     color: row.page.isFull ? StudioPalette.textFaint

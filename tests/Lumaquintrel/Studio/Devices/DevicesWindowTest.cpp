@@ -474,6 +474,7 @@ TEST_F(Devices, TheAlertVolumeIsSetFromItsRowAndFollowsTheSystem) {
     const QString level = "soundEffectsRow/level";
     ASSERT_TRUE(isShown(level));
     EXPECT_FALSE(isShown("soundEffectsRow/noLevel"));
+    EXPECT_EQ(accessible(level + "/slider").text(QAccessible::Name), "Alert volume");
     EXPECT_EQ(textOf(level + "/percent"), "50%");
 
     click(at(level + "/slider", 0.9));

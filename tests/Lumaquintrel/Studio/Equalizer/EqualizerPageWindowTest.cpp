@@ -162,6 +162,7 @@ TEST_F(EqualizerPage, TheHeaderTellsWhatKindOfEditIsShownAndWhatRevertWouldDo) {
     EXPECT_FALSE(isShown("revert"));
     EXPECT_EQ(mark(), "");
     EXPECT_TRUE(shown("resetCurve", "enabled").toBool() && shown("newPreset", "enabled").toBool());
+    EXPECT_EQ(help("resetCurve"), "Return every band and the preamp to zero");
 
     audio().curve().setBandGain(3, 4);
     settle();

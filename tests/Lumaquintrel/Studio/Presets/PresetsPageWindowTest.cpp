@@ -200,6 +200,7 @@ TEST_F(PresetsPage, RestoreBuiltInsShowsOnlyWhileOneIsRemovedAndLeavesTheSoundAl
     audio().curve().deletePreset(BuiltInPresets::recommendedPresetID);
     settle();
     EXPECT_FALSE(find(row(BuiltInPresets::recommendedPresetID)));
+    EXPECT_EQ(accessible("restoreBuiltIns").text(QAccessible::Name), "Restore Built-ins");
 
     click("restoreBuiltIns");
     EXPECT_FALSE(find("restoreBuiltIns"));

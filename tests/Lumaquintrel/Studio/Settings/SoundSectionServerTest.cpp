@@ -1,7 +1,7 @@
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/Services/Usage/UsageController.h"
 #include "Lumaquintrel/Studio/Settings/Sound/SoundSectionPresenter.h"
-#include "Lumaquintrel/UpdateController/UpdateController.h"
+#include "Lumaquintrel/Updates/UpdateController.h"
 #include "Platform/Audio/PipeWire/PipeWireAudioSystem.h"
 #include "Platform/Desktop/Qt/DesktopWorkspace.h"
 #include "Platform/Storage/MemoryPreferences.h"

@@ -113,6 +113,7 @@ TEST_F(Chassis, APreampJustBelowZeroKeepsItsMinusAndTheSummaryCallsItNone) {
 
 TEST_F(Chassis, ATypedPreampIsAppliedOnReturnOrLeavingAndDroppedOnEscape) {
     open();
+    EXPECT_EQ(spoken("preampField", QAccessible::Name), "Preamp in decibels");
     click("preampValue");
     type("-4.5");
     key(Qt::Key_Return);
@@ -282,6 +283,7 @@ TEST_F(Chassis, ThePreviewListsTheCurrentOutputEvenWhenItIsHidden) {
 TEST_F(Chassis, TheNameAndTheGlyphLeadToTheDevicesPage) {
     open();
     EXPECT_EQ(spoken("outputName", QAccessible::Name), "Current output: Speakers");
+    EXPECT_EQ(item("outputName").property("help"), "Open Devices");
     for (const char* control : {"outputName", "outputGlyph"}) {
         navigation().requestPage(StudioPage::equalizer);
         click(control);

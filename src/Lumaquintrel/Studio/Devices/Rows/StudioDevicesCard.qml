@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // One of the page's two cards: its rows stacked on a rounded plate with a fine edge.
 StudioShape {

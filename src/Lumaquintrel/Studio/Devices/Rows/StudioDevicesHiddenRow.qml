@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // One output in the fold of hidden ones; a click shows it in the lists again.
@@ -27,7 +27,7 @@ StudioButton {
     StudioLinkPointer {}
     StudioContextMenu {
         menu: StudioMenu {
-            StudioMenuItem { text: "Show"; onTriggered: row.page.setHidden(row.key, false) }
+            StudioMenuItem { text: row.page.show; onTriggered: row.page.setHidden(row.key, false) }
         }
     }
 
@@ -62,7 +62,7 @@ StudioButton {
                 StudioLabel {
                     id: pill
                     anchors.centerIn: parent
-                    text: "Show"
+                    text: row.page.show
                     size: 11
                     weight: Font.DemiBold
                     color: row.hovered ? StudioPalette.textSecondary : StudioPalette.textTertiary

@@ -1,5 +1,6 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
+import Lumaquintrel.Studio
 
 // In place of a level that the system cannot set: a dash, and why when the pointer rests on it.
 StudioLabel {
@@ -8,7 +9,7 @@ StudioLabel {
     property string message
 
     objectName: "noLevel"
-    text: "–"
+    text: StudioPartWords.noValue
     size: 11
     weight: Font.DemiBold
     color: StudioPalette.textTertiary

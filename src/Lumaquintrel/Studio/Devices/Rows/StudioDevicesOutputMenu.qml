@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // What can be done with an output, from its ellipsis and from a secondary click on its row.
@@ -16,12 +16,12 @@ StudioMenu {
     required property bool canForget
 
     StudioMenuItem {
-        text: "Switch to This Output"
+        text: menu.page.switchToOutput
         enabled: menu.isConnected
         onTriggered: menu.page.activateRow(menu.uid)
     }
     StudioMenu {
-        title: "Plays"
+        title: menu.page.plays
 
         StudioDevicesPresetItems { page: menu.page; uid: menu.uid; presetID: menu.presetID }
     }
@@ -32,7 +32,7 @@ StudioMenu {
         onTriggered: menu.page.setHidden(menu.uid, !menu.isHidden)
     }
     StudioMenuItem {
-        text: "Forget This Output…"
+        text: menu.page.forgetOutput
         enabled: menu.canForget
         onTriggered: menu.page.askToForget(menu.uid)
     }

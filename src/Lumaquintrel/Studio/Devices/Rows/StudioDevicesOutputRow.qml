@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // One output of the outputs card: the device and its status, the preset it plays, its volume, Switch and its menu.
@@ -138,8 +138,8 @@ Item {
                 Layout.preferredWidth: 540
                 visible: row.isConfirmingForget
                 isConfirming: true
-                prompt: "Forget this output?"
-                actionLabel: "Forget"
+                prompt: row.page.forgetQuestion
+                actionLabel: row.page.forget
                 onCancel: row.page.cancelForget()
                 onConfirm: row.page.forgetRow(row.key)
             }
@@ -199,7 +199,7 @@ Item {
                 StudioDevicesNoLevel {
                     anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
                     visible: row.showsVolume && !row.hasVolume
-                    message: "This output has no volume macOS can set."
+                    message: row.page.noOutputVolume
                 }
             }
             Row {
@@ -214,7 +214,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 24
                     height: 24
-                    text: "Output actions"
+                    text: row.page.outputActions
                     contentItem: Item {
                         StudioSymbol {
                             anchors.centerIn: parent

@@ -1,5 +1,6 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
+import Lumaquintrel.Studio
 
 // The title of the input's or the sound effects' row, with "Switching…" under it while a switch runs.
 Column {
@@ -14,7 +15,7 @@ Column {
     StudioLabel {
         width: heading.width
         visible: heading.isSwitching
-        text: "Switching…"
+        text: StudioPartWords.switching
         size: 11
         color: StudioPalette.textTertiary
     }

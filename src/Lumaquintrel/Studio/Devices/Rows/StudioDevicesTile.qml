@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A device's symbol on its tile, bright for the output that plays.
 StudioShape {

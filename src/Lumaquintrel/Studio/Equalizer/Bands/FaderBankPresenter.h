@@ -17,8 +17,11 @@ class FaderBankPresenter : public lq::Presenter {
     Q_PROPERTY(int selectedBand READ selectedBand NOTIFY changed)
     /// The equalizer is not shaping the sound, or the user is listening past it.
     Q_PROPERTY(bool isBypassed READ isBypassed NOTIFY changed)
+    Q_PROPERTY(QString bandHint READ bandHint CONSTANT)
 
 public:
+    [[nodiscard]] static QString bandHint() { return toQt("Double-click to reset this band"); }
+
     [[nodiscard]] QList<double> gains() const;
     [[nodiscard]] QList<double> frequencies() const;
     [[nodiscard]] int selectedBand() const;

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // One column of the fader bank: the gain pill, the fader and the frequency.
@@ -54,7 +54,7 @@ Column {
         isSelected: column.isSelected
         label: column.bands.spokenFrequency(column.frequency)
         spokenValue: column.bands.decibelText(column.gain)
-        hint: "Double-click to reset this band"
+        hint: column.bands.bandHint
         onEdited: value => column.bands.setGain(column.band, value)
         onReset: column.bands.reset(column.band)
         onEndGesture: column.bands.endGesture()

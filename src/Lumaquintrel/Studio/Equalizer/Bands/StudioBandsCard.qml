@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The lower card of the Equalizer page: a header with the mode switch over whatever is declared in it, the faders
@@ -43,17 +43,17 @@ StudioShape {
             StudioButton {
                 objectName: "editFilters"
                 visible: mode.isParametric
-                text: "Edit Filters…"
+                text: mode.editFilters
                 style: DivuduvoSmallSecondaryButtonStyle {}
                 onClicked: card.editFilters()
             }
             DivuduvoSegmentedControl {
                 objectName: "equalizerMode"
-                label: "Equalizer mode"
+                label: mode.modeLabel
                 selected: mode.isParametric ? "parametric" : "graphic"
                 segments: [
-                    { value: "graphic", title: "Graphic", hint: "10 fixed bands, faders below", testFrame: "graphicMode" },
-                    { value: "parametric", title: "Parametric", hint: "Editable filters. The draft converts one-way", testFrame: "parametricMode" }
+                    { value: "graphic", title: mode.graphicTitle, hint: mode.graphicHint, testFrame: "graphicMode" },
+                    { value: "parametric", title: mode.parametricTitle, hint: mode.parametricHint, testFrame: "parametricMode" }
                 ]
                 onSelect: value => value === "parametric" ? card.convert() : mode.returnToGraphic()
             }

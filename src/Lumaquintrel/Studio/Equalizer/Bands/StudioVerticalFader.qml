@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The gain fader of one graphic band. It shows `displayValue`, steps from `value`, and asks for a gain with `edited`.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Lumaquintrel/Studio/Equalizer/Filters/FilterWords.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/Presenter.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/RowModel.h"
 
@@ -39,9 +40,12 @@ class FilterTablePresenter : public lq::Presenter {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
+    /// A list of strings rather than a QStringList, which qmllint will not take for the `list<string>` it is bound to.
+    Q_PROPERTY(QList<QString> columnTitles READ columnTitles CONSTANT)
 
 public:
     [[nodiscard]] QAbstractItemModel* rows() { return &rows_; }
+    [[nodiscard]] static QStringList columnTitles() { return toQt(filterColumnTitles()); }
 
 private:
     void appear() override;

@@ -17,6 +17,10 @@ std::string_view filterTypeName(EqualizerFilterType type) {
     return "Peak";
 }
 
+std::vector<std::string> filterColumnTitles() {
+    return {"Type", "Frequency", "Q", "Gain"};
+}
+
 std::string filterFieldName(FilterField field, int index) {
     const int number = index + 1;
     switch (field) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lq {
 
@@ -17,6 +18,9 @@ class GraphicEQError;
 
 /// The four fields of a filter in the editor, each with its own accessible name.
 enum class FilterField { type, frequency, q, gain };
+
+/// The heading over each field of the filters, in the order of `FilterField`: "Type", "Frequency", "Q", "Gain".
+[[nodiscard]] std::vector<std::string> filterColumnTitles();
 
 /// "Frequency for filter 3 in hertz": the accessible name of a field of the filter at `index` (0 for the first).
 [[nodiscard]] std::string filterFieldName(FilterField field, int index);

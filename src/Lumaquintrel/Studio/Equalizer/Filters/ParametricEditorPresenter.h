@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppState/Equalizer/EqualizerBand.h"
+#include "Lumaquintrel/Studio/Equalizer/Filters/FilterWords.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/Presenter.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/RowModel.h"
 
@@ -58,8 +59,16 @@ class ParametricEditorPresenter : public lq::Presenter {
     /// Why Apply cannot go ahead; empty when it can.
     Q_PROPERTY(QString validationMessage READ validationMessage NOTIFY changed)
     Q_PROPERTY(QString status READ status NOTIFY changed)
+    Q_PROPERTY(QStringList columnTitles READ columnTitles CONSTANT)
+    Q_PROPERTY(QString sheetTitle READ sheetTitle CONSTANT)
+    Q_PROPERTY(QString responseName READ responseName CONSTANT)
+    Q_PROPERTY(QString applyTitle READ applyTitle CONSTANT)
 
 public:
+    [[nodiscard]] static QString sheetTitle() { return toQt("Parametric Filters"); }
+    [[nodiscard]] static QString responseName() { return toQt("Combined response of the draft filters"); }
+    [[nodiscard]] static QString applyTitle() { return toQt("Apply"); }
+
     [[nodiscard]] QAbstractItemModel* rows() { return &rows_; }
     [[nodiscard]] QStringList typeNames() const;
     [[nodiscard]] int selected() const { return selected_; }
@@ -68,6 +77,7 @@ public:
     [[nodiscard]] double sampleRate() const;
     [[nodiscard]] QString validationMessage() const;
     [[nodiscard]] QString status() const;
+    [[nodiscard]] static QStringList columnTitles() { return toQt(filterColumnTitles()); }
 
     Q_INVOKABLE void setType(int index, int type);
     // Text that is not a plain number leaves the filter as it was.

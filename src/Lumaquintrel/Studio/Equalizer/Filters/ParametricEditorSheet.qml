@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // What the parametric editor shows: the draft's response, one row per filter, and whether it can be applied.
@@ -15,7 +15,7 @@ StudioSheet {
         filters.apply();
     }
 
-    title: "Parametric Filters"
+    title: filters.sheetTitle
     implicitWidth: 632
     implicitHeight: 560
 
@@ -27,7 +27,7 @@ StudioSheet {
         strokeColor: StudioPalette.fieldStroke
         strokeWidth: 1
         Accessible.role: Accessible.Graphic
-        Accessible.name: "Combined response of the draft filters"
+        Accessible.name: filters.responseName
 
         ParametricResponseStrip {
             objectName: "responseStrip"
@@ -42,13 +42,14 @@ StudioSheet {
         spacing: 10
 
         Repeater {
-            model: [["Type", 118], ["Frequency", 92], ["Q", 72], ["Gain", 92]]
+            model: filters.columnTitles
 
             StudioLabel {
-                required property var modelData
+                required property string modelData
+                required property int index
 
-                width: modelData[1]
-                text: modelData[0]
+                width: [118, 92, 72, 92][index]
+                text: modelData
                 size: 10
                 weight: Font.DemiBold
                 color: StudioPalette.textFaint
@@ -106,13 +107,13 @@ StudioSheet {
         }
         StudioButton {
             objectName: "cancelFilters"
-            text: "Cancel"
+            text: DivuduvoWords.cancel
             style: DivuduvoSecondaryButtonStyle {}
             onClicked: sheet.finished()
         }
         StudioButton {
             objectName: "applyFilters"
-            text: "Apply"
+            text: filters.applyTitle
             enabled: filters.validationMessage === ""
             style: DivuduvoPrimaryButtonStyle {}
             onClicked: filters.apply()

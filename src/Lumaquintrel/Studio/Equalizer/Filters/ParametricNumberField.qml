@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A number of the parametric editor to type over. It shows `shown`, and signals `typed` only when the user has
 // changed the text: a value that is merely shown rounded, such as a Q of 0.7071 as 0.71, is never written back.

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The filters of a parametric curve, in place of the faders. It only shows them; the editor changes them.
@@ -55,7 +55,7 @@ Item {
             Layout.leftMargin: 8
             Layout.rightMargin: 8
             Layout.bottomMargin: 6
-            texts: ["Type", "Frequency", "Q", "Gain"]
+            texts: filters.columnTitles
             weights: [Font.DemiBold, Font.DemiBold, Font.DemiBold, Font.DemiBold]
             colors: [StudioPalette.textFaint, StudioPalette.textFaint, StudioPalette.textFaint, StudioPalette.textFaint]
             size: 10

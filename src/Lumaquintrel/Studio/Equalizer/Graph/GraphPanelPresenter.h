@@ -27,8 +27,13 @@ class GraphPanelPresenter : public lq::Presenter {
     Q_PROPERTY(bool isInteractive READ isInteractive NOTIFY changed)
     Q_PROPERTY(bool isEqualizerOn READ isEqualizerOn NOTIFY changed)
     Q_PROPERTY(QString spokenCurve READ spokenCurve NOTIFY changed)
+    Q_PROPERTY(QString heading READ heading CONSTANT)
+    Q_PROPERTY(QString graphName READ graphName CONSTANT)
 
 public:
+    [[nodiscard]] static QString heading() { return toQt("Response"); }
+    [[nodiscard]] static QString graphName() { return toQt("Response curve"); }
+
     [[nodiscard]] QVariant curve() const;
     [[nodiscard]] QList<double> gains() const;
     [[nodiscard]] int selectedBand() const;

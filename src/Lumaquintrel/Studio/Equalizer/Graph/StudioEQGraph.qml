@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The response graph: grid, spectrum and room light, the curve, and in graphic mode the pointer on the bands. It keeps
@@ -14,6 +14,7 @@ Item {
     property bool isInteractive: false
     // −1 for none.
     property int selectedBand: -1
+    property string spokenName
     property string spokenValue
 
     signal selectBand(int band)
@@ -25,7 +26,7 @@ Item {
                                          && selectedBand >= 0 && selectedBand < gains.length
 
     Accessible.role: Accessible.Graphic
-    Accessible.name: "Response curve"
+    Accessible.name: spokenName
     Accessible.description: spokenValue
 
     MotionPresenter { id: motion }

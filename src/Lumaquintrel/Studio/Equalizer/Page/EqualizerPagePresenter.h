@@ -28,8 +28,33 @@ class EqualizerPagePresenter : public lq::Presenter {
     /// Of a conversion or a revert that failed; the alert shows while there is one.
     Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorText NOTIFY changed)
+    Q_PROPERTY(QString searchPlaceholder READ searchPlaceholder CONSTANT)
+    Q_PROPERTY(QString newPresetTitle READ newPresetTitle CONSTANT)
+    Q_PROPERTY(QString newPresetHelp READ newPresetHelp CONSTANT)
+    Q_PROPERTY(QString managePresets READ managePresets CONSTANT)
+    Q_PROPERTY(QString revertTitle READ revertTitle CONSTANT)
+    Q_PROPERTY(QString resetCurveTitle READ resetCurveTitle CONSTANT)
+    Q_PROPERTY(QString resetCurveHelp READ resetCurveHelp CONSTANT)
+    Q_PROPERTY(QString saveAsTitle READ saveAsTitle CONSTANT)
+    Q_PROPERTY(QString saveAsHelp READ saveAsHelp CONSTANT)
+    Q_PROPERTY(QString convertTitle READ convertTitle CONSTANT)
+    Q_PROPERTY(QString conversionFailed READ conversionFailed CONSTANT)
 
 public:
+    [[nodiscard]] static QString searchPlaceholder() { return toQt("Search presets"); }
+    [[nodiscard]] static QString newPresetTitle() { return toQt("New Preset"); }
+    [[nodiscard]] static QString newPresetHelp() { return toQt("Save this curve as a new preset"); }
+    [[nodiscard]] static QString managePresets() { return toQt("Manage Presets"); }
+    [[nodiscard]] static QString revertTitle() { return toQt("Revert"); }
+    [[nodiscard]] static QString resetCurveTitle() { return toQt("Reset Curve"); }
+    [[nodiscard]] static QString resetCurveHelp() { return toQt("Return every band and the preamp to zero"); }
+    [[nodiscard]] static QString saveAsTitle() { return toQt("Save As…"); }
+    [[nodiscard]] static QString saveAsHelp() {
+        return toQt("Save this curve as a preset of your own, under a new name");
+    }
+    [[nodiscard]] static QString convertTitle() { return toQt("Convert"); }
+    [[nodiscard]] static QString conversionFailed() { return toQt("Conversion failed"); }
+
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString markText() const;
     [[nodiscard]] QString markHelp() const;

@@ -15,8 +15,11 @@ class GraphKeyPresenter : public lq::HeaderCardPresenter {
     Q_PROPERTY(QVariantList entries READ entries CONSTANT)
     /// The card's content, for a screen reader, which is not shown the card.
     Q_PROPERTY(QString keyHint READ keyHint CONSTANT)
+    Q_PROPERTY(QString keyName READ keyName CONSTANT)
 
 public:
+    [[nodiscard]] static QString keyName() { return toQt("Graph key"); }
+
     GraphKeyPresenter() : HeaderCardPresenter(StudioHeaderPopover::graphKey) {}
 
     [[nodiscard]] static QVariantList entries();

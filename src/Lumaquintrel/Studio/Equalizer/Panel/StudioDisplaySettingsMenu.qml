@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // "Display Settings" in the graph's header, with a card of what the graph can draw: the spectrum.
@@ -18,9 +18,9 @@ Item {
     StudioButton {
         id: button
         objectName: "displaySettingsButton"
-        text: "Display settings"
-        help: "Choose what the graph draws"
-        spokenHint: "Spectrum"
+        text: presenter.buttonName
+        help: presenter.buttonHelp
+        spokenHint: presenter.spectrumTitle
         implicitHeight: 28
         onHoveredChanged: presenter.setButtonHovered(hovered)
         onClicked: presenter.toggle()
@@ -45,7 +45,7 @@ Item {
             }
             StudioLabel {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Display Settings"
+                text: presenter.buttonTitle
                 size: 10
                 weight: Font.DemiBold
                 color: parent.ink
@@ -75,7 +75,7 @@ Item {
             id: spectrum
             objectName: "spectrumOption"
             width: parent.width
-            text: "Spectrum"
+            text: presenter.spectrumTitle
             enabled: presenter.isSpectrumAvailable
             spokenValue: StudioSpeech.onOff(presenter.isSpectrumOn)
             spokenHint: presenter.spectrumSubtitle
@@ -97,7 +97,7 @@ Item {
                         spacing: 2
 
                         StudioLabel {
-                            text: "Spectrum"
+                            text: presenter.spectrumTitle
                             size: 11
                             weight: Font.Medium
                             color: StudioPalette.textSecondary

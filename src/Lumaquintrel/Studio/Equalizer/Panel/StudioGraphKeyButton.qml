@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The graph's key: an "info.circle" button in the graph's header with a card of what the graph draws.
@@ -30,7 +30,7 @@ Item {
         x: key.leftPadding
         width: 28
         height: 28
-        text: "Graph key"
+        text: presenter.keyName
         spokenHint: presenter.keyHint
         onHoveredChanged: presenter.setButtonHovered(hovered)
         onClicked: presenter.toggle()

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The Equalizer page's card around the response graph: a header with the title, the graph key, Compare and the
@@ -38,7 +38,7 @@ StudioShape {
 
                 StudioLabel {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Response"
+                    text: presenter.heading
                     size: 12
                     weight: Font.DemiBold
                 }
@@ -62,6 +62,7 @@ StudioShape {
         StudioEQGraph {
             id: graph
             objectName: "responseGraph"
+            spokenName: presenter.graphName
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.leftMargin: 10

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // The floating card that hangs below a button of the graph's header without taking room: it fades in with a slight
 // growth from the corner it hangs from. Its rows are its children.

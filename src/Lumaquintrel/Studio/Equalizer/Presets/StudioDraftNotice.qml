@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
+import Lumaquintrel.Studio
 
 // Under the draft's row: an edit has taken the place of an earlier draft, and Undo brings that back.
 StudioShape {
@@ -47,7 +48,7 @@ StudioShape {
             id: undoButton
             objectName: "undoDraftReplacement"
             Layout.alignment: Qt.AlignVCenter
-            text: "Undo"
+            text: StudioPartWords.undo
             style: DivuduvoSmallSecondaryButtonStyle {}
             onClicked: notice.undo()
             Keys.onTabPressed: notice.tabbedPast(true)

@@ -1,5 +1,6 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
+import Lumaquintrel.Studio
 
 // Edits a preset's name in its row. It takes the keyboard when it appears and finishes once: Return, a click elsewhere
 // or going away keep a changed name; Escape, or the name changing elsewhere, drop it.
@@ -55,8 +56,8 @@ Item {
         bottomPadding: 1
         size: 12
         weight: Font.DemiBold
-        placeholderText: "Preset name"
-        Accessible.name: "Preset name"
+        placeholderText: StudioPartWords.presetName
+        Accessible.name: StudioPartWords.presetName
 
         onAccepted: editor.end(true)
         onActiveFocusChanged: {

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // Hears the previewed preset or correction for exactly as long as the pointer or Space holds it down. A repeating key
@@ -15,7 +15,7 @@ StudioButton {
     }
 
     objectName: "holdToHear"
-    text: "Hold to Hear"
+    text: presenter.holdToHear
     symbol: "ear"
     enabled: presenter.canHold
     help: presenter.holdHelp

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // The header of one brand in the Presets page's list: its name and number of models. A click folds or unfolds its
 // headphones. It never takes the keyboard, which stays with the list, so that Space there holds a row.

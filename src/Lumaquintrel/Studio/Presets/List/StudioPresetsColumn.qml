@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The left column of the Presets page: the search, one list of presets and headphone corrections, and the buttons
@@ -30,7 +30,7 @@ StudioShape {
             implicitHeight: 30
             radius: 7
             text: column.page.query
-            placeholder: "Search presets and headphones"
+            placeholder: column.page.searchPlaceholder
             onEdited: text => column.page.query = text
         }
 
@@ -50,7 +50,7 @@ StudioShape {
             model: column.page.rows
 
             Accessible.role: Accessible.List
-            Accessible.name: "Presets and headphones"
+            Accessible.name: column.page.listName
 
             onActiveFocusChanged: column.page.isListFocused = activeFocus
             // The rows' two lines, in StudioAuditionRow's fonts, which take new names at every keystroke: their
@@ -235,7 +235,7 @@ StudioShape {
                 objectName: "restoreBuiltIns"
                 Layout.fillWidth: true
                 visible: column.page.canRestoreBuiltIns
-                text: "Restore Built-ins"
+                text: column.page.restoreBuiltInsTitle
                 symbol: "arrow.counterclockwise"
                 style: DivuduvoWideButtonStyle {}
                 onClicked: column.page.restoreBuiltIns()
@@ -244,7 +244,7 @@ StudioShape {
                 objectName: "newFromCurrent"
                 Layout.fillWidth: true
                 enabled: column.page.canCreateFromCurrent
-                text: "New from Current…"
+                text: column.page.newFromCurrentTitle
                 symbol: "plus"
                 style: DivuduvoWideButtonStyle {}
                 onClicked: column.newFromCurrent()
@@ -252,7 +252,7 @@ StudioShape {
             StudioButton {
                 objectName: "importPreset"
                 Layout.fillWidth: true
-                text: "Import…"
+                text: column.page.importTitle
                 symbol: "square.and.arrow.down"
                 style: DivuduvoWideButtonStyle {}
                 onClicked: column.page.chooseFileToImport()

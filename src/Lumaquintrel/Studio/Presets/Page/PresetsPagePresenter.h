@@ -56,8 +56,19 @@ class PresetsPagePresenter : public lq::Presenter {
     Q_PROPERTY(QColor tint READ tint NOTIFY tintChanged)
     Q_PROPERTY(bool canRestoreBuiltIns READ canRestoreBuiltIns NOTIFY changed)
     Q_PROPERTY(bool canCreateFromCurrent READ canCreateFromCurrent NOTIFY changed)
+    Q_PROPERTY(QString searchPlaceholder READ searchPlaceholder CONSTANT)
+    Q_PROPERTY(QString listName READ listName CONSTANT)
+    Q_PROPERTY(QString restoreBuiltInsTitle READ restoreBuiltInsTitle CONSTANT)
+    Q_PROPERTY(QString newFromCurrentTitle READ newFromCurrentTitle CONSTANT)
+    Q_PROPERTY(QString importTitle READ importTitle CONSTANT)
 
 public:
+    [[nodiscard]] static QString searchPlaceholder() { return toQt("Search presets and headphones"); }
+    [[nodiscard]] static QString listName() { return toQt("Presets and headphones"); }
+    [[nodiscard]] static QString restoreBuiltInsTitle() { return toQt("Restore Built-ins"); }
+    [[nodiscard]] static QString newFromCurrentTitle() { return toQt("New from Current…"); }
+    [[nodiscard]] static QString importTitle() { return toQt("Import…"); }
+
     ~PresetsPagePresenter() override;
 
     [[nodiscard]] bool hasSubject() const { return subject_.has_value(); }

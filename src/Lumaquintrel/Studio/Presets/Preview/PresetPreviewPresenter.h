@@ -45,8 +45,13 @@ class PresetPreviewPresenter : public lq::Presenter {
     Q_PROPERTY(bool canHold READ canHold NOTIFY changed)
     Q_PROPERTY(QString holdHelp READ holdHelp NOTIFY changed)
     Q_PROPERTY(QString holdHint READ holdHint NOTIFY changed)
+    Q_PROPERTY(QString holdToHear READ holdToHear CONSTANT)
+    Q_PROPERTY(QString curveName READ curveName CONSTANT)
 
 public:
+    [[nodiscard]] static QString holdToHear() { return toQt("Hold to Hear"); }
+    [[nodiscard]] static QString curveName() { return toQt("Curve"); }
+
     using Presenter::Presenter;
     /// A hold that the button began ends with the panel, whichever of the two goes first.
     ~PresetPreviewPresenter() override;

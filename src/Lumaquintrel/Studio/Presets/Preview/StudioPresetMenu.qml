@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The preview's menu of what can be done with its preset: rename, duplicate, export, delete.
@@ -14,7 +14,7 @@ StudioMenuButton {
     objectName: "presetActions"
     implicitWidth: 24
     implicitHeight: 24
-    text: "Preset actions"
+    text: button.actions.menuName
 
     // A quiet glyph, borderless, that neither lights up nor washes under the pointer.
     contentItem: Item {

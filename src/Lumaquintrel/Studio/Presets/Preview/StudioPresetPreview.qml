@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The right side of the Presets page: what is chosen, with its graph and the controls to play or hold it.
@@ -110,7 +110,7 @@ Item {
                 isBypassed: presenter.isDimmed
 
                 Accessible.role: Accessible.Graphic
-                Accessible.name: "Curve"
+                Accessible.name: presenter.curveName
                 Accessible.description: presenter.spokenCurve
 
                 StudioAuditionLegend {

@@ -4,10 +4,10 @@
 #include "AppState/Uninstall/UninstallAvailability.h"
 #include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/Services/Icons/DockIconController.h"
+#include "Lumaquintrel/Services/Uninstall/UninstallCoordinator.h"
+#include "Lumaquintrel/Services/Uninstall/UninstallDialog.h"
 #include "Lumaquintrel/Studio/Equalizer/Shared/AppVersionText.h"
 #include "Lumaquintrel/Studio/Shell/StudioHost.h"
-#include "Lumaquintrel/Uninstall/UninstallCoordinator.h"
-#include "Lumaquintrel/Uninstall/UninstallDialog.h"
 #include "Platform/Runtime/Scheduler.h"
 
 #include <QUrl>

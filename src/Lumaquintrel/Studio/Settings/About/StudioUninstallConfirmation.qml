@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // Asks before uninstalling. Cancel has the keyboard, so Return cancels, as Escape does; only a click uninstalls.

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A settings row's pull-down: the popup label alone, and its `menu` below it. `text` names it for a screen reader,
 // which hears `title` as its value.

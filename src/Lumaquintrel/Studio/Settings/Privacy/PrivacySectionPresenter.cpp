@@ -6,7 +6,7 @@
 #include "Lumaquintrel/Services/Usage/UsageController.h"
 #include "Lumaquintrel/Studio/Settings/Privacy/SharingToggle.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
-#include "Lumaquintrel/UpdateController/UpdateController.h"
+#include "Lumaquintrel/Updates/UpdateController.h"
 
 namespace lq {
 

@@ -1,7 +1,7 @@
 #include "Lumaquintrel/Studio/Settings/Privacy/SharingToggle.h"
 
 #include "AppState/Usage/Consent/UsagePolicy.h"
-#include "Lumaquintrel/UpdateController/UpdateController.h"
+#include "Lumaquintrel/Updates/UpdateController.h"
 
 namespace lq {
 

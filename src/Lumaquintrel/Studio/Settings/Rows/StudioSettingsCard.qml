@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A group of a section's rows on a rounded plate, with a fine line between each two that show. Declare the rows in it;
 // each fills the card's width.

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A heading between two cards of a section; the first of a section has no room above it.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A settings button that opens an address: give it `text`, `help` and an `onClicked` that opens the link.
 StudioButton {

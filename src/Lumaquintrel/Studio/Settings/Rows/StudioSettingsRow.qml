@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A row of a settings card: a title over a line or two of detail, and the control declared in it at the trailing edge.
 Item {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A label and its value on one line, as far apart as the line allows; a long label is cut at its end.
 RowLayout {

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A row of a settings card that states one value: a label and its value on one line. It is read out as one.
 Item {

@@ -12,7 +12,7 @@
 #include "Lumaquintrel/Studio/Settings/Privacy/SharingToggle.h"
 #include "Lumaquintrel/Studio/Settings/Sound/SoundSectionWords.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
-#include "Lumaquintrel/UpdateController/UpdateController.h"
+#include "Lumaquintrel/Updates/UpdateController.h"
 #include "Platform/Runtime/Scheduler.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AppState/Rules/Health/SoundCheckMarks.h"
-#include "CaptureCore/Pipeline/CaptureStage.h"
+#include "CaptureEvents/CaptureStage.h"
 
 #include <optional>
 #include <string>

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // One thin bar for each check of the last report, in its colour. Read out as the summary alone.
 Row {

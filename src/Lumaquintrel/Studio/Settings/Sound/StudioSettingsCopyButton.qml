@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // Copy Report, which says "Copied" with a check mark for a moment after a click, keeping the width of its title at
 // rest.

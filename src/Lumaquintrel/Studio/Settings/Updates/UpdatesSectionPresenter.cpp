@@ -3,7 +3,7 @@
 #include "AppState/Rules/Updates/UpdateWords.h"
 #include "Lumaquintrel/Studio/Equalizer/Shared/AppVersionText.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
-#include "Lumaquintrel/UpdateController/UpdateController.h"
+#include "Lumaquintrel/Updates/UpdateController.h"
 #include "Platform/Runtime/Scheduler.h"
 #include "Platform/Text/Locale.h"
 

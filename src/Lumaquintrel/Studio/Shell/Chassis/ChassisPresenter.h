@@ -26,8 +26,15 @@ class ChassisPresenter : public lq::Presenter {
     Q_PROPERTY(bool isLimiting READ isLimiting NOTIFY changed)
     Q_PROPERTY(bool hasDevices READ hasDevices NOTIFY changed)
     Q_PROPERTY(bool isShowingPreview READ isShowingPreview NOTIFY previewChanged)
+    Q_PROPERTY(QString devicesHelp READ devicesHelp CONSTANT)
+    Q_PROPERTY(QString devicesHint READ devicesHint CONSTANT)
+    Q_PROPERTY(QString volumeName READ volumeName CONSTANT)
 
 public:
+    [[nodiscard]] static QString devicesHelp() { return toQt("Open Devices"); }
+    [[nodiscard]] static QString devicesHint() { return toQt("Opens the Devices page"); }
+    [[nodiscard]] static QString volumeName() { return toQt("Output volume"); }
+
     /// The preview stays this long after the pointer has left both the row and the preview.
     static constexpr Duration previewCloseDelay = 180ms;
 

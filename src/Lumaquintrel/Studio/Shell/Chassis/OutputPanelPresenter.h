@@ -23,8 +23,13 @@ class OutputPanelPresenter : public lq::Presenter {
     Q_PROPERTY(double dotX READ dotX NOTIFY dotMoved)
     Q_PROPERTY(double dotTail READ dotTail NOTIFY dotMoved)
     Q_PROPERTY(bool isDotMovingRight READ isDotMovingRight NOTIFY dotMoved)
+    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(QString hint READ hint CONSTANT)
 
 public:
+    [[nodiscard]] static QString name() { return toQt("Output view"); }
+    [[nodiscard]] static QString hint() { return toQt("Switches the view"); }
+
     /// The least wait before a run begins.
     static constexpr Duration dotLead = 2s;
     /// The dot moves in steps of its own pace rather than the display's. Each step costs the window a whole frame,

@@ -17,7 +17,7 @@ void OutputZonePresenter::appear() {
 }
 
 double OutputZonePresenter::labelWidth() {
-    static const double width = chassisLabelWidth("Output");
+    static const double width = chassisLabelWidth(label());
     return width;
 }
 

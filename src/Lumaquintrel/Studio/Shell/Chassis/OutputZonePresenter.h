@@ -18,8 +18,17 @@ class OutputZonePresenter : public lq::Presenter {
     Q_PROPERTY(int safetyState READ safetyState NOTIFY textsChanged)
     /// What "Output" takes, so that label and gauge together keep one width.
     Q_PROPERTY(double labelWidth READ labelWidth CONSTANT)
+    Q_PROPERTY(QString label READ label CONSTANT)
+    Q_PROPERTY(QString peakLabel READ peakLabel CONSTANT)
+    Q_PROPERTY(QString help READ help CONSTANT)
 
 public:
+    [[nodiscard]] static QString label() { return toQt("Output"); }
+    [[nodiscard]] static QString peakLabel() { return toQt("Peak"); }
+    [[nodiscard]] static QString help() {
+        return toQt("The output limiter engages at −1 dBFS; the watchdog mutes faults within one buffer");
+    }
+
     [[nodiscard]] QString peakText() const { return peakText_; }
     [[nodiscard]] QString spokenSummary() const { return spokenSummary_; }
     [[nodiscard]] int safetyState() const { return safetyState_; }

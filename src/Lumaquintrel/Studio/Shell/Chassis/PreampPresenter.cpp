@@ -78,7 +78,7 @@ QColor PreampPresenter::checkColor() const {
 }
 
 double PreampPresenter::labelWidth() {
-    static const double width = chassisLabelWidth("Preamp");
+    static const double width = chassisLabelWidth(label());
     return width;
 }
 

@@ -35,8 +35,17 @@ class PreampPresenter : public lq::Presenter {
     Q_PROPERTY(QString editText READ editText NOTIFY editingChanged)
     /// What "Preamp" takes, so that label and ruler together keep one width.
     Q_PROPERTY(double labelWidth READ labelWidth CONSTANT)
+    Q_PROPERTY(QString label READ label CONSTANT)
+    Q_PROPERTY(QString fieldName READ fieldName CONSTANT)
+    Q_PROPERTY(QString autoGainName READ autoGainName CONSTANT)
+    Q_PROPERTY(QString autoGainTitle READ autoGainTitle CONSTANT)
 
 public:
+    [[nodiscard]] static QString label() { return toQt("Preamp"); }
+    [[nodiscard]] static QString fieldName() { return toQt("Preamp in decibels"); }
+    [[nodiscard]] static QString autoGainName() { return toQt("Auto gain"); }
+    [[nodiscard]] static QString autoGainTitle() { return toQt("Auto Gain"); }
+
     [[nodiscard]] double value() const;
     [[nodiscard]] double from() const;
     [[nodiscard]] double to() const;

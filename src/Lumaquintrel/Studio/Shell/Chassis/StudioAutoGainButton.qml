@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // Automatic gain on and off, with the preamp that is applied beside it. Graphic curves only.
@@ -9,7 +9,7 @@ StudioButton {
     required property PreampPresenter preamp
 
     objectName: "autoGain"
-    text: "Auto gain"
+    text: preamp.autoGainName
     spokenValue: StudioSpeech.onOff(preamp.isAutoGainOn)
     enabled: preamp.canAutoGain
     opacity: enabled ? 1 : 0.4
@@ -38,7 +38,7 @@ StudioButton {
         }
         StudioLabel {
             height: parent.height
-            text: "Auto Gain"
+            text: button.preamp.autoGainTitle
             size: 10
             weight: Font.DemiBold
             color: StudioPalette.textSecondary
@@ -46,7 +46,7 @@ StudioButton {
         }
         StudioLabel {
             height: parent.height
-            text: "·"
+            text: StudioPartWords.separator
             size: 10
             color: StudioPalette.separatorDot
             Accessible.ignored: true

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // The thin line between the chassis's groups, fading out at both ends.
 StudioShape {

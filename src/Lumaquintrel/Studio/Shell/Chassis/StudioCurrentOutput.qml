@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The chassis's first group: the current output's glyph and name, which lead to the Devices page, and its volume.
@@ -60,8 +60,8 @@ Item {
                 Layout.topMargin: row.output.hasVolumeControl ? -3 : 0
                 Layout.bottomMargin: row.output.hasVolumeControl ? 3 : 0
                 text: row.output.spokenDevice
-                help: "Open Devices"
-                spokenHint: "Opens the Devices page"
+                help: row.output.devicesHelp
+                spokenHint: row.output.devicesHint
                 onClicked: row.output.showDevices()
                 contentItem: Item {
                     implicitHeight: name.implicitHeight
@@ -97,7 +97,7 @@ Item {
                     objectName: "outputVolume"
                     Layout.fillWidth: true
                     implicitHeight: 16
-                    label: "Output volume"
+                    label: row.output.volumeName
                     value: row.output.volume
                     spokenValue: row.output.volumeText
                     fill: row.output.isLimiting ? StudioPalette.caution : StudioPalette.volumeFill

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
+import Lumaquintrel.Studio
 
 // One output in the device preview: its glyph, its name and what plays on it; a tick on the current one.
 StudioButton {
@@ -93,7 +94,7 @@ StudioButton {
         }
         StudioLabel {
             visible: !row.isCurrent && row.isSwitching
-            text: "Switching…"
+            text: StudioPartWords.switching
             size: 10
             color: StudioPalette.textTertiary
             Accessible.ignored: true

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The small card at the right end of the chassis: the live wave of the output, or its last few seconds as bars. A
@@ -16,9 +16,9 @@ StudioButton {
     objectName: "outputPanel"
     implicitWidth: 104
     implicitHeight: 44
-    text: "Output view"
+    text: look.name
     spokenValue: look.spokenValue
-    spokenHint: "Switches the view"
+    spokenHint: look.hint
     help: look.help
     onClicked: look.toggle()
 

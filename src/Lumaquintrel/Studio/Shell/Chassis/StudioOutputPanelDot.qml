@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The comet that glides to and fro across the quiet wave: from the right end to the left in 1.2 s, turning there

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The chassis's third group: the level of what leaves the equalizer, and its held peak.
@@ -18,7 +18,7 @@ Item {
     Accessible.name: readout.spokenSummary
 
     OutputZonePresenter { id: readout }
-    StudioHelp { text: "The output limiter engages at −1 dBFS; the watchdog mutes faults within one buffer" }
+    StudioHelp { text: readout.help }
 
     Item {
         width: parent.width
@@ -28,7 +28,7 @@ Item {
             id: label
             anchors.verticalCenter: parent.verticalCenter
             width: readout.labelWidth
-            text: "Output"
+            text: readout.label
             size: 10.5
             weight: Font.DemiBold
             color: StudioPalette.textSecondary
@@ -53,7 +53,7 @@ Item {
 
         StudioLabel {
             height: parent.height
-            text: "Peak"
+            text: readout.peakLabel
             size: 10
             monospacedDigits: true
             color: StudioPalette.textTertiary

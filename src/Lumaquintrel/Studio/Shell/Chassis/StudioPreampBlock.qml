@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The chassis's second group: the preamp of the curve being edited, and automatic gain under it.
@@ -22,7 +22,7 @@ Item {
             id: label
             anchors.verticalCenter: parent.verticalCenter
             width: preamp.labelWidth
-            text: "Preamp"
+            text: preamp.label
             size: 10.5
             weight: Font.DemiBold
             color: StudioPalette.textSecondary
@@ -43,7 +43,7 @@ Item {
             cut: preamp.cut
             knobTint: preamp.knobTint
             trackTestKey: "preampTrack"
-            label: "Preamp"
+            label: preamp.label
             spokenValue: preamp.valueText
             onEdited: value => preamp.setPreamp(value)
             onReset: preamp.reset()

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The preamp's value beside its ruler. A click opens it for typing, with all of it selected; Return or leaving it
@@ -16,7 +16,7 @@ Item {
     implicitHeight: 18
 
     Accessible.role: Accessible.Button
-    Accessible.name: "Preamp in decibels"
+    Accessible.name: preamp.fieldName
     Accessible.description: preamp.fieldDescription
     Accessible.focusable: true
     Accessible.onPressAction: preamp.beginEditing()
@@ -69,7 +69,7 @@ Item {
             }
             Keys.onUpPressed: text = field.preamp.stepField(1, text)
             Keys.onDownPressed: text = field.preamp.stepField(-1, text)
-            Accessible.name: "Preamp in decibels"
+            Accessible.name: field.preamp.fieldName
 
             StudioShape {
                 anchors.fill: parent

@@ -20,8 +20,11 @@ class PowerPresenter : public lq::Presenter {
     Q_PROPERTY(QString help READ help NOTIFY changed)
     Q_PROPERTY(QString spokenValue READ spokenValue NOTIFY changed)
     Q_PROPERTY(QString spokenHint READ spokenHint NOTIFY changed)
+    Q_PROPERTY(QString name READ name CONSTANT)
 
 public:
+    [[nodiscard]] static QString name() { return toQt("Equalizer power"); }
+
     [[nodiscard]] bool isButton() const;
     [[nodiscard]] bool isLive() const;
     [[nodiscard]] bool isLit() const;

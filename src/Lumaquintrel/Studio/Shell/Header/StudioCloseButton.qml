@@ -1,5 +1,6 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
+import Lumaquintrel.Studio
 
 // The window's close button. It shows its cross under the pointer, and is grey while another window is in front.
 StudioButton {
@@ -9,7 +10,7 @@ StudioButton {
     implicitWidth: 24
     implicitHeight: 24
     padding: 0
-    text: "Close"
+    text: StudioPartWords.close
     focusPolicy: Qt.NoFocus
     onClicked: Window.window.close()
 

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The bar along the top of the window.
@@ -46,7 +46,7 @@ StudioShape {
                 text: modelData
                 isSelected: header.studio.selectedPage === index
                 enabled: !header.studio.lockedPages[index]
-                help: enabled ? "" : "Available once system audio access is on"
+                help: header.studio.tabHelps[index]
                 onClicked: header.studio.select(index)
             }
         }

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // The word beside the power dial, which makes way for the key caps of the shortcut.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The equalizer's power switch: a word and a dial. It is a button only while a click would do something.
@@ -38,7 +38,7 @@ Item {
         objectName: "powerButton"
         anchors.fill: parent
         visible: power.isButton
-        text: "Equalizer power"
+        text: power.name
         spokenValue: power.spokenValue
         spokenHint: power.spokenHint
         style: DivuduvoPressReportingButtonStyle { id: pressReport; radius: 17 }
@@ -51,7 +51,7 @@ Item {
         visible: !power.isButton
 
         Accessible.role: Accessible.Indicator
-        Accessible.name: "Equalizer power"
+        Accessible.name: power.name
         Accessible.description: power.spokenValue
     }
 }

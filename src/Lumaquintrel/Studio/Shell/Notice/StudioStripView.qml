@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // A band across the window with a headline and a sentence, and a button if it has an `actionLabel`.
 Rectangle {

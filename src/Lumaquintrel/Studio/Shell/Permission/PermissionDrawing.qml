@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // A picture of the system's privacy list, with the application's own row lifted out of it and switched on.
@@ -57,7 +57,7 @@ Item {
         }
         StudioLabel {
             anchors { left: icon.right; leftMargin: 12; verticalCenter: parent.verticalCenter }
-            text: "Lumaquintrel"
+            text: DivuduvoWords.productName
             size: 14.5
             weight: Font.Medium
             color: Qt.rgba(1, 1, 1, 0.94)

@@ -14,8 +14,21 @@ class PermissionPresenter : public lq::Presenter {
     /// Where to look for the switch, with the button to press in bold, as styled text; and the same as it is read.
     Q_PROPERTY(QString accessHint READ accessHint CONSTANT)
     Q_PROPERTY(QString spokenAccessHint READ spokenAccessHint CONSTANT)
+    Q_PROPERTY(QString stuckTitle READ stuckTitle CONSTANT)
+    Q_PROPERTY(QString quitTitle READ quitTitle CONSTANT)
+    Q_PROPERTY(QString offTitle READ offTitle CONSTANT)
+    Q_PROPERTY(QString openSettingsTitle READ openSettingsTitle CONSTANT)
+    Q_PROPERTY(QString checkAgainTitle READ checkAgainTitle CONSTANT)
 
 public:
+    [[nodiscard]] static QString stuckTitle() { return toQt("Audio not fully released."); }
+    [[nodiscard]] static QString quitTitle() { return toQt("Quit Lumaquintrel"); }
+    [[nodiscard]] static QString offTitle() {
+        return toQt("System audio access is off.\nTurn Lumaquintrel on in System Settings.");
+    }
+    [[nodiscard]] static QString openSettingsTitle() { return toQt("Open System Audio Settings"); }
+    [[nodiscard]] static QString checkAgainTitle() { return toQt("Check Again"); }
+
     [[nodiscard]] bool isReleaseStuck() const;
     [[nodiscard]] QString reason() const;
     [[nodiscard]] static QString accessHint();

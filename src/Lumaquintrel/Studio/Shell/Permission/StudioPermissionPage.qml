@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // Takes the place of the pages while the equalizer has no access to the sound. It borrows the look of the system's
@@ -40,13 +40,13 @@ Item {
         visible: permission.isReleaseStuck
         spacing: 0
 
-        Headline { text: "Audio not fully released." }
+        Headline { text: permission.stuckTitle }
         Hint { Layout.topMargin: 14; visible: text !== ""; text: permission.reason }
         StudioButton {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 30
             symbol: "rectangle.portrait.and.arrow.right"
-            text: "Quit Lumaquintrel"
+            text: permission.quitTitle
             style: PermissionButtonStyle { primary: true; blue: page.permissionBlue }
             onClicked: permission.quit()
         }
@@ -56,7 +56,7 @@ Item {
         visible: !permission.isReleaseStuck
         spacing: 0
 
-        Headline { text: "System audio access is off.\nTurn Lumaquintrel on in System Settings." }
+        Headline { text: permission.offTitle }
         PermissionDrawing { Layout.alignment: Qt.AlignHCenter; Layout.topMargin: 30; blue: page.permissionBlue }
         Hint {
             Layout.topMargin: 26
@@ -71,13 +71,13 @@ Item {
 
             StudioButton {
                 symbol: "gearshape"
-                text: "Open System Audio Settings"
+                text: permission.openSettingsTitle
                 style: PermissionButtonStyle { primary: true; blue: page.permissionBlue }
                 onClicked: permission.openSystemAudioSettings()
             }
             StudioButton {
                 symbol: "arrow.clockwise"
-                text: "Check Again"
+                text: permission.checkAgainTitle
                 style: PermissionButtonStyle {}
                 onClicked: permission.checkAgain()
             }

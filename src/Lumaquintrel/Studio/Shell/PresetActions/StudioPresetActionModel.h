@@ -22,6 +22,14 @@ class StudioPresetActionModel : public lq::Presenter {
     Q_PROPERTY(QString deleteMessage READ deleteMessage NOTIFY changed)
     Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorText NOTIFY changed)
+    Q_PROPERTY(QString deleteTitle READ deleteTitle CONSTANT)
+    Q_PROPERTY(QString errorTitle READ errorTitle CONSTANT)
+    /// The accessible name of the button that opens a preset's menu.
+    Q_PROPERTY(QString menuName READ menuName CONSTANT)
+    Q_PROPERTY(QString renameItem READ renameItem CONSTANT)
+    Q_PROPERTY(QString duplicateItem READ duplicateItem CONSTANT)
+    Q_PROPERTY(QString exportItem READ exportItem CONSTANT)
+    Q_PROPERTY(QString deleteItem READ deleteItem CONSTANT)
 
 public:
     [[nodiscard]] QString renamingID() const { return toQt(renaming_); }
@@ -30,6 +38,13 @@ public:
     [[nodiscard]] QString deleteMessage() const;
     [[nodiscard]] bool hasError() const { return errorMessage_.has_value(); }
     [[nodiscard]] QString errorText() const { return toQt(errorMessage_.value_or("Unknown error")); }
+    [[nodiscard]] static QString deleteTitle() { return toQt("Delete this preset?"); }
+    [[nodiscard]] static QString errorTitle() { return toQt("Preset operation failed"); }
+    [[nodiscard]] static QString menuName() { return toQt("Preset actions"); }
+    [[nodiscard]] static QString renameItem() { return toQt("Rename…"); }
+    [[nodiscard]] static QString duplicateItem() { return toQt("Duplicate"); }
+    [[nodiscard]] static QString exportItem() { return toQt("Export…"); }
+    [[nodiscard]] static QString deleteItem() { return toQt("Delete…"); }
 
     /// The dimmed line at the top of the preset's menu; empty for a preset that has none.
     Q_INVOKABLE [[nodiscard]] QString infoText(const QString& id) const;

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // Presents what a StudioPresetActionModel asks for: the rename sheet, the delete confirmation and the error alert. The
@@ -45,7 +45,7 @@ Item {
             contentItem: StudioSheet {
                 objectName: "deleteConfirmation"
                 implicitWidth: 360
-                title: "Delete this preset?"
+                title: presentations.actions.deleteTitle
 
                 StudioLabel {
                     objectName: "deleteMessage"
@@ -63,7 +63,7 @@ Item {
                     Item { Layout.fillWidth: true }
                     StudioButton {
                         objectName: "cancelDelete"
-                        text: "Cancel"
+                        text: DivuduvoWords.cancel
                         style: DivuduvoSecondaryButtonStyle {}
                         focus: true
                         onClicked: presentations.actions.cancelDelete()
@@ -86,7 +86,7 @@ Item {
         active: presentations.actions.hasError
         sourceComponent: StudioAlert {
             isShown: presentations.actions.hasError
-            title: "Preset operation failed"
+            title: presentations.actions.errorTitle
             message: presentations.actions.errorMessage
             onDismissed: presentations.actions.clearError()
         }

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // What can be done with one preset: rename, duplicate, export and delete. All four are always listed.
@@ -21,23 +21,23 @@ StudioMenu {
     }
     StudioMenuDivider { visible: menu.info !== ""; implicitHeight: visible ? implicitContentHeight + 10 : 0 }
     StudioMenuItem {
-        text: "Rename…"
+        text: menu.actions.renameItem
         enabled: menu.actions.canRename(menu.presetID)
         onTriggered: menu.actions.rename(menu.presetID)
     }
     StudioMenuItem {
-        text: "Duplicate"
+        text: menu.actions.duplicateItem
         enabled: menu.actions.canDuplicate(menu.presetID)
         onTriggered: menu.actions.duplicate(menu.presetID)
     }
     StudioMenuItem {
-        text: "Export…"
+        text: menu.actions.exportItem
         enabled: menu.actions.canExport(menu.presetID)
         onTriggered: menu.actions.exportPreset(menu.presetID)
     }
     StudioMenuDivider {}
     StudioMenuItem {
-        text: "Delete…"
+        text: menu.actions.deleteItem
         enabled: menu.actions.canDelete(menu.presetID)
         onTriggered: menu.actions.askToDelete(menu.presetID)
     }

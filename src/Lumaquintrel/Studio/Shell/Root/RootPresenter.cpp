@@ -31,6 +31,17 @@ QList<bool> RootPresenter::lockedPages() const {
     return locks;
 }
 
+QStringList RootPresenter::tabHelps() const {
+    QStringList helps;
+    for (const StudioPage page : allCases<StudioPage>())
+        helps.append(tabHelp(isLocked(page)));
+    return helps;
+}
+
+QString RootPresenter::tabHelp(bool isLocked) {
+    return isLocked ? toQt("Available once system audio access is on") : QString{};
+}
+
 QString RootPresenter::pageFile() const {
     return QStringLiteral("Studio%1Page.qml")
         .arg(toQt(isLocked(selectedPage_) ? "Permission" : rawValue(selectedPage_)));

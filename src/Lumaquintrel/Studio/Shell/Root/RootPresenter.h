@@ -13,6 +13,8 @@ class RootPresenter : public lq::Presenter {
     /// An index into `pageTitles`.
     Q_PROPERTY(int selectedPage READ selectedPage NOTIFY changed)
     Q_PROPERTY(QList<bool> lockedPages READ lockedPages NOTIFY changed)
+    /// The help tag of each tab; empty for a page that is open.
+    Q_PROPERTY(QStringList tabHelps READ tabHelps NOTIFY changed)
     /// The view of the selected page, or the permission page in its place.
     Q_PROPERTY(QString pageFile READ pageFile NOTIFY changed)
     Q_PROPERTY(bool allowsNotice READ allowsNotice NOTIFY changed)
@@ -24,6 +26,9 @@ public:
     [[nodiscard]] static QStringList pageTitles();
     [[nodiscard]] int selectedPage() const { return static_cast<int>(selectedPage_); }
     [[nodiscard]] QList<bool> lockedPages() const;
+    [[nodiscard]] QStringList tabHelps() const;
+    /// Why a locked tab does not open; nothing for an open one.
+    [[nodiscard]] static QString tabHelp(bool isLocked);
     [[nodiscard]] QString pageFile() const;
     [[nodiscard]] bool allowsNotice() const;
     [[nodiscard]] bool showsChassis() const;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
+import Lumaquintrel.Studio
 
 // What the sheets that name a preset share: the field, then `details`, the error and the buttons.
 StudioSheet {
@@ -22,14 +23,14 @@ StudioSheet {
     implicitWidth: 392
 
     StudioSheetField {
-        label: "Name"
+        label: StudioPartWords.nameLabel
 
         StudioTextField {
             id: field
             objectName: "presetName"
             anchors.fill: parent
             size: 12.5
-            Accessible.name: "Name"
+            Accessible.name: StudioPartWords.nameLabel
             onTextEdited: form.nameEdited()
         }
     }
@@ -55,13 +56,13 @@ StudioSheet {
 
         StudioButton {
             anchors.verticalCenter: parent.verticalCenter
-            text: "Cancel"
+            text: DivuduvoWords.cancel
             style: DivuduvoSecondaryButtonStyle {}
             onClicked: form.cancelled()
         }
         StudioButton {
             anchors.verticalCenter: parent.verticalCenter
-            text: "Save"
+            text: StudioPartWords.save
             style: DivuduvoPrimaryButtonStyle {}
             onClicked: form.submitted()
         }

@@ -14,8 +14,15 @@ class PresetSheetPresenter : public lq::Presenter {
     Q_PROPERTY(QString curveSummary READ curveSummary NOTIFY changed)
     /// Of the last attempt that failed.
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
+    Q_PROPERTY(QString renameTitle READ renameTitle CONSTANT)
+    Q_PROPERTY(QString saveTitle READ saveTitle CONSTANT)
+    Q_PROPERTY(QString curveLabel READ curveLabel CONSTANT)
 
 public:
+    [[nodiscard]] static QString renameTitle() { return toQt("Rename Preset"); }
+    [[nodiscard]] static QString saveTitle() { return toQt("Save Preset"); }
+    [[nodiscard]] static QString curveLabel() { return toQt("Curve"); }
+
     [[nodiscard]] QVariant curve() const;
     [[nodiscard]] QString curveSummary() const;
     [[nodiscard]] QString errorMessage() const { return errorMessage_; }

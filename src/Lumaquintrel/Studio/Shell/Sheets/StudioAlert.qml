@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
+import Lumaquintrel.Studio
 
 // Tells of a failure while `isShown`, and asks its owner with `dismissed` to stop showing it.
 StudioModal {
@@ -41,7 +42,7 @@ StudioModal {
         StudioButton {
             objectName: "alertOK"
             Layout.alignment: Qt.AlignRight
-            text: "OK"
+            text: StudioPartWords.ok
             style: DivuduvoPrimaryButtonStyle {}
             focus: true
             onClicked: alert.dismissed()

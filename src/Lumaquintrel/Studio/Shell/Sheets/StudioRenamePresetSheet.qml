@@ -16,7 +16,7 @@ PresetNameModal {
 
     form: PresetNameForm {
         objectName: "renamePresetSheet"
-        title: "Rename Preset"
+        title: preset.renameTitle
         name: preset.presetName(sheet.presetID)
         errorMessage: preset.errorMessage
         onSubmitted: preset.rename(sheet.presetID, name)

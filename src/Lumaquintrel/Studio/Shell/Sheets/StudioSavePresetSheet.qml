@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // Saves the curve being edited as a new preset. `open()` it; it closes itself.
@@ -11,7 +11,7 @@ PresetNameModal {
 
     form: PresetNameForm {
         objectName: "savePresetSheet"
-        title: "Save Preset"
+        title: preset.saveTitle
         errorMessage: preset.errorMessage
         onSubmitted: preset.save(name)
         onNameEdited: preset.nameEdited("", name)
@@ -20,7 +20,7 @@ PresetNameModal {
         details: ColumnLayout {
             spacing: 6
 
-            StudioSheetLabel { text: "Curve" }
+            StudioSheetLabel { text: preset.curveLabel }
             StudioShape {
                 Layout.fillWidth: true
                 implicitHeight: 48 + 16

@@ -21,8 +21,25 @@ class FirstRunPresenter : public lq::Presenter {
     /// How far the welcome's wait has come, 0…1; the user can go on at 1.
     Q_PROPERTY(double lockProgress READ lockProgress NOTIFY lockMoved)
     Q_PROPERTY(bool isUnlocked READ isUnlocked NOTIFY lockMoved)
+    Q_PROPERTY(QString welcomeTitle READ welcomeTitle CONSTANT)
+    Q_PROPERTY(QString startNote READ startNote CONSTANT)
+    Q_PROPERTY(QString continueTitle READ continueTitle CONSTANT)
+    Q_PROPERTY(QString agreementNote READ agreementNote CONSTANT)
+    Q_PROPERTY(QString quitTitle READ quitTitle CONSTANT)
+    Q_PROPERTY(QString agreeTitle READ agreeTitle CONSTANT)
 
 public:
+    [[nodiscard]] static QString welcomeTitle() { return toQt("Welcome"); }
+    [[nodiscard]] static QString startNote() {
+        return toQt("When you continue, the equalizer starts on what your computer plays.");
+    }
+    [[nodiscard]] static QString continueTitle() { return toQt("Continue"); }
+    [[nodiscard]] static QString agreementNote() {
+        return toQt("Lumaquintrel leaves your sound alone until you agree.");
+    }
+    [[nodiscard]] static QString quitTitle() { return toQt("Quit"); }
+    [[nodiscard]] static QString agreeTitle() { return toQt("Agree"); }
+
     [[nodiscard]] bool isPresented() const;
     [[nodiscard]] QString page() const;
     [[nodiscard]] bool isAgreementChanged() const;

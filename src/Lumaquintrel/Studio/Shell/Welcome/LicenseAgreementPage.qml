@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The terms, which the user accepts before any sound is touched, or declines by quitting.
@@ -27,7 +27,7 @@ StudioSheet {
     }
     StudioLabel {
         Layout.fillWidth: true
-        text: "Lumaquintrel leaves your sound alone until you agree."
+        text: page.firstRun.agreementNote
         size: 11
         color: StudioPalette.textTertiary
         wrapMode: Text.Wrap
@@ -40,14 +40,14 @@ StudioSheet {
         StudioButton {
             objectName: "quitFromAgreement"
             anchors.verticalCenter: parent.verticalCenter
-            text: "Quit"
+            text: page.firstRun.quitTitle
             style: LicenseButtonStyle { fill: StudioPalette.faded("white", 0.12); ink: StudioPalette.faded("white", 0.92) }
             onClicked: page.firstRun.quit()
         }
         StudioButton {
             objectName: "agree"
             anchors.verticalCenter: parent.verticalCenter
-            text: "Agree"
+            text: page.firstRun.agreeTitle
             style: LicenseButtonStyle {}
             onClicked: page.firstRun.agree()
         }

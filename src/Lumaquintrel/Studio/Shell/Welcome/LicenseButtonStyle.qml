@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // The buttons of the agreement and of the question about sharing: a title in `ink` on a plate of `fill`. The main
 // answer keeps the plate's own blue.

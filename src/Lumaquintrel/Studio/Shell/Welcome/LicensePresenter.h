@@ -18,8 +18,11 @@ class LicensePresenter : public lq::Presenter {
     Q_PROPERTY(QVariantList blocks READ blocks CONSTANT)
     /// The introduction's sentences, for the welcome.
     Q_PROPERTY(QStringList introSentences READ introSentences CONSTANT)
+    Q_PROPERTY(QString doneTitle READ doneTitle CONSTANT)
 
 public:
+    [[nodiscard]] static QString doneTitle() { return toQt("Done"); }
+
     [[nodiscard]] static QString title();
     [[nodiscard]] static QString lastUpdated();
     [[nodiscard]] static QString intro();

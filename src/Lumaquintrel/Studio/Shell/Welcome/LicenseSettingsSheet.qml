@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // The License Agreement to read again, from Settings. `open()` it; Done, Return and Escape close it and signal `done`.
@@ -36,7 +36,7 @@ StudioModal {
         StudioButton {
             objectName: "licenseDone"
             Layout.alignment: Qt.AlignRight
-            text: "Done"
+            text: license.doneTitle
             style: LicenseButtonStyle {}
             onClicked: modal.finish()
         }

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 import Lumaquintrel.Studio
 
 // What the equalizer is about to do, read before it starts. Continue waits a few seconds, so that it is read.
@@ -11,7 +11,7 @@ StudioSheet {
 
     objectName: "welcomeSheet"
     implicitWidth: 480
-    title: "Welcome"
+    title: firstRun.welcomeTitle
 
     BrandWordmarkView {
         Layout.alignment: Qt.AlignHCenter
@@ -49,7 +49,7 @@ StudioSheet {
     StudioLabel {
         Layout.fillWidth: true
         Layout.topMargin: 4
-        text: "When you continue, the equalizer starts on what your computer plays."
+        text: page.firstRun.startNote
         size: 11
         color: StudioPalette.textTertiary
         wrapMode: Text.Wrap
@@ -79,7 +79,7 @@ StudioSheet {
             id: continueButton
             objectName: "continueWelcome"
             anchors.right: parent.right
-            text: "Continue"
+            text: page.firstRun.continueTitle
             enabled: page.firstRun.isUnlocked
             style: DivuduvoPrimaryButtonStyle {}
             onClicked: page.firstRun.continueWelcome()

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumaquintrel.Controls
+import Lumaquintrel.DivuduvoControls
 
 // The hairline around the window: its four corners cut from a small outline, and lines between them, so that no
 // picture as large as the window lies over it. The window draws again whatever lies under a part that changes, as the
