@@ -37,10 +37,10 @@ void GraphFrame(benchmark::State& state, Playing playing) {
     else
         rig.player.play(Tone{.frequency = 440});
     AudioController& audio = rig.start();
-    audio.setBandGain(2, 6);
-    audio.setBandGain(7, -6);
-    audio.setSpectrumEnabled(true);
-    audio.setSpectrumVisible(true);
+    audio.curve().setBandGain(2, 6);
+    audio.curve().setBandGain(7, -6);
+    audio.meters().setSpectrumEnabled(true);
+    audio.meters().setSpectrumVisible(true);
     rig.studio().show(StudioPage::equalizer);
     WindowDriver window;
     window.drive(*rig.studio().window());
@@ -70,7 +70,7 @@ void GraphFrame(benchmark::State& state, Playing playing) {
         slowFrames += milliseconds >= 16 ? 1 : 0;
         costlyFrames += cost >= 16 ? 1 : 0;
     }
-    if (!audio.spectrumFeed().frame().hasSignal)
+    if (!audio.meters().spectrumFeed().frame().hasSignal)
         state.SkipWithError("the spectrum was not live");
     state.counters["slowest_ms"] = slowest;
     state.counters["frames_over_16ms"] = slowFrames;

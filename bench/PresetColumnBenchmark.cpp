@@ -256,7 +256,7 @@ void ShortcutSwitch(benchmark::State& state) {
     compare(state, "shortcut", [](PresetColumnBench& bench) {
         return bench.drawnAfter([&] {
             AudioController& audio = bench.rig.controller();
-            audio.setEnabled(!audio.isEnabled());
+            audio.curve().setEnabled(!audio.curve().isEnabled());
             QCoreApplication::processEvents();
         });
     });

@@ -95,7 +95,7 @@ void Resting(benchmark::State& state) {
     rig.studio().show(StudioPage::equalizer);
     QQuickWindow& window = *rig.studio().window();
     if (scene == Scene::silenceWithBars)
-        rig.controller().toggleOutputPanelView();
+        rig.controller().meters().toggleOutputPanelView();
     if (scene == Scene::hidden)
         window.hide();
     int stepsTaken = 0;

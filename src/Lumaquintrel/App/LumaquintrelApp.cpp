@@ -105,17 +105,17 @@ LumaquintrelApp::LumaquintrelApp(const SystemServices& system)
 void LumaquintrelApp::connectSystem() {
     on(system_.lifecycle.reopenRequested, [this] { reopen(); });
     on(system_.lifecycle.willTerminate, [this] { shutDown(); });
-    on(system_.sleep.willSleep, [this] { audio_.systemWillSleep(); });
-    on(system_.sleep.didWake, [this] { audio_.systemDidWake(); });
+    on(system_.sleep.willSleep, [this] { audio_.status().systemWillSleep(); });
+    on(system_.sleep.didWake, [this] { audio_.status().systemDidWake(); });
     on(audio_.noticeChanged, logNotice);
-    if (audio_.notice())
-        logNotice(audio_.notice());
+    if (audio_.status().notice())
+        logNotice(audio_.status().notice());
 }
 
 void LumaquintrelApp::connectDesktop() {
     const auto followSettings = [this] {
         const DesktopSettings::Values& settings = system_.desktopSettings.values();
-        audio_.setLowPowerActive(settings.isLowPowerActive);
+        audio_.meters().setLowPowerActive(settings.isLowPowerActive);
         studioHost_.setAccessibility({settings.reducesMotion, settings.differentiatesWithoutColor});
     };
     on(system_.desktopSettings.changed, followSettings);
@@ -126,8 +126,8 @@ void LumaquintrelApp::connectShortcut() {
     on(globalHotkey_.onPressed, [this] {
         log.info("shortcut: pressed");
         usage_.countUse(UsageFeature::shortcut);
-        if (!audio_.isAwaitingLicense() && !audio_.isAwaitingFirstAsk())
-            audio_.setEnabled(!audio_.isEnabled());
+        if (!audio_.status().isAwaitingLicense() && !audio_.status().isAwaitingFirstAsk())
+            audio_.curve().setEnabled(!audio_.curve().isEnabled());
     });
     // It was asked for before this, and the desktop may answer later.
     const auto logState = [this, wasRegistered = std::make_shared<std::optional<bool>>()] {
@@ -181,7 +181,7 @@ void LumaquintrelApp::connectUsage() {
         const std::shared_ptr<const AutoEqCatalog>& catalog = autoEqCatalog_.catalog();
         if (!catalog)
             return std::nullopt;
-        return UsageCatalogueFacts::from(audio_.state(), audio_.selectedPresetID(), *catalog);
+        return UsageCatalogueFacts::from(audio_.curve().state(), audio_.curve().selectedPresetID(), *catalog);
     };
 }
 
@@ -218,7 +218,7 @@ void LumaquintrelApp::reopen() {
 
 void LumaquintrelApp::shutDown() {
     usage_.applicationWillTerminate();
-    if (const auto failure = audio_.shutdown())
+    if (const auto failure = audio_.status().shutdown())
         log.error("quit: the audio path was not fully released: {}", *failure);
 }
 

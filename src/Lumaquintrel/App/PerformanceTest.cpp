@@ -32,7 +32,7 @@ double diagnosticsSeconds(std::span<const std::string> arguments) {
     const auto given =
         std::ranges::find_if(arguments, [](const auto& each) { return each.starts_with(secondsSwitch); });
     if (given == arguments.end())
-        return AudioController::defaultDiagnosticsSeconds;
+        return SoundStatus::defaultDiagnosticsSeconds;
     const std::string text = given->substr(secondsSwitch.size());
     if (const auto seconds = parseDouble(text); seconds >= 0)
         return *seconds;
@@ -70,7 +70,7 @@ PerformanceTest::PerformanceTest(Scheduler& scheduler, AudioSystem& audio, Prefe
 Task<> PerformanceTest::run(std::function<void()> onFinished) {
     try {
         CaptureDiagnosticsReport report = co_await measure();
-        if (const auto failure = audio_.shutdown())
+        if (const auto failure = audio_.status().shutdown())
             report.stages.push_back({CaptureStage::teardown, false, *failure});
         publish(report);
     } catch (const std::runtime_error& error) {
@@ -85,7 +85,7 @@ Task<CaptureDiagnosticsReport> PerformanceTest::measure() {
     ::unlink(options_.paths.report.c_str());
 
     // A start that fails is not the end: the report says at which stage.
-    if (audio_.start() == AudioStartResult::started)
+    if (audio_.status().start() == AudioStartResult::started)
         writeFileAtomically(options_.paths.ready, "ready\n");
 
     Scheduler& scheduler = audio_.scheduler();
@@ -93,9 +93,11 @@ Task<CaptureDiagnosticsReport> PerformanceTest::measure() {
     while (audio_.pipeline().isRebuildPending() && scheduler.now() < deadline)
         co_await scheduler.sleep(rebuildPollInterval);
 
-    const std::optional<CaptureDiagnosticsReport> report = co_await audio_.runDiagnostics(options_.diagnosticsSeconds);
+    const std::optional<CaptureDiagnosticsReport> report =
+        co_await audio_.status().runDiagnostics(options_.diagnosticsSeconds);
     if (!report)
-        throw std::runtime_error(audio_.notice() ? audio_.notice()->detail : "The audio path could not be measured.");
+        throw std::runtime_error(audio_.status().notice() ? audio_.status().notice()->detail
+                                                          : "The audio path could not be measured.");
     co_return *report;
 }
 

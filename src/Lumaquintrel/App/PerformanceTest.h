@@ -14,7 +14,7 @@ public:
 
     struct Options {
         PerformanceRunPaths paths;
-        double diagnosticsSeconds = AudioController::defaultDiagnosticsSeconds;
+        double diagnosticsSeconds = SoundStatus::defaultDiagnosticsSeconds;
 
         /// None when a switch is refused, which has then been said on standard output.
         [[nodiscard]] static std::optional<Options> parse(std::span<const std::string> arguments);

@@ -27,22 +27,22 @@ void WelcomeCoordinator::launch() {
     if (const LicenseGate gate = storedGate(preferences_); gate != LicenseGate::accepted) {
         log.notice("launch: the sound is left alone until the agreement is accepted");
         licensePage_ = gate == LicenseGate::changed ? LicensePage::changed : LicensePage::firstRun;
-        audio_.setAwaitingLicense(true);
+        audio_.status().setAwaitingLicense(true);
     }
 
     if (launch_ == WelcomeLaunch::permissionPage)
-        audio_.markPermissionNeeded();
+        audio_.status().markPermissionNeeded();
     if (licensePage_ || launch_ == WelcomeLaunch::welcome) {
         if (licenseFollowUp(launch_) == LicenseFollowUp::permissionPage)
-            audio_.setAwaitingFirstAsk(true);
+            audio_.status().setAwaitingFirstAsk(true);
         setPresented(true);
     } else if (launch_ == WelcomeLaunch::askThenStart) {
         askThenStart();
     } else if (launch_ == WelcomeLaunch::start) {
-        audio_.start();
+        audio_.status().start();
     }
 
-    if (isWelcomePresented_ || audio_.needsSystemAudioAccess())
+    if (isWelcomePresented_ || audio_.status().needsSystemAudioAccess())
         studioNeeded();
 }
 
@@ -51,11 +51,11 @@ bool WelcomeCoordinator::isLicenseAccepted() const {
 }
 
 void WelcomeCoordinator::agree() {
-    if (audio_.preview().intercepts({Action::licenseAgree}) || !audio_.isAwaitingLicense())
+    if (audio_.preview().intercepts({Action::licenseAgree}) || !audio_.status().isAwaitingLicense())
         return;
     log.notice("first run: the agreement is accepted");
     LicenseAcceptanceStore{preferences_}.save(LicenseAgreement::currentVersion);
-    audio_.setAwaitingLicense(false);
+    audio_.status().setAwaitingLicense(false);
 
     const LicenseFollowUp followUp = licenseFollowUp(launch_);
     const bool showsWelcome = followUp == LicenseFollowUp::permissionPage;
@@ -64,7 +64,7 @@ void WelcomeCoordinator::agree() {
     setPresented(showsWelcome);
     onLicenseAccepted();
     if (followUp == LicenseFollowUp::closeAndStart)
-        audio_.start();
+        audio_.status().start();
 }
 
 void WelcomeCoordinator::quitFromAgreement() {
@@ -75,7 +75,8 @@ void WelcomeCoordinator::quitFromAgreement() {
 }
 
 void WelcomeCoordinator::continueWelcome() {
-    if (audio_.preview().intercepts({Action::welcomeContinue}) || !isWelcomePresented_ || audio_.isAwaitingLicense())
+    if (audio_.preview().intercepts({Action::welcomeContinue}) || !isWelcomePresented_ ||
+        audio_.status().isAwaitingLicense())
         return;
     log.notice("first run: the welcome is done");
     OnboardingPreferenceStore{preferences_}.markCompleted();
@@ -92,11 +93,11 @@ void WelcomeCoordinator::sheetDismissed() {
 }
 
 void WelcomeCoordinator::showUsageAskIfDue() {
-    if (isWelcomePresented_ || !usageAskIsDue || !usageAskIsDue() || audio_.isAwaitingLicense())
+    if (isWelcomePresented_ || !usageAskIsDue || !usageAskIsDue() || audio_.status().isAwaitingLicense())
         return;
     const CaptureSnapshot path = audio_.pipeline().snapshot();
     const bool soundWorks = path.isRunning && !path.unsupportedOutput &&
-                            audio_.systemAudioPermissionState() == SystemAudioPermissionState::ready;
+                            audio_.status().systemAudioPermissionState() == SystemAudioPermissionState::ready;
     if (!soundWorks || !isStudioFreeForSheet || !isStudioFreeForSheet())
         return;
     isUsageAskUp_ = true;
@@ -138,16 +139,16 @@ void WelcomeCoordinator::askThenStart() {
     }
     preflight.reset();
 
-    audio_.start();
+    audio_.status().start();
     // Afterwards, because a start clears what was wrong before it.
     if (removalFailure)
-        audio_.reportPreflightFailure(*removalFailure);
+        audio_.status().reportPreflightFailure(*removalFailure);
 }
 
 void WelcomeCoordinator::noteRefusal() {
     SystemAudioAccessStore{preferences_}.save(SystemAudioAccess::refused);
-    audio_.setAwaitingFirstAsk(false);
-    audio_.markPermissionNeeded();
+    audio_.status().setAwaitingFirstAsk(false);
+    audio_.status().markPermissionNeeded();
 }
 
 void WelcomeCoordinator::setPresented(bool isPresented) {

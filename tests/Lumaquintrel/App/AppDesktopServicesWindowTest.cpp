@@ -54,14 +54,14 @@ TEST_F(AppDesktop, TheCopiedReportEndsWithTheLineAboutTheApplicationsOwnCrashes)
          "Crash reports: 2 in the last 30 days, newest Lumaquintrel-second.ips"},
     };
     AudioController& audio = start();
-    audio.beginDiagnostics();
+    audio.status().beginDiagnostics();
     settle();
-    ASSERT_TRUE(audio.diagnosticsReport());
+    ASSERT_TRUE(audio.status().diagnosticsReport());
     for (const Case& each : cases) {
         SCOPED_TRACE(each.why);
         for (const auto& [name, age] : each.reports)
             writeReport(name, age);
-        audio.copyDiagnosticsReport();
+        audio.status().copyDiagnosticsReport();
         EXPECT_THAT(workspace.copied, EndsWith("\n" + each.line));
     }
 }

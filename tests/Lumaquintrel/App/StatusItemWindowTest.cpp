@@ -53,7 +53,7 @@ protected:
     /// Counts the output scope's blocks, which only a wave or an open Studio asks for.
     int appendsDuring(Duration duration) {
         int appends = 0;
-        const Subscription counting = audio().outputScope().onAppend.connect([&] { ++appends; });
+        const Subscription counting = audio().meters().outputScope().onAppend.connect([&] { ++appends; });
         scheduler.advance(duration);
         return appends;
     }
@@ -117,25 +117,25 @@ TEST_F(StatusItem, ItsMenuOpensTheStudioItsSettingsAndQuits) {
 TEST_F(StatusItem, TheMarkAndTheNoticeFollowTheSound) {
     start();
     statusItem();
-    audio().setEnabled(false);
+    audio().curve().setEnabled(false);
     EXPECT_EQ(statusItem().mark(), MenuBarMark::notWorking);
-    audio().setEnabled(true);
+    audio().curve().setEnabled(true);
     EXPECT_EQ(statusItem().mark(), MenuBarMark::working);
 
     const QImage working = tray.icon.pixmap(statusIconSide).toImage();
     player.play(Sound([](double, int) { return std::numeric_limits<float>::quiet_NaN(); }));
-    ASSERT_TRUE(
-        scheduler.advanceUntil([&] { return audio().notice() && audio().notice()->kind == Kind::audioStopped; }));
+    ASSERT_TRUE(scheduler.advanceUntil(
+        [&] { return audio().status().notice() && audio().status().notice()->kind == Kind::audioStopped; }));
     EXPECT_EQ(statusItem().mark(), MenuBarMark::failure);
     EXPECT_NE(tray.icon.pixmap(statusIconSide).toImage(), working);
-    const std::string title(audio().notice()->title());
+    const std::string title(audio().status().notice()->title());
     EXPECT_EQ(tray.titles().at(0), title);
     EXPECT_THAT(tray.toolTip, HasSubstr(title));
 
     player.play(tone);
     tray.choose("Restart Audio");
     settle();
-    EXPECT_EQ(audio().notice(), std::nullopt);
+    EXPECT_EQ(audio().status().notice(), std::nullopt);
     EXPECT_EQ(statusItem().mark(), MenuBarMark::working);
     EXPECT_EQ(tray.titles().at(0), "Open Studio");
     EXPECT_NEAR(heardDB(speakers), 0, 0.1);
@@ -144,11 +144,11 @@ TEST_F(StatusItem, TheMarkAndTheNoticeFollowTheSound) {
 TEST_F(StatusItem, ItsMarkIsDrawnOnlyForATrayThatIsThereAndAsItIsThen) {
     const auto picture = [](const QIcon& icon) { return icon.pixmap(statusIconSide).toImage(); };
     const auto pictureOf = [&](MenuBarMark mark) { return picture(QPixmap::fromImage(statusIconImage(mark))); };
-    audio().setMenuBarWaveMode(MenuBarWaveMode::off);
+    audio().meters().setMenuBarWaveMode(MenuBarWaveMode::off);
     tray.hasTray = false;
     start();
     statusItem();
-    audio().setEnabled(false);
+    audio().curve().setEnabled(false);
     EXPECT_EQ(tray.iconsSet, 0);
 
     tray.setShown(true);
@@ -156,7 +156,7 @@ TEST_F(StatusItem, ItsMarkIsDrawnOnlyForATrayThatIsThereAndAsItIsThen) {
     EXPECT_EQ(picture(tray.icon), pictureOf(MenuBarMark::notWorking));
 
     tray.setShown(false);
-    audio().setEnabled(true);
+    audio().curve().setEnabled(true);
     EXPECT_EQ(tray.iconsSet, 1);
     tray.setShown(true);
     EXPECT_EQ(tray.iconsSet, 2);
@@ -164,7 +164,7 @@ TEST_F(StatusItem, ItsMarkIsDrawnOnlyForATrayThatIsThereAndAsItIsThen) {
 }
 
 TEST_F(StatusItem, TheWaveMovesAtATraysPaceAndCostsNothingWhereItCannotBeSeen) {
-    audio().setMenuBarWaveMode(MenuBarWaveMode::on);
+    audio().meters().setMenuBarWaveMode(MenuBarWaveMode::on);
     player.play(tone);
     start();
     statusItem();
@@ -191,9 +191,9 @@ TEST_F(StatusItem, TheWaveMovesAtATraysPaceAndCostsNothingWhereItCannotBeSeen) {
     host.setAccessibility({.reducesMotion = true});
     expectStill("Reduce Motion");
     host.setAccessibility({});
-    audio().setMenuBarWaveMode(MenuBarWaveMode::off);
+    audio().meters().setMenuBarWaveMode(MenuBarWaveMode::off);
     expectStill("switched off");
-    audio().setMenuBarWaveMode(MenuBarWaveMode::on);
+    audio().meters().setMenuBarWaveMode(MenuBarWaveMode::on);
     scheduler.advance(1s);
     ASSERT_TRUE(statusItem().isWaveMoving());
 

@@ -19,8 +19,9 @@ protected:
     static constexpr double amplitude = 0.1;
 
     ControllerOnServer() {
-        audio.selectPreset(audio.importParametricText("Filter 1: ON PK Fc 1000 Hz Gain 6.0206 dB Q 1", "Double.txt"));
-        EXPECT_EQ(audio.start(), AudioStartResult::started);
+        audio.curve().selectPreset(
+            audio.curve().importParametricText("Filter 1: ON PK Fc 1000 Hz Gain 6.0206 dB Q 1", "Double.txt"));
+        EXPECT_EQ(audio.status().start(), AudioStartResult::started);
     }
 
     EventLoop loop;
@@ -35,39 +36,42 @@ protected:
 
 TEST_F(ControllerOnServer, TheMixerAndTheMetersAgreeWithWhatIsHeard) {
     OutputRecorder speakers(server);
-    audio.setMetersActive(true);
-    audio.setSpectrumVisible(true);
+    audio.meters().setMetersActive(true);
+    audio.meters().setSpectrumVisible(true);
     EXPECT_NEAR(speakers.settledDecibels(frequency, 2 * amplitude), 0, 0.1);
 
-    const std::vector<MixerRow> rows = audio.mixerModel();
+    const std::vector<MixerRow> rows = audio.mixer().mixerModel();
     ASSERT_EQ(rows.size(), 1);
-    audio.appVolumes().setGain(rows[0].key, 0.25F);
-    audio.applyAppVolume(rows[0].key);
+    audio.mixer().appVolumes().setGain(rows[0].key, 0.25F);
+    audio.mixer().applyAppVolume(rows[0].key);
     EXPECT_NEAR(speakers.settledDecibels(frequency, amplitude / 2), 0, 0.1);
 
-    server.waitFor("the meter", [&] { return std::abs(audio.meterFeed().frame().readoutPeakDB + 26.02) < 0.1; });
+    server.waitFor("the meter",
+                   [&] { return std::abs(audio.meters().meterFeed().frame().readoutPeakDB + 26.02) < 0.1; });
     server.waitFor("the spectrum", [&] {
-        return std::abs(audio.spectrumFeed().frame().dominantFrequencyHz.value_or(0) - frequency) < 120;
+        return std::abs(audio.meters().spectrumFeed().frame().dominantFrequencyHz.value_or(0) - frequency) < 120;
     });
-    EXPECT_EQ(audio.channelCount(), 2);
-    EXPECT_FALSE(audio.notice());
+    EXPECT_EQ(audio.devices().channelCount(), 2);
+    EXPECT_FALSE(audio.status().notice());
 }
 
 TEST_F(ControllerOnServer, DevicesAndVolumesFollowTheDesktopBothWays) {
     OutputRecorder headphones(server, PrivateSoundServer::headphones);
-    audio.switchDefaultDevice(SystemDeviceRole::output, PrivateSoundServer::headphones);
+    audio.devices().switchDefaultDevice(SystemDeviceRole::output, PrivateSoundServer::headphones);
     EXPECT_NEAR(headphones.settledDecibels(frequency, 2 * amplitude), 0, 0.1);
-    EXPECT_EQ(audio.deviceName(), "Headphones");
-    EXPECT_FALSE(audio.outputSwitchTargetUID());
+    EXPECT_EQ(audio.devices().deviceName(), "Headphones");
+    EXPECT_FALSE(audio.devices().outputSwitchTargetUID());
 
-    EXPECT_TRUE(audio.setOutputVolume(0.3F));
+    EXPECT_TRUE(audio.devices().setOutputVolume(0.3F));
     EXPECT_NEAR(server.volume(PrivateSoundServer::headphones), 0.3, 0.01);
 
     server.restart();
-    server.waitFor("the path", [&] { return audio.lastTransition().starts_with("Audio service") && !audio.notice(); });
-    EXPECT_EQ(audio.outputDevices().size(), 2);
-    server.setVolume(audio.deviceUID(), 0.7);
-    server.waitFor("the volume", [&] { return std::abs(audio.outputVolume() - 0.7) < 0.01; });
+    server.waitFor("the path", [&] {
+        return audio.status().lastTransition().starts_with("Audio service") && !audio.status().notice();
+    });
+    EXPECT_EQ(audio.devices().outputDevices().size(), 2);
+    server.setVolume(audio.devices().deviceUID(), 0.7);
+    server.waitFor("the volume", [&] { return std::abs(audio.devices().outputVolume() - 0.7) < 0.01; });
 }
 
 /// Every notice and every failure to read the outputs that the controller tells of while it lives.
@@ -79,7 +83,7 @@ public:
                   notices.push_back(notice->detail);
           })),
           devices_(audio.devicesChanged.connect([this, &audio] {
-              if (const auto& failure = audio.outputSwitchFailure())
+              if (const auto& failure = audio.devices().outputSwitchFailure())
                   failures.push_back(failure->title + " " + failure->detail);
           })) {}
 
@@ -102,17 +106,17 @@ TEST_F(ControllerOnServer, WhileTheServerIsAwayItIsReconnectingAndNoDeviceHasFai
         server.kill();
         // The server's absence is what is tried here, so it is given its time in full.
         loop.runUntil([] { return false; }, gap);
-        EXPECT_EQ(audio.notice().value_or(StudioNotice{}).detail, reconnecting);
-        EXPECT_EQ(audio.systemDefaultOutputUID(), PrivateSoundServer::speakers);
+        EXPECT_EQ(audio.status().notice().value_or(StudioNotice{}).detail, reconnecting);
+        EXPECT_EQ(audio.devices().systemDefaultOutputUID(), PrivateSoundServer::speakers);
 
         server.start();
         OutputRecorder speakers(server);
         const TonePlayer again(server, {.frequency = frequency, .amplitude = amplitude});
         EXPECT_NEAR(speakers.settledDecibels(frequency, 2 * amplitude), 0, 0.1);
-        server.waitFor("the notice to go", [&] { return !audio.notice(); });
+        server.waitFor("the notice to go", [&] { return !audio.status().notice(); });
         EXPECT_THAT(told.notices, testing::Each(testing::Eq(reconnecting)));
         EXPECT_THAT(told.failures, testing::IsEmpty());
-        EXPECT_EQ(audio.deviceName(), "Speakers");
+        EXPECT_EQ(audio.devices().deviceName(), "Speakers");
     }
 }
 
@@ -120,10 +124,11 @@ TEST_F(ControllerOnServer, AServerThatNeverComesBackIsToldOfAfterTheRestartsOwnT
     const ToldOfTroubles told(audio);
     const Instant killed = loop.now();
     server.kill();
-    server.waitFor("the verdict", [&] { return audio.watchdogStoppedMessage().has_value(); });
+    server.waitFor("the verdict", [&] { return audio.status().watchdogStoppedMessage().has_value(); });
     EXPECT_GE(loop.now() - killed, 19s);
-    EXPECT_EQ(audio.watchdogStoppedMessage(), "The system’s audio service restarted and the equalizer could not "
-                                              "reconnect. Your Mac is playing audio normally without it.");
+    EXPECT_EQ(audio.status().watchdogStoppedMessage(),
+              "The system’s audio service restarted and the equalizer could not "
+              "reconnect. Your Mac is playing audio normally without it.");
     EXPECT_THAT(told.notices, testing::Contains(reconnecting));
     EXPECT_THAT(told.failures, testing::IsEmpty());
 }

@@ -8,21 +8,21 @@ namespace {
 
 class ControllerMeters : public ControllerTest {
 protected:
-    ControllerMeters() { audio.selectPreset(addPreset("Mine", 6)); }
+    ControllerMeters() { audio.curve().selectPreset(addPreset("Mine", 6)); }
 
     AudioController& audio = start();
-    const OutputMeterFrame& meter = audio.meterFeed().frame();
-    const SpectrumFrame& spectrum = audio.spectrumFeed().frame();
+    const OutputMeterFrame& meter = audio.meters().meterFeed().frame();
+    const SpectrumFrame& spectrum = audio.meters().spectrumFeed().frame();
 
     int frames = 0;
     int appends = 0;
-    const Subscription meterFrames = audio.meterFeed().changed.connect([this] { ++frames; });
-    const Subscription spectrumFrames = audio.spectrumFeed().changed.connect([this] { ++frames; });
-    const Subscription scopeBlocks = audio.outputScope().onAppend.connect([this] { ++appends; });
+    const Subscription meterFrames = audio.meters().meterFeed().changed.connect([this] { ++frames; });
+    const Subscription spectrumFrames = audio.meters().spectrumFeed().changed.connect([this] { ++frames; });
+    const Subscription scopeBlocks = audio.meters().outputScope().onAppend.connect([this] { ++appends; });
 };
 
 TEST_F(ControllerMeters, TheMeterReadsTheEqualizedOutputAlsoOnTheNextPath) {
-    audio.setMetersActive(true);
+    audio.meters().setMetersActive(true);
     for (SimulatedDevice* output : {&speakers, &headphones}) {
         output->makeDefaultOutput();
         settle();
@@ -30,15 +30,15 @@ TEST_F(ControllerMeters, TheMeterReadsTheEqualizedOutputAlsoOnTheNextPath) {
         EXPECT_NEAR(meter.readoutPeakDB, -14, toleranceDB);
         EXPECT_NEAR(meter.programRMSDB, -17, 0.5);
         EXPECT_GT(meter.roomEnergy, 0);
-        EXPECT_FALSE(audio.outputScope().idleState.dotStart);
+        EXPECT_FALSE(audio.meters().outputScope().idleState.dotStart);
     }
 }
 
 TEST_F(ControllerMeters, ThePeakIsHeldAndTheLimiterToldForAMoment) {
-    audio.setMetersActive(true);
+    audio.meters().setMetersActive(true);
     std::vector<bool> told;
     scheduler.advance(2s);
-    const auto watching = audio.statusChanged.connect([&] { told.push_back(audio.isLimiterEngaged()); });
+    const auto watching = audio.statusChanged.connect([&] { told.push_back(audio.status().isLimiterEngaged()); });
     player.play(Tone{.amplitude = 0.6});
     scheduler.advance(500ms);
     player.play(tone);
@@ -51,7 +51,7 @@ TEST_F(ControllerMeters, ThePeakIsHeldAndTheLimiterToldForAMoment) {
 }
 
 TEST_F(ControllerMeters, TheSpectrumShowsTheSoundBeforeAndAfterTheCurve) {
-    audio.setSpectrumVisible(true);
+    audio.meters().setSpectrumVisible(true);
     scheduler.advance(2s);
     EXPECT_NEAR(spectrum.dominantFrequencyHz.value(), tone.frequency, 120);
 
@@ -66,38 +66,38 @@ TEST_F(ControllerMeters, TheSpectrumShowsTheSoundBeforeAndAfterTheCurve) {
     EXPECT_NEAR(gainAt(1000), 6, 1);  // The display averages over about an octave.
     EXPECT_NEAR(gainAt(100), 0, 0.5);
 
-    audio.setSpectrumEnabled(false);
-    EXPECT_FALSE(audio.isSpectrumVisible());
+    audio.meters().setSpectrumEnabled(false);
+    EXPECT_FALSE(audio.meters().isSpectrumVisible());
     EXPECT_EQ(spectrum, SpectrumFrame{});
 }
 
 TEST_F(ControllerMeters, NothingIsSampledWhileNobodyLooks) {
-    audio.setStudioVisible(false);
-    audio.setMetersActive(true);
-    audio.setSpectrumVisible(true);
+    audio.meters().setStudioVisible(false);
+    audio.meters().setMetersActive(true);
+    audio.meters().setSpectrumVisible(true);
     settle();
     EXPECT_EQ(frames + appends, 0);
 
-    audio.setMenuBarWaveActive(true);
+    audio.meters().setMenuBarWaveActive(true);
     settle();
     EXPECT_EQ(frames, 0);
     EXPECT_GT(appends, 100);
-    EXPECT_TRUE(audio.outputScope().waveShown);
+    EXPECT_TRUE(audio.meters().outputScope().waveShown);
 
-    audio.setMenuBarWaveActive(false);
-    EXPECT_FALSE(audio.outputScope().waveShown);
+    audio.meters().setMenuBarWaveActive(false);
+    EXPECT_FALSE(audio.meters().outputScope().waveShown);
 }
 
 TEST_F(ControllerMeters, SilenceParksEverythingUntilSoundReturns) {
-    audio.setMetersActive(true);
-    audio.setSpectrumVisible(true);
+    audio.meters().setMetersActive(true);
+    audio.meters().setSpectrumVisible(true);
     scheduler.advance(1s);
     player.holdStreamOpen();
     scheduler.advance(6s);
     EXPECT_EQ(meter, OutputMeterFrame{});
     EXPECT_EQ(spectrum, SpectrumFrame{});
-    EXPECT_TRUE(audio.outputScope().idleState.dotStart);
-    EXPECT_FALSE(audio.outputScope().waveShown);
+    EXPECT_TRUE(audio.meters().outputScope().idleState.dotStart);
+    EXPECT_FALSE(audio.meters().outputScope().waveShown);
 
     frames = appends = 0;
     scheduler.advance(2s);

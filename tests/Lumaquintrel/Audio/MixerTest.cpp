@@ -15,16 +15,16 @@ protected:
 
     ControllerMixer() {
         radio.play(radioTone);
-        start().selectPreset(BuiltInPresets::flatPresetID);
+        start().curve().selectPreset(BuiltInPresets::flatPresetID);
     }
 
     void setRadioGain(float gain) {
-        controller().appVolumes().setGain(radioKey, gain);
-        controller().applyAppVolume(radioKey);
+        controller().mixer().appVolumes().setGain(radioKey, gain);
+        controller().mixer().applyAppVolume(radioKey);
     }
 
     void routeRadioToHeadphones() {
-        controller().routes().begin(radioKey, {headphones.uid(), headphones.name()});
+        controller().mixer().routes().begin(radioKey, {headphones.uid(), headphones.name()});
         settle();
     }
 
@@ -38,22 +38,22 @@ TEST_F(ControllerMixer, AnAppKeepsItsOwnVolumeFromOneRunToTheNext) {
     start();
     EXPECT_NEAR(heardDB(speakers, radioTone), halfDB, toleranceDB);
     EXPECT_NEAR(heardDB(speakers), 0, toleranceDB);
-    EXPECT_EQ(controller().channelCount(), 2);
+    EXPECT_EQ(controller().devices().channelCount(), 2);
 
-    controller().moveAppToOtherApps(radioKey);
+    controller().mixer().moveAppToOtherApps(radioKey);
     EXPECT_NEAR(heardDB(speakers, radioTone), 0, toleranceDB);
-    EXPECT_TRUE(controller().appVolumes().isDefault());
+    EXPECT_TRUE(controller().mixer().appVolumes().isDefault());
 }
 
 TEST_F(ControllerMixer, AnAdjustedAppStartsAtTheLevelItPlayedAtAndThenGoesItsOwnWay) {
     AudioController& audio = controller();
-    audio.appVolumes().everythingElse.gain = 0.5F;
-    audio.applyOtherAppsVolume();
-    audio.adjustApp(radioKey);
+    audio.mixer().appVolumes().everythingElse.gain = 0.5F;
+    audio.mixer().applyOtherAppsVolume();
+    audio.mixer().adjustApp(radioKey);
     settle();
 
-    audio.appVolumes().everythingElse.isMuted = true;
-    audio.applyOtherAppsVolume();
+    audio.mixer().appVolumes().everythingElse.isMuted = true;
+    audio.mixer().applyOtherAppsVolume();
     EXPECT_NEAR(heardDB(speakers, radioTone), halfDB, toleranceDB);
     EXPECT_LT(heardDB(speakers), silentDB);
 }
@@ -62,23 +62,23 @@ TEST_F(ControllerMixer, TheSixteenthAppIsRefusedByName) {
     desktop.describeApp = [](const std::string&) { return AppDescription{"Radio"}; };
     AudioController& audio = controller();
     for (int app = 0; app < 15; ++app)
-        audio.adjustApp("org.example.App" + std::to_string(app));
-    audio.adjustApp(radioKey);
-    EXPECT_EQ(audio.mixerNoticeMessage(),
+        audio.mixer().adjustApp("org.example.App" + std::to_string(app));
+    audio.mixer().adjustApp(radioKey);
+    EXPECT_EQ(audio.mixer().mixerNoticeMessage(),
               "Can't adjust Radio on its own: 15 apps already have their own volume. Move one to Other apps first.");
-    EXPECT_EQ(audio.adjustedAppCount(), 15);
+    EXPECT_EQ(audio.mixer().adjustedAppCount(), 15);
 
-    audio.moveAppToOtherApps("org.example.App0");
-    audio.adjustApp(radioKey);
-    EXPECT_FALSE(audio.mixerNoticeMessage());
+    audio.mixer().moveAppToOtherApps("org.example.App0");
+    audio.mixer().adjustApp(radioKey);
+    EXPECT_FALSE(audio.mixer().mixerNoticeMessage());
 }
 
 TEST_F(ControllerMixer, AGainOutOfRangeIsNeitherAppliedNorSaved) {
     setRadioGain(2);
-    EXPECT_THAT(controller().appVolumeNoticeMessage(),
+    EXPECT_THAT(controller().mixer().appVolumeNoticeMessage(),
                 testing::Optional(testing::StartsWith("Per-app volumes could not be applied: ")));
     settle();
-    EXPECT_EQ(controller().appVolumeNoticeMessage(), "Per-app volumes could not be saved.");
+    EXPECT_EQ(controller().mixer().appVolumeNoticeMessage(), "Per-app volumes could not be saved.");
     EXPECT_NEAR(heardDB(speakers, radioTone), 0, toleranceDB);
 }
 
@@ -87,16 +87,16 @@ TEST_F(ControllerMixer, AnAppThatHasQuitKeepsItsRowAndItsName) {
                                                .bundleID = "org.example.Game",
                                                .executablePath = "/Applications/org.example.Game.app/bin/game"});
     game.play();
-    controller().adjustApp("org.example.Game");
+    controller().mixer().adjustApp("org.example.Game");
     settle();
     const auto gameIs = [](MixerRow::State state) {
         return testing::Contains(testing::AllOf(testing::Field(&MixerRow::displayName, "Fine Game"),
                                                 testing::Field(&MixerRow::state, state)));
     };
-    EXPECT_THAT(controller().mixerModel(), gameIs(MixerRow::State::applying));
+    EXPECT_THAT(controller().mixer().mixerModel(), gameIs(MixerRow::State::applying));
     game.quit();
     settle();
-    EXPECT_THAT(controller().mixerModel(), gameIs(MixerRow::State::notRunning));
+    EXPECT_THAT(controller().mixer().mixerModel(), gameIs(MixerRow::State::notRunning));
 }
 
 TEST_F(ControllerMixer, TheMetersShowEachBusAndFallSilent) {
@@ -119,8 +119,8 @@ TEST_F(ControllerMixer, TheMetersShowEachBusAndFallSilent) {
 }
 
 TEST_F(ControllerMixer, ARoutedAppPlaysOnlyOnItsOutputAtItsOwnVolume) {
-    controller().setAppRoute(radioKey, AppRouteDestination{headphones.uid(), headphones.name()});
-    EXPECT_TRUE(controller().appRoutes().empty());
+    controller().mixer().setAppRoute(radioKey, AppRouteDestination{headphones.uid(), headphones.name()});
+    EXPECT_TRUE(controller().mixer().appRoutes().empty());
 
     routeRadioToHeadphones();
     setRadioGain(0.5F);
@@ -131,7 +131,7 @@ TEST_F(ControllerMixer, ARoutedAppPlaysOnlyOnItsOutputAtItsOwnVolume) {
     scheduler.advance(10s);
     EXPECT_NEAR(heardDB(headphones, radioTone), halfDB, toleranceDB);
 
-    controller().setAppRoute(radioKey, std::nullopt);
+    controller().mixer().setAppRoute(radioKey, std::nullopt);
     EXPECT_NEAR(heardDB(speakers, radioTone), halfDB, toleranceDB);
     EXPECT_LT(heardDB(headphones, radioTone), silentDB);
 }
@@ -140,7 +140,7 @@ TEST_F(ControllerMixer, ARouteEndsWhenItsOutputGoes) {
     routeRadioToHeadphones();
     headphones.unplug();
     settle();
-    EXPECT_THAT(controller().routeNoticeMessage(), testing::Optional(testing::HasSubstr("Headphones")));
+    EXPECT_THAT(controller().mixer().routeNoticeMessage(), testing::Optional(testing::HasSubstr("Headphones")));
     EXPECT_NEAR(heardDB(speakers, radioTone), 0, toleranceDB);
 }
 
@@ -148,7 +148,7 @@ TEST_F(ControllerMixer, ARouteEndsWhenItsOutputBecomesTheDefault) {
     routeRadioToHeadphones();
     headphones.makeDefaultOutput();
     settle();
-    EXPECT_TRUE(controller().appRoutes().empty());
+    EXPECT_TRUE(controller().mixer().appRoutes().empty());
     EXPECT_NEAR(heardDB(headphones, radioTone), 0, toleranceDB);
 }
 

@@ -16,15 +16,15 @@ protected:
     static constexpr double curveDB = 6;
 
     ControllerRecovery() {
-        controller().selectPreset(addPreset("Mine", curveDB));
+        controller().curve().selectPreset(addPreset("Mine", curveDB));
         quit();
     }
 
     void expectEqualizedOn(SimulatedDevice& device) {
         EXPECT_NEAR(heardDB(device), curveDB, toleranceDB);
         EXPECT_EQ(noticeKind(), std::nullopt) << noticeDetail();
-        EXPECT_EQ(controller().deviceUID(), device.uid());
-        EXPECT_EQ(controller().powerControl().word(), "On");
+        EXPECT_EQ(controller().devices().deviceUID(), device.uid());
+        EXPECT_EQ(controller().status().powerControl().word(), "On");
     }
 
     SystemAudioAccessStore access{preferences};
@@ -32,18 +32,18 @@ protected:
 
 TEST_F(ControllerRecovery, NothingIsTouchedBeforeTheAgreement) {
     AudioController& audio = controller();
-    audio.setAwaitingLicense(true);
-    EXPECT_EQ(audio.start(), AudioStartResult::heldBack);
-    EXPECT_TRUE(audio.restartAudio());
-    EXPECT_FALSE(scheduler.run(audio.runDiagnostics()));
+    audio.status().setAwaitingLicense(true);
+    EXPECT_EQ(audio.status().start(), AudioStartResult::heldBack);
+    EXPECT_TRUE(audio.status().restartAudio());
+    EXPECT_FALSE(scheduler.run(audio.status().runDiagnostics()));
     EXPECT_EQ(system.callCount(AudioCall::createProcessTap), 0);
-    EXPECT_TRUE(audio.isEqualizerInactive());
+    EXPECT_TRUE(audio.status().isEqualizerInactive());
 
-    audio.setAwaitingLicense(false);
-    audio.setAwaitingFirstAsk(true);
-    EXPECT_FALSE(audio.needsSystemAudioAccess());
-    EXPECT_EQ(audio.start(), AudioStartResult::started);
-    EXPECT_FALSE(audio.isEqualizerInactive());
+    audio.status().setAwaitingLicense(false);
+    audio.status().setAwaitingFirstAsk(true);
+    EXPECT_FALSE(audio.status().needsSystemAudioAccess());
+    EXPECT_EQ(audio.status().start(), AudioStartResult::started);
+    EXPECT_FALSE(audio.status().isEqualizerInactive());
     expectEqualizedOn(speakers);
 }
 
@@ -51,24 +51,24 @@ TEST_F(ControllerRecovery, WithoutTheLockItLeavesTheSoundToAnotherCopyUntilThatO
     options.looksForAnotherCopy = true;
     system.runAnotherCopy(4242);
     AudioController& audio = controller();
-    EXPECT_EQ(audio.start(), AudioStartResult::failed);
+    EXPECT_EQ(audio.status().start(), AudioStartResult::failed);
     EXPECT_EQ(system.callCount(AudioCall::createProcessTap), 0);
     EXPECT_NEAR(heardDB(speakers), 0, toleranceDB);
     ASSERT_EQ(noticeKind(), Kind::audioFailure);
     EXPECT_THAT(noticeDetail(), HasSubstr("Another copy of Lumaquintrel is already equalizing your sound"));
-    EXPECT_EQ(audio.notice()->action, StudioNotice::Action::restartAudio);
+    EXPECT_EQ(audio.status().notice()->action, StudioNotice::Action::restartAudio);
 
-    EXPECT_TRUE(audio.restartAudio()) << "while it still runs";
+    EXPECT_TRUE(audio.status().restartAudio()) << "while it still runs";
     EXPECT_EQ(system.callCount(AudioCall::createProcessTap), 0);
     system.runAnotherCopy(std::nullopt);
-    EXPECT_EQ(audio.restartAudio(), std::nullopt);
+    EXPECT_EQ(audio.status().restartAudio(), std::nullopt);
     expectEqualizedOn(speakers);
 }
 
 TEST_F(ControllerRecovery, ACopyThatFindsAnEarlierOneOnlyOnceItsOwnPathIsMadeTakesThatPathDown) {
     options.looksForAnotherCopy = true;
     system.runAnotherCopy(4242, true);
-    EXPECT_EQ(controller().start(), AudioStartResult::failed);
+    EXPECT_EQ(controller().status().start(), AudioStartResult::failed);
     EXPECT_EQ(system.callCount(AudioCall::createProcessTap), 1);
     EXPECT_FALSE(system.hasTapsOrAggregates());
     EXPECT_NEAR(heardDB(speakers), 0, toleranceDB);
@@ -85,7 +85,7 @@ TEST_F(ControllerRecovery, ACopyThatFindsAnEarlierOneOnlyOnceItsOwnPathIsMadeTak
 TEST_F(ControllerRecovery, StartedWithNoOutputItWaitsForOne) {
     speakers.unplug();
     headphones.unplug();
-    EXPECT_EQ(controller().start(), AudioStartResult::failed);
+    EXPECT_EQ(controller().status().start(), AudioStartResult::failed);
     EXPECT_EQ(noticeKind(), Kind::audioFailure);
 
     scheduler.advance(60s);
@@ -96,16 +96,16 @@ TEST_F(ControllerRecovery, StartedWithNoOutputItWaitsForOne) {
 
 TEST_F(ControllerRecovery, StartedBeforeTheSoundServerItWaitsForIt) {
     system.stopService();
-    EXPECT_EQ(controller().start(), AudioStartResult::failed);
+    EXPECT_EQ(controller().status().start(), AudioStartResult::failed);
     EXPECT_EQ(noticeKind(), Kind::audioFailure);
-    EXPECT_TRUE(controller().outputSwitchFailure());
+    EXPECT_TRUE(controller().devices().outputSwitchFailure());
 
     scheduler.advance(60s);
     system.startService();
     settle();
     expectEqualizedOn(speakers);
-    EXPECT_EQ(controller().outputDevices().size(), 2);
-    EXPECT_FALSE(controller().outputSwitchFailure());
+    EXPECT_EQ(controller().devices().outputDevices().size(), 2);
+    EXPECT_FALSE(controller().devices().outputSwitchFailure());
 }
 
 TEST_F(ControllerRecovery, AServerThatComesBackWithoutOutputsIsNotGivenUpForGood) {
@@ -117,7 +117,7 @@ TEST_F(ControllerRecovery, AServerThatComesBackWithoutOutputsIsNotGivenUpForGood
     scheduler.advance(100ms);
     EXPECT_EQ(noticeKind(), Kind::recovering);
     scheduler.advance(120s);
-    EXPECT_TRUE(controller().notice());
+    EXPECT_TRUE(controller().status().notice());
 
     speakers.plugIn();
     settle();
@@ -135,10 +135,10 @@ TEST_F(ControllerRecovery, WhileTheServerIsAwayItIsReconnectingAndNoDeviceHasFai
             scheduler.advance(gap / 10);
             ASSERT_EQ(noticeKind(), Kind::recovering) << noticeDetail();
             EXPECT_EQ(noticeDetail(), reconnecting);
-            EXPECT_FALSE(controller().outputSwitchFailure());
-            EXPECT_FALSE(controller().watchdogStoppedMessage());
-            EXPECT_EQ(controller().systemDefaultOutputUID(), speakers.uid());
-            EXPECT_EQ(controller().outputDevices().size(), 2);
+            EXPECT_FALSE(controller().devices().outputSwitchFailure());
+            EXPECT_FALSE(controller().status().watchdogStoppedMessage());
+            EXPECT_EQ(controller().devices().systemDefaultOutputUID(), speakers.uid());
+            EXPECT_EQ(controller().devices().outputDevices().size(), 2);
         }
         system.startService();
         settle();
@@ -152,26 +152,26 @@ TEST_F(ControllerRecovery, AServerThatNeverComesBackIsToldOfAfterTheRestartsOwnT
     scheduler.advance(19s);
     EXPECT_EQ(noticeKind(), Kind::recovering);
     scheduler.advance(1s);
-    EXPECT_EQ(controller().watchdogStoppedMessage(),
+    EXPECT_EQ(controller().status().watchdogStoppedMessage(),
               "The system’s audio service restarted and the equalizer could not reconnect. Your Mac is playing audio "
               "normally without it.");
     EXPECT_EQ(noticeKind(), Kind::audioStopped);
-    EXPECT_FALSE(controller().outputSwitchFailure());
+    EXPECT_FALSE(controller().devices().outputSwitchFailure());
     EXPECT_FALSE(system.hasTapsOrAggregates());
 }
 
 TEST_F(ControllerRecovery, AnUnsupportedOutputPausesTheEqualizerAndEndsAnAudition) {
     AudioController& audio = start();
-    audio.beginBypassAudition();
+    audio.curve().beginBypassAudition();
     system.plugIn(sampleDevices::receiver).makeDefaultOutput();
     settle();
     EXPECT_THAT(noticeDetail(), testing::StartsWith("AV Receiver has 6 output channels"));
-    EXPECT_FALSE(audio.isAuditioningBypass());
-    EXPECT_FALSE(audio.canCompare());
+    EXPECT_FALSE(audio.curve().isAuditioningBypass());
+    EXPECT_FALSE(audio.curve().canCompare());
 
-    audio.setEnabled(false);
-    EXPECT_EQ(audio.notice()->title(), "Equalizer off");
-    audio.setEnabled(true);
+    audio.curve().setEnabled(false);
+    EXPECT_EQ(audio.status().notice()->title(), "Equalizer off");
+    audio.curve().setEnabled(true);
     speakers.makeDefaultOutput();
     settle();
     expectEqualizedOn(speakers);
@@ -181,18 +181,18 @@ TEST_F(ControllerRecovery, SleepSavesAndTheWakeBringsTheSoundBack) {
     AudioController& audio = start();
     std::vector<CaptureRebuildReason> rebuilds;
     const auto watching = audio.onOutputRebuilt.connect([&](auto reason) { rebuilds.push_back(reason); });
-    audio.setPreamp(-1);
-    audio.systemWillSleep();
+    audio.curve().setPreamp(-1);
+    audio.status().systemWillSleep();
     EXPECT_EQ(storedState().savedPresets().at(0).preampDb, -1);
 
     scheduler.suspendMachine(3600s);
-    audio.systemDidWake();
-    audio.setPreamp(0);
+    audio.status().systemDidWake();
+    audio.curve().setPreamp(0);
     settle();
     expectEqualizedOn(speakers);
 
-    EXPECT_EQ(audio.restartAudio(), std::nullopt);
-    EXPECT_EQ(audio.restartAudio(), "An output change is still settling.");
+    EXPECT_EQ(audio.status().restartAudio(), std::nullopt);
+    EXPECT_EQ(audio.status().restartAudio(), "An output change is still settling.");
     settle();
     EXPECT_THAT(rebuilds, testing::ElementsAre(CaptureRebuildReason::sleepWake, CaptureRebuildReason::manualRestart));
 }
@@ -200,15 +200,15 @@ TEST_F(ControllerRecovery, SleepSavesAndTheWakeBringsTheSoundBack) {
 TEST_F(ControllerRecovery, ARefusedTapShowsThePermissionPageUntilACheckSucceeds) {
     system.setPermission(Permission::refused);
     AudioController& audio = controller();
-    EXPECT_EQ(audio.start(), AudioStartResult::permissionRequired);
-    EXPECT_TRUE(audio.needsSystemAudioAccess());
-    EXPECT_EQ(audio.powerControl().press(), PowerControl::Press::checkAgain);
+    EXPECT_EQ(audio.status().start(), AudioStartResult::permissionRequired);
+    EXPECT_TRUE(audio.status().needsSystemAudioAccess());
+    EXPECT_EQ(audio.status().powerControl().press(), PowerControl::Press::checkAgain);
 
     system.setPermission(Permission::granted);
-    audio.checkAgain();
+    audio.status().checkAgain();
     settle();
     expectEqualizedOn(speakers);
-    EXPECT_EQ(audio.systemAudioPermissionState(), SystemAudioPermissionState::ready);
+    EXPECT_EQ(audio.status().systemAudioPermissionState(), SystemAudioPermissionState::ready);
     EXPECT_EQ(access.load(), SystemAudioAccess::heard);
 }
 
@@ -218,12 +218,12 @@ TEST_F(ControllerRecovery, SilenceBeforeAnyProofIsARefusalButAPausedPlayerIsNot)
     player.pause();
     AudioController& audio = start();
     scheduler.advance(30s);
-    EXPECT_FALSE(audio.needsSystemAudioAccess());
+    EXPECT_FALSE(audio.status().needsSystemAudioAccess());
 
     player.play(tone);
     scheduler.advance(7s);
-    EXPECT_TRUE(audio.needsSystemAudioAccess());
-    EXPECT_THAT(audio.permissionReleaseReason(), testing::Optional(HasSubstr("no audio for 5 seconds")));
+    EXPECT_TRUE(audio.status().needsSystemAudioAccess());
+    EXPECT_THAT(audio.status().permissionReleaseReason(), testing::Optional(HasSubstr("no audio for 5 seconds")));
     EXPECT_EQ(access.load(), SystemAudioAccess::refused);
     EXPECT_NEAR(heardDB(speakers), 0, toleranceDB);
 }
@@ -235,8 +235,8 @@ TEST_F(ControllerRecovery, SilenceAfterProofOnlyPausesUntilSoundComes) {
     std::vector<std::optional<StudioNotice>> notices;
     const auto watching = audio.noticeChanged.connect([&](const auto& notice) { notices.push_back(notice); });
     scheduler.advance(20s);
-    EXPECT_TRUE(audio.isWaitingForSound());
-    EXPECT_FALSE(audio.needsSystemAudioAccess());
+    EXPECT_TRUE(audio.status().isWaitingForSound());
+    EXPECT_FALSE(audio.status().needsSystemAudioAccess());
 
     player.play(tone);
     settle();
@@ -257,12 +257,12 @@ TEST_F(ControllerRecovery, InvalidAudioIsToldForAWhileAndPersistingItStopsThePat
     EXPECT_THAT(noticeDetail(), HasSubstr("recovered on its own"));
     scheduler.advance(10s);
     expectEqualizedOn(speakers);
-    EXPECT_EQ(audio.soundVerdict(), SoundVerdict::recentMutes);
+    EXPECT_EQ(audio.status().soundVerdict(), SoundVerdict::recentMutes);
 
     player.play(invalid);
     ASSERT_TRUE(scheduler.advanceUntil([&] { return noticeKind() == Kind::audioStopped; }));
     player.play(tone);
-    EXPECT_EQ(audio.restartAudio(), std::nullopt);
+    EXPECT_EQ(audio.status().restartAudio(), std::nullopt);
     expectEqualizedOn(speakers);
 }
 
@@ -285,12 +285,12 @@ TEST_F(ControllerRecovery, DropoutsNeedALookUntilTheyAreReset) {
     AudioController& audio = start();
     system.dropCycle();
     scheduler.advance(1s);
-    EXPECT_EQ(audio.dropoutCount(), 1);
-    EXPECT_EQ(audio.soundVerdict(), SoundVerdict::recentDropouts);
+    EXPECT_EQ(audio.status().dropoutCount(), 1);
+    EXPECT_EQ(audio.status().soundVerdict(), SoundVerdict::recentDropouts);
 
-    audio.resetSoundHealth();
+    audio.status().resetSoundHealth();
     scheduler.advance(2s);
-    EXPECT_EQ(audio.soundVerdict(), SoundVerdict::healthy);
+    EXPECT_EQ(audio.status().soundVerdict(), SoundVerdict::healthy);
 }
 
 TEST_F(ControllerRecovery, ADiagnosticsReportIsCopiedAndOutdatedByAnotherOutput) {
@@ -298,20 +298,20 @@ TEST_F(ControllerRecovery, ADiagnosticsReportIsCopiedAndOutdatedByAnotherOutput)
     desktop.rendererLine = [] { return "Renderer: software scene graph"; };
     desktop.crashReportLine = [] { return "No crashes."; };
     AudioController& audio = start();
-    audio.beginDiagnostics();
+    audio.status().beginDiagnostics();
     scheduler.advance(1s);
-    EXPECT_EQ(audio.soundVerdict(), SoundVerdict::checking);
+    EXPECT_EQ(audio.status().soundVerdict(), SoundVerdict::checking);
     settle();
-    audio.copyDiagnosticsReport();
-    EXPECT_TRUE(audio.diagnosticsReport().value().allStagesPassed()) << clipboard;
+    audio.status().copyDiagnosticsReport();
+    EXPECT_TRUE(audio.status().diagnosticsReport().value().allStagesPassed()) << clipboard;
     EXPECT_THAT(clipboard, testing::AllOf(HasSubstr("build 42"),
                                           testing::EndsWith("\nRenderer: software scene graph\nNo crashes.")));
 
     headphones.makeDefaultOutput();
     settle();
-    EXPECT_FALSE(audio.lastDiagnosticsStops());
+    EXPECT_FALSE(audio.status().lastDiagnosticsStops());
 
-    audio.beginDiagnostics();
+    audio.status().beginDiagnostics();
     scheduler.advance(1s);
     quit();
     EXPECT_FALSE(system.hasTapsOrAggregates());

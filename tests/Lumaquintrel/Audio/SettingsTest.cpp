@@ -16,9 +16,9 @@ using ControllerSettings = ControllerTest;
 
 TEST_F(ControllerSettings, EditsAreSavedHalfASecondAfterTheLast) {
     AudioController& audio = start();
-    audio.setPreamp(-3);
+    audio.curve().setPreamp(-3);
     scheduler.advance(400ms);
-    audio.setPreamp(-6);
+    audio.curve().setPreamp(-6);
     scheduler.advance(499ms);
     EXPECT_FALSE(std::filesystem::exists(stateFile()));
 
@@ -35,37 +35,37 @@ TEST_F(ControllerSettings, TheSwitchTouchesNoPresetAndIsSavedAsAnEditIs) {
     settle();
 
     const AllocationCounter allocations;
-    audio.setEnabled(false);
+    audio.curve().setEnabled(false);
     // A copy of the state would allocate for every preset.
     EXPECT_LT(allocations.count(), presets.size());
     scheduler.advance(499ms);
     EXPECT_TRUE(storedState().enabled);
     scheduler.advance(1ms);
     EXPECT_FALSE(storedState().enabled);
-    EXPECT_EQ(storedState().presets.size(), audio.presets().size());
+    EXPECT_EQ(storedState().presets.size(), audio.curve().presets().size());
 
     // A switch to what it is already leaves nothing to write.
     const auto written = std::filesystem::last_write_time(stateFile());
-    audio.setEnabled(false);
+    audio.curve().setEnabled(false);
     scheduler.advance(1s);
     EXPECT_EQ(std::filesystem::last_write_time(stateFile()), written);
 }
 
 TEST_F(ControllerSettings, QuittingGivesTheSoundBackAndTheNextRunSoundsTheSame) {
     const std::string id = addPreset("Mine", 6);
-    start().selectPreset(id);
-    controller().movePresets(id, 0);
-    controller().toggleOutputPanelView();
-    controller().setPreamp(-2);
-    EXPECT_EQ(controller().shutdown(), std::nullopt);
+    start().curve().selectPreset(id);
+    controller().curve().movePresets(id, 0);
+    controller().meters().toggleOutputPanelView();
+    controller().curve().setPreamp(-2);
+    EXPECT_EQ(controller().status().shutdown(), std::nullopt);
     EXPECT_FALSE(system.hasTapsOrAggregates());
-    EXPECT_EQ(controller().start(), AudioStartResult::heldBack);
+    EXPECT_EQ(controller().status().start(), AudioStartResult::heldBack);
     quit();
     EXPECT_EQ(system.listenerCount(), 0);
     EXPECT_NEAR(heardDB(speakers), 0, toleranceDB);
 
-    EXPECT_EQ(controller().presets().front().id, id);
-    EXPECT_EQ(controller().outputPanelView(), OutputPanelView::bars);
+    EXPECT_EQ(controller().curve().presets().front().id, id);
+    EXPECT_EQ(controller().meters().outputPanelView(), OutputPanelView::bars);
     start();
     EXPECT_NEAR(heardDB(speakers), 4, toleranceDB);
 }
@@ -76,7 +76,7 @@ TEST_F(ControllerSettings, AnEditBeforeTheStartBelongsToTheDefaultOutput) {
     stored.saveDeviceProfile(BuiltInPresets::flatPresetID, {speakers.uid(), speakers.name(), {}});
     storeState(stored);
 
-    controller().setPreamp(-6);
+    controller().curve().setPreamp(-6);
     start();
     EXPECT_NEAR(heardDB(speakers), -6, toleranceDB);
 }
@@ -85,15 +85,16 @@ TEST_F(ControllerSettings, ADamagedFileIsKeptAsideWithItsNotice) {
     home.write("state.json", "{ damaged");
     AudioController& audio = start();
     ASSERT_EQ(noticeKind(), Kind::settingsUnreadable);
-    EXPECT_EQ(audio.notice()->action, StudioNotice::Action::showSavedSettings);
+    EXPECT_EQ(audio.status().notice()->action, StudioNotice::Action::showSavedSettings);
 
-    audio.setPreamp(-6);
+    audio.curve().setPreamp(-6);
     settle();
-    EXPECT_EQ(contentsOf(audio.quarantinedStateURL().value()), "{ damaged");
+    EXPECT_EQ(contentsOf(audio.status().quarantinedStateURL().value()), "{ damaged");
     EXPECT_EQ(storedState().draftPreset()->preampDb, -6);
 
-    const auto report = scheduler.run(audio.runDiagnostics(1));
-    EXPECT_EQ(audio.lastDiagnosticsStops()->at(CapturePathStop::engine).firstFailure, CaptureStage::settingsStore);
+    const auto report = scheduler.run(audio.status().runDiagnostics(1));
+    EXPECT_EQ(audio.status().lastDiagnosticsStops()->at(CapturePathStop::engine).firstFailure,
+              CaptureStage::settingsStore);
 }
 
 TEST_F(ControllerSettings, ANewerFileIsLeftUntouchedWhileChangesStillWork) {
@@ -101,8 +102,8 @@ TEST_F(ControllerSettings, ANewerFileIsLeftUntouchedWhileChangesStillWork) {
     home.write("state.json", newer);
     AudioController& audio = start();
     const std::string id = addPreset("Mine", 6);
-    audio.selectPreset(id);
-    audio.movePresets(id, 0);
+    audio.curve().selectPreset(id);
+    audio.curve().movePresets(id, 0);
     settle();
     EXPECT_NEAR(heardDB(speakers), 6, toleranceDB);
     EXPECT_EQ(noticeKind(), Kind::settingsUnreadable);
@@ -116,17 +117,17 @@ TEST_F(ControllerSettings, ANewerFileIsLeftUntouchedWhileChangesStillWork) {
 TEST_F(ControllerSettings, AFailedWriteIsToldAndMadeUpForByTheNext) {
     AudioController& audio = start();
     std::filesystem::create_directories(stateFile() / "in the way");
-    audio.setPreamp(-6);
+    audio.curve().setPreamp(-6);
     settle();
     EXPECT_EQ(noticeKind(), Kind::settingsNotSaved);
     EXPECT_THAT(noticeDetail(), testing::StartsWith("Your changes are not being written to disk. "));
 
-    const EqualizerState before = audio.state();
-    EXPECT_THROW(audio.savePreset("Mine"), FileError);
-    EXPECT_EQ(audio.state(), before);
+    const EqualizerState before = audio.curve().state();
+    EXPECT_THROW(audio.curve().savePreset("Mine"), FileError);
+    EXPECT_EQ(audio.curve().state(), before);
 
     std::filesystem::remove_all(stateFile());
-    audio.savePreset("Mine");
+    audio.curve().savePreset("Mine");
     EXPECT_EQ(noticeKind(), std::nullopt);
     EXPECT_EQ(storedState().savedPresets().at(0).preampDb, -6);
 }
@@ -134,7 +135,7 @@ TEST_F(ControllerSettings, AFailedWriteIsToldAndMadeUpForByTheNext) {
 TEST_F(ControllerSettings, AFailedSaveIsTriedAgainByItselfUntilItSucceedsAndThenItsNoticeGoes) {
     AudioController& audio = start();
     std::filesystem::create_directories(stateFile() / "in the way");
-    audio.setPreamp(-6);
+    audio.curve().setPreamp(-6);
     settle();
     for (int retry = 0; retry < 3; ++retry) {
         scheduler.advance(5s);
@@ -149,20 +150,20 @@ TEST_F(ControllerSettings, AFailedSaveIsTriedAgainByItselfUntilItSucceedsAndThen
 
 TEST_F(ControllerSettings, AFileReplacedWhileItRunsIsKeptAsideAndTheNoticeSaysWhere) {
     AudioController& audio = start();
-    audio.setPreamp(-3);
+    audio.curve().setPreamp(-3);
     settle();
     ASSERT_EQ(noticeKind(), std::nullopt);
 
     const std::string restored = R"({"schemaVersion":6,"from":"a backup"})";
     std::filesystem::rename(home.write("backup.json", restored), stateFile());
-    audio.setPreamp(-6);
+    audio.curve().setPreamp(-6);
     settle();
 
     EXPECT_EQ(storedState().draftPreset()->preampDb, -6);
     ASSERT_EQ(noticeKind(), Kind::settingsChangedOutside);
-    EXPECT_EQ(audio.notice()->title(), "Saved settings changed by another app") << "the file was readable";
-    EXPECT_EQ(audio.notice()->action, StudioNotice::Action::showSavedSettings);
-    const std::filesystem::path kept = audio.quarantinedStateURL().value();
+    EXPECT_EQ(audio.status().notice()->title(), "Saved settings changed by another app") << "the file was readable";
+    EXPECT_EQ(audio.status().notice()->action, StudioNotice::Action::showSavedSettings);
+    const std::filesystem::path kept = audio.status().quarantinedStateURL().value();
     EXPECT_EQ(contentsOf(kept), restored);
     EXPECT_THAT(noticeDetail(),
                 testing::AllOf(HasSubstr("Another program changed them"), HasSubstr(kept.filename().string())));
@@ -173,8 +174,8 @@ TEST_F(ControllerSettings, TheNoticeSaysWhetherAnUnreadableFileWasMovedOrStaysIn
     {
         AudioController& audio = start();
         EXPECT_THAT(noticeDetail(), HasSubstr("kept aside rather than overwritten"));
-        EXPECT_TRUE(std::filesystem::is_fifo(audio.quarantinedStateURL().value()));
-        audio.setPreamp(-6);
+        EXPECT_TRUE(std::filesystem::is_fifo(audio.status().quarantinedStateURL().value()));
+        audio.curve().setPreamp(-6);
         settle();
         EXPECT_EQ(noticeKind(), Kind::settingsUnreadable);
         EXPECT_EQ(storedState().draftPreset()->preampDb, -6);

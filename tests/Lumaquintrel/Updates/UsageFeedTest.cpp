@@ -38,9 +38,9 @@ protected:
         std::filesystem::remove_all(stateFile());
         if (isBlocked)
             std::filesystem::create_directories(stateFile() / "in the way");
-        controller().setPreamp(controller().preampDB() == -6 ? -5 : -6);
+        controller().curve().setPreamp(controller().curve().preampDB() == -6 ? -5 : -6);
         settle();
-        const std::optional<StudioNotice>& notice = controller().notice();
+        const std::optional<StudioNotice>& notice = controller().status().notice();
         ASSERT_EQ(notice ? std::optional{notice->kind} : std::nullopt,
                   isBlocked ? std::optional{StudioNotice::Kind::settingsNotSaved} : std::nullopt);
     }
@@ -116,7 +116,7 @@ TEST_F(UsageFeed, OfTheRebuildsOnlyAnOutputSwitchAndARestartOfTheServiceAreCount
     settle();
     system.restartService();
     settle();
-    ASSERT_EQ(controller().restartAudio(), std::nullopt);
+    ASSERT_EQ(controller().status().restartAudio(), std::nullopt);
     settle();
     EXPECT_EQ(usage.tally().outputSwitches, 1);
     EXPECT_EQ(usage.tally().restarts, 1);

@@ -22,7 +22,7 @@ AudioController& ControllerRig::controller() {
 }
 
 AudioController& ControllerRig::start() {
-    controller().start();
+    controller().status().start();
     scheduler.advance(longerThanAGlide);
     return controller();
 }

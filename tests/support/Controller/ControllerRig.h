@@ -13,7 +13,7 @@ namespace lq {
 ///     ControllerRig rig;
 ///     rig.player.play(Tone{1000, 0.1});
 ///     AudioController& audio = rig.start();
-///     audio.setPreamp(-6);
+///     audio.curve().setPreamp(-6);
 ///     EXPECT_NEAR(rig.heardDB(rig.speakers), -6, 0.1);
 ///
 /// Time moves only with `scheduler.advance` and with listening.

@@ -16,16 +16,16 @@ protected:
     ControllerTest() { player.play(tone); }
 
     [[nodiscard]] std::optional<StudioNotice::Kind> noticeKind() {
-        const std::optional<StudioNotice>& notice = controller().notice();
+        const std::optional<StudioNotice>& notice = controller().status().notice();
         return notice ? std::optional(notice->kind) : std::nullopt;
     }
 
-    [[nodiscard]] std::string noticeDetail() { return controller().notice().value_or(StudioNotice{}).detail; }
+    [[nodiscard]] std::string noticeDetail() { return controller().status().notice().value_or(StudioNotice{}).detail; }
 
     /// Adds a preset of the user's that raises `tone` by `gainDB`, and gives its identifier.
     std::string addPreset(const std::string& name, double gainDB) {
         const std::string filter = "Filter 1: ON PK Fc 1000 Hz Gain " + std::to_string(gainDB) + " dB Q 1\n";
-        return controller().importParametricText(filter, name + ".txt");
+        return controller().curve().importParametricText(filter, name + ".txt");
     }
 };
 

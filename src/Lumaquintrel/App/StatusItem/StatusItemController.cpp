@@ -25,7 +25,7 @@ StatusItemController::StatusItemController(const StatusItemServices& services) :
     subscriptions_.push_back(audio.statusChanged.connect(refreshAll));
     subscriptions_.push_back(audio.curveChanged.connect(refreshAll));
     subscriptions_.push_back(audio.displayChanged.connect([this] { followWave(); }));
-    subscriptions_.push_back(audio.outputScope().waveShownChanged.connect([this] { followWave(); }));
+    subscriptions_.push_back(audio.meters().outputScope().waveShownChanged.connect([this] { followWave(); }));
     subscriptions_.push_back(services_.host.accessibilityChanged.connect([this] { followWave(); }));
     subscriptions_.push_back(services_.welcome.changed.connect([this] { refreshMenu(); }));
     subscriptions_.push_back(services_.updates.onChange.connect([this] { refreshMenu(); }));
@@ -37,13 +37,13 @@ StatusItemController::StatusItemController(const StatusItemServices& services) :
 
 StatusItemController::~StatusItemController() {
     if (isWaveActive_)
-        services_.audio.setMenuBarWaveActive(false);
+        services_.audio.meters().setMenuBarWaveActive(false);
 }
 
 MenuBarMark StatusItemController::mark() const {
     const AudioController& audio = services_.audio;
-    const auto& notice = audio.notice();
-    return menuBarMark(audio.isEqualizerInactive(), notice ? std::optional(notice->kind) : std::nullopt,
+    const auto& notice = audio.status().notice();
+    return menuBarMark(audio.status().isEqualizerInactive(), notice ? std::optional(notice->kind) : std::nullopt,
                        audio.pipeline().snapshot().isRunning);
 }
 
@@ -57,7 +57,7 @@ void StatusItemController::refreshMenu() {
     AudioController& audio = services_.audio;
     std::vector<Tray::MenuItem> items;
     std::string toolTip(applicationName);
-    if (const auto& notice = audio.notice()) {
+    if (const auto& notice = audio.status().notice()) {
         const std::string title(notice->title());
         toolTip += ": " + title;
         items.push_back({title, nullptr});
@@ -65,15 +65,16 @@ void StatusItemController::refreshMenu() {
             items.push_back({std::string(lq::title(*notice->action)), [this] { actOnNotice(); }});
         items.push_back({});
     } else {
-        toolTip += fmt::format(": Equalizer {}", audio.powerControl().word());
+        toolTip += fmt::format(": Equalizer {}", audio.status().powerControl().word());
     }
 
     items.push_back({"Open Studio", [this] { services_.studio.show(); }});
     items.push_back({"Settings…", [this] { services_.studio.show(StudioPage::settings); }});
     items.push_back({});
-    const RestartAudioMenuItem restart = audio.restartAudioMenuItem();
-    items.push_back({std::string(restart.title),
-                     restart.isEnabled ? std::function<void()>([this] { services_.audio.restartAudio(); }) : nullptr});
+    const RestartAudioMenuItem restart = audio.status().restartAudioMenuItem();
+    items.push_back(
+        {std::string(restart.title),
+         restart.isEnabled ? std::function<void()>([this] { services_.audio.status().restartAudio(); }) : nullptr});
     const UpdateController& updates = services_.updates;
     items.push_back({std::string(UpdateWords::menuTitle(updates.availability(), updates.hasWaitingUpdate())),
                      updates.canCheckForUpdates()
@@ -101,12 +102,14 @@ void StatusItemController::refreshIcon() {
 void StatusItemController::followWave() {
     AudioController& audio = services_.audio;
     const AnimationsLevel level =
-        effective(audio.animationsLevel(), services_.host.accessibility().reducesMotion, audio.isLowPowerActive());
-    const bool isActive = services_.tray.isShown() && MenuBarWaveRule::permitsWave(level, audio.menuBarWaveMode());
+        effective(audio.meters().animationsLevel(), services_.host.accessibility().reducesMotion,
+                  audio.meters().isLowPowerActive());
+    const bool isActive =
+        services_.tray.isShown() && MenuBarWaveRule::permitsWave(level, audio.meters().menuBarWaveMode());
     if (std::exchange(isWaveActive_, isActive) != isActive)
-        audio.setMenuBarWaveActive(isActive);
+        audio.meters().setMenuBarWaveActive(isActive);
 
-    const bool moves = isActive && audio.outputScope().waveShown;
+    const bool moves = isActive && audio.meters().outputScope().waveShown;
     if (moves == isWaveMoving_)
         return;
     isWaveMoving_ = moves;
@@ -130,7 +133,7 @@ void StatusItemController::scheduleWaveFrame() {
 
 void StatusItemController::drawWaveFrame() {
     const double now = uptimeSeconds();
-    const OutputScopeModel& model = services_.audio.outputScope();
+    const OutputScopeModel& model = services_.audio.meters().outputScope();
     using namespace MenuBarWaveCadence;
     MenuBarWaveBandFrame frame;
     if (const auto columns = model.scope.waveColumns(MenuBarWaveCadence::columns, now, window, delay)) {
@@ -152,14 +155,14 @@ void StatusItemController::drawWaveFrame() {
 
 void StatusItemController::actOnNotice() {
     AudioController& audio = services_.audio;
-    const auto& notice = audio.notice();
+    const auto& notice = audio.status().notice();
     if (!notice || !notice->action)
         return;
     switch (*notice->action) {
-    case StudioNotice::Action::restartAudio: audio.restartAudio(); break;
+    case StudioNotice::Action::restartAudio: audio.status().restartAudio(); break;
     case StudioNotice::Action::openSystemAudioSettings: services_.welcome.openSystemAudioSettings(); break;
     case StudioNotice::Action::showSavedSettings:
-        if (const auto& file = audio.quarantinedStateURL())
+        if (const auto& file = audio.status().quarantinedStateURL())
             services_.host.revealRequested(*file);
         break;
     }

@@ -6,7 +6,19 @@
 
 namespace lq {
 
-struct ControllerDuties;
+class AppRoutes;
+class AudioAccess;
+class CapturePipeline;
+class CurveEditor;
+class DeviceDirectory;
+class PathLifecycle;
+class SoundCurve;
+class StatusRefresh;
+struct AudioControllerSignals;
+struct CaptureSnapshot;
+struct DiagnosticsRecord;
+struct PathTroubles;
+struct PreviewRun;
 
 /// Carries out what `PipelineEventPolicy` decides for each event of the audio path.
 class EventReactions {
@@ -15,7 +27,24 @@ public:
     /// "Playback recovered on its own" is news, and no state: it goes by itself.
     static constexpr Duration recoveredNoticeTime = 10s;
 
-    explicit EventReactions(ControllerDuties& duties) : duties_(duties) {}
+    /// What its actions reach. All must outlive it.
+    struct Parts {
+        Scheduler& scheduler;
+        CapturePipeline& pipeline;
+        const CaptureSnapshot& path;  ///< As it was last read.
+        AudioAccess& access;
+        PathTroubles& troubles;
+        DiagnosticsRecord& diagnostics;
+        PreviewRun& preview;
+        StatusRefresh& refresh;
+        PathLifecycle& lifecycle;
+        const CurveEditor& editor;
+        SoundCurve& curve;
+        DeviceDirectory& devices;
+        AppRoutes& routes;
+    };
+
+    EventReactions(Parts parts, AudioControllerSignals& signals) : parts_(parts), signals_(signals) {}
 
     void handle(const CapturePipelineEvent& event);
     void react(const CapturePipelineEvent& event);
@@ -33,7 +62,8 @@ private:
     void listenForSound();
     void startWithProvenGrant();
 
-    ControllerDuties& duties_;
+    Parts parts_;
+    AudioControllerSignals& signals_;
     Timer profileIndicator_;
     Timer faultNoticeEnd_;
     Timer endOfListening_;

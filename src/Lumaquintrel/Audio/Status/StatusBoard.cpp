@@ -2,7 +2,14 @@
 
 #include "AppState/Rules/Access/WaitingForSound.h"
 #include "AppState/Rules/Status/StudioNoticeCopy.h"
-#include "Lumaquintrel/Audio/ControllerDuties.h"
+#include "CaptureCore/Pipeline/CapturePipeline.h"
+#include "Lumaquintrel/Audio/AudioControllerSignals.h"
+#include "Lumaquintrel/Audio/Curve/Auditions.h"
+#include "Lumaquintrel/Audio/Curve/EqualizerProcessor.h"
+#include "Lumaquintrel/Audio/Curve/SettingsKeeper.h"
+#include "Lumaquintrel/Audio/Status/AudioAccess.h"
+#include "Lumaquintrel/Audio/Status/DiagnosticsRecord.h"
+#include "Lumaquintrel/Audio/Status/PathTroubles.h"
 
 namespace lq {
 
@@ -15,28 +22,28 @@ bool StatusBoard::isEqualizerPaused() const {
 }
 
 bool StatusBoard::isWaitingForSound() const {
-    const auto& release = duties_.troubles.releaseMessage;
+    const auto& release = sources_.troubles.releaseMessage;
     return WaitingForSound::isWaiting({
-        .permissionRequired = duties_.access.isRequired(),
+        .permissionRequired = sources_.access.isRequired(),
         .releaseIsSilentCapture =
             release && std::holds_alternative<PipelineEventPolicy::SilentCaptureReleased>(*release),
-        .releaseIsIncomplete = duties_.pipeline.releaseIsIncomplete(),
-        .isListeningForSound = duties_.pipeline.isListeningForSound(),
-        .isEnabled = duties_.settings.state().enabled,
-        .isAwaitingLicense = duties_.access.isAwaitingLicense,
-        .isAwaitingFirstAsk = duties_.access.isAwaitingFirstAsk,
+        .releaseIsIncomplete = sources_.pipeline.releaseIsIncomplete(),
+        .isListeningForSound = sources_.pipeline.isListeningForSound(),
+        .isEnabled = sources_.settings.state().enabled,
+        .isAwaitingLicense = sources_.access.isAwaitingLicense,
+        .isAwaitingFirstAsk = sources_.access.isAwaitingFirstAsk,
     });
 }
 
 PowerControl StatusBoard::powerControl() const {
     return PowerControl::from({
-        .isEnabled = duties_.settings.state().enabled,
-        .permissionRequired = duties_.access.isRequired(),
-        .watchdogStopped = duties_.troubles.watchdogStopped.has_value(),
-        .isAwaitingFirstAsk = duties_.access.isAwaitingFirstAsk,
-        .isAwaitingLicense = duties_.access.isAwaitingLicense,
-        .releaseIsIncomplete = duties_.pipeline.releaseIsIncomplete(),
-        .isRunning = duties_.pipeline.isRunning(),
+        .isEnabled = sources_.settings.state().enabled,
+        .permissionRequired = sources_.access.isRequired(),
+        .watchdogStopped = sources_.troubles.watchdogStopped.has_value(),
+        .isAwaitingFirstAsk = sources_.access.isAwaitingFirstAsk,
+        .isAwaitingLicense = sources_.access.isAwaitingLicense,
+        .releaseIsIncomplete = sources_.pipeline.releaseIsIncomplete(),
+        .isRunning = sources_.pipeline.isRunning(),
         .isWaitingForSound = isWaitingForSound(),
         .noticeKind = noticeKind(),
         .noticeAction = notice() ? notice()->action : std::nullopt,
@@ -45,51 +52,51 @@ PowerControl StatusBoard::powerControl() const {
 
 RestartAudioMenuItem StatusBoard::restartAudioMenuItem() const {
     return RestartAudioMenuItem::from({
-        .permissionRequired = duties_.access.isRequired(),
-        .isAwaitingLicense = duties_.access.isAwaitingLicense,
-        .isRebuildPending = duties_.pipeline.isRebuildPending(),
-        .isRunningDiagnostics = duties_.diagnostics.isRunning,
-        .isRunning = duties_.pipeline.isRunning(),
-        .isOutputParked = duties_.path.unsupportedOutput.has_value(),
+        .permissionRequired = sources_.access.isRequired(),
+        .isAwaitingLicense = sources_.access.isAwaitingLicense,
+        .isRebuildPending = sources_.pipeline.isRebuildPending(),
+        .isRunningDiagnostics = sources_.diagnostics.isRunning,
+        .isRunning = sources_.pipeline.isRunning(),
+        .isOutputParked = sources_.path.unsupportedOutput.has_value(),
         .powerOffersRestart = powerControl().press() == PowerControl::Press::restartAudio,
         .isWaitingForSound = isWaitingForSound(),
     });
 }
 
 std::optional<StudioNotice> StatusBoard::chooseNotice() const {
-    const bool isEnabled = duties_.settings.state().enabled;
-    const std::optional<UnsupportedOutput>& parked = duties_.path.unsupportedOutput;
+    const bool isEnabled = sources_.settings.state().enabled;
+    const std::optional<UnsupportedOutput>& parked = sources_.path.unsupportedOutput;
 
-    StudioNotice::Sources sources{.audioStopped = duties_.troubles.watchdogStopped,
-                                  .audioFailure = duties_.troubles.audioError,
-                                  .curveNotApplied = duties_.processor.curveNotAppliedMessage(),
-                                  .recovering = duties_.troubles.faultNotice,
-                                  .settingsNotSaved = duties_.settings.errorMessage(),
-                                  .settingsUnreadable = duties_.settings.recoveryMessage(),
-                                  .settingsChangedOutside = duties_.settings.changedOutsideMessage()};
+    StudioNotice::Sources sources{.audioStopped = sources_.troubles.watchdogStopped,
+                                  .audioFailure = sources_.troubles.audioError,
+                                  .curveNotApplied = sources_.processor.curveNotAppliedMessage(),
+                                  .recovering = sources_.troubles.faultNotice,
+                                  .settingsNotSaved = sources_.settings.errorMessage(),
+                                  .settingsUnreadable = sources_.settings.recoveryMessage(),
+                                  .settingsChangedOutside = sources_.settings.changedOutsideMessage()};
     if (parked) {
-        sources.parkedOutput = StudioNoticeCopy::unsupportedOutputDetail(duties_.path.deviceName, *parked, isEnabled);
+        sources.parkedOutput = StudioNoticeCopy::unsupportedOutputDetail(sources_.path.deviceName, *parked, isEnabled);
     }
     if (isWaitingForSound())
         sources.waitingForSound = StudioNoticeCopy::waitingForSoundDetail;
 
-    const bool isAtRest = !duties_.pipeline.isRunning() && !duties_.pipeline.isRebuildPending();
-    return StudioNotice::choose(sources, {.canShowSavedSettings = duties_.settings.quarantinedStateURL().has_value(),
+    const bool isAtRest = !sources_.pipeline.isRunning() && !sources_.pipeline.isRebuildPending();
+    return StudioNotice::choose(sources, {.canShowSavedSettings = sources_.settings.quarantinedStateURL().has_value(),
                                           .isEqualizerOn = isEnabled,
-                                          .canRestartAudio = isAtRest && !parked && !duties_.access.isRequired()});
+                                          .canRestartAudio = isAtRest && !parked && !sources_.access.isRequired()});
 }
 
 StatusBoard::Summary StatusBoard::summary() const {
     return {.notice = notice(),
             .powerControl = powerControl(),
             .restartItem = restartAudioMenuItem(),
-            .permission = duties_.access.permission,
-            .permissionReleaseReason = duties_.troubles.permissionReleaseReason,
-            .isAwaitingLicense = duties_.access.isAwaitingLicense,
-            .isAwaitingFirstAsk = duties_.access.isAwaitingFirstAsk,
-            .isEnabled = duties_.settings.state().enabled,
-            .isAuditioningBypass = duties_.auditions.isBypassing,
-            .isRunning = duties_.pipeline.isRunning()};
+            .permission = sources_.access.permission,
+            .permissionReleaseReason = sources_.troubles.permissionReleaseReason,
+            .isAwaitingLicense = sources_.access.isAwaitingLicense,
+            .isAwaitingFirstAsk = sources_.access.isAwaitingFirstAsk,
+            .isEnabled = sources_.settings.state().enabled,
+            .isAuditioningBypass = sources_.auditions.isBypassing,
+            .isRunning = sources_.pipeline.isRunning()};
 }
 
 void StatusBoard::refresh() {
@@ -99,9 +106,9 @@ void StatusBoard::refresh() {
 
     const Summary after = published_;
     if (after.notice != before.notice)
-        duties_.signals.noticeChanged(after.notice);
+        signals_.noticeChanged(after.notice);
     if (after != before)
-        duties_.signals.statusChanged();
+        signals_.statusChanged();
 }
 
 }  // namespace lq

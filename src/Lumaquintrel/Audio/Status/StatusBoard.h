@@ -6,12 +6,32 @@
 
 namespace lq {
 
-struct ControllerDuties;
+class AudioAccess;
+class CapturePipeline;
+class EqualizerProcessor;
+class SettingsKeeper;
+struct AudioControllerSignals;
+struct Auditions;
+struct CaptureSnapshot;
+struct DiagnosticsRecord;
+struct PathTroubles;
 
-/// Sums the duties' state up for the user, and tells observers only when the sum has changed.
+/// Sums the state of the path and the curve up for the user, and tells observers only when the sum has changed.
 class StatusBoard {
 public:
-    explicit StatusBoard(ControllerDuties& duties) : duties_(duties) {}
+    /// What it reads. All must outlive it.
+    struct Sources {
+        const SettingsKeeper& settings;
+        const Auditions& auditions;
+        const EqualizerProcessor& processor;
+        const CapturePipeline& pipeline;
+        const CaptureSnapshot& path;  ///< As it was last read.
+        const PathTroubles& troubles;
+        const AudioAccess& access;
+        const DiagnosticsRecord& diagnostics;
+    };
+
+    StatusBoard(Sources sources, AudioControllerSignals& signals) : sources_(sources), signals_(signals) {}
 
     /// As of the last `refresh`.
     [[nodiscard]] const std::optional<StudioNotice>& notice() const { return published_.notice; }
@@ -45,7 +65,8 @@ private:
     [[nodiscard]] std::optional<StudioNotice> chooseNotice() const;
     [[nodiscard]] Summary summary() const;
 
-    ControllerDuties& duties_;
+    Sources sources_;
+    AudioControllerSignals& signals_;
     Summary published_;
 };
 

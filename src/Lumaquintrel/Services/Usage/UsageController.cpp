@@ -17,7 +17,7 @@ UsageHealthSample healthOf(const AudioController& audio) {
     const CaptureSnapshot snapshot = audio.pipeline().snapshot();
     return {.dropouts = snapshot.dropoutCount,
             .renderFaults = snapshot.renderFaultCount,
-            .watchdogStopped = audio.watchdogStoppedMessage().has_value()};
+            .watchdogStopped = audio.status().watchdogStoppedMessage().has_value()};
 }
 
 bool isInCallMode(const AudioController& audio) {
@@ -26,11 +26,12 @@ bool isInCallMode(const AudioController& audio) {
 }
 
 void describeSound(const AudioController& audio, UsageReportInput& input) {
-    input.output = usageOutput(audio.outputKind(audio.deviceUID(), audio.deviceName()));
-    input.outputRate = usageRate(audio.sampleRate());
-    input.mode = audio.presetMode() == EqualizerPresetMode::parametric ? UsageEqMode::parametric : UsageEqMode::graphic;
-    input.autoGain = audio.isAutoGainEnabled();
-    input.mixerApps = audio.adjustedAppCount();
+    input.output = usageOutput(audio.devices().outputKind(audio.devices().deviceUID(), audio.devices().deviceName()));
+    input.outputRate = usageRate(audio.devices().sampleRate());
+    input.mode =
+        audio.curve().presetMode() == EqualizerPresetMode::parametric ? UsageEqMode::parametric : UsageEqMode::graphic;
+    input.autoGain = audio.curve().isAutoGainEnabled();
+    input.mixerApps = audio.mixer().adjustedAppCount();
 }
 
 }  // namespace
@@ -171,7 +172,7 @@ void UsageController::countRebuild(CaptureRebuildReason reason) {
 }
 
 void UsageController::noteNotice() {
-    const std::optional<StudioNotice>& notice = audio_->notice();
+    const std::optional<StudioNotice>& notice = audio_->status().notice();
     const std::optional<StudioNotice::Kind> kind = notice ? std::optional{notice->kind} : std::nullopt;
     if (countsUsage())
         ledger_.edit([&](UsageTally& tally) { noticeCounter_.note(kind, isInCallMode(*audio_), tally); });

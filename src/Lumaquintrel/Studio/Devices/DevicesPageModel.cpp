@@ -23,10 +23,10 @@ DevicesPageModel::DevicesPageModel(AudioController& audio, std::function<void()>
 }
 
 void DevicesPageModel::appear() {
-    audio_.refreshOutputDevices();
-    audio_.refreshInputDevices();
-    audio_.refreshSoundEffectsDevice();
-    audio_.refreshAlertVolume();
+    audio_.devices().refreshOutputDevices();
+    audio_.devices().refreshInputDevices();
+    audio_.devices().refreshSoundEffectsDevice();
+    audio_.devices().refreshAlertVolume();
     syncOutputVolumes();
     changed();
 }
@@ -38,12 +38,12 @@ void DevicesPageModel::changed() {
 }
 
 void DevicesPageModel::update() {
-    sections_ = audio_.outputList();
+    sections_ = audio_.devices().outputList();
     std::vector<OutputList::Row> shown = sections_.shownRows();
     const bool listChanged = shown != shown_;
-    const bool devicesChanged = audio_.outputDevices() != knownDevices_;
+    const bool devicesChanged = audio_.devices().outputDevices() != knownDevices_;
     shown_ = std::move(shown);
-    knownDevices_ = audio_.outputDevices();
+    knownDevices_ = audio_.devices().outputDevices();
     if (listChanged || devicesChanged)
         syncOutputVolumes();
     if (listChanged && forgetUID_) {
@@ -64,14 +64,15 @@ bool DevicesPageModel::isConfirmingForget(const OutputList::Row& row) const {
 
 std::optional<float> DevicesPageModel::volume(const OutputList::Row& row) const {
     if (row.state == State::playing)
-        return audio_.hasOutputVolumeControl() ? std::optional(audio_.outputVolume()) : std::nullopt;
+        return audio_.devices().hasOutputVolumeControl() ? std::optional(audio_.devices().outputVolume())
+                                                         : std::nullopt;
     const auto cached = outputVolumes_.find(row.uid);
     return cached == outputVolumes_.end() ? std::nullopt : std::optional(cached->second);
 }
 
 const DeviceSwitchFailure* DevicesPageModel::switchFailure() const {
-    for (const auto* failure :
-         {&audio_.outputSwitchFailure(), &audio_.inputSwitchFailure(), &audio_.soundEffectsSwitchFailure()}) {
+    for (const auto* failure : {&audio_.devices().outputSwitchFailure(), &audio_.devices().inputSwitchFailure(),
+                                &audio_.devices().soundEffectsSwitchFailure()}) {
         if (*failure)
             return &**failure;
     }
@@ -80,18 +81,18 @@ const DeviceSwitchFailure* DevicesPageModel::switchFailure() const {
 
 bool DevicesPageModel::offersRetry() const {
     const DeviceSwitchFailure* failure = switchFailure();
-    const auto& outputFailure = audio_.outputSwitchFailure();
+    const auto& outputFailure = audio_.devices().outputSwitchFailure();
     if (!failure || !outputFailure || *outputFailure != *failure || !failure->retryUID)
         return false;
-    const auto& devices = audio_.outputDevices();
+    const auto& devices = audio_.devices().outputDevices();
     return std::ranges::find(devices, *failure->retryUID, &OutputDevicePicker::Device::uid) != devices.end();
 }
 
 std::vector<OutputDevicePicker::Device> DevicesPageModel::soundEffectsDevices() const {
-    const auto& current = audio_.systemDefaultSoundEffectsUID();
+    const auto& current = audio_.devices().systemDefaultSoundEffectsUID();
     std::vector<OutputDevicePicker::Device> devices;
-    std::ranges::copy_if(audio_.outputDevices(), std::back_inserter(devices), [&](const auto& device) {
-        return device.uid == current || !audio_.hiddenOutputs().contains(device.uid);
+    std::ranges::copy_if(audio_.devices().outputDevices(), std::back_inserter(devices), [&](const auto& device) {
+        return device.uid == current || !audio_.devices().hiddenOutputs().contains(device.uid);
     });
     return devices;
 }
@@ -108,7 +109,7 @@ void DevicesPageModel::syncOutputVolumes() {
         if (!isPresentAndIdle(row))
             continue;
         // For the default output this is the level that the controller follows, and nothing without a control.
-        if (const std::optional<float> volume = audio_.outputVolumeForDevice(row.uid))
+        if (const std::optional<float> volume = audio_.devices().outputVolumeForDevice(row.uid))
             volumes[row.uid] = *volume;
     }
     outputVolumes_ = std::move(volumes);
@@ -118,7 +119,7 @@ void DevicesPageModel::refreshRowVolume(const std::string& uid) {
     const OutputList::Row* row = shownRow(uid);
     if (!row || !isPresentAndIdle(*row))
         return;
-    if (const std::optional<float> volume = audio_.outputVolumeForDevice(uid))
+    if (const std::optional<float> volume = audio_.devices().outputVolumeForDevice(uid))
         outputVolumes_[uid] = *volume;
 }
 
@@ -132,7 +133,7 @@ void DevicesPageModel::activateRow(const std::string& uid) {
     returnSwitches_ = false;
     const OutputList::Row* row = shownRow(uid);
     if (row && row->state == State::connected)
-        audio_.switchDefaultDevice(SystemDeviceRole::output, uid);
+        audio_.devices().switchDefaultDevice(SystemDeviceRole::output, uid);
     changed();
 }
 
@@ -160,7 +161,8 @@ bool DevicesPageModel::pressReturn() {
 
 void DevicesPageModel::retry() {
     if (offersRetry())
-        audio_.switchDefaultDevice(SystemDeviceRole::output, *audio_.outputSwitchFailure()->retryUID);
+        audio_.devices().switchDefaultDevice(SystemDeviceRole::output,
+                                             *audio_.devices().outputSwitchFailure()->retryUID);
 }
 
 void DevicesPageModel::hover(const std::string& uid, bool isInside) {
@@ -193,29 +195,29 @@ void DevicesPageModel::setRowVolume(const std::string& uid, float volume) {
     if (!row)
         return;
     if (row->state == State::playing) {
-        audio_.setOutputVolume(volume);
+        audio_.devices().setOutputVolume(volume);
         return;
     }
     outputVolumes_[uid] = volume;
     changed();
     // A refused write shows the level that the device really has.
-    if (!audio_.setOutputVolumeForDevice(uid, volume)) {
+    if (!audio_.devices().setOutputVolumeForDevice(uid, volume)) {
         syncOutputVolumes();
         changed();
     }
 }
 
 void DevicesPageModel::choosePreset(const std::string& uid, const std::string& presetID) {
-    audio_.setPresetForOutput(presetID, uid);
+    audio_.curve().setPresetForOutput(presetID, uid);
 }
 
 void DevicesPageModel::setHidden(const std::string& uid, bool isHidden) {
-    HiddenOutputs hidden = audio_.hiddenOutputs();
+    HiddenOutputs hidden = audio_.devices().hiddenOutputs();
     if (isHidden)
         hidden.hide(uid);
     else
         hidden.unhide(uid);
-    audio_.setHiddenOutputs(hidden);
+    audio_.devices().setHiddenOutputs(hidden);
 }
 
 void DevicesPageModel::askToForget(const std::string& uid) {
@@ -236,7 +238,7 @@ void DevicesPageModel::forgetRow(const std::string& uid) {
     if (row && row->state == State::away)
         selectedUID_.reset();
     forgetUID_.reset();
-    audio_.forgetOutput(uid);
+    audio_.curve().forgetOutput(uid);
     changed();
 }
 
@@ -246,21 +248,21 @@ void DevicesPageModel::toggleFold() {
 }
 
 void DevicesPageModel::chooseInput(const std::string& uid) {
-    audio_.switchDefaultDevice(SystemDeviceRole::input, uid);
+    audio_.devices().switchDefaultDevice(SystemDeviceRole::input, uid);
 }
 
 void DevicesPageModel::chooseSoundEffects(const std::string& uid) {
-    audio_.switchDefaultDevice(SystemDeviceRole::soundEffects, uid);
+    audio_.devices().switchDefaultDevice(SystemDeviceRole::soundEffects, uid);
 }
 
 void DevicesPageModel::setInputLevel(float level) {
     returnSwitches_ = false;
-    audio_.setInputVolume(level);
+    audio_.devices().setInputVolume(level);
 }
 
 void DevicesPageModel::setAlertLevel(float level) {
     returnSwitches_ = false;
-    audio_.setAlertVolume(level);
+    audio_.devices().setAlertVolume(level);
 }
 
 }  // namespace lq

@@ -51,12 +51,12 @@ void DevicesPagePresenter::appear() {
 void DevicesPagePresenter::publish() {
     // The zone is read from the host and its formats built once for all rows.
     const Calendar calendar = Calendar::current();
-    const std::optional<StudioNotice>& notice = audio().notice();
+    const std::optional<StudioNotice>& notice = soundStatus().notice();
     const DevicesWords::StatusFacts facts{
-        .isOutsideAudioPath = audio().watchdogStoppedMessage().has_value() ||
-                              audio().systemAudioPermissionState() == SystemAudioPermissionState::required ||
+        .isOutsideAudioPath = soundStatus().watchdogStoppedMessage().has_value() ||
+                              soundStatus().systemAudioPermissionState() == SystemAudioPermissionState::required ||
                               (notice && isAboutAudio(notice->kind)),
-        .isEqualizerUnheard = audio().isEqualizerInactive() || audio().isAuditioningBypass(),
+        .isEqualizerUnheard = soundStatus().isEqualizerInactive() || soundCurve().isAuditioningBypass(),
         .now = scheduler().wallTime(),
         .calendar = calendar};
     std::vector<DevicesOutputItem> items;
@@ -68,14 +68,14 @@ void DevicesPagePresenter::publish() {
     for (const OutputList::Row& row : page_->sections().hidden) {
         hidden.push_back({.key = toQt(row.uid),
                           .name = toQt(row.name),
-                          .symbol = toQt(symbolName(audio().outputKind(row.uid, row.name))),
+                          .symbol = toQt(symbolName(soundDevices().outputKind(row.uid, row.name))),
                           .spoken = toQt(DevicesWords::showSpoken(row.name)),
                           .help = toQt(DevicesWords::showHelp(row.name))});
     }
     hidden_.setRows(hidden);
 
     std::vector<DevicesPresetItem> presets;
-    for (const EqualizerPreset& preset : audio().presets())
+    for (const EqualizerPreset& preset : soundCurve().presets())
         presets.push_back({.key = toQt(preset.id), .name = toQt(shownName(preset.name))});
     presets_.setRows(presets);
     Q_EMIT changed();
@@ -85,9 +85,9 @@ DevicesOutputItem DevicesPagePresenter::itemOf(const OutputList::Row& row,
                                                const DevicesWords::StatusFacts& facts) const {
     const bool isUnheard = facts.isEqualizerUnheard;
     const DevicesWords::Status status = DevicesWords::outputStatus(row, facts);
-    const OutputKind kind = audio().outputKind(row.uid, row.name);
+    const OutputKind kind = soundDevices().outputKind(row.uid, row.name);
     const bool isPlaying = row.state == State::playing;
-    const bool isHidden = audio().hiddenOutputs().contains(row.uid);
+    const bool isHidden = soundDevices().hiddenOutputs().contains(row.uid);
     const std::optional<float> volume = page_->volume(row);
     const std::string joined = DevicesWords::joinedStatus(status.text, displayName(kind));
 
@@ -124,16 +124,16 @@ DevicesOutputItem DevicesPagePresenter::itemOf(const OutputList::Row& row,
         .volumeName = toQt(DevicesWords::volumeSliderName(row.name)),
     };
 
-    const auto& presets = audio().presets();
+    const auto& presets = soundCurve().presets();
     const auto preset = std::ranges::find(presets, row.presetID, &EqualizerPreset::id);
     if (preset == presets.end()) {
-        item.presetTitle = toQt(audio().presetName(row.presetID));
+        item.presetTitle = toQt(soundCurve().presetName(row.presetID));
         return item;
     }
     item.presetTitle = toQt(shownName(preset->name));
     item.hasCurve = true;
     item.curve = preset->mode == EqualizerPresetMode::parametric
-                     ? StudioCurves::response(preset->bands, audio().sampleRate())
+                     ? StudioCurves::response(preset->bands, soundDevices().sampleRate())
                      : PresetCurve::fromBandGains(preset->bandGains());
     return item;
 }
@@ -173,27 +173,27 @@ QString DevicesPagePresenter::noInputsText() {
 }
 
 QStringList DevicesPagePresenter::inputOptions() const {
-    return uidsOf(audio().inputDevices());
+    return uidsOf(soundDevices().inputDevices());
 }
 
 QString DevicesPagePresenter::inputSelection() const {
-    return toQt(audio().systemDefaultInputUID());
+    return toQt(soundDevices().systemDefaultInputUID());
 }
 
 bool DevicesPagePresenter::isInputSwitching() const {
-    return audio().inputSwitchTargetUID().has_value();
+    return soundDevices().inputSwitchTargetUID().has_value();
 }
 
 bool DevicesPagePresenter::hasInputLevel() const {
-    return audio().hasInputVolumeControl();
+    return soundDevices().hasInputVolumeControl();
 }
 
 double DevicesPagePresenter::inputLevel() const {
-    return audio().inputVolume();
+    return soundDevices().inputVolume();
 }
 
 QString DevicesPagePresenter::inputLevelText() const {
-    return toQt(volumePercentText(audio().inputVolume()));
+    return toQt(volumePercentText(soundDevices().inputVolume()));
 }
 
 QStringList DevicesPagePresenter::soundEffectsOptions() const {
@@ -201,31 +201,31 @@ QStringList DevicesPagePresenter::soundEffectsOptions() const {
 }
 
 QString DevicesPagePresenter::soundEffectsSelection() const {
-    return toQt(audio().systemDefaultSoundEffectsUID());
+    return toQt(soundDevices().systemDefaultSoundEffectsUID());
 }
 
 bool DevicesPagePresenter::isSoundEffectsSwitching() const {
-    return audio().soundEffectsSwitchTargetUID().has_value();
+    return soundDevices().soundEffectsSwitchTargetUID().has_value();
 }
 
 bool DevicesPagePresenter::hasAlertLevel() const {
-    return audio().hasAlertVolumeControl();
+    return soundDevices().hasAlertVolumeControl();
 }
 
 double DevicesPagePresenter::alertLevel() const {
-    return audio().alertVolume();
+    return soundDevices().alertVolume();
 }
 
 QString DevicesPagePresenter::alertLevelText() const {
-    return toQt(volumePercentText(audio().alertVolume()));
+    return toQt(volumePercentText(soundDevices().alertVolume()));
 }
 
 QVariantMap DevicesPagePresenter::inputTitles() const {
-    return titlesOf(audio().inputDevices(), audio().systemDefaultInputUID());
+    return titlesOf(soundDevices().inputDevices(), soundDevices().systemDefaultInputUID());
 }
 
 QVariantMap DevicesPagePresenter::soundEffectsTitles() const {
-    return titlesOf(page_->soundEffectsDevices(), audio().systemDefaultSoundEffectsUID());
+    return titlesOf(page_->soundEffectsDevices(), soundDevices().systemDefaultSoundEffectsUID());
 }
 
 void DevicesPagePresenter::selectRow(const QString& uid) {

@@ -10,7 +10,7 @@ void MixerOutputPresenter::appear() {
 }
 
 const AppRouteDestination* MixerOutputPresenter::route() const {
-    const auto& routes = audio().appRoutes();
+    const auto& routes = soundMixer().appRoutes();
     const auto found = routes.find(key_.toStdString());
     return found == routes.end() ? nullptr : &found->second;
 }
@@ -35,8 +35,8 @@ QString MixerOutputPresenter::spokenValue() const {
 
 QVariantList MixerOutputPresenter::choices() const {
     QVariantList choices;
-    const auto& defaultUID = audio().systemDefaultOutputUID();
-    for (const auto& device : audio().outputDevices()) {
+    const auto& defaultUID = soundDevices().systemDefaultOutputUID();
+    for (const auto& device : soundDevices().outputDevices()) {
         if (device.uid != defaultUID)
             choices.append(QVariantMap{{"uid", toQt(device.uid)}, {"name", toQt(device.name)}});
     }
@@ -44,13 +44,13 @@ QVariantList MixerOutputPresenter::choices() const {
 }
 
 bool MixerOutputPresenter::areChoicesEnabled() const {
-    return audio().systemAudioPermissionState() != SystemAudioPermissionState::required;
+    return soundStatus().systemAudioPermissionState() != SystemAudioPermissionState::required;
 }
 
 void MixerOutputPresenter::choose(const QString& uid) {
     // Another output is offered by name only: sending an app there on purpose is not part of this system.
     if (uid.isEmpty())
-        audio().setAppRoute(key_.toStdString(), std::nullopt);
+        soundMixer().setAppRoute(key_.toStdString(), std::nullopt);
     Q_EMIT chosen();
 }
 

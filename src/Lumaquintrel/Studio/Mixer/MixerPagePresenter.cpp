@@ -50,7 +50,7 @@ MixerPagePresenter::~MixerPagePresenter() {
 void MixerPagePresenter::appear() {
     follow(audio().mixerChanged, audio().statusChanged, navigation().changed);
     observe(audio().displayChanged, [this] {
-        const bool isVisible = audio().isStudioVisible();
+        const bool isVisible = soundMeters().isStudioVisible();
         if (isVisible && !wasVisible_) {
             refresh();
             if (!nextMeterTick_.isPending())
@@ -61,7 +61,7 @@ void MixerPagePresenter::appear() {
             tickMeters();
         wasVisible_ = isVisible;
     });
-    wasVisible_ = audio().isStudioVisible();
+    wasVisible_ = soundMeters().isStudioVisible();
     refresh();
     refreshLater();
     tickMeters();
@@ -69,7 +69,7 @@ void MixerPagePresenter::appear() {
 
 void MixerPagePresenter::refreshLater() {
     nextRefresh_ = scheduler().after(refreshInterval, [this] {
-        if (audio().isStudioVisible())
+        if (soundMeters().isStudioVisible())
             refresh();
         refreshLater();
     });
@@ -79,7 +79,7 @@ void MixerPagePresenter::tickMeters() {
     stopSleeping();
     CapturePipeline& pipeline = audio().pipeline();
     MixerMeterFeed& feed = meters_.feed();
-    if (audio().isStudioVisible()) {
+    if (soundMeters().isStudioVisible()) {
         pipeline.setMixerEnergyConsumer(true, MixerEnergyConsumer::meters);
         feed.ingest(pipeline.mixerEnergySnapshot(), visibleRate);
         if (feed.isSilent() && scheduler().now() >= awakeUntil_) {
@@ -120,16 +120,16 @@ void MixerPagePresenter::stopSleeping() {
 }
 
 void MixerPagePresenter::refresh() {
-    rows_ = audio().mixerModel();
-    bus_ = MixerRow::otherApps(audio().appVolumes().everythingElse);
-    if (audio().appVolumes().isDefault() && navigation().isConfirmingMixerReset())
+    rows_ = soundMixer().mixerModel();
+    bus_ = MixerRow::otherApps(soundMixer().appVolumes().everythingElse);
+    if (soundMixer().appVolumes().isDefault() && navigation().isConfirmingMixerReset())
         navigation().setConfirmingMixerReset(false);
     publish();
 }
 
 void MixerPagePresenter::refreshSettings() {
-    rows_ = audio().appVolumeRows(rows_);
-    bus_ = MixerRow::otherApps(audio().appVolumes().everythingElse);
+    rows_ = soundMixer().appVolumeRows(rows_);
+    bus_ = MixerRow::otherApps(soundMixer().appVolumes().everythingElse);
     publish();
 }
 
@@ -139,7 +139,7 @@ void MixerPagePresenter::publish() {
     hasOpenApps_ =
         std::ranges::any_of(rows_, [](const MixerRow& row) { return row.state != MixerRow::State::notRunning; });
     const bool full = isFull();
-    const auto& routes = audio().appRoutes();
+    const auto& routes = soundMixer().appRoutes();
     const AppVolumeSetting& otherApps = bus_.setting;
 
     std::vector<MixerModuleItem> modules;
@@ -167,7 +167,7 @@ void MixerPagePresenter::publish() {
                            .moveTitle = toQt(MixerWords::moveTitle(row.displayName)),
                            .help = toQt(MixerWords::moduleHelp(isInert))});
     }
-    const auto partition = audio().mixerHiddenApps().partitionRows(pool);
+    const auto partition = soundMixer().mixerHiddenApps().partitionRows(pool);
     modules_.setRows(modules);
     pool_.setRows(itemsOf(partition.visible, [full](const MixerRow& row) { return poolItemOf(row, full); }));
     hidden_.setRows(itemsOf(partition.hidden, hiddenItemOf));
@@ -196,15 +196,15 @@ QString MixerPagePresenter::ghostSubtitle() const {
 }
 
 QString MixerPagePresenter::countText() const {
-    return controlled_.empty() ? QString{} : toQt(MixerWords::countText(controlled_, audio().adjustedAppCount()));
+    return controlled_.empty() ? QString{} : toQt(MixerWords::countText(controlled_, soundMixer().adjustedAppCount()));
 }
 
 bool MixerPagePresenter::isFull() const {
-    return audio().adjustedAppCount() >= MixerWords::ceiling;
+    return soundMixer().adjustedAppCount() >= MixerWords::ceiling;
 }
 
 bool MixerPagePresenter::showsReset() const {
-    return !audio().appVolumes().isDefault();
+    return !soundMixer().appVolumes().isDefault();
 }
 
 bool MixerPagePresenter::isConfirmingReset() const {
@@ -233,8 +233,8 @@ QStringList MixerPagePresenter::folderKeys() const {
 QStringList MixerPagePresenter::notices() const {
     QStringList notices;
     // The volume notice tells that the page shows a volume that is not in effect.
-    for (const auto* notice :
-         {&audio().routeNoticeMessage(), &audio().mixerNoticeMessage(), &audio().appVolumeNoticeMessage()}) {
+    for (const auto* notice : {&soundMixer().routeNoticeMessage(), &soundMixer().mixerNoticeMessage(),
+                               &soundMixer().appVolumeNoticeMessage()}) {
         if (*notice)
             notices.append(toQt(**notice));
     }
@@ -249,11 +249,11 @@ QStringList MixerPagePresenter::panelLines() const {
 }
 
 QString MixerPagePresenter::limitLine() const {
-    return toQt(MixerWords::limitLine(rows_, audio().adjustedAppCount()));
+    return toQt(MixerWords::limitLine(rows_, soundMixer().adjustedAppCount()));
 }
 
 bool MixerPagePresenter::isEqualizerInactive() const {
-    return audio().isEqualizerInactive() || audio().isAuditioningBypass();
+    return soundStatus().isEqualizerInactive() || soundCurve().isAuditioningBypass();
 }
 
 const MixerRow* MixerPagePresenter::controlledRow(const QString& key) const {
@@ -267,8 +267,8 @@ bool MixerPagePresenter::isActive(const QString& key) const {
 }
 
 void MixerPagePresenter::setGain(const std::string& key, double gain) {
-    audio().appVolumes().setGain(key, static_cast<float>(std::clamp(gain, 0.0, 1.0)));
-    audio().applyAppVolume(key);
+    soundMixer().appVolumes().setGain(key, static_cast<float>(std::clamp(gain, 0.0, 1.0)));
+    soundMixer().applyAppVolume(key);
 }
 
 void MixerPagePresenter::setFull(const QString& key) {
@@ -289,13 +289,13 @@ void MixerPagePresenter::toggleMute(const QString& key) {
     if (!isActive(key))
         return;
     const std::string app = key.toStdString();
-    audio().appVolumes().setMuted(app, !controlledRow(key)->setting.isMuted);
-    audio().applyAppVolume(app);
+    soundMixer().appVolumes().setMuted(app, !controlledRow(key)->setting.isMuted);
+    soundMixer().applyAppVolume(app);
     refresh();
 }
 
 void MixerPagePresenter::moveToOtherApps(const QString& key) {
-    audio().moveAppToOtherApps(key.toStdString());
+    soundMixer().moveAppToOtherApps(key.toStdString());
     refresh();
 }
 
@@ -314,27 +314,27 @@ void MixerPagePresenter::dragTo(const QString& key, double startY, double y, dou
 }
 
 void MixerPagePresenter::adjust(const QString& key) {
-    audio().adjustApp(key.toStdString());
+    soundMixer().adjustApp(key.toStdString());
     refresh();
 }
 
 void MixerPagePresenter::hide(const QString& key) {
-    MixerHiddenApps apps = audio().mixerHiddenApps();
+    MixerHiddenApps apps = soundMixer().mixerHiddenApps();
     apps.hide({key.toStdString()});
-    audio().setMixerHiddenApps(apps);
+    soundMixer().setMixerHiddenApps(apps);
     publish();
 }
 
 void MixerPagePresenter::show(const QString& key) {
-    MixerHiddenApps apps = audio().mixerHiddenApps();
+    MixerHiddenApps apps = soundMixer().mixerHiddenApps();
     apps.show(key.toStdString());
-    audio().setMixerHiddenApps(apps);
+    soundMixer().setMixerHiddenApps(apps);
     publish();
 }
 
 void MixerPagePresenter::setOtherAppsGain(double gain) {
-    audio().appVolumes().everythingElse.gain = static_cast<float>(std::clamp(gain, 0.0, 1.0));
-    audio().applyOtherAppsVolume();
+    soundMixer().appVolumes().everythingElse.gain = static_cast<float>(std::clamp(gain, 0.0, 1.0));
+    soundMixer().applyOtherAppsVolume();
     refreshSettings();
 }
 
@@ -343,8 +343,8 @@ void MixerPagePresenter::setOtherAppsFull() {
 }
 
 void MixerPagePresenter::toggleOtherAppsMute() {
-    audio().appVolumes().everythingElse.isMuted = !bus_.setting.isMuted;
-    audio().applyOtherAppsVolume();
+    soundMixer().appVolumes().everythingElse.isMuted = !bus_.setting.isMuted;
+    soundMixer().applyOtherAppsVolume();
     refresh();
 }
 
@@ -358,9 +358,9 @@ void MixerPagePresenter::cancelReset() {
 
 void MixerPagePresenter::confirmReset() {
     navigation().setConfirmingMixerReset(false);
-    audio().appVolumes() = AppVolumeState{};
-    audio().stopRoutePipelines(true);
-    audio().syncMixer(true);
+    soundMixer().appVolumes() = AppVolumeState{};
+    soundMixer().stopRoutePipelines(true);
+    soundMixer().syncMixer(true);
     refresh();
 }
 

@@ -172,14 +172,14 @@ void StudioWindowController::setStudioVisible(bool isVisible) {
     AudioController& audio = services_.audio;
     occlusionDebounce_.cancel();
     if (isVisible)
-        audio.setStudioVisible(true);
+        audio.meters().setStudioVisible(true);
     else
-        occlusionDebounce_ = audio.scheduler().after(hideDelay, [&audio] { audio.setStudioVisible(false); });
+        occlusionDebounce_ = audio.scheduler().after(hideDelay, [&audio] { audio.meters().setStudioVisible(false); });
 }
 
 void StudioWindowController::windowResignedKey() {
     navigation_.endShortcutRecording();
-    services_.audio.endBypassAudition();
+    services_.audio.curve().endBypassAudition();
 }
 
 void StudioWindowController::windowClosed() {
@@ -200,8 +200,8 @@ void StudioWindowController::windowClosed() {
     closedStudio_->deleteLater();
 
     windowResignedKey();
-    services_.audio.setSpectrumVisible(false);
-    services_.audio.setMetersActive(false);
+    services_.audio.meters().setSpectrumVisible(false);
+    services_.audio.meters().setMetersActive(false);
     // That is its value at rest: only an open Studio can be hidden.
     setStudioVisible(true);
 }

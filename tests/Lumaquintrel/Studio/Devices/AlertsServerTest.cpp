@@ -37,9 +37,9 @@ protected:
                       AudioControllerOptions{.stateStore = EqualizerStateStore(home / "state.json")},
                       DesktopServices::none());
         if (lift.empty())
-            lift = audio->importParametricText("Filter 1: ON PK Fc 1000 Hz Gain 6.0206 dB Q 1", "Double.txt");
-        audio->selectPreset(lift);
-        ASSERT_EQ(audio->start(), AudioStartResult::started);
+            lift = audio->curve().importParametricText("Filter 1: ON PK Fc 1000 Hz Gain 6.0206 dB Q 1", "Double.txt");
+        audio->curve().selectPreset(lift);
+        ASSERT_EQ(audio->status().start(), AudioStartResult::started);
         page.emplace(*audio, [] {});
         page->appear();
     }
@@ -55,7 +55,7 @@ protected:
 
     void chooseForAlerts(const std::string& uid) {
         page->chooseSoundEffects(uid);
-        server.waitFor("the alerts' output", [&] { return audio->systemDefaultSoundEffectsUID() == uid; });
+        server.waitFor("the alerts' output", [&] { return audio->devices().systemDefaultSoundEffectsUID() == uid; });
         EXPECT_EQ(page->switchFailure(), nullptr);
     }
 
@@ -74,19 +74,19 @@ protected:
 };
 
 TEST_F(AlertsOnServer, TheRowShowsWhereTheSessionManagerSendsAlerts) {
-    EXPECT_EQ(audio->systemDefaultSoundEffectsUID(), speakers);
+    EXPECT_EQ(audio->devices().systemDefaultSoundEffectsUID(), speakers);
 
     // With no output of their own, alerts go where the default output does.
     server.setDefaultOutput(headphones);
-    server.waitFor("alerts to follow", [&] { return audio->systemDefaultSoundEffectsUID() == headphones; });
+    server.waitFor("alerts to follow", [&] { return audio->devices().systemDefaultSoundEffectsUID() == headphones; });
     server.setDefaultOutput(speakers);
-    server.waitFor("alerts to come back", [&] { return audio->systemDefaultSoundEffectsUID() == speakers; });
+    server.waitFor("alerts to come back", [&] { return audio->devices().systemDefaultSoundEffectsUID() == speakers; });
 
     // Another program moves one alert, which the session manager remembers for all of them.
     const auto bell = ring();
     bell->moveTo(headphones);
-    server.waitFor("the row to follow", [&] { return audio->systemDefaultSoundEffectsUID() == headphones; });
-    EXPECT_EQ(audio->systemDefaultOutputUID(), speakers);
+    server.waitFor("the row to follow", [&] { return audio->devices().systemDefaultSoundEffectsUID() == headphones; });
+    EXPECT_EQ(audio->devices().systemDefaultOutputUID(), speakers);
     server.waitFor("the session manager to remember it", [&] {
         return server.rememberedStreams().find("Notification:target=headphones") != std::string::npos;
     });
@@ -133,10 +133,10 @@ TEST_F(AlertsOnServer, AnAlertWithAMixerVolumeOfItsOwnIsStillHeardOnceOnTheirOut
     OutputRecorder headphoneSound(server, headphones);
     const auto bell = ring();
     EXPECT_NEAR(speakerSound.settledDecibels(bellFrequency, 2 * amplitude), 0, 0.1);
-    const std::vector<MixerRow> rows = audio->mixerModel();
+    const std::vector<MixerRow> rows = audio->mixer().mixerModel();
     ASSERT_EQ(rows.size(), 1);
-    audio->appVolumes().setGain(rows[0].key, 0.5F);
-    audio->applyAppVolume(rows[0].key);
+    audio->mixer().appVolumes().setGain(rows[0].key, 0.5F);
+    audio->mixer().applyAppVolume(rows[0].key);
     EXPECT_NEAR(speakerSound.settledDecibels(bellFrequency, amplitude), 0, 0.1) << "equalized on its own bus";
 
     chooseForAlerts(headphones);
@@ -155,8 +155,8 @@ TEST_F(AlertsOnServer, TheChoiceOutlastsARestartOfTheProgramAndOfTheServer) {
     });
 
     launchProgram();
-    EXPECT_EQ(audio->systemDefaultSoundEffectsUID(), headphones);
-    EXPECT_EQ(audio->alertVolume(), 0.5F);
+    EXPECT_EQ(audio->devices().systemDefaultSoundEffectsUID(), headphones);
+    EXPECT_EQ(audio->devices().alertVolume(), 0.5F);
 
     server.restart();
     OutputRecorder headphoneSound(server, headphones);
@@ -164,16 +164,17 @@ TEST_F(AlertsOnServer, TheChoiceOutlastsARestartOfTheProgramAndOfTheServer) {
     EXPECT_NEAR(headphoneSound.settledDecibels(bellFrequency, amplitude / 2), 0, 0.1);
     // Once the row follows the new server, it reads there what the session manager remembers.
     server.run({"pw-metadata", "--name", "route-settings", "0", alertSetting, R"({"volume":0.4})", "Spa:String:JSON"});
-    server.waitFor("the row to follow the new server", [&] { return std::abs(audio->alertVolume() - 0.4F) < 1e-4; });
+    server.waitFor("the row to follow the new server",
+                   [&] { return std::abs(audio->devices().alertVolume() - 0.4F) < 1e-4; });
     page->appear();
-    EXPECT_EQ(audio->systemDefaultSoundEffectsUID(), headphones);
-    EXPECT_EQ(audio->systemDefaultOutputUID(), speakers);
+    EXPECT_EQ(audio->devices().systemDefaultSoundEffectsUID(), headphones);
+    EXPECT_EQ(audio->devices().systemDefaultOutputUID(), speakers);
 }
 
 TEST_F(AlertsOnServer, AnAlertOnTheOutputInUseWhileTheirOwnIsUnpluggedDoesNotMakeThemForgetIt) {
     chooseForAlerts(headphones);
     server.removeDevice(headphones);
-    server.waitFor("alerts to fall back", [&] { return audio->systemDefaultSoundEffectsUID() == speakers; });
+    server.waitFor("alerts to fall back", [&] { return audio->devices().systemDefaultSoundEffectsUID() == speakers; });
     {
         OutputRecorder speakerSound(server);
         const auto bell = ring();
@@ -181,7 +182,7 @@ TEST_F(AlertsOnServer, AnAlertOnTheOutputInUseWhileTheirOwnIsUnpluggedDoesNotMak
     }
 
     server.addOutput({.uid = headphones, .name = "Headphones", .priority = 900});
-    server.waitFor("alerts to go back", [&] { return audio->systemDefaultSoundEffectsUID() == headphones; });
+    server.waitFor("alerts to go back", [&] { return audio->devices().systemDefaultSoundEffectsUID() == headphones; });
     OutputRecorder headphoneSound(server, headphones);
     const auto bell = ring();
     EXPECT_NEAR(headphoneSound.settledDecibels(bellFrequency, amplitude), 0, 0.1);
@@ -216,7 +217,7 @@ TEST_F(AlertsOnServer, AFailedMoveSaysWhyInTheRowsWords) {
     EXPECT_EQ(page->switchFailure()->title, "Couldn’t move alerts to Headphones");
     EXPECT_THAT(page->switchFailure()->detail, StartsWith("could not select Headphones as default sound-effects"));
     EXPECT_FALSE(page->offersRetry());
-    EXPECT_EQ(audio->systemDefaultSoundEffectsUID(), speakers);
+    EXPECT_EQ(audio->devices().systemDefaultSoundEffectsUID(), speakers);
 
     // The output went away after the row was shown.
     server.removeDevice(headphones);
@@ -228,8 +229,8 @@ TEST_F(AlertsOnServer, AFailedMoveSaysWhyInTheRowsWords) {
 }
 
 TEST_F(AlertsOnServer, TheAlertVolumeIsHeardAtItsLevelAndFollowsOtherPrograms) {
-    EXPECT_TRUE(audio->hasAlertVolumeControl());
-    EXPECT_EQ(audio->alertVolume(), 1) << "what a new alert plays at";
+    EXPECT_TRUE(audio->devices().hasAlertVolumeControl());
+    EXPECT_EQ(audio->devices().alertVolume(), 1) << "what a new alert plays at";
     chooseForAlerts(headphones);
     OutputRecorder headphoneSound(server, headphones);
 
@@ -242,8 +243,8 @@ TEST_F(AlertsOnServer, TheAlertVolumeIsHeardAtItsLevelAndFollowsOtherPrograms) {
     EXPECT_NEAR(headphoneSound.settledDecibels(bellFrequency, minus12dB), 0, 0.1);
 
     server.run({"pw-metadata", "--name", "route-settings", "0", alertSetting, R"({"volume":0.5})", "Spa:String:JSON"});
-    EXPECT_TRUE(loop.runUntil([&] { return std::abs(audio->alertVolume() - 0.5F) < 1e-4; }, 1s));
-    EXPECT_TRUE(audio->hasAlertVolumeControl());
+    EXPECT_TRUE(loop.runUntil([&] { return std::abs(audio->devices().alertVolume() - 0.5F) < 1e-4; }, 1s));
+    EXPECT_TRUE(audio->devices().hasAlertVolumeControl());
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ protected:
         audio.emplace(loop, *system, preferences,
                       AudioControllerOptions{.stateStore = EqualizerStateStore(home / "state.json")},
                       DesktopServices::none());
-        lift = audio->importParametricText("Filter 1: ON PK Fc 1000 Hz Gain 6.0206 dB Q 1", "Double.txt");
-        audio->selectPreset(lift);
-        EXPECT_EQ(audio->start(), AudioStartResult::started);
+        lift = audio->curve().importParametricText("Filter 1: ON PK Fc 1000 Hz Gain 6.0206 dB Q 1", "Double.txt");
+        audio->curve().selectPreset(lift);
+        EXPECT_EQ(audio->status().start(), AudioStartResult::started);
         page.emplace(*audio, [] {});
         page->appear();
     }
@@ -99,16 +99,16 @@ TEST_F(DevicesOnServer, ItSwitchesTheRealDefaultsSetsRealVolumesAndFollowsTheDes
     // The input, chosen and set.
     page->chooseInput("line-in");
     server.waitFor("the input", [&] { return server.defaultInput() == "line-in"; });
-    server.waitFor("the input's default", [&] { return audio->systemDefaultInputUID() == "line-in"; });
+    server.waitFor("the input's default", [&] { return audio->devices().systemDefaultInputUID() == "line-in"; });
     page->setInputLevel(0.25F);
     server.waitFor("the input level", [&] { return std::abs(server.volume("line-in") - 0.25) < volumeTolerance; });
 
     // Sound effects have an output and a volume of their own, and the default output stays.
-    EXPECT_EQ(audio->systemDefaultSoundEffectsUID(), PrivateSoundServer::speakers);
-    EXPECT_TRUE(audio->hasAlertVolumeControl());
+    EXPECT_EQ(audio->devices().systemDefaultSoundEffectsUID(), PrivateSoundServer::speakers);
+    EXPECT_TRUE(audio->devices().hasAlertVolumeControl());
     page->chooseSoundEffects(PrivateSoundServer::headphones);
     server.waitFor("the alerts' output",
-                   [&] { return audio->systemDefaultSoundEffectsUID() == PrivateSoundServer::headphones; });
+                   [&] { return audio->devices().systemDefaultSoundEffectsUID() == PrivateSoundServer::headphones; });
     EXPECT_FALSE(page->switchFailure());
     EXPECT_EQ(server.defaultOutput(), PrivateSoundServer::speakers);
 }
@@ -137,7 +137,7 @@ TEST_F(DevicesOnServer, AnUnpluggedOutputIsRememberedWithItsPresetAndCanBeHidden
     EXPECT_FALSE(rowOf(PrivateSoundServer::headphones));
     EXPECT_EQ(page->selectedUID(), std::nullopt);
     EXPECT_THAT(
-        audio->deviceProfiles(),
+        audio->curve().deviceProfiles(),
         testing::Not(testing::Contains(testing::Field(&DeviceProfile::deviceUID, PrivateSoundServer::headphones))));
 
     server.addOutput({.uid = PrivateSoundServer::headphones, .name = "Headphones"});

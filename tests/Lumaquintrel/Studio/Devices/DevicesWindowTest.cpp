@@ -117,7 +117,7 @@ TEST_F(Devices, ASwitchThatNeverLandsFailsAfterEightSecondsAndTryAgainMakesIt) {
     system.clearFaults();
     click("failureStrip/stripAction");
     advance(1s);
-    EXPECT_EQ(audio().systemDefaultOutputUID(), "headphones");
+    EXPECT_EQ(audio().devices().systemDefaultOutputUID(), "headphones");
     EXPECT_FALSE(isShown("failureStrip"));
     EXPECT_EQ(textOf(row("headphones") + "/status"), "Playing now");
     EXPECT_EQ(textOf(row("speakers") + "/status"), "Connected");
@@ -160,26 +160,26 @@ TEST_F(Devices, TheArrowsChooseARowAndReturnSwitchesToItOnceAfterEachChoice) {
 
     key(Qt::Key_Return);
     advance(1s);
-    EXPECT_EQ(audio().systemDefaultOutputUID(), "receiver");
-    audio().switchDefaultDevice(SystemDeviceRole::output, "speakers");
+    EXPECT_EQ(audio().devices().systemDefaultOutputUID(), "receiver");
+    audio().devices().switchDefaultDevice(SystemDeviceRole::output, "speakers");
     advance(1s);
     key(Qt::Key_Return);
     advance(1s);
-    EXPECT_EQ(audio().systemDefaultOutputUID(), "speakers") << "a second Return does nothing";
+    EXPECT_EQ(audio().devices().systemDefaultOutputUID(), "speakers") << "a second Return does nothing";
 
     click(at(row("headphones"), 0.25));
     EXPECT_TRUE(isSelected("headphones"));
     EXPECT_FALSE(isSelected("receiver"));
     key(Qt::Key_Return);
     advance(1s);
-    EXPECT_EQ(audio().systemDefaultOutputUID(), "headphones") << "Return after a click";
+    EXPECT_EQ(audio().devices().systemDefaultOutputUID(), "headphones") << "Return after a click";
 
     // Chosen, and then the keyboard goes elsewhere, as with Tab: Return is not the list's.
     click(at(row("receiver"), 0.25));
     item("outputName").forceActiveFocus(Qt::TabFocusReason);
     key(Qt::Key_Return);
     advance(1s);
-    EXPECT_EQ(audio().systemDefaultOutputUID(), "headphones");
+    EXPECT_EQ(audio().devices().systemDefaultOutputUID(), "headphones");
 }
 
 TEST_F(Devices, TheListScrollsOnlyAsFarAsTheChosenRowNeeds) {
@@ -213,12 +213,13 @@ TEST_F(Devices, ADoubleClickSwitchesOnlyToAConnectedOutput) {
     openDevices();
     doubleClick(at(row("monitors"), 0.25));
     advance(1s);
-    EXPECT_EQ(audio().systemDefaultOutputUID(), "speakers") << "a remembered output is not there to switch to";
-    EXPECT_FALSE(audio().outputSwitchFailure());
+    EXPECT_EQ(audio().devices().systemDefaultOutputUID(), "speakers")
+        << "a remembered output is not there to switch to";
+    EXPECT_FALSE(audio().devices().outputSwitchFailure());
 
     doubleClick(at(row("headphones"), 0.25));
     advance(1s);
-    EXPECT_EQ(audio().systemDefaultOutputUID(), "headphones");
+    EXPECT_EQ(audio().devices().systemDefaultOutputUID(), "headphones");
     EXPECT_NEAR(heardDB(headphones), 0, 0.1) << "the sound went with it";
 }
 
@@ -242,7 +243,7 @@ TEST_F(Devices, ARememberedOutputIsDimmedAndForgettingAsksInPlace) {
     click(at(row("speakers"), 0.25));
     EXPECT_FALSE(isShown(row("headphones") + "/forgetConfirm")) << "another row closes it";
     chooseFromMenu(row("headphones"), "Forget This Output…");
-    audio().switchDefaultDevice(SystemDeviceRole::output, "headphones");
+    audio().devices().switchDefaultDevice(SystemDeviceRole::output, "headphones");
     advance(1s);
     EXPECT_FALSE(isShown(row("headphones") + "/forgetConfirm")) << "an output that plays cannot be forgotten";
 
@@ -250,7 +251,7 @@ TEST_F(Devices, ARememberedOutputIsDimmedAndForgettingAsksInPlace) {
     click(row("monitors") + "/forgetConfirm/confirm");
     advance();
     EXPECT_EQ(shownRows(), (QStringList{"headphones", "speakers"}));
-    EXPECT_EQ(audio().deviceProfiles().size(), 1);
+    EXPECT_EQ(audio().curve().deviceProfiles().size(), 1);
 }
 
 TEST_F(Devices, AHiddenOutputFoldsAwayAndComesBack) {
@@ -275,12 +276,12 @@ TEST_F(Devices, AHiddenOutputFoldsAwayAndComesBack) {
     ASSERT_TRUE(isShown("hidden:headphones"));
 
     // Playing, it is back in the list, and its menu offers to show it.
-    audio().switchDefaultDevice(SystemDeviceRole::output, "headphones");
+    audio().devices().switchDefaultDevice(SystemDeviceRole::output, "headphones");
     advance(1s);
     EXPECT_EQ(shownRows(), (QStringList{"headphones", "speakers"}));
     EXPECT_FALSE(isShown("hiddenFold"));
     chooseFromMenu(row("headphones"), "Show in Lists");
-    EXPECT_FALSE(audio().hiddenOutputs().contains("headphones"));
+    EXPECT_FALSE(audio().devices().hiddenOutputs().contains("headphones"));
 }
 
 TEST_F(Devices, ShowingTheLastHiddenOutputTakesTheFoldAway) {
@@ -336,7 +337,7 @@ TEST_F(Devices, AnInputSwitchShowsUnderItsTitleUntilTheSystemHasMadeIt) {
     advance(1s);
     EXPECT_FALSE(findText("Switching…"));
     EXPECT_EQ(item("inputRow/picker").property("spokenValue"), "Line In");
-    EXPECT_EQ(audio().systemDefaultInputUID(), "line-in");
+    EXPECT_EQ(audio().devices().systemDefaultInputUID(), "line-in");
 }
 
 TEST_F(Devices, WhereSoundEffectsCannotMoveTheRowGivesTheSystemsReason) {
@@ -356,14 +357,14 @@ TEST_F(Devices, WhereSoundEffectsCannotMoveTheRowGivesTheSystemsReason) {
     EXPECT_THAT(item("failureStrip").property("detail").toString().toStdString(),
                 testing::StartsWith("could not select Headphones as default sound-effects"));
     EXPECT_FALSE(isShown("failureStrip/stripAction")) << "never tried again";
-    EXPECT_EQ(audio().systemDefaultOutputUID(), "speakers");
+    EXPECT_EQ(audio().devices().systemDefaultOutputUID(), "speakers");
 }
 
 TEST_F(Devices, TheStripShowsTheOutputsFailureBeforeTheInputsAndRetriesOnlyTheOutput) {
     plugInTwoInputs();
     openDevices();
     system.fail({.call = AudioCall::set, .property = property::defaultInputDevice, .status = AudioStatus{-50}});
-    audio().switchDefaultDevice(SystemDeviceRole::input, "line-in");
+    audio().devices().switchDefaultDevice(SystemDeviceRole::input, "line-in");
     advance(1s);
     const auto strip = [&] {
         return std::pair{item("failureStrip").property("title").toString(), isShown("failureStrip/stripAction")};
@@ -379,7 +380,7 @@ TEST_F(Devices, TheStripShowsTheOutputsFailureBeforeTheInputsAndRetriesOnlyTheOu
     system.clearFaults();
     click("failureStrip/stripAction");
     advance(1s);
-    EXPECT_EQ(audio().systemDefaultOutputUID(), "headphones");
+    EXPECT_EQ(audio().devices().systemDefaultOutputUID(), "headphones");
     EXPECT_EQ(strip(), std::pair(QString("Couldn’t switch the input to Line In"), false)) << "then the input's";
 
     click("inputRow/picker");
@@ -387,7 +388,7 @@ TEST_F(Devices, TheStripShowsTheOutputsFailureBeforeTheInputsAndRetriesOnlyTheOu
     click(atText("Microphone"));
     advance(1s);
     EXPECT_FALSE(isShown("failureStrip")) << "the input in use, chosen again";
-    EXPECT_EQ(audio().systemDefaultInputUID(), "microphone");
+    EXPECT_EQ(audio().devices().systemDefaultInputUID(), "microphone");
 }
 
 TEST_F(Devices, ThePlayingOutputOnlyTakesAPresetAndItsStatusShowsWhetherTheEqualizerIsHeard) {
@@ -413,17 +414,17 @@ TEST_F(Devices, ThePlayingOutputOnlyTakesAPresetAndItsStatusShowsWhetherTheEqual
 
     const auto statusColor = [&] { return item(row("speakers") + "/status").property("color").value<QColor>(); };
     EXPECT_EQ(statusColor(), StudioPalette::accent);
-    audio().beginBypassAudition();
+    audio().curve().beginBypassAudition();
     advance();
     EXPECT_EQ(textOf(row("speakers") + "/status"), "Playing now");
     EXPECT_EQ(statusColor(), StudioPalette::inactive) << "while the unequalized sound is heard";
-    audio().endBypassAudition();
+    audio().curve().endBypassAudition();
     advance();
     EXPECT_EQ(statusColor(), StudioPalette::accent);
 
     // An output without a volume of its own says so, also while it plays.
     EXPECT_TRUE(isShown(row("monitors") + "/noLevel"));
-    audio().switchDefaultDevice(SystemDeviceRole::output, "monitors");
+    audio().devices().switchDefaultDevice(SystemDeviceRole::output, "monitors");
     advance(1s);
     ASSERT_EQ(textOf(row("monitors") + "/status"), "Playing now");
     EXPECT_TRUE(isShown(row("monitors") + "/noLevel"));
@@ -433,18 +434,18 @@ TEST_F(Devices, ThePlayingOutputOnlyTakesAPresetAndItsStatusShowsWhetherTheEqual
 TEST_F(Devices, OnlyANoticeAboutTheAudioTakesThePlayingOutputOutOfTheAudioPath) {
     openDevices();
     std::filesystem::create_directories(stateFile() / "in the way");
-    audio().setPreamp(-6);
+    audio().curve().setPreamp(-6);
     advance(1s);
-    ASSERT_TRUE(audio().notice());
-    EXPECT_EQ(audio().notice()->kind, StudioNotice::Kind::settingsNotSaved);
+    ASSERT_TRUE(audio().status().notice());
+    EXPECT_EQ(audio().status().notice()->kind, StudioNotice::Kind::settingsNotSaved);
     EXPECT_EQ(textOf(row("speakers") + "/status"), "Playing now") << "a settings notice";
     std::filesystem::remove_all(stateFile());
 
     system.plugIn(sampleDevices::receiver);
-    audio().switchDefaultDevice(SystemDeviceRole::output, "receiver");
+    audio().devices().switchDefaultDevice(SystemDeviceRole::output, "receiver");
     advance(4s);
-    ASSERT_TRUE(audio().notice());
-    EXPECT_EQ(audio().notice()->kind, StudioNotice::Kind::parkedOutput);
+    ASSERT_TRUE(audio().status().notice());
+    EXPECT_EQ(audio().status().notice()->kind, StudioNotice::Kind::parkedOutput);
     EXPECT_EQ(textOf(row("receiver") + "/status"), "Not in the audio path");
 }
 
@@ -454,14 +455,14 @@ TEST_F(Devices, TheRowsPickerGivesTheOutputAnotherPreset) {
     const QString picker = row("headphones") + "/preset";
     EXPECT_EQ(item(picker).property("spokenValue"), "Mine");
 
-    const QString flat = QString::fromStdString(audio().presetName(BuiltInPresets::flatPresetID));
+    const QString flat = QString::fromStdString(audio().curve().presetName(BuiltInPresets::flatPresetID));
     click(picker);
     ASSERT_TRUE(waitUntil([&] { return findText(flat) != nullptr; }));
     click(atText(flat));
     advance();
     EXPECT_EQ(item(picker).property("spokenValue"), flat);
     EXPECT_TRUE(item(row("headphones")).property("hasCurve").toBool());
-    const auto& profiles = audio().deviceProfiles();
+    const auto& profiles = audio().curve().deviceProfiles();
     const auto profile = std::ranges::find(profiles, "headphones", &DeviceProfile::deviceUID);
     ASSERT_NE(profile, profiles.end());
     EXPECT_EQ(profile->presetId, BuiltInPresets::flatPresetID);
@@ -500,7 +501,7 @@ TEST_F(Devices, SoundEffectsAreOfferedAHiddenOutputOnlyWhileTheyPlayThere) {
     };
     page.chooseSoundEffects("headphones");
     advance(1s);
-    ASSERT_EQ(audio().systemDefaultSoundEffectsUID(), "headphones");
+    ASSERT_EQ(audio().devices().systemDefaultSoundEffectsUID(), "headphones");
     page.setHidden("headphones", true);
     EXPECT_EQ(offered(), (std::vector<std::string>{"headphones", "speakers"})) << "hidden, but in use";
     page.chooseSoundEffects("speakers");
@@ -547,7 +548,7 @@ TEST_F(Devices, LooksFinishedWithManyOutputsAtBothSizes) {
         click(row("headphones") + "/forgetConfirm/cancel");
         click("failureStrip/stripAction");
         advance(1s);
-        audio().switchDefaultDevice(SystemDeviceRole::output, "speakers");
+        audio().devices().switchDefaultDevice(SystemDeviceRole::output, "speakers");
         advance(1s);
     }
 }

@@ -110,7 +110,7 @@ TEST_F(EqualizerPage, ComingFromAnotherPageItIsMadeOverFramesWhileThatPageStaysI
 
 TEST_F(EqualizerPage, WhileItComesItTakesNoClickNorKeyNorFocusMeantForThePageInSight) {
     open();
-    audio().setBandGain(3, 6);
+    audio().curve().setBandGain(3, 6);
     const QPointF onResetCurve = at("resetCurve");
     const QQuickItem& host = item("page");
     navigation().requestPage(StudioPage::settings);
@@ -141,12 +141,12 @@ TEST_F(EqualizerPage, WhileItComesItTakesNoClickNorKeyNorFocusMeantForThePageInS
     EXPECT_EQ(stopsInComing, 0) << "of 40 Tabs";
     ASSERT_FALSE(coming->property("isWhole").toBool()) << "it came before the test was done with it";
     advance();
-    EXPECT_EQ(audio().bandGains()[3], 6) << "the click went through the page in sight";
+    EXPECT_EQ(audio().curve().bandGains()[3], 6) << "the click went through the page in sight";
 
     // In sight, it takes them.
     click(onResetCurve);
     advance();
-    EXPECT_EQ(audio().bandGains()[3], 0);
+    EXPECT_EQ(audio().curve().bandGains()[3], 0);
     for (int stop = 0; stop < 40 && !coming->isAncestorOf(window().activeFocusItem()); ++stop)
         key(Qt::Key_Tab);
     EXPECT_TRUE(coming->isAncestorOf(window().activeFocusItem()));
@@ -154,7 +154,8 @@ TEST_F(EqualizerPage, WhileItComesItTakesNoClickNorKeyNorFocusMeantForThePageInS
 
 TEST_F(EqualizerPage, TheHeaderTellsWhatKindOfEditIsShownAndWhatRevertWouldDo) {
     open();
-    EXPECT_EQ(audio().isSpectrumVisible(), audio().isSpectrumEnabled() && audio().isSpectrumAvailable());
+    EXPECT_EQ(audio().meters().isSpectrumVisible(),
+              audio().meters().isSpectrumEnabled() && audio().meters().isSpectrumAvailable());
     clickRow(BuiltInPresets::recommendedPresetID);
     EXPECT_EQ(shown("presetTitle", "text"), "Recommended");
     EXPECT_FALSE(shown("saveAs", "enabled").toBool());
@@ -163,7 +164,7 @@ TEST_F(EqualizerPage, TheHeaderTellsWhatKindOfEditIsShownAndWhatRevertWouldDo) {
     EXPECT_TRUE(shown("resetCurve", "enabled").toBool() && shown("newPreset", "enabled").toBool());
     EXPECT_EQ(help("resetCurve"), "Return every band and the preamp to zero");
 
-    audio().setBandGain(3, 4);
+    audio().curve().setBandGain(3, 4);
     settle();
     EXPECT_EQ(shown("presetTitle", "text"), "Recommended, edited");
     EXPECT_EQ(mark(), "Draft");
@@ -178,20 +179,20 @@ TEST_F(EqualizerPage, TheHeaderTellsWhatKindOfEditIsShownAndWhatRevertWouldDo) {
 
     click("revert");
     advance();
-    EXPECT_EQ(audio().selectedPresetID(), BuiltInPresets::recommendedPresetID);
-    EXPECT_FALSE(findPreset(audio().presets(), BuiltInPresets::draftPresetID));
+    EXPECT_EQ(audio().curve().selectedPresetID(), BuiltInPresets::recommendedPresetID);
+    EXPECT_FALSE(findPreset(audio().curve().presets(), BuiltInPresets::draftPresetID));
 
-    const std::string warm = audio().savePreset("Warm");
+    const std::string warm = audio().curve().savePreset("Warm");
     clickRow(BuiltInPresets::flatPresetID);
     clickRow(warm);
-    const std::vector<float> saved = audio().bandGains();
-    audio().setBandGain(1, saved[1] - 3);
+    const std::vector<float> saved = audio().curve().bandGains();
+    audio().curve().setBandGain(1, saved[1] - 3);
     settle();
     EXPECT_EQ(mark(), "Edited and saved");
     EXPECT_EQ(help("revert"), "Put this preset back to how it was when you selected it");
     click("revert");
     advance();
-    EXPECT_EQ(audio().bandGains(), saved);
+    EXPECT_EQ(audio().curve().bandGains(), saved);
     EXPECT_EQ(findPreset(storedState().presets, warm)->bandGains(), saved);
     EXPECT_EQ(mark(), "");
 
@@ -201,7 +202,7 @@ TEST_F(EqualizerPage, TheHeaderTellsWhatKindOfEditIsShownAndWhatRevertWouldDo) {
     navigation().setSelectedBand(4);
     click("resetCurve");
     advance();
-    EXPECT_EQ(audio().selectedPresetID(), BuiltInPresets::flatPresetID);
+    EXPECT_EQ(audio().curve().selectedPresetID(), BuiltInPresets::flatPresetID);
     EXPECT_EQ(navigation().selectedBand(), std::nullopt);
 
     click("managePresets");
@@ -211,13 +212,13 @@ TEST_F(EqualizerPage, TheHeaderTellsWhatKindOfEditIsShownAndWhatRevertWouldDo) {
 TEST_F(EqualizerPage, TheConversionSaysWhichPresetsItTouches) {
     const std::string basis = "Each fader becomes an editable filter with its own frequency, width and gain. The sound "
                               "stays exactly the same until you edit one. ";
-    const std::string warm = audio().savePreset("Warm");
+    const std::string warm = audio().curve().savePreset("Warm");
     open();
     EXPECT_EQ(conversionMessage().toStdString(), basis + "“Warm” itself is untouched. The parametric version "
                                                          "continues as “Warm, edited”. No other preset is affected.");
 
-    const std::string bright = audio().savePreset("Bright");
-    audio().convertToParametric();
+    const std::string bright = audio().curve().savePreset("Bright");
+    audio().curve().convertToParametric();
     clickRow(warm);
     EXPECT_EQ(conversionMessage().toStdString(),
               basis + "“Warm” itself is untouched. The parametric version continues as “Warm, edited” and replaces "
@@ -230,7 +231,7 @@ TEST_F(EqualizerPage, TheConversionSaysWhichPresetsItTouches) {
     (void)bright;
 
     clickRow(BuiltInPresets::recommendedPresetID);
-    audio().setBandGain(0, 2);
+    audio().curve().setBandGain(0, 2);
     settle();
     EXPECT_EQ(conversionMessage().toStdString(),
               basis + "Only this edited copy converts. Every other preset is untouched, and ⌘Z straight afterwards "
@@ -238,7 +239,7 @@ TEST_F(EqualizerPage, TheConversionSaysWhichPresetsItTouches) {
     QMetaObject::invokeMethod(&item("equalizerPage"), "askToConvert");
     settle();
     click(at("confirmConvert"));
-    EXPECT_EQ(audio().presetMode(), EqualizerPresetMode::parametric);
+    EXPECT_EQ(audio().curve().presetMode(), EqualizerPresetMode::parametric);
 }
 
 }  // namespace

@@ -14,9 +14,9 @@ protected:
         host.setAccessibility({.reducesMotion = true});
         player.play(tone);
         open();
-        audio().selectPreset(BuiltInPresets::flatPresetID);
-        audio().setAutoGain(false);
-        audio().curveUndo().clear();
+        audio().curve().selectPreset(BuiltInPresets::flatPresetID);
+        audio().curve().setAutoGain(false);
+        audio().curve().curveUndo().clear();
         advance(2s);  // The greeting.
     }
 
@@ -25,7 +25,7 @@ protected:
         const QString fader = QString{"band%1/fader"}.arg(band);
         return at(fader, 0.5, VerticalFaderTravel::centreY(gainDB, item(fader).height()) / item(fader).height());
     }
-    float gain(int band) { return audio().bandGains()[static_cast<std::size_t>(band)]; }
+    float gain(int band) { return audio().curve().bandGains()[static_cast<std::size_t>(band)]; }
     void undo() { key(Qt::Key_Z, Qt::ControlModifier); }
 
     /// Opens a band's pill for typing; gives what it holds.
@@ -71,7 +71,7 @@ TEST_F(FaderBank, EachDragAndEachResetIsAnUndoStepOfItsOwn) {
 }
 
 TEST_F(FaderBank, ArrowKeysAndAScreenReaderStepByHalfADecibel) {
-    audio().setBandGain(7, 11.5F);
+    audio().curve().setBandGain(7, 11.5F);
     click(knobAt(7, 11.5));
     key(Qt::Key_Up);
     key(Qt::Key_Up);
@@ -90,8 +90,8 @@ TEST_F(FaderBank, ArrowKeysAndAScreenReaderStepByHalfADecibel) {
 }
 
 TEST_F(FaderBank, BandsTurnGreyWhileTheEqualizerIsOffAndStayEditable) {
-    audio().setBandGain(2, -3);
-    audio().setBandGain(3, 4);
+    audio().curve().setBandGain(2, -3);
+    audio().curve().setBandGain(3, 4);
     navigation().setSelectedBand(3);
     settle();
     const auto pill = [&](int band) {
@@ -105,7 +105,7 @@ TEST_F(FaderBank, BandsTurnGreyWhileTheEqualizerIsOffAndStayEditable) {
     EXPECT_EQ(pill(1), QColor{0x666666});
     EXPECT_EQ(bar(2).rgb(), QColor{0x7C8CFF}.rgb());
 
-    audio().setEnabled(false);
+    audio().curve().setEnabled(false);
     settle();
     EXPECT_EQ(pill(2), QColor{0x737373});
     EXPECT_EQ(pill(3), QColor{0x737373});
@@ -130,7 +130,7 @@ TEST_F(FaderBank, AGainIsTypedAsPeopleWriteIt) {
              {2, "2", "", 2},
              {-0.5, "-0.5", "1.3", 1.5},
          }) {
-        audio().setBandGain(toneBand, before);
+        audio().curve().setBandGain(toneBand, before);
         EXPECT_EQ(beginTyping(toneBand), opens);
         type(typed);
         key(Qt::Key_Return);
@@ -144,7 +144,7 @@ TEST_F(FaderBank, AGainIsTypedAsPeopleWriteIt) {
 TEST_F(FaderBank, ThePillWidensWhileTypingSoThatAllOfTheTextShows) {
     for (const QString typed : {"\u22122,5 dB", "+11.5 dB", "-12"}) {
         SCOPED_TRACE(typed.toStdString());
-        audio().setBandGain(toneBand, 0);
+        audio().curve().setBandGain(toneBand, 0);
         (void)beginTyping(toneBand);
         type(typed);
         QQuickItem& field = item("bandValueEditor");
@@ -162,7 +162,7 @@ TEST_F(FaderBank, ThePillGrowsNoWiderThanTheWidestGainAndALongerTextScrollsInsid
         return pill.mapRectToScene(QRectF{0, 0, pill.width(), pill.height()});
     };
     const auto typedWidth = [&](const QString& typed) {
-        audio().setBandGain(toneBand, 0);
+        audio().curve().setBandGain(toneBand, 0);
         (void)beginTyping(toneBand);
         type(typed);
         return edgesOf(toneBand).width();
@@ -187,8 +187,8 @@ TEST_F(FaderBank, ThePillGrowsNoWiderThanTheWidestGainAndALongerTextScrollsInsid
 }
 
 TEST_F(FaderBank, RetypingTheSameGainIsNoEdit) {
-    audio().setBandGain(4, 3);
-    audio().curveUndo().clear();
+    audio().curve().setBandGain(4, 3);
+    audio().curve().curveUndo().clear();
     beginTyping(4);
     type("+3.0");
     key(Qt::Key_Return);
@@ -221,18 +221,18 @@ TEST_F(FaderBank, ClickingElsewhereOrTabbingAwayAppliesTheTypedGain) {
 }
 
 TEST_F(FaderBank, TypingGoesOnWhileTheBuiltInPresetBecomesItsDraftAndEndsWithAnotherPreset) {
-    audio().selectPreset(BuiltInPresets::flatPresetID);
+    audio().curve().selectPreset(BuiltInPresets::flatPresetID);
     beginTyping(1);
     type("5");
-    audio().setBandGain(0, 2);  // The first edit makes the draft copy.
-    ASSERT_TRUE(audio().isDraftSelected());
+    audio().curve().setBandGain(0, 2);  // The first edit makes the draft copy.
+    ASSERT_TRUE(audio().curve().isDraftSelected());
     EXPECT_TRUE(isTyping());
     key(Qt::Key_Return);
     EXPECT_EQ(gain(1), 5);
 
     beginTyping(1);
     type("-7");
-    audio().selectPreset(BuiltInPresets::recommendedPresetID);
+    audio().curve().selectPreset(BuiltInPresets::recommendedPresetID);
     settle();
     EXPECT_FALSE(isTyping());
     const float recommended = gain(1);
@@ -246,15 +246,15 @@ TEST_F(FaderBank, TheHeaderOffersTheOtherMode) {
     click("bandsCard/parametricMode");
     EXPECT_TRUE(find("convertConfirmation")) << "the page asks first";
     key(Qt::Key_Escape);
-    EXPECT_EQ(audio().presetMode(), EqualizerPresetMode::graphic);
+    EXPECT_EQ(audio().curve().presetMode(), EqualizerPresetMode::graphic);
 
-    audio().convertToParametric();
+    audio().curve().convertToParametric();
     settle();
     EXPECT_EQ(item("bandsCard/bandsTitle").property("text"), "Filters");
     EXPECT_TRUE(find("bandsCard/editFilters"));
     click("bandsCard/graphicMode");
-    EXPECT_EQ(audio().presetMode(), EqualizerPresetMode::graphic);
-    EXPECT_EQ(audio().selectedPresetID(), BuiltInPresets::flatPresetID);
+    EXPECT_EQ(audio().curve().presetMode(), EqualizerPresetMode::graphic);
+    EXPECT_EQ(audio().curve().selectedPresetID(), BuiltInPresets::flatPresetID);
 }
 
 using FaderBankLayout = StudioTest;
@@ -267,7 +267,7 @@ TEST_F(FaderBankLayout, TenColumnsFitTheSmallestWindowWithoutTouching) {
         openWithoutStarting();
         ASSERT_EQ(window().size(), screen);
         for (const auto& [band, gain] : {std::pair{0, 4.5F}, {2, -6}, {6, 11.5}, {9, -12}})
-            audio().setBandGain(band, gain);
+            audio().curve().setBandGain(band, gain);
         navigation().setSelectedBand(6);
         advance(2s);
         EXPECT_FALSE(find("band0/fader/focusRing")) << "no fader takes the keyboard by itself";
@@ -294,13 +294,13 @@ using FaderBankGreeting = StudioTest;
 
 TEST_F(FaderBankGreeting, TheFadersRiseFromNothingWhileTheStudioSaysHelloAndCanBeDraggedMeanwhile) {
     start();
-    audio().setBandGain(3, 6);
+    audio().curve().setBandGain(3, 6);
     openWithoutStarting();
     QQuickItem& fader = item("band3/fader");
     EXPECT_EQ(fader.property("displayValue"), 0);
     EXPECT_EQ(item("band3/pill").opacity(), 0);
     drag(at("band3/fader", 0.5, 0.5), at("band3/fader", 0.5, VerticalFaderTravel::centreY(9, 162) / 162));
-    EXPECT_EQ(audio().bandGains()[3], 9);
+    EXPECT_EQ(audio().curve().bandGains()[3], 9);
     EXPECT_EQ(fader.property("displayValue"), 0);
 
     advance(100ms);

@@ -13,7 +13,7 @@ protected:
         preset.bands[2].gainDb = -3;
         storeState(stateWith({preset}));
         open();
-        audio().selectPreset(testID(1));
+        audio().curve().selectPreset(testID(1));
     }
 
     QQuickItem& cellItem(int row, int column) { return item(QString{"filterRow%1/cell%2"}.arg(row).arg(column)); }
@@ -29,7 +29,7 @@ TEST_F(FilterTable, ItListsTheFiltersBeingPlayedAndGreysTheirGainsWhileBypassed)
     EXPECT_EQ(cell(2, 3), "−3.0 dB");
     screenshot("filter-table");
 
-    audio().beginBypassAudition();
+    audio().curve().beginBypassAudition();
     settle();
     EXPECT_EQ(cellItem(2, 3).property("color").value<QColor>(), QColor{0x737373});
     EXPECT_EQ(cellItem(2, 1).property("color").value<QColor>(), QColor{0xC9C9C9});

@@ -18,8 +18,8 @@ protected:
     ResponseGraph() {
         player.play(tone);
         open();
-        audio().setAutoGain(false);
-        audio().curveUndo().clear();
+        audio().curve().setAutoGain(false);
+        audio().curve().curveUndo().clear();
         advance(2s);
         // The page's graph greets in real time: its curve draws itself and its light fades in.
         EXPECT_TRUE(waitUntil([&] {
@@ -44,12 +44,12 @@ protected:
     /// Off the graph, in the panel's margin below it.
     [[nodiscard]] QPointF belowTheGraph() const { return graph_ + QPointF{size_.width() / 2, size_.height() + 4}; }
 
-    [[nodiscard]] float gainOf(int band) { return audio().bandGains().at(static_cast<std::size_t>(band)); }
+    [[nodiscard]] float gainOf(int band) { return audio().curve().bandGains().at(static_cast<std::size_t>(band)); }
 
     [[nodiscard]] int undoSteps() {
         int steps = 0;
-        for (; audio().curveUndo().canUndo(); ++steps)
-            audio().undoCurveEdit();
+        for (; audio().curve().curveUndo().canUndo(); ++steps)
+            audio().curve().undoCurveEdit();
         return steps;
     }
 
@@ -70,8 +70,8 @@ TEST_F(ResponseGraph, ADragIsHeardWhileItMovesAndUndoneAsOneStep) {
     EXPECT_NEAR(heardDB(speakers), -6, 0.3);
     EXPECT_EQ(navigation().selectedBand(), 5);
 
-    audio().undoCurveEdit();
-    EXPECT_EQ(audio().bandGains(), std::vector<float>(10, 0));
+    audio().curve().undoCurveEdit();
+    EXPECT_EQ(audio().curve().bandGains(), std::vector<float>(10, 0));
     EXPECT_NEAR(heardDB(speakers), 0, 0.05);
 }
 
@@ -94,14 +94,14 @@ TEST_F(ResponseGraph, ADoubleClickResetsABandAsAStepOfItsOwn) {
     EXPECT_EQ(gainOf(4), 0);
     EXPECT_EQ(undoSteps(), 2) << "the drag, then the reset";
 
-    audio().setBandGain(6, 3);
+    audio().curve().setBandGain(6, 3);
     ASSERT_LT(31, columnWidth(size_.width()) / 2) << "still within band 6's column";
     doubleClick(atBand(6, 3) + QPointF{31, 0});
     EXPECT_EQ(gainOf(6), 3) << "31 pt beside its point the band is still pressed, but not reset";
 }
 
 TEST_F(ResponseGraph, ThePointerLightsTheHandleItComesNear) {
-    audio().setBandGain(3, 6);
+    audio().curve().setBandGain(3, 6);
     const auto hovered = [&] { return item("graphSurface").property("hoveredBand").toInt(); };
     const QColor unlit = colorAt(atBand(3, 6) + QPointF{0, 9});
     moveTo(atBand(3, 6) + QPointF{20, 20});
@@ -125,14 +125,14 @@ TEST_F(ResponseGraph, AHandleAtThePlotsEdgeKeepsItsWholeGlow) {
     };
     for (const Case& edge : {Case{9, 12, {-20, 20}, {0, -9}}, Case{0, -12, {20, -20}, {0, 9}}}) {
         SCOPED_TRACE(edge.band);
-        audio().setBandGain(edge.band, edge.gainDB);
+        audio().curve().setBandGain(edge.band, edge.gainDB);
         moveTo(belowTheGraph());
         settle();
         const QPointF beyond = atBand(edge.band, edge.gainDB) + edge.beyond;
         const QColor unlit = colorAt(beyond);
         moveTo(atBand(edge.band, edge.gainDB) + edge.pointer);
         EXPECT_TRUE(waitUntil([&] { return colorAt(beyond).green() > unlit.green() + 2; })) << "its glow grows";
-        audio().setBandGain(edge.band, 0);
+        audio().curve().setBandGain(edge.band, 0);
     }
 }
 
@@ -150,7 +150,7 @@ TEST_F(ResponseGraph, WithReducedMotionTheHandlesStillGlowWithTheSound) {
 }
 
 TEST_F(ResponseGraph, TheSelectedBandReadsItsFrequencyAndGain) {
-    audio().setBandGain(0, -3.5F);
+    audio().curve().setBandGain(0, -3.5F);
     navigation().setSelectedBand(0);
     settle();
     EXPECT_EQ(item("graphReadoutFrequency").property("text"), "31.5 Hz \u00B7 ");
@@ -163,12 +163,12 @@ TEST_F(ResponseGraph, TheSelectedBandReadsItsFrequencyAndGain) {
     EXPECT_EQ(item("graphReadout").mapToScene({0, 0}),
               graph_ + QPointF(std::max(bandCentreX(0, size_.width()) - 48, 0.0), yForGain(-3.5, size_.height()) - 34));
 
-    audio().setEnabled(false);
+    audio().curve().setEnabled(false);
     settle();
     EXPECT_EQ(item("graphReadoutGain").property("color").value<QColor>(), QColor(0x737373));
 
     navigation().setSelectedBand(9);
-    audio().setBandGain(9, 0);
+    audio().curve().setBandGain(9, 0);
     settle();
     EXPECT_EQ(item("graphReadoutGain").property("text"), "0.0 dB");
     EXPECT_EQ(item("graphReadout").mapToScene({0, 0}).x(), graph_.x() + size_.width() - 120)
@@ -177,7 +177,7 @@ TEST_F(ResponseGraph, TheSelectedBandReadsItsFrequencyAndGain) {
 }
 
 TEST_F(ResponseGraph, TheCurveIsMintAndGreyWhileTheEqualizerIsOff) {
-    audio().setBandGain(3, 6);
+    audio().curve().setBandGain(3, 6);
     // Between bands 3 and 4 the smooth curve passes half-way, at +3 dB; its pale highlight runs along its middle.
     const QPointF onTheCurve = atBand(3.5, 3) + QPointF{0, 0.4};
     ASSERT_TRUE(waitUntil([&] { return colorAt(onTheCurve).green() > 180; }));
@@ -185,13 +185,13 @@ TEST_F(ResponseGraph, TheCurveIsMintAndGreyWhileTheEqualizerIsOff) {
     EXPECT_FALSE(find("bypassVeil"));
 
     press(at("compare"));
-    ASSERT_TRUE(audio().isAuditioningBypass());
+    ASSERT_TRUE(audio().curve().isAuditioningBypass());
     EXPECT_LT(std::abs(colorAt(onTheCurve).red() - colorAt(onTheCurve).green()), 12) << "grey while compared";
     EXPECT_FALSE(find("bypassVeil")) << "the equalizer is still on";
     release();
     EXPECT_GT(colorAt(onTheCurve).green(), colorAt(onTheCurve).red() + 60);
 
-    audio().setEnabled(false);
+    audio().curve().setEnabled(false);
     settle();
     const QColor grey = colorAt(onTheCurve);
     EXPECT_NEAR(grey.red(), grey.green(), 12);
@@ -201,13 +201,13 @@ TEST_F(ResponseGraph, TheCurveIsMintAndGreyWhileTheEqualizerIsOff) {
 }
 
 TEST_F(ResponseGraph, AParametricCurveIsShownButNotShaped) {
-    audio().setBandGain(5, 6);
-    audio().convertToParametric();
+    audio().curve().setBandGain(5, 6);
+    audio().curve().convertToParametric();
     settle();
-    const auto before = audio().bands();
+    const auto before = audio().curve().bands();
     drag(atBand(2, 0), atBand(2, 10));
     doubleClick(atBand(5, 6));
-    EXPECT_EQ(audio().bands(), before);
+    EXPECT_EQ(audio().curve().bands(), before);
     EXPECT_FALSE(find("graphReadout"));
     EXPECT_EQ(accessible("responseGraph").text(QAccessible::Name), "Response curve");
     EXPECT_TRUE(accessible("responseGraph").text(QAccessible::Description).startsWith("Parametric, "));

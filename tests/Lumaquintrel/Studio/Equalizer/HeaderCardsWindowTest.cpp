@@ -13,8 +13,8 @@ class HeaderCards : public StudioTest {
 protected:
     HeaderCards() {
         open();
-        audio().setSpectrumEnabled(true);
-        audio().setSpectrumVisible(true);
+        audio().meters().setSpectrumEnabled(true);
+        audio().meters().setSpectrumVisible(true);
         advance(2s);
         popover_ = item("equalizerPage").findChild<StudioHeaderPopoverSlot*>();
         if (!popover_)
@@ -87,14 +87,14 @@ TEST_F(HeaderCards, OneCardAtMostIsOpenAndOnesTimeoutNeverClosesTheOther) {
     EXPECT_EQ(accessible("graphKeyButton").text(QAccessible::Description),
               "EQ curve: What you set. Input: What your apps play. Output: What you hear.");
 
-    audio().setSpectrumVisible(false);
+    audio().meters().setSpectrumVisible(false);
     settle();
     EXPECT_TRUE(isClosed("graphKeyCard")) << "the key's button went, and its card with it";
     EXPECT_FALSE(find("graphKeyButton"));
 }
 
 TEST_F(HeaderCards, WithReducedMotionACardComesAndGoesAtOnce) {
-    audio().setAnimationsLevel(AnimationsLevel::fewer);
+    audio().meters().setAnimationsLevel(AnimationsLevel::fewer);
     advance(1s);
     StudioHeaderPopoverSlot& slot = *popover_;
     slot.setValue(StudioHeaderPopover::graphKey);
@@ -115,8 +115,8 @@ TEST_F(HeaderCards, TheSpectrumOptionTurnsTheSpectrumOnAndOffAndShowsIt) {
     screenshot("display-settings");
     for (const bool isOn : {false, true}) {
         click("spectrumOption");
-        EXPECT_EQ(audio().isSpectrumEnabled(), isOn);
-        EXPECT_EQ(audio().isSpectrumVisible(), isOn);
+        EXPECT_EQ(audio().meters().isSpectrumEnabled(), isOn);
+        EXPECT_EQ(audio().meters().isSpectrumVisible(), isOn);
         EXPECT_EQ(accessible("spectrumOption").text(QAccessible::Description).startsWith(isOn ? "On" : "Off"), true);
         EXPECT_TRUE(isOpen("displaySettingsCard")) << "the card stays open";
     }

@@ -23,8 +23,8 @@ protected:
         storeState(stateWith({quietPreset(1, "Quiet"), quietPreset(2, "Other")}));
         player.play(tone);
         open();
-        audio().selectPreset(testID(1));
-        audio().curveUndo().clear();
+        audio().curve().selectPreset(testID(1));
+        audio().curve().curveUndo().clear();
     }
 
     /// As the bands card's "Edit Filters…" does.
@@ -44,7 +44,7 @@ protected:
         click("applyFilters");
         advance();
     }
-    const EqualizerBand& band(int filter) { return audio().bands()[static_cast<std::size_t>(filter)]; }
+    const EqualizerBand& band(int filter) { return audio().curve().bands()[static_cast<std::size_t>(filter)]; }
 };
 
 TEST_F(ParametricEditor, ApplyPlaysWhatWasTypedAndNothingThatWasOnlyShown) {
@@ -64,7 +64,7 @@ TEST_F(ParametricEditor, ApplyPlaysWhatWasTypedAndNothingThatWasOnlyShown) {
     EXPECT_EQ(band(5).gainDb, 6);
     EXPECT_EQ(band(2).q, squareRootHalf);
     EXPECT_NEAR(heardDB(speakers), 6, 0.1);
-    EXPECT_FALSE(audio().curveUndo().canUndo());
+    EXPECT_FALSE(audio().curve().curveUndo().canUndo());
     advance(4s);
     const EqualizerState stored = storedState();
     EXPECT_EQ(findPreset(stored.presets, testID(1))->bands[5].gainDb, 6);
@@ -137,7 +137,7 @@ TEST_F(ParametricEditor, APassFilterHasNoGain) {
 }
 
 TEST_F(ParametricEditor, EscapeAndCancelChangeNothingEvenWithADraftThatWouldNotPlay) {
-    const std::vector<EqualizerBand> before = audio().bands();
+    const std::vector<EqualizerBand> before = audio().curve().bands();
     openSheet();
     typeInto(0, "frequency", "5");
     key(Qt::Key_Escape);
@@ -149,11 +149,11 @@ TEST_F(ParametricEditor, EscapeAndCancelChangeNothingEvenWithADraftThatWouldNotP
     click("cancelFilters");
     advance();
     EXPECT_FALSE(isOpen());
-    EXPECT_EQ(audio().bands(), before);
+    EXPECT_EQ(audio().curve().bands(), before);
 }
 
 TEST_F(ParametricEditor, EscapeStillCancelsOnceReturnHasTriedADraftThatWouldNotPlay) {
-    const std::vector<EqualizerBand> before = audio().bands();
+    const std::vector<EqualizerBand> before = audio().curve().bands();
     for (const bool tabsOn : {true, false}) {
         SCOPED_TRACE(tabsOn ? "after Tab" : "straight from the field");
         openSheet();
@@ -168,56 +168,56 @@ TEST_F(ParametricEditor, EscapeStillCancelsOnceReturnHasTriedADraftThatWouldNotP
         key(Qt::Key_Escape);
         advance();
         EXPECT_FALSE(isOpen());
-        EXPECT_EQ(audio().bands(), before);
+        EXPECT_EQ(audio().curve().bands(), before);
     }
 }
 
 TEST_F(ParametricEditor, AnOutputThatBringsAnotherPresetLeavesBothAlone) {
-    audio().setPresetForOutput(testID(2), headphones.uid());
-    audio().setPreamp(-1);
+    audio().curve().setPresetForOutput(testID(2), headphones.uid());
+    audio().curve().setPreamp(-1);
     openSheet();
     typeInto(5, "gain", "9");
     headphones.makeDefaultOutput();
-    ASSERT_TRUE(scheduler.advanceUntil([&] { return audio().deviceUID() == headphones.uid(); }));
+    ASSERT_TRUE(scheduler.advanceUntil([&] { return audio().devices().deviceUID() == headphones.uid(); }));
     settle();
-    ASSERT_EQ(audio().selectedPresetID(), testID(2));
+    ASSERT_EQ(audio().curve().selectedPresetID(), testID(2));
 
     clickApply();
     EXPECT_TRUE(isOpen());
     EXPECT_EQ(status(), "These filters are for “Quiet”, which is no longer selected. Nothing will be changed.");
     EXPECT_FALSE(canApply());
     EXPECT_EQ(band(5).gainDb, 0);
-    EXPECT_EQ(findPreset(audio().presets(), testID(1))->bands[5].gainDb, 0);
+    EXPECT_EQ(findPreset(audio().curve().presets(), testID(1))->bands[5].gainDb, 0);
     screenshot("parametric-editor-elsewhere");
 
     speakers.makeDefaultOutput();
-    ASSERT_TRUE(scheduler.advanceUntil([&] { return audio().deviceUID() == speakers.uid(); }));
+    ASSERT_TRUE(scheduler.advanceUntil([&] { return audio().devices().deviceUID() == speakers.uid(); }));
     settle();
-    ASSERT_EQ(audio().selectedPresetID(), testID(1));
+    ASSERT_EQ(audio().curve().selectedPresetID(), testID(1));
     EXPECT_TRUE(canApply());
 }
 
 TEST_F(ParametricEditor, APresetDeletedMeanwhileIsNotBroughtBack) {
     openSheet();
     typeInto(5, "gain", "9");
-    audio().deletePreset(testID(1));
+    audio().curve().deletePreset(testID(1));
     settle();
     EXPECT_EQ(status(), "The preset that these filters are for is gone. Nothing will be changed.");
     clickApply();
-    EXPECT_FALSE(findPreset(audio().presets(), testID(1)));
+    EXPECT_FALSE(findPreset(audio().curve().presets(), testID(1)));
     EXPECT_EQ(band(5).gainDb, 0);
 }
 
 TEST_F(ParametricEditor, ARefusedApplyKeepsTheSheetOpenUntilItsPresetIsBack) {
     openSheet();
-    audio().selectPreset(BuiltInPresets::flatPresetID);  // Graphic, which the editor cannot apply to.
+    audio().curve().selectPreset(BuiltInPresets::flatPresetID);  // Graphic, which the editor cannot apply to.
     clickApply();
     EXPECT_TRUE(isOpen());
     EXPECT_NE(status(), "Valid");
     EXPECT_FALSE(canApply());
-    EXPECT_EQ(audio().selectedPresetID(), BuiltInPresets::flatPresetID);
+    EXPECT_EQ(audio().curve().selectedPresetID(), BuiltInPresets::flatPresetID);
 
-    audio().selectPreset(testID(1));
+    audio().curve().selectPreset(testID(1));
     typeInto(0, "q", "2");
     key(Qt::Key_Tab);
     EXPECT_EQ(status(), "Valid");

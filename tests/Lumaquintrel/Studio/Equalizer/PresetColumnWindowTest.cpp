@@ -41,7 +41,7 @@ protected:
     /// Of the user's own presets, in their order.
     std::vector<std::string> names() {
         std::vector<std::string> names;
-        for (const EqualizerPreset& preset : audio().presets()) {
+        for (const EqualizerPreset& preset : audio().curve().presets()) {
             if (preset.isSaved())
                 names.push_back(preset.name);
         }
@@ -54,7 +54,7 @@ protected:
     }
 
     std::string idOf(const std::string& name) {
-        for (const EqualizerPreset& preset : audio().presets()) {
+        for (const EqualizerPreset& preset : audio().curve().presets()) {
             if (preset.name == name)
                 return preset.id;
         }
@@ -90,7 +90,7 @@ protected:
     /// Gives the time since New Preset was clicked.
     QElapsedTimer startNamingBelowTheFold() {
         for (int number = 1; number <= 14; ++number)
-            audio().savePreset("Preset number " + std::to_string(number));
+            audio().curve().savePreset("Preset number " + std::to_string(number));
         screenArea = {0, 0, 1031, 720};
         open();
         QElapsedTimer sinceClick;
@@ -123,26 +123,26 @@ TEST_F(PresetColumn, ANewPresetIsNamedInItsRowAndOnlyAChangedNameIsKept) {
     type("  Late   Evening ");
     key(Qt::Key_Return);
     EXPECT_FALSE(find("presetNameField"));
-    EXPECT_EQ(audio().selectedPreset().name, "Late   Evening");
-    EXPECT_EQ(findPreset(storedState().presets, audio().selectedPresetID())->name, "Late   Evening");
+    EXPECT_EQ(audio().curve().selectedPreset().name, "Late   Evening");
+    EXPECT_EQ(findPreset(storedState().presets, audio().curve().selectedPresetID())->name, "Late   Evening");
 
     // A click elsewhere keeps the new name; the row's going away afterwards adds nothing.
     clickNewPreset();
     type("Night");
     click("presetTitle");
     EXPECT_FALSE(find("presetNameField"));
-    EXPECT_EQ(audio().selectedPreset().name, "Night");
+    EXPECT_EQ(audio().curve().selectedPreset().name, "Night");
 
     // Escape drops the typing, and so does a name made only of spaces.
     clickNewPreset();
     type("Dropped");
     key(Qt::Key_Escape);
     EXPECT_FALSE(find("presetNameField"));
-    EXPECT_EQ(audio().selectedPreset().name, "New Preset");
+    EXPECT_EQ(audio().curve().selectedPreset().name, "New Preset");
     clickNewPreset();
     type("   ");
     key(Qt::Key_Return);
-    EXPECT_EQ(audio().selectedPreset().name, "New Preset 2");
+    EXPECT_EQ(audio().curve().selectedPreset().name, "New Preset 2");
 
     // A name that is taken is told of, and the row keeps its own. The keyboard gets there too.
     click("presetSearch");
@@ -151,7 +151,7 @@ TEST_F(PresetColumn, ANewPresetIsNamedInItsRowAndOnlyAChangedNameIsKept) {
     advance();
     type("night");
     key(Qt::Key_Return);
-    EXPECT_EQ(audio().selectedPreset().name, "New Preset 3");
+    EXPECT_EQ(audio().curve().selectedPreset().name, "New Preset 3");
     EXPECT_EQ(item("alertMessage").property("text"), "A preset named “night” already exists.");
     click("alertOK");
     EXPECT_FALSE(find("alert"));
@@ -159,24 +159,24 @@ TEST_F(PresetColumn, ANewPresetIsNamedInItsRowAndOnlyAChangedNameIsKept) {
     // A name given elsewhere meanwhile wins, and the row stops editing.
     clickNewPreset();
     type("Mine");
-    audio().renamePreset(audio().selectedPresetID(), "Theirs");
+    audio().curve().renamePreset(audio().curve().selectedPresetID(), "Theirs");
     settle();
     EXPECT_FALSE(find("presetNameField"));
-    EXPECT_EQ(audio().selectedPreset().name, "Theirs");
+    EXPECT_EQ(audio().curve().selectedPreset().name, "Theirs");
 
     // Closing the window while a name is typed keeps it.
     clickNewPreset();
     type("Closing time");
     click("close");
-    EXPECT_EQ(findPreset(storedState().presets, audio().selectedPresetID())->name, "Closing time");
+    EXPECT_EQ(findPreset(storedState().presets, audio().curve().selectedPresetID())->name, "Closing time");
 }
 
 TEST_F(PresetColumn, AScreenReaderHearsEachRowsNameKindAndCurve) {
-    audio().savePreset("Warm");
+    audio().curve().savePreset("Warm");
     open();
     click(rowAt("Recommended"));
     advance();
-    audio().setBandGain(0, 3);
+    audio().curve().setBandGain(0, 3);
     settle();
     const struct {
         std::string name;
@@ -193,7 +193,7 @@ TEST_F(PresetColumn, AScreenReaderHearsEachRowsNameKindAndCurve) {
 
     accessible(rowPath("Flat")).actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     advance();
-    EXPECT_EQ(audio().selectedPresetID(), BuiltInPresets::flatPresetID);
+    EXPECT_EQ(audio().curve().selectedPresetID(), BuiltInPresets::flatPresetID);
 }
 
 TEST_F(PresetColumn, TheRowBeingNamedIsScrolledIntoSightAtOnce) {
@@ -221,7 +221,7 @@ TEST_F(PresetColumn, WithMotionTheRowBeingNamedGlidesIntoSight) {
 
 TEST_F(PresetColumn, ARowDraggedPastHalfAPlaceMovesThereAndTheOrderOutlivesTheWindow) {
     for (const char* name : {"Alpha", "Beta", "Gamma"})
-        audio().savePreset(name);
+        audio().curve().savePreset(name);
     open();
     ASSERT_EQ(names()[0], "Alpha");
 
@@ -259,7 +259,7 @@ TEST_F(PresetColumn, ARowDraggedPastHalfAPlaceMovesThereAndTheOrderOutlivesTheWi
     EXPECT_EQ(names(), (std::vector<std::string>{"Alpha", "Gamma", "Beta"}));
     EXPECT_EQ(storedOrder(), [&] {
         std::vector<std::string> ids;
-        for (const EqualizerPreset& preset : audio().presets())
+        for (const EqualizerPreset& preset : audio().curve().presets())
             ids.push_back(preset.id);
         return ids;
     }());
@@ -286,16 +286,16 @@ TEST_F(PresetColumn, ARowDraggedPastHalfAPlaceMovesThereAndTheOrderOutlivesTheWi
     EXPECT_TRUE(item(rowPath("Alpha")).hasActiveFocus());
     key(Qt::Key_Space);
     advance();
-    EXPECT_EQ(audio().selectedPreset().name, "Alpha");
+    EXPECT_EQ(audio().curve().selectedPreset().name, "Alpha");
 }
 
 TEST_F(PresetColumn, AClickGivesTheRowTheKeysAsTabDoes) {
     for (const char* name : {"Alpha", "Beta", "Gamma"})
-        audio().savePreset(name);
+        audio().curve().savePreset(name);
     open();
     click(rowAt("Beta"));
     advance();
-    EXPECT_EQ(audio().selectedPreset().name, "Beta");
+    EXPECT_EQ(audio().curve().selectedPreset().name, "Beta");
     EXPECT_TRUE(item(rowPath("Beta")).hasActiveFocus());
     key(Qt::Key_Down, Qt::AltModifier);
     EXPECT_EQ(names(), (std::vector<std::string>{"Alpha", "Gamma", "Beta"}));
@@ -306,7 +306,7 @@ TEST_F(PresetColumn, AClickGivesTheRowTheKeysAsTabDoes) {
 }
 
 TEST_F(PresetColumn, TheFocusRingIsGreyAndWholeAroundTheFirstRow) {
-    audio().savePreset("Alpha");
+    audio().curve().savePreset("Alpha");
     open();
     click("presetSearch");
     key(Qt::Key_Tab);
@@ -370,15 +370,15 @@ TEST_F(PresetColumn, OfThousandsOfPresetsOnlyTheRowsInSightAreBuiltAndTabReaches
     EXPECT_TRUE(item("presetNameField").hasActiveFocus());
     type("Last");
     key(Qt::Key_Return);
-    EXPECT_EQ(audio().selectedPreset().name, "Last");
-    EXPECT_EQ(audio().presets().back().name, "Last");
+    EXPECT_EQ(audio().curve().selectedPreset().name, "Last");
+    EXPECT_EQ(audio().curve().presets().back().name, "Last");
 }
 
 TEST_F(PresetColumn, ARowIsMadeOnceForBothPresetListsAndAgainOnlyWhenItsPresetChanges) {
     storeState(stateWith({parametricPreset(1, "Room")}));
     open();
     const PresetRowMemo& memo = StudioContext::of(item("equalizerPage")).presetRows;
-    const auto room = [&] { return memo.of(*findPreset(audio().presets(), testID(1))); };
+    const auto room = [&] { return memo.of(*findPreset(audio().curve().presets(), testID(1))); };
     const auto made = room();
     ASSERT_NE(made, nullptr);
     const QString row = QString::fromStdString("preset:" + testID(1));
@@ -398,7 +398,7 @@ TEST_F(PresetColumn, ARowIsMadeOnceForBothPresetListsAndAgainOnlyWhenItsPresetCh
     // The output's rate draws a parametric curve anew.
     speakers.setSampleRate(44'100);
     advance(4s);
-    ASSERT_EQ(audio().sampleRate(), 44'100);
+    ASSERT_EQ(audio().devices().sampleRate(), 44'100);
     ASSERT_NE(room(), made);
     EXPECT_NE(room()->curve(), made->curve());
     EXPECT_EQ(item(row).property("summary").toString().toStdString(), room()->summary());
@@ -421,7 +421,7 @@ TEST_F(PresetColumn, ANameKeptFromAnEarlierFileIsShownOnOneLineAndCut) {
 TEST_F(PresetColumn, WithMotionTheRowsGlideAsideAndTheDropLandsInPlace) {
     host.setAccessibility({.reducesMotion = false});
     for (const char* name : {"Alpha", "Beta"})
-        audio().savePreset(name);
+        audio().curve().savePreset(name);
     open();
     const double alphaTop = top("Alpha");
     const double betaTop = top("Beta");
@@ -463,13 +463,13 @@ TEST_F(PresetColumn, UndoUnderTheDraftBringsBackTheEditsThatAnotherEditReplaced)
     const int kilohertz = 5;
     click(rowAt("Recommended"));
     advance();
-    audio().setBandGain(kilohertz, 6);
+    audio().curve().setBandGain(kilohertz, 6);
     const double recommendedEdit = heardDB(speakers);
     EXPECT_FALSE(find("draftNotice"));
 
     click(rowAt("Flat"));
     advance();
-    audio().setBandGain(kilohertz, -6);
+    audio().curve().setBandGain(kilohertz, -6);
     EXPECT_LT(heardDB(speakers), -5);
     EXPECT_EQ(item("draftNoticeText").property("text"), "Your Recommended edits were replaced.");
     screenshot("preset-column-draft-notice");
@@ -478,7 +478,7 @@ TEST_F(PresetColumn, UndoUnderTheDraftBringsBackTheEditsThatAnotherEditReplaced)
     click("undoDraftReplacement");
     EXPECT_FALSE(find("draftNotice"));
     EXPECT_NEAR(heardDB(speakers), 0, 0.01);
-    EXPECT_EQ(audio().draftEditedFromName(), "Recommended");
+    EXPECT_EQ(audio().curve().draftEditedFromName(), "Recommended");
     click(rowAt("Recommended, edited"));
     advance();
     EXPECT_NEAR(heardDB(speakers), recommendedEdit, 0.01);
@@ -486,18 +486,18 @@ TEST_F(PresetColumn, UndoUnderTheDraftBringsBackTheEditsThatAnotherEditReplaced)
     // Again, with the keyboard; then the notice is over, and so is its Undo.
     click(rowAt("Flat"));
     advance();
-    audio().setBandGain(kilohertz, -6);
+    audio().curve().setBandGain(kilohertz, -6);
     click("presetSearch");
     tabTo("undoDraftReplacement");
     key(Qt::Key_Space);
     EXPECT_FALSE(find("draftNotice"));
     EXPECT_NEAR(heardDB(speakers), 0, 0.01);
-    ASSERT_TRUE(findPreset(audio().presets(), BuiltInPresets::draftPresetID));
-    EXPECT_EQ(findPreset(audio().presets(), BuiltInPresets::draftPresetID)->bandGains()[kilohertz], 6);
+    ASSERT_TRUE(findPreset(audio().curve().presets(), BuiltInPresets::draftPresetID));
+    EXPECT_EQ(findPreset(audio().curve().presets(), BuiltInPresets::draftPresetID)->bandGains()[kilohertz], 6);
 }
 
 TEST_F(PresetColumn, APresetIsExportedThroughTheFileDialogUnderANameThatAFileCanHave) {
-    const std::string id = audio().savePreset("Rock/Pop: Live");
+    const std::string id = audio().curve().savePreset("Rock/Pop: Live");
     int exports = 0;
     const Subscription counting = audio().onFeatureUsed.connect(
         [&](UsageFeature feature) { exports += feature == UsageFeature::exportPreset ? 1 : 0; });
@@ -516,7 +516,7 @@ TEST_F(PresetColumn, APresetIsExportedThroughTheFileDialogUnderANameThatAFileCan
     QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return !fileDialog(); }));
     settle();
-    EXPECT_EQ(readFile(home / "exports" / "Rock-Pop- Live.json", 1 << 20), audio().exportPreset(id));
+    EXPECT_EQ(readFile(home / "exports" / "Rock-Pop- Live.json", 1 << 20), audio().curve().exportPreset(id));
     EXPECT_EQ(exports, 1);
 
     // By keyboard: the menu key on the row, then Return in the dialog. A name typed with its extension keeps it.
@@ -536,7 +536,7 @@ TEST_F(PresetColumn, APresetIsExportedThroughTheFileDialogUnderANameThatAFileCan
     QTest::keyClick(name, Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return !fileDialog(); }));
     settle();
-    EXPECT_EQ(readFile(home / "exports" / "live.JSON", 1 << 20), audio().exportPreset(id));
+    EXPECT_EQ(readFile(home / "exports" / "live.JSON", 1 << 20), audio().curve().exportPreset(id));
     EXPECT_EQ(exports, 2);
 
     // Cancelling writes nothing and counts nothing; a built-in preset cannot be exported at all.
@@ -579,7 +579,7 @@ TEST_F(PresetColumn, TheMenuOffersWhatEachKindOfPresetAllowsAndDeletingAsksFirst
     click(atText("Rename…"));
     EXPECT_EQ(item("presetName").property("text"), "Recommended Copy");
     type("Lo");
-    audio().setBandGain(2, 1);  // Any change to the presets, while the sheet is open, leaves the typing alone.
+    audio().curve().setBandGain(2, 1);  // Any change to the presets, while the sheet is open, leaves the typing alone.
     settle();
     type("ud");
     key(Qt::Key_Return);

@@ -19,8 +19,8 @@ protected:
     GraphSpectrum() {
         player.play(Tone{.frequency = 1000, .amplitude = 0.3});
         open();
-        audio().setSpectrumEnabled(true);
-        audio().setSpectrumVisible(true);
+        audio().meters().setSpectrumEnabled(true);
+        audio().meters().setSpectrumVisible(true);
         advance(2s);
         // The page's graph greets in real time: its curve draws itself and its light fades in.
         EXPECT_TRUE(waitUntil([&] {
@@ -62,9 +62,9 @@ protected:
 };
 
 TEST_F(GraphSpectrum, AToneShowsAtItsFrequencyBeforeTheCurveAndRaisedAfterIt) {
-    audio().setBandGain(5, 6);
+    audio().curve().setBandGain(5, 6);
     advance(4s);
-    const SpectrumFrame frame = audio().spectrumFeed().frame();
+    const SpectrumFrame frame = audio().meters().spectrumFeed().frame();
     ASSERT_TRUE(frame.hasSignal);
     // The bands lie evenly in pitch from 20 Hz to 20 kHz: 1 kHz is band 63 × log(50) / log(1000), 35.7.
     const auto loudest = [](const SpectrumFrame::Levels& levels) {
@@ -79,7 +79,7 @@ TEST_F(GraphSpectrum, AToneShowsAtItsFrequencyBeforeTheCurveAndRaisedAfterIt) {
     const QImage withSpectrum = grabInPoints();
     screenshot("graph-spectrum");
 
-    audio().setSpectrumVisible(false);
+    audio().meters().setSpectrumVisible(false);
     settle();
     const QImage withoutSpectrum = grabInPoints();
     double peakX = 0;
@@ -128,9 +128,9 @@ TEST_F(GraphPanelLook, TheHeaderAndTheAxisFitTheEditingPaneAtBothWindowSizes) {
     open();
     const std::array<float, 10> gains{4.5F, 3, 1, -1.5F, -3, -2, 0.5F, 2.5F, 4, 5.5F};
     for (std::size_t band = 0; band < gains.size(); ++band)
-        audio().setBandGain(static_cast<int>(band), gains[band]);
-    audio().setSpectrumEnabled(true);
-    audio().setSpectrumVisible(true);
+        audio().curve().setBandGain(static_cast<int>(band), gains[band]);
+    audio().meters().setSpectrumEnabled(true);
+    audio().meters().setSpectrumVisible(true);
     navigation().setSelectedBand(3);
     for (const QSize size : {QSize{1194, 834}, QSize{1031, 720}}) {
         resizeTo(size);

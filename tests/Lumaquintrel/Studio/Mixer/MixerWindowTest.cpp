@@ -103,7 +103,7 @@ protected:
 
     void openMixer() {
         open(StudioPage::mixer);
-        audio().selectPreset(BuiltInPresets::flatPresetID);
+        audio().curve().selectPreset(BuiltInPresets::flatPresetID);
         advance(1s);
     }
 
@@ -170,7 +170,7 @@ TEST_F(Mixer, TheSixteenthAppIsRefusedWithItsSentenceAndTheCountSaysTheMixerIsFu
                          "apps first."));
     EXPECT_FALSE(findText(limitLine)) << "a notice takes the limit line's place";
     EXPECT_FALSE(find("module:" + appKey(15)));
-    EXPECT_EQ(audio().adjustedAppCount(), 15);
+    EXPECT_EQ(audio().mixer().adjustedAppCount(), 15);
 
     // Its own volume given back, one place is free again.
     click(at("module:" + appKey(0)), Qt::RightButton);
@@ -181,7 +181,7 @@ TEST_F(Mixer, TheSixteenthAppIsRefusedWithItsSentenceAndTheCountSaysTheMixerIsFu
     click("pool:" + appKey(15));
     advance(1s);
     EXPECT_TRUE(find("module:" + appKey(15)));
-    EXPECT_FALSE(audio().mixerNoticeMessage());
+    EXPECT_FALSE(audio().mixer().mixerNoticeMessage());
 }
 
 TEST_F(Mixer, ResetAllAsksFirstAndThenPlaysEveryAppAtTheSharedFullVolume) {
@@ -200,7 +200,7 @@ TEST_F(Mixer, ResetAllAsksFirstAndThenPlaysEveryAppAtTheSharedFullVolume) {
     EXPECT_NEAR(heardDB(speakers, toneOf(1)), decibels(0.75), toleranceDB);
     EXPECT_NEAR(heardDB(speakers, toneOf(0)), 0, toleranceDB);
     EXPECT_EQ(textOf("mixerCount"), "2 of 15 with own volume");
-    audio().routes().begin(appKey(0).toStdString(), {headphones.uid(), headphones.name()});
+    audio().mixer().routes().begin(appKey(0).toStdString(), {headphones.uid(), headphones.name()});
     advance(1s);
     EXPECT_EQ(textOf("module:" + appKey(0) + "/status"), QString::fromStdString(headphones.name()) + " · No EQ");
 
@@ -209,13 +209,13 @@ TEST_F(Mixer, ResetAllAsksFirstAndThenPlaysEveryAppAtTheSharedFullVolume) {
     EXPECT_TRUE(findText("Move every app to Other apps at 100%?"));
     click("cancelReset");
     EXPECT_TRUE(isShown("resetAll"));
-    EXPECT_EQ(audio().appVolumes().apps.size(), 2);
+    EXPECT_EQ(audio().mixer().appVolumes().apps.size(), 2);
 
     click("resetAll");
     click("confirmReset");
     advance(1s);
-    EXPECT_TRUE(audio().appVolumes().isDefault());
-    EXPECT_TRUE(audio().appRoutes().empty());
+    EXPECT_TRUE(audio().mixer().appVolumes().isDefault());
+    EXPECT_TRUE(audio().mixer().appRoutes().empty());
     EXPECT_FALSE(isShown("resetAll"));
     EXPECT_FALSE(isShown("confirmReset"));
     EXPECT_FALSE(find("module:" + appKey(1)));
@@ -238,7 +238,7 @@ TEST_F(Mixer, TheConfirmationClosesWhenThePageGoesOrTheVolumesReturnToTheirDefau
     EXPECT_TRUE(isShown("resetAll"));
 
     click("resetAll");
-    audio().moveAppToOtherApps(appKey(0).toStdString());
+    audio().mixer().moveAppToOtherApps(appKey(0).toStdString());
     advance(1s);
     EXPECT_FALSE(navigation().isConfirmingMixerReset());
     EXPECT_FALSE(isShown("resetAll"));
@@ -290,7 +290,7 @@ TEST_F(Mixer, ArrowKeysStepByOnePercentSpaceMutesAndADoubleClickSetsFullVolume) 
 
     key(Qt::Key_Space);
     advance();
-    EXPECT_TRUE(audio().appVolumes().apps.at(appKey(0).toStdString()).isMuted);
+    EXPECT_TRUE(audio().mixer().appVolumes().apps.at(appKey(0).toStdString()).isMuted);
     EXPECT_LT(heardDB(speakers, toneOf(0)), -80);
     EXPECT_EQ(accessible(module + "/mute").text(QAccessible::Name), "Unmute Music");
     key(Qt::Key_Space);
@@ -375,7 +375,7 @@ TEST_F(Mixer, TheEnergyProbeRunsOnlyWhileThePageIsShownAndTheStudioIsOnScreen) {
     window().setVisible(false);
     ASSERT_TRUE(waitUntil([&] { return !window().isExposed(); }));
     advance(1s);
-    EXPECT_FALSE(audio().isStudioVisible());
+    EXPECT_FALSE(audio().meters().isStudioVisible());
     EXPECT_FALSE(isProbeArmed());
     advance(3s);
     EXPECT_EQ(meters->level(appKey(0)), 0) << "the meters fall silent while the Studio is covered";
@@ -504,7 +504,7 @@ TEST_F(Mixer, SoundWakesTheSleepingMetersAfterTheStudioHidesOrThePathIsRebuilt) 
         app.play(toneOf(0));
         advance(200ms);
         EXPECT_GT(meters().level(appKey(0)), 0.3) << "sound wakes the page's meters";
-        EXPECT_TRUE(audio().meterFeed().frame().hasSignal) << "and the output panel's";
+        EXPECT_TRUE(audio().meters().meterFeed().frame().hasSignal) << "and the output panel's";
     }
 }
 
@@ -547,18 +547,18 @@ TEST_F(Mixer, AVolumeThatIsNotInEffectIsToldInTheOtherAppsPanel) {
     advance(1s);
     EXPECT_FALSE(isShown("mixerMessages"));
     // Whatever refuses a volume, the page must not go on showing it as if it played.
-    audio().appVolumes().setGain(appKey(0).toStdString(), 2);
-    audio().applyAppVolume(appKey(0).toStdString());
+    audio().mixer().appVolumes().setGain(appKey(0).toStdString(), 2);
+    audio().mixer().applyAppVolume(appKey(0).toStdString());
     advance();
     ASSERT_TRUE(isShown("mixerMessages"));
-    EXPECT_TRUE(findText(QString::fromStdString(*audio().appVolumeNoticeMessage())));
-    EXPECT_TRUE(audio().appVolumeNoticeMessage()->starts_with("Per-app volumes could not be applied: "));
+    EXPECT_TRUE(findText(QString::fromStdString(*audio().mixer().appVolumeNoticeMessage())));
+    EXPECT_TRUE(audio().mixer().appVolumeNoticeMessage()->starts_with("Per-app volumes could not be applied: "));
 }
 
 TEST_F(Mixer, TheOutputMenuOffersTheOtherOutputsAndOnlyDefaultOutputEndsARoute) {
     play(0, "Radio");
     openMixer();
-    audio().routes().begin(appKey(0).toStdString(), {headphones.uid(), headphones.name()});
+    audio().mixer().routes().begin(appKey(0).toStdString(), {headphones.uid(), headphones.name()});
     advance(1s);
     QQuickItem& button = layOver(QStringLiteral(R"(
         StudioMixerOutputButton {
@@ -580,14 +580,14 @@ TEST_F(Mixer, TheOutputMenuOffersTheOtherOutputsAndOnlyDefaultOutputEndsARoute) 
     EXPECT_FALSE(item("defaultOutput").property("isChecked").toBool());
     click(at("output:" + QString::fromStdString(headphones.uid())));
     advance(1s);
-    EXPECT_EQ(audio().appRoutes().size(), 1) << "choosing an output changes nothing";
+    EXPECT_EQ(audio().mixer().appRoutes().size(), 1) << "choosing an output changes nothing";
     EXPECT_EQ(button.property("chosenCount").toInt(), 1);
 
     click("output");
     ASSERT_TRUE(waitUntil([&] { return find("defaultOutput") != nullptr; }));
     click("defaultOutput");
     advance(1s);
-    EXPECT_TRUE(audio().appRoutes().empty());
+    EXPECT_TRUE(audio().mixer().appRoutes().empty());
     EXPECT_EQ(button.property("help").toString(), "Output: Default output");
     EXPECT_EQ(button.property("chosenCount").toInt(), 2);
     EXPECT_NEAR(heardDB(speakers, toneOf(0)), 0, toleranceDB);
@@ -618,7 +618,7 @@ TEST_F(Mixer, TheSharedVolumeMovesEveryAppWithoutOneOfItsOwn) {
     EXPECT_NEAR(heardDB(speakers, toneOf(0)), 0, toleranceDB);
     chooseFromMenu("otherAppsPercent", "Set to 100%");
     EXPECT_EQ(textOf("otherAppsPercent"), "100%");
-    EXPECT_TRUE(audio().appVolumes().everythingElse.isMuted) << "100% leaves the mute alone";
+    EXPECT_TRUE(audio().mixer().appVolumes().everythingElse.isMuted) << "100% leaves the mute alone";
     chooseFromMenu("otherAppsPercent", "Unmute");
     EXPECT_NEAR(heardDB(speakers, toneOf(1)), 0, toleranceDB);
 }
@@ -636,12 +636,12 @@ TEST_F(Mixer, AnAppThatIsNotRunningKeepsItsModuleButOnlyTheWayBack) {
     click(module);
     key(Qt::Key_Down);
     advance();
-    EXPECT_EQ(audio().appVolumes().apps.at(appKey(0).toStdString()).gain, 1) << "nothing changes its volume";
+    EXPECT_EQ(audio().mixer().appVolumes().apps.at(appKey(0).toStdString()).gain, 1) << "nothing changes its volume";
 
     chooseFromMenu(module, "Move to Other apps");
     advance(1s);
     EXPECT_FALSE(find(module));
-    EXPECT_TRUE(audio().appVolumes().isDefault());
+    EXPECT_TRUE(audio().mixer().appVolumes().isDefault());
 }
 
 TEST_F(Mixer, LooksFinishedWithNoAppThreeAndFifteenAtBothSizes) {
@@ -656,13 +656,13 @@ TEST_F(Mixer, LooksFinishedWithNoAppThreeAndFifteenAtBothSizes) {
         for (int number = static_cast<int>(installedApps.size()); count > 0 && number < count + 2; ++number)
             play(number, names[static_cast<std::size_t>(number)], number % 3 != 2);
         for (int number = 0; number < count; ++number)
-            if (!audio().appVolumes().apps.contains(appKey(number).toStdString()))
-                audio().adjustApp(appKey(number).toStdString());
+            if (!audio().mixer().appVolumes().apps.contains(appKey(number).toStdString()))
+                audio().mixer().adjustApp(appKey(number).toStdString());
         if (count > 0) {
-            audio().appVolumes().setGain(appKey(1).toStdString(), 0.42F);
-            audio().applyAppVolume(appKey(1).toStdString());
-            audio().appVolumes().setMuted(appKey(2).toStdString(), true);
-            audio().applyAppVolume(appKey(2).toStdString());
+            audio().mixer().appVolumes().setGain(appKey(1).toStdString(), 0.42F);
+            audio().mixer().applyAppVolume(appKey(1).toStdString());
+            audio().mixer().appVolumes().setMuted(appKey(2).toStdString(), true);
+            audio().mixer().applyAppVolume(appKey(2).toStdString());
         }
         for (const QSize size : {QSize{1194, 834}, QSize{1031, 720}}) {
             resizeTo(size);
@@ -677,11 +677,11 @@ TEST_F(Mixer, LooksFinishedWithNoAppThreeAndFifteenAtBothSizes) {
     }));
     screenshot("mixer-hover-1031");
     // Seventeen apps under Other apps, one of them hidden, scroll in the panel.
-    audio().appVolumes() = {};
-    audio().syncMixer(true);
+    audio().mixer().appVolumes() = {};
+    audio().mixer().syncMixer(true);
     MixerHiddenApps hidden;
     hidden.hide({appKey(4).toStdString()});
-    audio().setMixerHiddenApps(hidden);
+    audio().mixer().setMixerHiddenApps(hidden);
     advance(2s);
     screenshot("mixer-pool-1031");
 }

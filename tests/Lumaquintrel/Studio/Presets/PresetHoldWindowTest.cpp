@@ -29,11 +29,11 @@ protected:
         ASSERT_NEAR(heard(), 0, 0.1);
         press(at("presetPreview/holdToHear"));
         ASSERT_NEAR(heard(), 6, 0.1);
-        ASSERT_EQ(audio().heldPreset()->id, boost().id);
+        ASSERT_EQ(audio().curve().heldPreset()->id, boost().id);
     }
 
     void expectFlatAgain() {
-        EXPECT_FALSE(audio().heldPreset());
+        EXPECT_FALSE(audio().curve().heldPreset());
         EXPECT_NEAR(heard(), 0, 0.1);
     }
 
@@ -48,7 +48,7 @@ protected:
 TEST_F(HoldToHear, ItIsHeardForAsLongAsTheButtonIsHeld) {
     hold();
     EXPECT_EQ(text("previewStatusText"), "Hearing it now. Let go to return to Flat.");
-    EXPECT_EQ(audio().selectedPresetID(), BuiltInPresets::flatPresetID) << "holding is not choosing";
+    EXPECT_EQ(audio().curve().selectedPresetID(), BuiltInPresets::flatPresetID) << "holding is not choosing";
     release();
     expectFlatAgain();
     EXPECT_EQ(text("previewStatusText"), "Saved");
@@ -93,7 +93,7 @@ TEST_F(HoldToHear, AScreenReadersHoldEndsWhenTheChoiceMovesOnAndTheNextActivatio
                     .text(QAccessible::Description)
                     .endsWith("Activate to hear it, then activate again to go back."));
     activate();
-    EXPECT_EQ(audio().heldPreset()->id, dip_.id);
+    EXPECT_EQ(audio().curve().heldPreset()->id, dip_.id);
     EXPECT_NEAR(heard(), -6, 0.1);
     activate();
     expectFlatAgain();
@@ -116,7 +116,7 @@ TEST_F(HoldToHear, SpaceOnTheListAndTheButtonEachHoldUntilBothAreLetGo) {
 }
 
 TEST_F(HoldToHear, SpaceStopsHearingOnWhatPlaysAndHearsAgainOffIt) {
-    audio().selectPreset(dip_.id);
+    audio().curve().selectPreset(dip_.id);
     settle();
     ASSERT_EQ(text("previewTitle"), "Boost");
     ASSERT_NEAR(heard(), -6, 0.1);
@@ -124,10 +124,10 @@ TEST_F(HoldToHear, SpaceStopsHearingOnWhatPlaysAndHearsAgainOffIt) {
     EXPECT_NEAR(heard(), 6, 0.1);
     key(Qt::Key_Down);
     EXPECT_EQ(text("previewTitle"), "Dip");
-    EXPECT_FALSE(audio().heldPreset());
+    EXPECT_FALSE(audio().curve().heldPreset());
     EXPECT_NEAR(heard(), -6, 0.1);
     key(Qt::Key_Up);
-    EXPECT_EQ(audio().heldPreset()->id, boost().id);
+    EXPECT_EQ(audio().curve().heldPreset()->id, boost().id);
     EXPECT_NEAR(heard(), 6, 0.1);
     keyUp(Qt::Key_Space);
     EXPECT_NEAR(heard(), -6, 0.1);
@@ -142,17 +142,17 @@ TEST_F(HoldToHear, SpaceHearsNothingWithoutAnOutputOrWithTheEqualizerOff) {
     };
     const Case cases[] = {
         {"no output", [&] { speakers.unplug(), headphones.unplug(); }, [&] { speakers.plugIn(); }},
-        {"equalizer off", [&] { audio().setEnabled(false); }, [&] { audio().setEnabled(true); }},
+        {"equalizer off", [&] { audio().curve().setEnabled(false); }, [&] { audio().curve().setEnabled(true); }},
     };
     for (const auto& [why, takeAway, giveBack] : cases) {
         takeAway();
         advance(10s);
         keyDown(Qt::Key_Space);
-        EXPECT_FALSE(audio().heldPreset()) << why;
+        EXPECT_FALSE(audio().curve().heldPreset()) << why;
         giveBack();
         advance(10s);
         EXPECT_NEAR(heard(), 0, 0.1) << why;
-        EXPECT_FALSE(audio().heldPreset()) << why;
+        EXPECT_FALSE(audio().curve().heldPreset()) << why;
         keyUp(Qt::Key_Space);
         ASSERT_EQ(text("previewTitle"), "Boost") << why;
     }
@@ -172,7 +172,7 @@ TEST_F(HoldToHear, SpaceIsLetGoOfWhenTheApplicationIsLeft) {
 TEST_F(HoldToHear, AScreenReaderTogglesIt) {
     for (const bool isHeard : {true, false}) {
         accessible("presetPreview/holdToHear").actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        EXPECT_EQ(audio().heldPreset().has_value(), isHeard);
+        EXPECT_EQ(audio().curve().heldPreset().has_value(), isHeard);
         EXPECT_NEAR(heard(), isHeard ? 6 : 0, 0.1);
         EXPECT_EQ(
             accessible("presetPreview/holdToHear").text(QAccessible::Description).endsWith("Activate to go back."),
@@ -198,7 +198,7 @@ TEST_P(HoldEnds, AsTheGestureDoes) {
     case Ending::anotherWindowIsActive: activateAnotherWindow(); break;
     case Ending::theApplicationIsLeft: setApplicationActive(false); break;
     // The button goes off while it is pressed; a fresh press after turning it back on is heard.
-    case Ending::theEqualizerGoesOff: audio().setEnabled(false); break;
+    case Ending::theEqualizerGoesOff: audio().curve().setEnabled(false); break;
     // Its button gives way to Compare while it is still pressed.
     case Ending::theSubjectBeginsToPlay: choose(BuiltInPresets::flatPresetID); break;
     case Ending::thePageGoes: navigation().requestPage(StudioPage::equalizer); break;
@@ -214,7 +214,7 @@ TEST_P(HoldEnds, AsTheGestureDoes) {
         setApplicationActive(true);
     if (GetParam() == Ending::theEqualizerGoesOff) {
         EXPECT_EQ(text("previewStatusText"), "Saved");
-        audio().setEnabled(true);
+        audio().curve().setEnabled(true);
         settle();
         hold();
         release();
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(EveryOtherEnd, HoldEnds,
                                          Ending::thePageGoes, Ending::theWindowCloses));
 
 TEST_F(HoldToHear, TheActivePresetIsComparedWithTheOriginalInstead) {
-    audio().selectPreset(boost().id);
+    audio().curve().selectPreset(boost().id);
     settle();
     ASSERT_NEAR(heard(), 6, 0.1);
     press(at("presetPreview/compare"));

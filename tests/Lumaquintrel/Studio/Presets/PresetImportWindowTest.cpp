@@ -67,7 +67,7 @@ protected:
 
     std::vector<std::string> presetIDs() {
         std::vector<std::string> ids;
-        for (const EqualizerPreset& preset : audio().presets())
+        for (const EqualizerPreset& preset : audio().curve().presets())
             ids.push_back(preset.id);
         return ids;
     }
@@ -83,7 +83,7 @@ protected:
                 added = id;
         }
         EXPECT_FALSE(added.empty());
-        EXPECT_NE(audio().selectedPresetID(), added);
+        EXPECT_NE(audio().curve().selectedPresetID(), added);
         EXPECT_NEAR(heardDB(speakers), heardBefore, 0.05);
         if (!added.empty()) {
             EXPECT_TRUE(item(row(added)).property("isHighlighted").toBool());
@@ -100,14 +100,14 @@ TEST_F(PresetImport, AnExportedPresetComesBackUnderANewIdentifierAndPlaysAsItDid
     const Subscription counting = audio().onFeatureUsed.connect(
         [&](UsageFeature feature) { imports += static_cast<int>(feature == UsageFeature::importPreset); });
     // Its own identifier is taken, by the preset it was exported from.
-    choose(write("Lift.JSON", audio().exportPreset(testID(1))));
+    choose(write("Lift.JSON", audio().curve().exportPreset(testID(1))));
     EXPECT_EQ(notice(), "");
     EXPECT_EQ(imports, 1);
     const std::string added = expectChosenButNotPlaying(ids, before);
     EXPECT_NE(added, testID(1));
 
     doubleClick(at(row(added)));
-    EXPECT_EQ(audio().selectedPresetID(), added);
+    EXPECT_EQ(audio().curve().selectedPresetID(), added);
     EXPECT_NEAR(heardDB(speakers), 6, 0.1);
 }
 
@@ -118,7 +118,7 @@ TEST_F(PresetImport, AnyOtherFileIsReadAsAListOfFiltersAndSoundsAsItsFiltersSay)
         const auto ids = presetIDs();
         choose(write(name, filterList));
         const std::string added = expectChosenButNotPlaying(ids, before);
-        EXPECT_EQ(audio().presetName(added).substr(0, 15), "Studio monitors");
+        EXPECT_EQ(audio().curve().presetName(added).substr(0, 15), "Studio monitors");
 
         doubleClick(at(row(added)));
         // From the filters' biquads at 48 kHz (peak and low shelf of the usual cookbook), summed with the preamp: at
@@ -132,7 +132,7 @@ TEST_F(PresetImport, AnyOtherFileIsReadAsAListOfFiltersAndSoundsAsItsFiltersSay)
             EXPECT_NEAR(heardDB(speakers, played), expectedDB, 0.15) << played.frequency << " Hz";
         }
         player.play(tone);
-        audio().selectPreset(BuiltInPresets::flatPresetID);
+        audio().curve().selectPreset(BuiltInPresets::flatPresetID);
         settle();
     }
 }

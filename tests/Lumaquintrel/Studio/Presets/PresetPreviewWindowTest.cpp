@@ -52,7 +52,7 @@ TEST_F(PresetPreview, AChosenPresetIsOnlyShownUntilItIsPlayed) {
 
     click("presetPreview/play");
     advance();
-    EXPECT_EQ(audio().selectedPresetID(), boost().id);
+    EXPECT_EQ(audio().curve().selectedPresetID(), boost().id);
     EXPECT_NEAR(heard(), 6, 0.1);
     EXPECT_EQ(text("previewStatusText"), "Playing on Speakers");
     EXPECT_FALSE(shows("auditionLegend"));
@@ -84,7 +84,7 @@ TEST_F(PresetPreview, AHeldCorrectionIsNamedByItsModel) {
     advance(1s);
     choose("autoeq:p0", "One");
     press(at("presetPreview/holdToHear"));
-    EXPECT_EQ(audio().heldPreset()->id, testID(1000));
+    EXPECT_EQ(audio().curve().heldPreset()->id, testID(1000));
     EXPECT_EQ(text("previewTitle"), "Acme One");
     EXPECT_EQ(text("previewStatusText"), "Hearing it now. Let go to return to Flat.");
     EXPECT_EQ(item("previewStatusText").property("color").value<QColor>(), QColor{"#0BFDB0"});
@@ -103,7 +103,7 @@ TEST_F(PresetPreview, TheLegendTakesTheTint) {
     openPage();
     choose(boost().id);
     EXPECT_EQ(item("auditionLegend").property("color").value<QColor>(), QColor{"#0BFDB0"});
-    audio().setEnabled(false);
+    audio().curve().setEnabled(false);
     settle();
     EXPECT_EQ(item("auditionLegend").property("color").value<QColor>(), QColor{"#737373"});
 }
@@ -122,7 +122,7 @@ TEST_F(PresetPreview, ThePresetMenuIsAQuietGlyphThatSaysWhatItHolds) {
 
 TEST_F(PresetPreview, WithTheEqualizerOffEverythingIsGrey) {
     openPage();
-    audio().setEnabled(false);
+    audio().curve().setEnabled(false);
     settle();
     EXPECT_EQ(item("previewStatusText").property("color").value<QColor>(), QColor{"#737373"});
     EXPECT_TRUE(item("auditionGraph").property("isBypassed").toBool());
@@ -131,7 +131,7 @@ TEST_F(PresetPreview, WithTheEqualizerOffEverythingIsGrey) {
     EXPECT_FALSE(item("presetPreview/holdToHear").isEnabled());
     EXPECT_EQ(item("presetPreview/holdToHear").property("help"), "Turn the equalizer on to hear presets.");
     press(at("presetPreview/holdToHear"));
-    EXPECT_FALSE(audio().heldPreset());
+    EXPECT_FALSE(audio().curve().heldPreset());
     release();
 }
 
@@ -180,10 +180,10 @@ TEST_F(PresetPreview, LooksFinished) {
         press(at("presetPreview/compare"));
         screenshot("preview-comparing" + suffix);
         release();
-        audio().setEnabled(false);
+        audio().curve().setEnabled(false);
         choose(boost().id);
         screenshot("preview-off" + suffix);
-        audio().setEnabled(true);
+        audio().curve().setEnabled(true);
         settle();
     }
 }

@@ -59,30 +59,30 @@ protected:
 
 TEST_F(PresetsPage, ChoosingARowOnlyPreviewsItAndADoubleClickOrReturnPlaysIt) {
     openPage();
-    const std::string playing = audio().selectedPresetID();
+    const std::string playing = audio().curve().selectedPresetID();
     const double before = heard();
 
     click(row(testID(1)));
     EXPECT_TRUE(isHighlighted(testID(1)));
     EXPECT_FALSE(isHighlighted(playing));
-    EXPECT_EQ(audio().selectedPresetID(), playing);
+    EXPECT_EQ(audio().curve().selectedPresetID(), playing);
     EXPECT_NEAR(heard(), before, 0.05);
 
     doubleClick(at(row(testID(1))));
-    EXPECT_EQ(audio().selectedPresetID(), testID(1));
+    EXPECT_EQ(audio().curve().selectedPresetID(), testID(1));
     EXPECT_NEAR(heard(), 6, 0.1);
     EXPECT_EQ(item(row(testID(1)) + "/rowSubtitle").property("text"), "Playing");
 
     click(row(testID(2)));
     EXPECT_NEAR(heard(), 6, 0.1);
     key(Qt::Key_Return);
-    EXPECT_EQ(audio().selectedPresetID(), testID(2));
+    EXPECT_EQ(audio().curve().selectedPresetID(), testID(2));
     EXPECT_NEAR(heard(), -6, 0.1);
 }
 
 TEST_F(PresetsPage, TheArrowKeysStepThroughTheRowsAndStopAtTheEnds) {
     openPage();
-    const std::string playing = audio().selectedPresetID();
+    const std::string playing = audio().curve().selectedPresetID();
     // Nothing chosen: what plays is highlighted, and the keys start from it.
     EXPECT_EQ(highlighted(), playing);
     click(row(testID(1)));
@@ -93,7 +93,7 @@ TEST_F(PresetsPage, TheArrowKeysStepThroughTheRowsAndStopAtTheEnds) {
     for (int press = 0; press < 6; ++press)
         key(Qt::Key_Down);
     EXPECT_EQ(highlighted(), BuiltInPresets::flatPresetID);
-    EXPECT_EQ(audio().selectedPresetID(), playing);
+    EXPECT_EQ(audio().curve().selectedPresetID(), playing);
 }
 
 TEST_F(PresetsPage, SpaceHeldOnTheListIsHeardUntilItIsLetGoOrTheListIsLeft) {
@@ -127,7 +127,7 @@ TEST_F(PresetsPage, SpaceHeldOnTheListIsHeardUntilItIsLetGoOrTheListIsLeft) {
         end();
         settle();
         EXPECT_NEAR(heard(), playing, 0.1);
-        EXPECT_FALSE(audio().heldPreset());
+        EXPECT_FALSE(audio().curve().heldPreset());
     }
 }
 
@@ -157,7 +157,7 @@ TEST_F(PresetsPage, ARowsToolTipFollowsItsPresetChangedWhileThePointerRestsOnIt)
     ASSERT_TRUE(waitUntil([&] { return find("toolTip") != nullptr; }));
     ASSERT_TRUE(item("toolTip").property("text").toString().startsWith("Dip\n"));
 
-    audio().renamePreset(testID(2), "Dune");
+    audio().curve().renamePreset(testID(2), "Dune");
     settle();
     ASSERT_NE(find(row(testID(2))), nullptr);
     ASSERT_TRUE(find("toolTip"));
@@ -177,7 +177,7 @@ TEST_F(PresetsPage, ASearchKeepsThePreviewAndFindsEachPresetAsItIsNow) {
     EXPECT_EQ(item("previewTitle").property("text"), "Dip");
 
     // Renamed behind the list's back while it is filtered: the search and the preview take the new name.
-    audio().renamePreset(testID(2), "Dune");
+    audio().curve().renamePreset(testID(2), "Dune");
     settle();
     EXPECT_EQ(find(row(testID(2))), nullptr);
     EXPECT_EQ(item("previewTitle").property("text"), "Dune");
@@ -186,7 +186,7 @@ TEST_F(PresetsPage, ASearchKeepsThePreviewAndFindsEachPresetAsItIsNow) {
     EXPECT_EQ(find(row(testID(2))), nullptr);
     EXPECT_EQ(item("previewTitle").property("text"), "Dune");
 
-    audio().renamePreset(testID(1), "Lifted");
+    audio().curve().renamePreset(testID(1), "Lifted");
     settle();
     key(Qt::Key_Backspace);
     EXPECT_EQ(title(testID(1)), "Lifted");
@@ -197,7 +197,7 @@ TEST_F(PresetsPage, RestoreBuiltInsShowsOnlyWhileOneIsRemovedAndLeavesTheSoundAl
     openPage();
     EXPECT_FALSE(find("restoreBuiltIns"));
     doubleClick(at(row(testID(1))));
-    audio().deletePreset(BuiltInPresets::recommendedPresetID);
+    audio().curve().deletePreset(BuiltInPresets::recommendedPresetID);
     settle();
     EXPECT_FALSE(find(row(BuiltInPresets::recommendedPresetID)));
     EXPECT_EQ(accessible("restoreBuiltIns").text(QAccessible::Name), "Restore Built-ins");
@@ -206,7 +206,7 @@ TEST_F(PresetsPage, RestoreBuiltInsShowsOnlyWhileOneIsRemovedAndLeavesTheSoundAl
     EXPECT_FALSE(find("restoreBuiltIns"));
     EXPECT_TRUE(find(row(BuiltInPresets::recommendedPresetID)));
     EXPECT_TRUE(findPreset(storedState().presets, BuiltInPresets::recommendedPresetID));
-    EXPECT_EQ(audio().selectedPresetID(), testID(1));
+    EXPECT_EQ(audio().curve().selectedPresetID(), testID(1));
     EXPECT_NEAR(heard(), 6, 0.1);
 
     click("newFromCurrent");
@@ -264,7 +264,7 @@ TEST_F(HeadphoneCorrections, TheOutputsModelIsSuggestedAndEveryModelIsFoundByBra
 
     // Played, it is the output's preset, and both of its rows say so.
     doubleClick(at(row("in-brand:autoeq:p0")));
-    EXPECT_EQ(audio().selectedPresetID(), testID(1000));
+    EXPECT_EQ(audio().curve().selectedPresetID(), testID(1000));
     EXPECT_EQ(storedState().presetIDForDevice("cans"), testID(1000));
     for (const std::string key : {"autoeq:p0", "in-brand:autoeq:p0"}) {
         EXPECT_EQ(item(row(key) + "/rowSubtitle").property("text"), "Playing") << key;
@@ -332,13 +332,13 @@ TEST_F(HeadphoneCorrections, TheKeyboardStaysWithTheListSoThatSpaceHoldsACorrect
     click(row("autoeq:p0"));
     click(brand("Acme"));
     EXPECT_TRUE(list().hasActiveFocus());
-    EXPECT_FALSE(audio().heldPreset());
+    EXPECT_FALSE(audio().curve().heldPreset());
 
     keyDown(Qt::Key_Space);
-    EXPECT_TRUE(audio().heldPreset());
+    EXPECT_TRUE(audio().curve().heldPreset());
     keyRepeat(Qt::Key_Space);
     keyUp(Qt::Key_Space);
-    EXPECT_FALSE(audio().heldPreset());
+    EXPECT_FALSE(audio().curve().heldPreset());
     EXPECT_TRUE(find(row("in-brand:autoeq:p3")));
 
     // Tab leaves the list for the buttons below it; no header inside it is a stop.
@@ -358,7 +358,7 @@ TEST_F(HeadphoneCorrections, ACorrectionPlayedFromDeepInItsBrandIsFoundAtTheTopA
     ASSERT_FALSE(list().property("atYBeginning").toBool());
 
     key(Qt::Key_Return);
-    EXPECT_EQ(audio().selectedPresetID(), testID(1032));
+    EXPECT_EQ(audio().curve().selectedPresetID(), testID(1032));
     EXPECT_EQ(storedState().presetIDForDevice("cans"), testID(1032));
     // The choice is now the installed preset, far above: the list goes to it.
     EXPECT_TRUE(isHighlighted(testID(1032)));
@@ -367,16 +367,16 @@ TEST_F(HeadphoneCorrections, ACorrectionPlayedFromDeepInItsBrandIsFoundAtTheTopA
 
 TEST_F(HeadphoneCorrections, ACorrectionCannotBePlayedWithoutAnOutput) {
     openPage();
-    const std::string playing = audio().selectedPresetID();
+    const std::string playing = audio().curve().selectedPresetID();
     for (SimulatedDevice* device : {&cans, &speakers, &headphones})
         device->unplug();
     advance(4s);
-    ASSERT_EQ(audio().deviceUID(), "");
+    ASSERT_EQ(audio().devices().deviceUID(), "");
     click(brand("Sennheiser"));
     click(row("in-brand:autoeq:p0"));
     key(Qt::Key_Return);
     doubleClick(at(row("in-brand:autoeq:p0")));
-    EXPECT_EQ(audio().selectedPresetID(), playing);
+    EXPECT_EQ(audio().curve().selectedPresetID(), playing);
     EXPECT_FALSE(find("presetsNotice"));
 }
 

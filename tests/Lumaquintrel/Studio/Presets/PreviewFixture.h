@@ -20,7 +20,7 @@ protected:
 
     void openPage() {
         open(StudioPage::presets);
-        audio().selectPreset(BuiltInPresets::flatPresetID);
+        audio().curve().selectPreset(BuiltInPresets::flatPresetID);
         settle();
     }
 

@@ -227,7 +227,7 @@ TEST_F(GeneralSection, ANavyIconWithoutItsArtworkLeavesBlackAndSaysWhy) {
 
 TEST_F(GeneralSection, PowerSavingAndReduceMotionOverrideTheAnimationsAndSaySo) {
     host.setAccessibility({});
-    audio().setLowPowerActive(true);
+    audio().meters().setLowPowerActive(true);
     openGeneral();
     EXPECT_EQ(item("animationsMenu").property("title"), "Fewer");
     EXPECT_EQ(textOf("animationsRow/detail"), "Fewer because Low Power Mode is on.");
@@ -237,9 +237,9 @@ TEST_F(GeneralSection, PowerSavingAndReduceMotionOverrideTheAnimationsAndSaySo) 
     EXPECT_TRUE(item("animations:1").property("isChecked").toBool());
     click("animations:1");
     advance();
-    EXPECT_EQ(audio().animationsLevel(), AnimationsLevel::all) << "the ticked entry is only shown";
+    EXPECT_EQ(audio().meters().animationsLevel(), AnimationsLevel::all) << "the ticked entry is only shown";
     choose("animationsMenu", "animations:2");
-    EXPECT_EQ(audio().animationsLevel(), AnimationsLevel::none);
+    EXPECT_EQ(audio().meters().animationsLevel(), AnimationsLevel::none);
 
     choose("waveMenu", "wave:1");
     EXPECT_EQ(textOf("waveRow/detail"), "Hidden because Animations is set to None.");

@@ -101,16 +101,16 @@ TEST_F(Settings, TheRailAndTheControlsOfItsRowsAreRingedInTheGreyOfFocus) {
 TEST_F(Settings, AHealthyVerdictIsGreyWhileTheEqualizerIsOffAndDropoutsNeedALookUntilThePageCloses) {
     openSettings();
     click("rail:General");
-    audio().setEnabled(false);
+    audio().curve().setEnabled(false);
     advance();
     EXPECT_EQ(textOf("rail:Sound/verdict"), "Off");
     EXPECT_EQ(item("rail:Sound/verdict").property("color").value<QColor>(), StudioPalette::textTertiary);
-    audio().setEnabled(true);
-    audio().beginBypassAudition();
+    audio().curve().setEnabled(true);
+    audio().curve().beginBypassAudition();
     advance();
     EXPECT_EQ(textOf("rail:Sound/verdict"), "Healthy");
     EXPECT_EQ(item("rail:Sound/verdict").property("color").value<QColor>(), StudioPalette::inactive);
-    audio().endBypassAudition();
+    audio().curve().endBypassAudition();
 
     click("rail:Sound");
     system.dropCycle();
@@ -123,8 +123,8 @@ TEST_F(Settings, AHealthyVerdictIsGreyWhileTheEqualizerIsOffAndDropoutsNeedALook
 
     navigation().requestPage(StudioPage::mixer);
     advance();
-    EXPECT_FALSE(audio().soundTrouble()) << "the page's tracking ends with it";
-    EXPECT_EQ(audio().soundVerdict(), SoundVerdict::healthy);
+    EXPECT_FALSE(audio().status().soundTrouble()) << "the page's tracking ends with it";
+    EXPECT_EQ(audio().status().soundVerdict(), SoundVerdict::healthy);
 }
 
 TEST_F(Settings, RunDiagnosticsChecksTheLivePathAndCopyReportPutsItsLinesOnTheClipboard) {
@@ -147,8 +147,8 @@ TEST_F(Settings, RunDiagnosticsChecksTheLivePathAndCopyReportPutsItsLinesOnTheCl
         EXPECT_EQ(valueOf(stop), "Checking…") << stop;
 
     advance(3s);
-    ASSERT_TRUE(audio().diagnosticsReport());
-    const auto stages = static_cast<int>(audio().diagnosticsReport()->stages.size());
+    ASSERT_TRUE(audio().status().diagnosticsReport());
+    const auto stages = static_cast<int>(audio().status().diagnosticsReport()->stages.size());
     EXPECT_EQ(textOf("runDiagnostics"), "Run Diagnostics");
     EXPECT_EQ(textOf("verdictRow/title"), "Healthy");
     const QRegularExpression passed(QStringLiteral("All %1 checks passed today at \\d\\d:\\d\\d\\.").arg(stages));
@@ -158,7 +158,7 @@ TEST_F(Settings, RunDiagnosticsChecksTheLivePathAndCopyReportPutsItsLinesOnTheCl
 
     click("copyReport");
     EXPECT_EQ(textOf("copyReport"), "Copied");
-    for (const CaptureStageReport& stage : audio().diagnosticsReport()->stages)
+    for (const CaptureStageReport& stage : audio().status().diagnosticsReport()->stages)
         EXPECT_THAT(clipboard, HasSubstr(stage.detail));
     EXPECT_THAT(clipboard, HasSubstr(speakers.name()));
 
@@ -177,8 +177,8 @@ TEST_F(Settings, AFailedCheckNeedsALookAndNamesItsStopUnlessTheEqualizerIsBypass
     advance(500ms);
     system.dropCycle();
     advance(3s);
-    ASSERT_TRUE(audio().diagnosticsReport());
-    const auto stages = static_cast<int>(audio().diagnosticsReport()->stages.size());
+    ASSERT_TRUE(audio().status().diagnosticsReport());
+    const auto stages = static_cast<int>(audio().status().diagnosticsReport()->stages.size());
     EXPECT_EQ(textOf("verdictRow/title"), "Needs a look");
     EXPECT_EQ(item("verdictRow/title").property("color").value<QColor>(), StudioPalette::danger);
     const QRegularExpression failed(QStringLiteral("1 of %1 checks failed today at \\d\\d:\\d\\d\\.").arg(stages));
@@ -192,7 +192,7 @@ TEST_F(Settings, AFailedCheckNeedsALookAndNamesItsStopUnlessTheEqualizerIsBypass
         bars, [](const QQuickItem* bar) { return bar->property("color").value<QColor>() == StudioPalette::danger; });
     EXPECT_EQ(red, 1);
 
-    audio().setEnabled(false);
+    audio().curve().setEnabled(false);
     advance();
     EXPECT_EQ(textOf("verdictRow/title"), "Off");
     EXPECT_EQ(textOf("verdictRow/detail"), "Your Mac plays its own sound. Mixer volumes still apply.");

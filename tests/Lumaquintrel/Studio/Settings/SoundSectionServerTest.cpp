@@ -41,7 +41,7 @@ protected:
                                       .rendererLine = nullptr,
                                       .crashReportLine = nullptr,
                                       .describeApp = nullptr});
-        EXPECT_EQ(audio->start(), AudioStartResult::started);
+        EXPECT_EQ(audio->status().start(), AudioStartResult::started);
         sound.emplace(SettingsSectionServices{*audio, loop, usage, updates});
     }
 
@@ -73,14 +73,14 @@ TEST_F(SoundSectionOnServer, RunDiagnosticsReportsTheLivePathAndCopyReportPutsIt
     do {
         ASSERT_TRUE(sound->canRun());
         sound->runDiagnostics();
-        server.waitFor("the run", [&] { return audio->isRunningDiagnostics(); });
+        server.waitFor("the run", [&] { return audio->status().isRunningDiagnostics(); });
         EXPECT_EQ(sound->runTitle(), "Running…");
         EXPECT_EQ(valueOf("output"), "Checking…");
-        server.waitFor("the report", [&] { return !audio->isRunningDiagnostics(); });
-        ASSERT_TRUE(audio->diagnosticsReport());
-    } while (!audio->diagnosticsReport()->allStagesPassed() && loop.now() < giveUp);
+        server.waitFor("the report", [&] { return !audio->status().isRunningDiagnostics(); });
+        ASSERT_TRUE(audio->status().diagnosticsReport());
+    } while (!audio->status().diagnosticsReport()->allStagesPassed() && loop.now() < giveUp);
 
-    const CaptureDiagnosticsReport& report = *audio->diagnosticsReport();
+    const CaptureDiagnosticsReport& report = *audio->status().diagnosticsReport();
     ASSERT_TRUE(report.allStagesPassed()) << report.text("");
     EXPECT_THAT(sound->detail().toStdString(),
                 testing::StartsWith("All " + std::to_string(report.stages.size()) + " checks passed today at "));

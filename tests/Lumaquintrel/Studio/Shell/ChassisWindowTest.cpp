@@ -45,20 +45,20 @@ protected:
 TEST_F(Chassis, ThePreampFollowsTheRulerAndADoubleClickIsAnUndoStepOfItsOwn) {
     open();
     drag(at("preampRuler", 0.5, 0.5), sliderAt("preampRuler", 0));
-    EXPECT_EQ(audio().preampDB(), -12);
+    EXPECT_EQ(audio().curve().preampDB(), -12);
     EXPECT_NEAR(heardDB(speakers), -12, 0.05);
     EXPECT_EQ(spoken("preampRuler"), "−12.0 dB");
 
     doubleClick(sliderAt("preampRuler", 0));
-    EXPECT_EQ(audio().preampDB(), 0);
+    EXPECT_EQ(audio().curve().preampDB(), 0);
     EXPECT_NEAR(heardDB(speakers), 0, 0.05);
     EXPECT_EQ(spoken("preampRuler"), "0.0 dB");
 
     undo();
     EXPECT_NEAR(heardDB(speakers), -12, 0.05);
     undo();
-    EXPECT_EQ(audio().preampDB(), 0);
-    EXPECT_FALSE(audio().curveUndo().canUndo());
+    EXPECT_EQ(audio().curve().preampDB(), 0);
+    EXPECT_FALSE(audio().curve().curveUndo().canUndo());
 }
 
 TEST_F(Chassis, ArrowKeysStepThePreampAndAPauseStartsAnotherUndoStep) {
@@ -67,46 +67,46 @@ TEST_F(Chassis, ArrowKeysStepThePreampAndAPauseStartsAnotherUndoStep) {
     key(Qt::Key_Right);
     key(Qt::Key_Right);
     key(Qt::Key_Right);
-    EXPECT_EQ(audio().preampDB(), 1.5);
+    EXPECT_EQ(audio().curve().preampDB(), 1.5);
     advance(1s);
     key(Qt::Key_Left);
     EXPECT_NEAR(heardDB(speakers), 1, 0.05);
 
     undo();
-    EXPECT_EQ(audio().preampDB(), 1.5);
+    EXPECT_EQ(audio().curve().preampDB(), 1.5);
     undo();
     EXPECT_NEAR(heardDB(speakers), 0, 0.05);
 }
 
 TEST_F(Chassis, AParametricCurveHasTheFinerRulerAndNoAutomaticGain) {
     open();
-    audio().convertToParametric();
+    audio().curve().convertToParametric();
     settle();
     item("preampRuler").forceActiveFocus();
     key(Qt::Key_Left);
-    EXPECT_FLOAT_EQ(audio().preampDB(), -0.1F);
+    EXPECT_FLOAT_EQ(audio().curve().preampDB(), -0.1F);
     drag(at("preampRuler", 0.5, 0.5), sliderAt("preampRuler", 0));
-    EXPECT_EQ(audio().preampDB(), -36);
+    EXPECT_EQ(audio().curve().preampDB(), -36);
 
-    const bool wasOn = audio().isAutoGainEnabled();
+    const bool wasOn = audio().curve().isAutoGainEnabled();
     click("autoGain");
     advance();
-    EXPECT_EQ(audio().isAutoGainEnabled(), wasOn);
+    EXPECT_EQ(audio().curve().isAutoGainEnabled(), wasOn);
     EXPECT_EQ(item("autoGainOffset").property("text"), "– offset");
     EXPECT_EQ(item("autoGain").opacity(), 0.4);
 }
 
 TEST_F(Chassis, APreampJustBelowZeroKeepsItsMinusAndTheSummaryCallsItNone) {
     open();
-    if (!audio().isAutoGainEnabled())
-        audio().setAutoGain(true);
-    audio().setBandGain(0, 0.5);  // 31.5 Hz: a boost so low that the automatic gain takes off almost nothing.
+    if (!audio().curve().isAutoGainEnabled())
+        audio().curve().setAutoGain(true);
+    audio().curve().setBandGain(0, 0.5);  // 31.5 Hz: a boost so low that the automatic gain takes off almost nothing.
     advance(1s);
-    ASSERT_LT(audio().effectivePreampDB(), 0);
-    ASSERT_GT(audio().effectivePreampDB(), -0.05);
+    ASSERT_LT(audio().curve().effectivePreampDB(), 0);
+    ASSERT_GT(audio().curve().effectivePreampDB(), -0.05);
     EXPECT_EQ(item("autoGainOffset").property("text"), "−0.0 dB offset");
 
-    audio().convertToParametric();
+    audio().curve().convertToParametric();
     settle();
     EXPECT_EQ(item("preampValue").property("text"), "−0.0 dB");
 }
@@ -117,7 +117,7 @@ TEST_F(Chassis, ATypedPreampIsAppliedOnReturnOrLeavingAndDroppedOnEscape) {
     click("preampValue");
     type("-4.5");
     key(Qt::Key_Return);
-    EXPECT_EQ(audio().preampDB(), -4.5F);
+    EXPECT_EQ(audio().curve().preampDB(), -4.5F);
     EXPECT_NEAR(heardDB(speakers), -4.5, 0.05);
     EXPECT_EQ(item("preampValue").property("text"), "−4.5 dB");
 
@@ -125,39 +125,39 @@ TEST_F(Chassis, ATypedPreampIsAppliedOnReturnOrLeavingAndDroppedOnEscape) {
     EXPECT_EQ(item("preampInput").property("text"), "-4.5");
     type("9");
     key(Qt::Key_Escape);
-    EXPECT_EQ(audio().preampDB(), -4.5F);
+    EXPECT_EQ(audio().curve().preampDB(), -4.5F);
 
     click("preampValue");
     key(Qt::Key_Up);
-    EXPECT_EQ(audio().preampDB(), -4);
+    EXPECT_EQ(audio().curve().preampDB(), -4);
     EXPECT_EQ(item("preampInput").property("text"), "-4");
     key(Qt::Key_Return);
-    EXPECT_EQ(audio().preampDB(), -4);
+    EXPECT_EQ(audio().curve().preampDB(), -4);
 
     click("preampValue");
     type("+20");
     click("outputZone");
-    EXPECT_EQ(audio().preampDB(), 12);
+    EXPECT_EQ(audio().curve().preampDB(), 12);
     EXPECT_FALSE(find("preampInput"));
 }
 
 TEST_F(Chassis, AutomaticGainIsSwitchedByClickAndItsOffsetIsWhatIsApplied) {
     open();
-    audio().setBandGain(5, 6);  // 1 kHz, the tone's own band.
+    audio().curve().setBandGain(5, 6);  // 1 kHz, the tone's own band.
     advance(1s);
-    const bool wasOn = audio().isAutoGainEnabled();
+    const bool wasOn = audio().curve().isAutoGainEnabled();
     if (!wasOn) {
         click("autoGain");
         advance();
     }
-    ASSERT_TRUE(audio().isAutoGainEnabled());
+    ASSERT_TRUE(audio().curve().isAutoGainEnabled());
     const double compensated = heardDB(speakers);
     EXPECT_LT(compensated, 5);
     EXPECT_NE(item("autoGainOffset").property("text"), "0.0 dB offset");
 
     click("autoGain");
     advance();
-    EXPECT_FALSE(audio().isAutoGainEnabled());
+    EXPECT_FALSE(audio().curve().isAutoGainEnabled());
     EXPECT_NEAR(heardDB(speakers), 6, 0.1);
     EXPECT_EQ(item("autoGainOffset").property("text"), "0.0 dB offset");
     EXPECT_EQ(spoken("autoGain"), "Off");
@@ -170,31 +170,31 @@ TEST_F(Chassis, AutomaticGainIsSwitchedByClickAndItsOffsetIsWhatIsApplied) {
 
 TEST_F(Chassis, AClickOnAutoGainThatCommitsATypedPreampWhichReplacesADraftIsHeldBackOnce) {
     open();
-    audio().setBandGain(0, 3);
-    audio().selectPreset(BuiltInPresets::recommendedPresetID);
+    audio().curve().setBandGain(0, 3);
+    audio().curve().selectPreset(BuiltInPresets::recommendedPresetID);
     advance(1s);
-    const bool wasOn = audio().isAutoGainEnabled();
+    const bool wasOn = audio().curve().isAutoGainEnabled();
 
     click("preampValue");
     type("-2");
     click("autoGain");
     advance();
-    EXPECT_EQ(audio().preampDB(), -2);
-    ASSERT_TRUE(audio().draftReplacedNotice());
-    EXPECT_EQ(audio().isAutoGainEnabled(), wasOn);
+    EXPECT_EQ(audio().curve().preampDB(), -2);
+    ASSERT_TRUE(audio().curve().draftReplacedNotice());
+    EXPECT_EQ(audio().curve().isAutoGainEnabled(), wasOn);
 
     click("autoGain");
     advance();
-    EXPECT_NE(audio().isAutoGainEnabled(), wasOn);
+    EXPECT_NE(audio().curve().isAutoGainEnabled(), wasOn);
 }
 
 TEST_F(Chassis, TheOutputVolumeFollowsThePointerAndTheKeys) {
     open();
     click(sliderAt("outputVolume", 0.25));
-    EXPECT_NEAR(audio().outputVolume(), 0.25, 0.01);
+    EXPECT_NEAR(audio().devices().outputVolume(), 0.25, 0.01);
     EXPECT_EQ(spoken("outputVolume"), "25%");
     key(Qt::Key_Right);
-    EXPECT_NEAR(audio().outputVolume(), 0.30, 0.01);
+    EXPECT_NEAR(audio().devices().outputVolume(), 0.30, 0.01);
     EXPECT_TRUE(findText("30%"));
 }
 
@@ -208,9 +208,9 @@ TEST_F(Chassis, AnOutputWithoutAVolumeControlShowsOnlyItsNameBesideItsGlyph) {
     const double raised = at("outputName").y();
     EXPECT_TRUE(find("outputVolume"));
 
-    audio().switchDefaultDevice(SystemDeviceRole::output, "fixed");
+    audio().devices().switchDefaultDevice(SystemDeviceRole::output, "fixed");
     advance(2s);
-    ASSERT_EQ(audio().deviceName(), "Line Out");
+    ASSERT_EQ(audio().devices().deviceName(), "Line Out");
     EXPECT_FALSE(find("outputVolume"));
     EXPECT_NEAR(at("outputName").y(), at("outputGlyph").y(), 0.5);
     EXPECT_GT(at("outputName").y(), raised);
@@ -218,18 +218,18 @@ TEST_F(Chassis, AnOutputWithoutAVolumeControlShowsOnlyItsNameBesideItsGlyph) {
 
 // The footer names the output that plays also while the equalizer plays on none.
 TEST_F(Chassis, BeforeTheAgreementAndWhileTheServerIsAwayItNamesTheOutputThatPlays) {
-    audio().setAwaitingLicense(true);
+    audio().status().setAwaitingLicense(true);
     openWithoutStarting();
     EXPECT_EQ(item("outputName").property("text").toString(), "Current output: Speakers");
 
-    audio().setAwaitingLicense(false);
+    audio().status().setAwaitingLicense(false);
     start();
     headphones.makeDefaultOutput();
     advance(2s);
-    ASSERT_EQ(audio().deviceName(), "Headphones");
+    ASSERT_EQ(audio().devices().deviceName(), "Headphones");
     system.stopService();
     advance(1s);
-    ASSERT_TRUE(audio().deviceUID().empty());
+    ASSERT_TRUE(audio().devices().deviceUID().empty());
     EXPECT_EQ(item("outputName").property("text").toString(), "Current output: Headphones");
     screenshot("footer-while-the-server-is-away");
 }
@@ -245,13 +245,13 @@ TEST_F(Chassis, TheDevicePreviewSwitchesTheOutputAndClosesAMomentAfterThePointer
 
     click("devicePreview/speakers");
     advance(1s);
-    EXPECT_EQ(audio().systemDefaultOutputUID(), "speakers");
+    EXPECT_EQ(audio().devices().systemDefaultOutputUID(), "speakers");
 
     moveTo(at("devicePreview/headphones"));
     advance(1s);
     click("devicePreview/headphones");
     advance(2s);
-    EXPECT_EQ(audio().systemDefaultOutputUID(), "headphones");
+    EXPECT_EQ(audio().devices().systemDefaultOutputUID(), "headphones");
     EXPECT_NEAR(heardDB(headphones), 0, 0.05);
     EXPECT_EQ(spoken("devicePreview/headphones", QAccessible::Name), "Headphones, current output");
 
@@ -273,7 +273,7 @@ TEST_F(Chassis, ThePreviewListsTheCurrentOutputEvenWhenItIsHidden) {
     hidden.hide("speakers");
     hidden.hide("headphones");
     open();
-    audio().setHiddenOutputs(hidden);
+    audio().devices().setHiddenOutputs(hidden);
     moveTo(at("outputName"));
     ASSERT_TRUE(isPreviewShown());
     EXPECT_EQ(spoken("devicePreview/speakers", QAccessible::Name), "Speakers, current output");
@@ -293,43 +293,43 @@ TEST_F(Chassis, TheNameAndTheGlyphLeadToTheDevicesPage) {
 
 TEST_F(Chassis, WhileOnScreenItKeepsTheMetersRunningAndReadsTheHeldPeak) {
     open();
-    EXPECT_TRUE(audio().isMetersActive());
+    EXPECT_TRUE(audio().meters().isMetersActive());
     advance(1s);
     EXPECT_EQ(item("outputPeak").property("text"), "−20.0 dBFS");
     // The headroom is spoken with the user's decimal separator, whatever the machine's locale is.
     EXPECT_EQ(spoken("outputZone", QAccessible::Name),
               "Output: Protected. Peak -20 decibels, headroom 19" + QLocale::system().decimalPoint() + "0 decibels.");
 
-    audio().setEnabled(false);
+    audio().curve().setEnabled(false);
     advance(1s);
     EXPECT_THAT(spoken("outputZone", QAccessible::Name).toStdString(), testing::StartsWith("Output: Bypassed."));
 
     system.setPermission(SimulatedAudioSystem::Permission::refused);
-    audio().markPermissionNeeded();
+    audio().status().markPermissionNeeded();
     settle();
     ASSERT_FALSE(find("chassis"));
-    EXPECT_FALSE(audio().isMetersActive());
+    EXPECT_FALSE(audio().meters().isMetersActive());
 }
 
 TEST_F(Chassis, TheOutputPanelSwitchesItsViewAndRemembersIt) {
     open();
     EXPECT_EQ(spoken("outputPanel"), "Wave. Switches the view");
     click("outputPanel");
-    EXPECT_EQ(audio().outputPanelView(), OutputPanelView::bars);
+    EXPECT_EQ(audio().meters().outputPanelView(), OutputPanelView::bars);
     EXPECT_EQ(spoken("outputPanel"), "Last few seconds. Switches the view");
     click(at("outputPanel", 0.01, 0.01));
-    EXPECT_EQ(audio().outputPanelView(), OutputPanelView::bars);
+    EXPECT_EQ(audio().meters().outputPanelView(), OutputPanelView::bars);
     click(at("outputPanel", 0.5, 0.9));
-    EXPECT_EQ(audio().outputPanelView(), OutputPanelView::wave);
+    EXPECT_EQ(audio().meters().outputPanelView(), OutputPanelView::wave);
 }
 
 TEST_F(Chassis, TheLimiterTintsWhatShowsTheOutputUnlessTheEqualizerIsBypassed) {
     player.play(Tone{1000, 0.9});
     open();
-    audio().setAutoGain(false);
-    audio().setPreamp(9);
+    audio().curve().setAutoGain(false);
+    audio().curve().setPreamp(9);
     advance(1s);
-    ASSERT_TRUE(audio().isLimiterEngaged());
+    ASSERT_TRUE(audio().status().isLimiterEngaged());
     const QColor caution = StudioPalette::caution;
     EXPECT_EQ(item("outputVolume").property("fill").value<QColor>(), caution);
     EXPECT_EQ(item("outputGlyph").property("isLimiting"), true);
@@ -338,7 +338,7 @@ TEST_F(Chassis, TheLimiterTintsWhatShowsTheOutputUnlessTheEqualizerIsBypassed) {
     EXPECT_THAT(spoken("outputZone", QAccessible::Name).toStdString(), testing::StartsWith("Output: Limiting."));
     screenshot("limiting");
 
-    audio().beginBypassAudition();
+    audio().curve().beginBypassAudition();
     advance(1s);
     EXPECT_EQ(item("outputVolume").property("fill").value<QColor>(), QColor{StudioPalette::volumeFill});
     EXPECT_EQ(item("outputGlyph").property("isLimiting"), false);
@@ -511,9 +511,9 @@ TEST_F(Chassis, LooksFinishedAtBothSizesWhileMusicPlays) {
         return static_cast<float>(swell * (0.3 * std::sin(2 * std::numbers::pi * 82 * seconds) +
                                            0.12 * std::sin(2 * std::numbers::pi * 330 * seconds)));
     }});
-    audio().setPreamp(-3.5);
+    audio().curve().setPreamp(-3.5);
     open();
-    audio().setBandGain(2, 4);
+    audio().curve().setBandGain(2, 4);
     for (const QSize size : {QSize{1194, 834}, QSize{1031, 720}}) {
         resizeTo(size);
         advance(3s);

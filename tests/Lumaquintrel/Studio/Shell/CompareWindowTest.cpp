@@ -8,7 +8,7 @@ protected:
     Compare() {
         player.play(tone);
         open();
-        audio().setPreamp(-9);
+        audio().curve().setPreamp(-9);
         key_ = &layOver("StudioCompareButton { objectName: 'key'; x: 300; y: 16 }");
     }
 
@@ -53,7 +53,7 @@ TEST_F(Compare, LeavingThePageEndsIt) {
 
 TEST_F(Compare, AnotherWindowEndsIt) {
     // Begun without a press, which would be cancelled anyway.
-    audio().toggleBypassAudition();
+    audio().curve().toggleBypassAudition();
     activateAnotherWindow();
     EXPECT_FALSE(hearsTheOriginal());
 }
@@ -72,21 +72,21 @@ TEST_F(Compare, RemovingTheKeyEndsIt) {
 
 TEST_F(Compare, SwitchingOffEndsItAndLeavesNothingToCompare) {
     hold();
-    audio().setEnabled(false);
-    EXPECT_FALSE(audio().isAuditioningBypass());
+    audio().curve().setEnabled(false);
+    EXPECT_FALSE(audio().curve().isAuditioningBypass());
     release();
 
     press(at("key"));
-    EXPECT_FALSE(audio().isAuditioningBypass());
+    EXPECT_FALSE(audio().curve().isAuditioningBypass());
     EXPECT_EQ(key_->property("help"), "The equalizer is off, so there is nothing to compare.");
 }
 
 TEST_F(Compare, APausedOutputEndsItAndLeavesNothingToCompare) {
     hold();
     system.plugIn(sampleDevices::receiver);
-    audio().switchDefaultDevice(SystemDeviceRole::output, "receiver");
+    audio().devices().switchDefaultDevice(SystemDeviceRole::output, "receiver");
     advance(4s);
-    EXPECT_FALSE(audio().isAuditioningBypass() || key_->isEnabled());
+    EXPECT_FALSE(audio().curve().isAuditioningBypass() || key_->isEnabled());
     EXPECT_EQ(key_->property("help"), "The equalizer is paused for this output, so there is nothing to compare.");
 }
 

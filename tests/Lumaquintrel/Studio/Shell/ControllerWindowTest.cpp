@@ -30,16 +30,17 @@ int pooledThreads() {
 TEST_F(StudioWindow, ClosingEndsWhatOnlyAnOpenStudioNeedsAndTheNextOneStartsAfresh) {
     open(StudioPage::devices);
     EXPECT_EQ(navigation().currentPage(), StudioPage::devices);
-    audio().setMetersActive(true);
-    audio().setSpectrumVisible(true);
-    audio().beginBypassAudition();
+    audio().meters().setMetersActive(true);
+    audio().meters().setSpectrumVisible(true);
+    audio().curve().beginBypassAudition();
     navigation().setShortcutRecording({});
 
     click("close");
     EXPECT_EQ(studio().window(), nullptr);
     advance(1s);
-    EXPECT_TRUE(audio().isStudioVisible());
-    EXPECT_FALSE(audio().isMetersActive() || audio().isSpectrumVisible() || audio().isAuditioningBypass());
+    EXPECT_TRUE(audio().meters().isStudioVisible());
+    EXPECT_FALSE(audio().meters().isMetersActive() || audio().meters().isSpectrumVisible() ||
+                 audio().curve().isAuditioningBypass());
     EXPECT_FALSE(navigation().shortcutRecording());
 
     openWithoutStarting();
@@ -164,13 +165,13 @@ TEST_F(StudioWindow, ItCountsAsHiddenOnlyAfterAQuarterOfASecondAndAsVisibleAtOnc
     advance(240ms);
     setExposed(true);
     advance(1s);
-    EXPECT_TRUE(audio().isStudioVisible());
+    EXPECT_TRUE(audio().meters().isStudioVisible());
 
     setExposed(false);
     advance(260ms);
-    EXPECT_FALSE(audio().isStudioVisible());
+    EXPECT_FALSE(audio().meters().isStudioVisible());
     studio().show();
-    EXPECT_TRUE(audio().isStudioVisible());
+    EXPECT_TRUE(audio().meters().isStudioVisible());
 }
 
 TEST_F(StudioWindow, ItOpensCentredAtTheLargestSizeThatTheScreenHolds) {
@@ -195,7 +196,7 @@ TEST_F(StudioWindow, OnAShortScreenClicksReachTheShrunkenControlsUntilALargerOne
     open();
     // Three quarters of where they are in the smallest window.
     click(QPointF{1031 - 13 - 17, 30} * 0.75);
-    EXPECT_FALSE(audio().isEnabled());
+    EXPECT_FALSE(audio().curve().isEnabled());
     click("tabMixer");
     EXPECT_EQ(navigation().currentPage(), StudioPage::mixer);
     EXPECT_NEAR(at("chassis", 1, 1).y(), 540, 0.5);
@@ -231,7 +232,7 @@ TEST_F(StudioWindow, UndoAndRedoChangeTheSoundOnlyOnThePagesThatShowTheCurve) {
     player.play(tone);
     open();
     const double before = heardDB(speakers);
-    audio().setPreamp(-9);
+    audio().curve().setPreamp(-9);
     const double edited = heardDB(speakers);
     ASSERT_LT(edited, before - 1);
 

@@ -22,7 +22,7 @@ protected:
 TEST_F(Header, ThePowerDialSwitchesTheEqualizerByPointerAndByKey) {
     player.play(tone);
     open();
-    audio().setPreamp(-9);
+    audio().curve().setPreamp(-9);
     const double equalized = heardDB(speakers);
     ASSERT_LT(equalized, -3);
     EXPECT_EQ(powerWord(), "On");
@@ -42,9 +42,9 @@ TEST_F(Header, ThePowerDialSwitchesTheEqualizerByPointerAndByKey) {
 TEST_F(Header, LimitingIsNamedOnlyWhereColourIsNotEnough) {
     player.play(Tone{1000, 0.9});
     open();
-    audio().setMetersActive(true);
-    audio().setAutoGain(false);
-    audio().setPreamp(9);
+    audio().meters().setMetersActive(true);
+    audio().curve().setAutoGain(false);
+    audio().curve().setPreamp(9);
     advance(1s);
     EXPECT_EQ(powerWord(), "On");
     EXPECT_THAT(spokenPower(), HasSubstr("Limiting"));
@@ -69,18 +69,18 @@ TEST_F(Header, ThePointerRevealsTheShortcutOnlyWhileThereIsOne) {
 TEST_F(Header, AnOutputThatCannotBeEqualizedPausesTheDialAndIsExplained) {
     open();
     system.plugIn(sampleDevices::receiver);
-    audio().switchDefaultDevice(SystemDeviceRole::output, "receiver");
+    audio().devices().switchDefaultDevice(SystemDeviceRole::output, "receiver");
     advance(4s);
 
     EXPECT_EQ(powerWord(), "Paused");
     click("dial");
-    EXPECT_TRUE(audio().isEnabled());
+    EXPECT_TRUE(audio().curve().isEnabled());
     EXPECT_EQ(accessible("notice").text(QAccessible::Name).toStdString(),
-              "Equalizer paused. " + audio().notice()->detail);
+              "Equalizer paused. " + audio().status().notice()->detail);
     EXPECT_FALSE(find("stripAction"));
     screenshot("paused");
 
-    audio().switchDefaultDevice(SystemDeviceRole::output, "speakers");
+    audio().devices().switchDefaultDevice(SystemDeviceRole::output, "speakers");
     advance(4s);
     EXPECT_FALSE(find("notice"));
     EXPECT_EQ(at("page", 0, 0).y(), 60);
@@ -89,11 +89,11 @@ TEST_F(Header, AnOutputThatCannotBeEqualizedPausesTheDialAndIsExplained) {
 TEST_F(Header, StoppedAudioRestartsFromTheDialAndFromTheNotice) {
     player.play(tone);
     open();
-    audio().setPreamp(-9);
+    audio().curve().setPreamp(-9);
     for (const char* control : {"dial", "notice/stripAction"}) {
         SCOPED_TRACE(control);
         system.fail({.call = AudioCall::startIOProc});
-        audio().restartAudio();
+        audio().status().restartAudio();
         system.fastForward(120s);
         ASSERT_EQ(powerWord(), "Stopped");
         screenshot("stopped");
@@ -161,9 +161,9 @@ TEST_F(Header, AnAudioPathThatCannotBeReleasedOffersOnlyToQuit) {
     const Subscription quitting = host.quitRequested.connect([&] { hasQuit = true; });
     open();
     system.fail({.call = AudioCall::destroyProcessTap});
-    audio().restartAudio();
+    audio().status().restartAudio();
     system.fastForward(60s);
-    audio().markPermissionNeeded();
+    audio().status().markPermissionNeeded();
 
     ASSERT_TRUE(findText("Audio not fully released."));
     EXPECT_FALSE(findText("Check Again") || find("powerButton"));

@@ -12,7 +12,7 @@ class Room : public StudioTest {
 protected:
     Room() {
         open();
-        audio().setMetersActive(true);
+        audio().meters().setMetersActive(true);
     }
 
     StudioMotion& motion() { return StudioContext::of(item("header")).motion; }
@@ -35,8 +35,8 @@ TEST_F(Room, TheGreetingRunsOnlyUnderFullMotion) {
     advance(1420ms);
     EXPECT_EQ(motion().hello(), StudioHello::done);
 
-    audio().setLowPowerActive(true);
-    audio().setLowPowerActive(false);
+    audio().meters().setLowPowerActive(true);
+    audio().meters().setLowPowerActive(false);
     EXPECT_EQ(motion().hello(), StudioHello::pre);
     host.setAccessibility({.reducesMotion = true});
     advance(80ms);
@@ -55,18 +55,18 @@ TEST_F(Room, MusicLightsTheFloorAndSilenceOrHidingStopsItsFrames) {
     EXPECT_GT(floorOpacity(), 0.03);
     screenshot("lit");
 
-    audio().setStudioVisible(false);
+    audio().meters().setStudioVisible(false);
     EXPECT_EQ(framesIn(1s), 0);
     EXPECT_EQ(floorOpacity(), 0);
 
-    audio().setStudioVisible(true);
-    audio().setEnabled(false);
+    audio().meters().setStudioVisible(true);
+    audio().curve().setEnabled(false);
     advance(2s);
     EXPECT_EQ(floorOpacity(), 0);
 }
 
 TEST_F(Room, FewerAnimationsHoldTheLightStill) {
-    audio().setAnimationsLevel(AnimationsLevel::fewer);
+    audio().meters().setAnimationsLevel(AnimationsLevel::fewer);
     player.play(bass);
     EXPECT_EQ(framesIn(2s), 0);
     EXPECT_TRUE(waitUntil([&] { return std::abs(floorOpacity() - 0.25 * 0.744 * 0.595) < 0.002; }));

@@ -44,8 +44,8 @@ protected:
 };
 
 TEST_F(PresetSheets, SavingStaysOpenWithTheReasonUntilTheNameWillDo) {
-    const std::string source = audio().selectedPreset().name;
-    audio().setBandGain(2, 6);
+    const std::string source = audio().curve().selectedPreset().name;
+    audio().curve().setBandGain(2, 6);
     openSave();
     EXPECT_TRUE(findText(QString::fromStdString("Graphic · 10 bands · from " + source)));
 
@@ -64,7 +64,7 @@ TEST_F(PresetSheets, SavingStaysOpenWithTheReasonUntilTheNameWillDo) {
 }
 
 TEST_F(PresetSheets, TheErrorGoesOnceTheTypedNameWouldDo) {
-    audio().setBandGain(2, 6);
+    audio().curve().setBandGain(2, 6);
     openSave();
     key(Qt::Key_Return);
     type(" ");
@@ -80,8 +80,8 @@ TEST_F(PresetSheets, TheErrorGoesOnceTheTypedNameWouldDo) {
     EXPECT_FALSE(find("sheetError"));
     key(Qt::Key_Escape);
 
-    const std::string id = audio().savePreset("Old");
-    (void)audio().savePreset("Other");
+    const std::string id = audio().curve().savePreset("Old");
+    (void)audio().curve().savePreset("Other");
     openRename(id);
     type("other");
     key(Qt::Key_Return);
@@ -89,11 +89,11 @@ TEST_F(PresetSheets, TheErrorGoesOnceTheTypedNameWouldDo) {
     type("s");
     EXPECT_FALSE(find("sheetError"));
     key(Qt::Key_Return);
-    EXPECT_EQ(audio().presetName(id), "others");
+    EXPECT_EQ(audio().curve().presetName(id), "others");
 }
 
 TEST_F(PresetSheets, APastedNameTakesAwayAReasonThatNoLongerHolds) {
-    audio().setBandGain(2, 6);
+    audio().curve().setBandGain(2, 6);
     openSave();
     key(Qt::Key_Return);
     ASSERT_EQ(error(), "Enter a preset name.");
@@ -111,11 +111,11 @@ TEST_F(PresetSheets, APastedNameTakesAwayAReasonThatNoLongerHolds) {
     EXPECT_FALSE(find("sheetError"));
     key(Qt::Key_Return);
     EXPECT_FALSE(find("savePresetSheet"));
-    EXPECT_EQ(audio().selectedPreset().name, "Flat Out");
+    EXPECT_EQ(audio().curve().selectedPreset().name, "Flat Out");
 }
 
 TEST_F(PresetSheets, ASheetKeepsTheWindowsKeysAndStartsAfresh) {
-    audio().setBandGain(2, 6);
+    audio().curve().setBandGain(2, 6);
     navigation().setSelectedBand(2);
     openSave();
     key(Qt::Key_Return);
@@ -124,7 +124,7 @@ TEST_F(PresetSheets, ASheetKeepsTheWindowsKeysAndStartsAfresh) {
     key(Qt::Key_Z, Qt::ControlModifier);
     key(Qt::Key_Escape);
     EXPECT_FALSE(find("savePresetSheet"));
-    EXPECT_EQ(audio().bandGains()[2], 6);
+    EXPECT_EQ(audio().curve().bandGains()[2], 6);
     EXPECT_EQ(navigation().selectedBand(), 2);
 
     openSave();
@@ -135,7 +135,7 @@ TEST_F(PresetSheets, ASheetKeepsTheWindowsKeysAndStartsAfresh) {
 TEST_F(PresetSheets, TheDeleteConfirmationCutsALongNameInsideItsButtonAndSetsItsButtonsRight) {
     for (const char* name : {"Warm", "Abendklang für 東京スタジオ – mit einem sehr langen Namen"}) {
         SCOPED_TRACE(name);
-        askToDelete(audio().savePreset(name));
+        askToDelete(audio().curve().savePreset(name));
         const QRectF sheet = edgesOf("deleteConfirmation");
         const QRectF confirm = edgesOf("deleteConfirmation/confirmDelete");
         const QRectF cancel = edgesOf("deleteConfirmation/cancelDelete");
@@ -156,13 +156,13 @@ TEST_F(PresetSheets, TheDeleteConfirmationCutsALongNameInsideItsButtonAndSetsIts
 }
 
 TEST_F(PresetSheets, RenamingStartsFromTheOldNameAndTypingReplacesIt) {
-    const std::string id = audio().savePreset("Old");
+    const std::string id = audio().curve().savePreset("Old");
     openRename(id);
     EXPECT_EQ(item("presetName").property("text"), "Old");
     screenshot("rename-sheet");
     type("New");
     key(Qt::Key_Return);
-    EXPECT_EQ(audio().presetName(id), "New");
+    EXPECT_EQ(audio().curve().presetName(id), "New");
     EXPECT_FALSE(find("renamePresetSheet"));
 }
 

@@ -125,10 +125,10 @@ protected:
             return autoEqCatalog.catalog() || autoEqCatalog.errorMessage();
         }));
         for (std::size_t number = 0; number < names.size(); ++number)
-            audio().adjustApp("org.example.App" + std::to_string(number));
-        audio().selectPreset(testID(1));
+            audio().mixer().adjustApp("org.example.App" + std::to_string(number));
+        audio().curve().selectPreset(testID(1));
         for (std::size_t number = 2; number < names.size(); ++number)
-            audio().setPresetForOutput(testID(number + 1), "output" + std::to_string(number));
+            audio().curve().setPresetForOutput(testID(number + 1), "output" + std::to_string(number));
         advance(2s);
     }
 };

@@ -39,13 +39,13 @@ QString BandFieldPresenter::spokenDescription() const {
 }
 
 std::optional<std::string> BandFieldPresenter::draftSourceID() const {
-    const EqualizerPreset* source = audio().state().draftSourcePreset();
+    const EqualizerPreset* source = soundCurve().state().draftSourcePreset();
     return source ? std::optional{source->id} : std::nullopt;
 }
 
 void BandFieldPresenter::beginEditing() {
     edit_ = GainFieldEdit::begin(narrowed(value_), StudioMetrics::gainRange, StudioMetrics::gainStep,
-                                 audio().selectedPresetID());
+                                 soundCurve().selectedPresetID());
     Q_EMIT changed();
 }
 
@@ -53,7 +53,7 @@ void BandFieldPresenter::commit(const QString& text) {
     if (!edit_)
         return;
     edit_->text = text.toStdString();
-    const auto typed = edit_->committed(audio().selectedPresetID(), draftSourceID());
+    const auto typed = edit_->committed(soundCurve().selectedPresetID(), draftSourceID());
     endEditing();
     if (typed)
         Q_EMIT edited(*typed);
@@ -64,7 +64,7 @@ void BandFieldPresenter::cancel() {
 }
 
 void BandFieldPresenter::followSelection() {
-    if (edit_ && !edit_->follow(audio().selectedPresetID(), draftSourceID()))
+    if (edit_ && !edit_->follow(soundCurve().selectedPresetID(), draftSourceID()))
         endEditing();
 }
 

@@ -9,11 +9,11 @@ void BandsCardPresenter::appear() {
 }
 
 bool BandsCardPresenter::isParametric() const {
-    return audio().presetMode() == EqualizerPresetMode::parametric;
+    return soundCurve().presetMode() == EqualizerPresetMode::parametric;
 }
 
 void BandsCardPresenter::returnToGraphic() {
-    audio().returnToGraphic();
+    soundCurve().returnToGraphic();
 }
 
 }  // namespace lq

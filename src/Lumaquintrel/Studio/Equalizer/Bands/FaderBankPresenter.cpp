@@ -14,7 +14,7 @@ void FaderBankPresenter::appear() {
 
 QList<double> FaderBankPresenter::gains() const {
     QList<double> gains;
-    for (const float gain : audio().bandGains())
+    for (const float gain : soundCurve().bandGains())
         gains.append(gain);
     return gains;
 }
@@ -29,23 +29,23 @@ int FaderBankPresenter::selectedBand() const {
 }
 
 bool FaderBankPresenter::isBypassed() const {
-    return audio().isEqualizerInactive() || audio().isAuditioningBypass();
+    return soundStatus().isEqualizerInactive() || soundCurve().isAuditioningBypass();
 }
 
 void FaderBankPresenter::setGain(int band, double gainDB) {
-    audio().setBandGain(band, static_cast<float>(gainDB));
+    soundCurve().setBandGain(band, static_cast<float>(gainDB));
     navigation().setSelectedBand(band);
 }
 
 void FaderBankPresenter::reset(int band) {
-    audio().curveUndo().closeGroup();
-    audio().setBandGain(band, 0);
-    audio().curveUndo().closeGroup();
+    soundCurve().curveUndo().closeGroup();
+    soundCurve().setBandGain(band, 0);
+    soundCurve().curveUndo().closeGroup();
     navigation().setSelectedBand(band);
 }
 
 void FaderBankPresenter::endGesture() {
-    audio().curveUndo().closeGroup();
+    soundCurve().curveUndo().closeGroup();
 }
 
 QColor FaderBankPresenter::bandColor(double gainDB, bool isSelected, bool isBypassed) const {

@@ -27,9 +27,9 @@ void FilterTablePresenter::appear() {
 }
 
 void FilterTablePresenter::publish() {
-    const bool isBypassed = audio().isEqualizerInactive() || audio().isAuditioningBypass();
+    const bool isBypassed = soundStatus().isEqualizerInactive() || soundCurve().isAuditioningBypass();
     std::vector<FilterTableRow> rows;
-    for (const EqualizerBand& band : audio().bands())
+    for (const EqualizerBand& band : soundCurve().bands())
         rows.push_back(filterTableRow(static_cast<int>(rows.size()), band, isBypassed));
     rows_.setRows(rows);
 }

@@ -42,8 +42,8 @@ ParametricEditorRow rowOf(int index, const EqualizerBand& band) {
 }  // namespace
 
 void ParametricEditorPresenter::appear() {
-    draft_ = audio().bands();
-    openedPresetID_ = audio().selectedPresetID();
+    draft_ = soundCurve().bands();
+    openedPresetID_ = soundCurve().selectedPresetID();
     follow(audio().devicesChanged, audio().curveChanged);
     publish();
 }
@@ -71,7 +71,7 @@ void ParametricEditorPresenter::select(int index) {
 }
 
 double ParametricEditorPresenter::sampleRate() const {
-    return audio().sampleRate();
+    return soundDevices().sampleRate();
 }
 
 void ParametricEditorPresenter::edit(int index, const std::function<void(EqualizerBand&)>& change) {
@@ -112,7 +112,7 @@ std::optional<std::string> ParametricEditorPresenter::validation() const {
     if (errorMessage_)
         return errorMessage_;
     if (!isOpenedPresetSelected()) {
-        const EqualizerPreset* opened = findPreset(audio().state().presets, openedPresetID_);
+        const EqualizerPreset* opened = findPreset(soundCurve().state().presets, openedPresetID_);
         return opened ? fmt::format("These filters are for “{}”, which is no longer selected. Nothing will be changed.",
                                     opened->name)
                       : "The preset that these filters are for is gone. Nothing will be changed.";
@@ -140,9 +140,9 @@ QString ParametricEditorPresenter::status() const {
 }
 
 bool ParametricEditorPresenter::isOpenedPresetSelected() const {
-    const std::string& shown = audio().selectedPresetID();
+    const std::string& shown = soundCurve().selectedPresetID();
     return shown == openedPresetID_ ||
-           BuiltInPresets::isDraftCopy(openedPresetID_, shown, audio().state().draftSourcePresetId);
+           BuiltInPresets::isDraftCopy(openedPresetID_, shown, soundCurve().state().draftSourcePresetId);
 }
 
 void ParametricEditorPresenter::apply() {
@@ -153,15 +153,15 @@ void ParametricEditorPresenter::applyNow() {
     if (validation())
         return;
     try {
-        audio().editCurve([&](EqualizerState& state) { state.setActiveParametricBands(draft_); });
+        soundCurve().editCurve([&](EqualizerState& state) { state.setActiveParametricBands(draft_); });
     } catch (const std::exception& failure) {
         errorMessage_ = failure.what();
         Q_EMIT changed();
         return;
     }
-    audio().curveUndo().clear();
-    audio().scheduleStateSave();
-    audio().applyCurve();
+    soundCurve().curveUndo().clear();
+    soundCurve().scheduleStateSave();
+    soundCurve().applyCurve();
     Q_EMIT applied();
 }
 

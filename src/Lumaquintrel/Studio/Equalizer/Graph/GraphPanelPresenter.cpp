@@ -13,11 +13,11 @@ void GraphPanelPresenter::appear() {
 }
 
 QVariant GraphPanelPresenter::curve() const {
-    return QVariant::fromValue(audio().currentCurve());
+    return QVariant::fromValue(soundCurve().currentCurve());
 }
 
 QList<double> GraphPanelPresenter::gains() const {
-    const auto gains = audio().bandGains();
+    const auto gains = soundCurve().bandGains();
     return {gains.begin(), gains.end()};
 }
 
@@ -26,11 +26,11 @@ int GraphPanelPresenter::selectedBand() const {
 }
 
 bool GraphPanelPresenter::isSpectrumOn() const {
-    return audio().isSpectrumVisible();
+    return soundMeters().isSpectrumVisible();
 }
 
 bool GraphPanelPresenter::isDimmed() const {
-    return audio().isEqualizerInactive() || audio().isAuditioningBypass();
+    return soundStatus().isEqualizerInactive() || soundCurve().isAuditioningBypass();
 }
 
 QColor GraphPanelPresenter::tint() const {
@@ -38,15 +38,15 @@ QColor GraphPanelPresenter::tint() const {
 }
 
 bool GraphPanelPresenter::isInteractive() const {
-    return audio().presetMode() == EqualizerPresetMode::graphic;
+    return soundCurve().presetMode() == EqualizerPresetMode::graphic;
 }
 
 bool GraphPanelPresenter::isEqualizerOn() const {
-    return audio().isEnabled();
+    return soundCurve().isEnabled();
 }
 
 QString GraphPanelPresenter::spokenCurve() const {
-    return toQt(lq::spokenCurve(audio().currentCurve(), GraphicEQConfiguration::bandFrequencies));
+    return toQt(lq::spokenCurve(soundCurve().currentCurve(), GraphicEQConfiguration::bandFrequencies));
 }
 
 void GraphPanelPresenter::selectBand(int band) {
@@ -55,20 +55,20 @@ void GraphPanelPresenter::selectBand(int band) {
 
 void GraphPanelPresenter::setGain(int band, float gainDB) {
     // A press that leaves the band where it is makes no edit, and so no undo step.
-    const auto gains = audio().bandGains();
+    const auto gains = soundCurve().bandGains();
     if (band >= 0 && static_cast<std::size_t>(band) < gains.size() && gains[static_cast<std::size_t>(band)] == gainDB)
         return;
-    audio().setBandGain(band, gainDB);
+    soundCurve().setBandGain(band, gainDB);
 }
 
 void GraphPanelPresenter::resetBand(int band) {
-    audio().curveUndo().closeGroup();
-    audio().setBandGain(band, 0);
-    audio().curveUndo().closeGroup();
+    soundCurve().curveUndo().closeGroup();
+    soundCurve().setBandGain(band, 0);
+    soundCurve().curveUndo().closeGroup();
 }
 
 void GraphPanelPresenter::endGesture() {
-    audio().curveUndo().closeGroup();
+    soundCurve().curveUndo().closeGroup();
 }
 
 }  // namespace lq

@@ -378,7 +378,7 @@ void StudioGraphLight::classBegin() {
     // While the room's frames run, a new spectrum waits for the next of them: drawn as it comes, it would cost the
     // window frames of its own between the room's, at the spectrum's pace on top of theirs. Without them the handles
     // glow with what the new spectrum's sound sets.
-    subscriptions_.push_back(context_->services.audio.spectrumFeed().changed.connect([this] {
+    subscriptions_.push_back(context_->services.audio.meters().spectrumFeed().changed.connect([this] {
         if (context_->motion.floorMode().kind == StudioFloorMode::Kind::live)
             return;
         if (canvas_ == Canvas::Curve)
@@ -417,7 +417,7 @@ QRectF StudioGraphLight::inkRect() const {
 }
 
 QRectF StudioGraphLight::spectrumInk() const {
-    const SpectrumFrame& frame = context_->services.audio.spectrumFeed().frame();
+    const SpectrumFrame& frame = context_->services.audio.meters().spectrumFeed().frame();
     if (!isSpectrumOn_ || !frame.hasSignal)
         return {};
     // A segment of a trace lies within its control points and its widest halo half a halo beyond; its area reaches
@@ -481,7 +481,7 @@ void StudioGraphLight::paint(QPainter& painter) {
 }
 
 void StudioGraphLight::drawSpectrum(QPainter& painter, double intensity, double floorLevel) {
-    const SpectrumFrame& frame = context_->services.audio.spectrumFeed().frame();
+    const SpectrumFrame& frame = context_->services.audio.meters().spectrumFeed().frame();
     if (!isSpectrumOn_ || !frame.hasSignal)
         return;
     PlotPixels plot{painter, size()};

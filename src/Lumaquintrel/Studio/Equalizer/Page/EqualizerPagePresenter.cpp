@@ -21,15 +21,16 @@ void EqualizerPagePresenter::appear() {
 }
 
 bool EqualizerPagePresenter::isEditedInPlace() const {
-    return SavedPresetEdit::isEdited(audio().savedPresetSnapshot(), audio().selectedPresetID(), audio().presets());
+    return SavedPresetEdit::isEdited(soundCurve().savedPresetSnapshot(), soundCurve().selectedPresetID(),
+                                     soundCurve().presets());
 }
 
 bool EqualizerPagePresenter::isDraftShown() const {
-    return audio().selectedPresetID() == BuiltInPresets::draftPresetID;
+    return soundCurve().selectedPresetID() == BuiltInPresets::draftPresetID;
 }
 
 QString EqualizerPagePresenter::title() const {
-    return toQt(shownName(audio().presetName(audio().selectedPresetID())));
+    return toQt(shownName(soundCurve().presetName(soundCurve().selectedPresetID())));
 }
 
 QString EqualizerPagePresenter::markText() const {
@@ -42,39 +43,39 @@ QString EqualizerPagePresenter::markHelp() const {
     if (isEditedInPlace())
         return "Written to this preset as you edit, so there is nothing to save. Revert puts it back to how it was "
                "when you selected it.";
-    return isDraftShown() ? toQt(StudioPresetActionModel::draftCopyExplanation(audio().draftEditedFromName()))
+    return isDraftShown() ? toQt(StudioPresetActionModel::draftCopyExplanation(soundCurve().draftEditedFromName()))
                           : QString{};
 }
 
 bool EqualizerPagePresenter::showsRevert() const {
-    return isEditedInPlace() || audio().isDraftSelected();
+    return isEditedInPlace() || soundCurve().isDraftSelected();
 }
 
 QString EqualizerPagePresenter::revertHelp() const {
-    if (audio().isDraftSelected())
-        return toQt("Throw away these changes and go back to " + shownName(audio().state().draftSourceName()));
+    if (soundCurve().isDraftSelected())
+        return toQt("Throw away these changes and go back to " + shownName(soundCurve().state().draftSourceName()));
     return "Put this preset back to how it was when you selected it";
 }
 
 bool EqualizerPagePresenter::canSaveAs() const {
-    return audio().hasSelectedPreset() && audio().isSelectedPresetCustom();
+    return soundCurve().hasSelectedPreset() && soundCurve().isSelectedPresetCustom();
 }
 
 bool EqualizerPagePresenter::canCreate() const {
-    return audio().hasSelectedPreset();
+    return soundCurve().hasSelectedPreset();
 }
 
 bool EqualizerPagePresenter::isGraphic() const {
-    return audio().presetMode() == EqualizerPresetMode::graphic;
+    return soundCurve().presetMode() == EqualizerPresetMode::graphic;
 }
 
 QString EqualizerPagePresenter::conversionTitle() const {
-    return toQt("Convert “" + shownName(audio().presetName(audio().selectedPresetID())) + "” to parametric?");
+    return toQt("Convert “" + shownName(soundCurve().presetName(soundCurve().selectedPresetID())) + "” to parametric?");
 }
 
 QString EqualizerPagePresenter::conversionMessage() const {
     std::string message{conversionBasis};
-    const EqualizerPreset* selected = findPreset(audio().presets(), audio().selectedPresetID());
+    const EqualizerPreset* selected = findPreset(soundCurve().presets(), soundCurve().selectedPresetID());
     if (!selected)
         return toQt(message);
     if (selected->id == BuiltInPresets::draftPresetID)
@@ -83,9 +84,9 @@ QString EqualizerPagePresenter::conversionMessage() const {
     const std::string name = shownName(selected->name);
     message += "“" + name + "” itself is untouched. The parametric version continues as “" +
                SavedPresetEdit::editedName(name) + "”";
-    if (!findPreset(audio().presets(), BuiltInPresets::draftPresetID))
+    if (!findPreset(soundCurve().presets(), BuiltInPresets::draftPresetID))
         return toQt(message + ". No other preset is affected.");
-    const EqualizerPreset* source = audio().state().draftSourcePreset();
+    const EqualizerPreset* source = soundCurve().state().draftSourcePreset();
     const std::string replaced = source ? "your " + shownName(source->name) + " edits" : "your earlier edits";
     return toQt(message + " and replaces " + replaced + "; ⌘Z straight afterwards brings them back.");
 }
@@ -94,7 +95,7 @@ void EqualizerPagePresenter::createPreset() {
     commitThenAct([this] {
         deselect();
         try {
-            Q_EMIT created(toQt(audio().savePreset(audio().state().nextNewPresetName())));
+            Q_EMIT created(toQt(soundCurve().savePreset(soundCurve().state().nextNewPresetName())));
         } catch (const std::exception& failure) {
             if (actions_)
                 actions_->showError(toQt(failure.what()));
@@ -105,7 +106,7 @@ void EqualizerPagePresenter::createPreset() {
 void EqualizerPagePresenter::revert() {
     commitThenAct([this] {
         try {
-            audio().revertSelectedPreset();
+            soundCurve().revertSelectedPreset();
             navigation().setSelectedBand(std::nullopt);
         } catch (const std::exception& failure) {
             fail(failure);
@@ -115,14 +116,14 @@ void EqualizerPagePresenter::revert() {
 
 void EqualizerPagePresenter::resetCurve() {
     commitThenAct([this] {
-        audio().selectPreset(BuiltInPresets::flatPresetID);
+        soundCurve().selectPreset(BuiltInPresets::flatPresetID);
         navigation().setSelectedBand(std::nullopt);
     });
 }
 
 void EqualizerPagePresenter::convertToParametric() {
     try {
-        audio().convertToParametric();
+        soundCurve().convertToParametric();
     } catch (const std::exception& failure) {
         fail(failure);
     }
@@ -149,7 +150,7 @@ void EqualizerPagePresenter::showPresets() {
 }
 
 void EqualizerPagePresenter::showSpectrumAsChosen() {
-    audio().setSpectrumVisible(audio().isSpectrumEnabled());
+    soundMeters().setSpectrumVisible(soundMeters().isSpectrumEnabled());
 }
 
 }  // namespace lq

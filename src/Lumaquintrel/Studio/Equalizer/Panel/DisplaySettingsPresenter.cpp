@@ -9,11 +9,11 @@ void DisplaySettingsPresenter::appear() {
 }
 
 bool DisplaySettingsPresenter::isSpectrumAvailable() const {
-    return audio().isSpectrumAvailable();
+    return soundMeters().isSpectrumAvailable();
 }
 
 bool DisplaySettingsPresenter::isSpectrumOn() const {
-    return isSpectrumAvailable() && audio().isSpectrumEnabled();
+    return isSpectrumAvailable() && soundMeters().isSpectrumEnabled();
 }
 
 QString DisplaySettingsPresenter::spectrumSubtitle() const {
@@ -21,8 +21,8 @@ QString DisplaySettingsPresenter::spectrumSubtitle() const {
 }
 
 void DisplaySettingsPresenter::toggleSpectrum() {
-    audio().setSpectrumEnabled(!isSpectrumOn());
-    audio().setSpectrumVisible(audio().isSpectrumEnabled());
+    soundMeters().setSpectrumEnabled(!isSpectrumOn());
+    soundMeters().setSpectrumVisible(soundMeters().isSpectrumEnabled());
 }
 
 }  // namespace lq

@@ -51,11 +51,11 @@ void PresetListPresenter::revealRenamingRow() {
 }
 
 PresetListPresenter::Sources PresetListPresenter::currentSources() const {
-    const EqualizerPreset* draftSource = audio().state().draftSourcePreset();
-    const auto& notice = audio().draftReplacedNotice();
+    const EqualizerPreset* draftSource = soundCurve().state().draftSourcePreset();
+    const auto& notice = soundCurve().draftReplacedNotice();
     return {
         .presetsRevision = context().presetRows.revision(),
-        .selectedID = audio().selectedPresetID(),
+        .selectedID = soundCurve().selectedPresetID(),
         .draftSourceID = draftSource ? draftSource->id : "",
         .notice = notice ? notice->message() : "",
         .query = query_,
@@ -64,8 +64,8 @@ PresetListPresenter::Sources PresetListPresenter::currentSources() const {
 
 void PresetListPresenter::refresh() {
     PresetRowMemo& memo = context().presetRows;
-    const std::vector<EqualizerPreset>& presets = audio().presets();
-    memo.update(presets, audio().sampleRate());
+    const std::vector<EqualizerPreset>& presets = soundCurve().presets();
+    memo.update(presets, soundDevices().sampleRate());
     Sources now = currentSources();
     if (now == sources_)
         return;
@@ -77,8 +77,8 @@ void PresetListPresenter::refresh() {
     std::vector<PresetRow> rows;
     rows.reserve(presets.size());
     int section = 0;
-    for (const StudioPresetSectionView& view :
-         presetSectionViews(presets, memo.foldedNames(), audio().state().draftSourcePreset(), query_.toStdString())) {
+    for (const StudioPresetSectionView& view : presetSectionViews(
+             presets, memo.foldedNames(), soundCurve().state().draftSourcePreset(), query_.toStdString())) {
         const int count = static_cast<int>(view.presets.size());
         for (int position = 0; position < count; ++position) {
             const EqualizerPreset& preset = *view.presets[static_cast<std::size_t>(position)];
@@ -114,13 +114,13 @@ bool PresetListPresenter::canReorder() const {
 }
 
 QColor PresetListPresenter::activeColor() const {
-    return audio().isEqualizerInactive() || audio().isAuditioningBypass() ? StudioPalette::inactive
-                                                                          : StudioPalette::accent;
+    return soundStatus().isEqualizerInactive() || soundCurve().isAuditioningBypass() ? StudioPalette::inactive
+                                                                                     : StudioPalette::accent;
 }
 
 void PresetListPresenter::select(const QString& id) {
     commitThenAct([this, id = id.toStdString()] {
-        audio().selectPreset(id);
+        soundCurve().selectPreset(id);
         navigation().setSelectedBand(std::nullopt);
         if (context().window.isEditingText())
             context().window.clearFirstResponder();
@@ -135,14 +135,14 @@ std::optional<std::string> rowRenameTarget(std::string_view typed, std::string_v
 }
 
 void PresetListPresenter::rename(const QString& id, const QString& typed) {
-    const EqualizerPreset* preset = findPreset(audio().presets(), id.toStdString());
+    const EqualizerPreset* preset = findPreset(soundCurve().presets(), id.toStdString());
     if (!preset)
         return;
     const std::optional<std::string> name = rowRenameTarget(typed.toStdString(), preset->name);
     if (!name)
         return;
     try {
-        audio().renamePreset(id.toStdString(), *name);
+        soundCurve().renamePreset(id.toStdString(), *name);
     } catch (const std::exception& failure) {
         if (actions_)
             actions_->showError(toQt(failure.what()));
@@ -163,11 +163,11 @@ void PresetListPresenter::move(const QString& id, int offset) {
     if (!row || !row->isMovable)
         return;
     std::vector<std::string> everyID;
-    for (const EqualizerPreset& preset : audio().presets())
+    for (const EqualizerPreset& preset : soundCurve().presets())
         everyID.push_back(preset.id);
     const auto destination = PresetOrder::destinationIndex(id.toStdString(), offset, sectionIDs(row->section), everyID);
     if (destination)
-        audio().movePresets(id.toStdString(), *destination);
+        soundCurve().movePresets(id.toStdString(), *destination);
 }
 
 void PresetListPresenter::drag(const QString& id, double translation) {
@@ -204,10 +204,10 @@ double PresetListPresenter::offsetOf(const QString& id, const QString& draggingI
 }
 
 void PresetListPresenter::undoDraftReplacement() {
-    if (!audio().draftReplacedNotice())
+    if (!soundCurve().draftReplacedNotice())
         return;
-    if (const auto step = audio().curveUndo().undo(audio().curveSnapshot()))
-        audio().restoreCurveSnapshot(*step);
+    if (const auto step = soundCurve().curveUndo().undo(soundCurve().curveSnapshot()))
+        soundCurve().restoreCurveSnapshot(*step);
 }
 
 }  // namespace lq

@@ -15,7 +15,7 @@ QColor safetyTint(StudioSafetyState state, bool isEqualizerInactive, bool isAudi
 }
 
 QColor safetyTint(StudioSafetyState state, const AudioController& audio) {
-    return safetyTint(state, audio.isEqualizerInactive(), audio.isAuditioningBypass());
+    return safetyTint(state, audio.status().isEqualizerInactive(), audio.curve().isAuditioningBypass());
 }
 
 }  // namespace lq

@@ -7,11 +7,11 @@
 namespace lq::PresetHold {
 
 Conditions conditionsOf(const AudioController& audio) {
-    const auto& notice = audio.notice();
-    return {.isWaitingForSound = audio.isWaitingForSound(),
+    const auto& notice = audio.status().notice();
+    return {.isWaitingForSound = audio.status().isWaitingForSound(),
             .isPaused = notice && isPaused(notice->kind),
-            .isEnabled = audio.isEnabled(),
-            .hasOutput = PresetsPageFacts::currentOutputName(audio).has_value()};
+            .isEnabled = audio.curve().isEnabled(),
+            .hasOutput = PresetsPageFacts::currentOutputName(audio.devices()).has_value()};
 }
 
 std::optional<std::string> refusalReason(const Conditions& conditions) {
@@ -44,12 +44,12 @@ void startHold(AudioController& audio, const AuditionSubject& subject) {
     const Conditions conditions = conditionsOf(audio);
     if (!conditions.hasOutput || conditions.isPaused)
         return;
-    audio.holdPreset(subject.preset, subject.holdTitle());
+    audio.curve().holdPreset(subject.preset, subject.holdTitle());
 }
 
-void endHold(AudioController& audio) {
+void endHold(SoundCurve& curve) {
     // The controller clears the hold and brings back the curve only when a preset was held.
-    audio.endPresetHold();
+    curve.endPresetHold();
 }
 
 }  // namespace lq::PresetHold

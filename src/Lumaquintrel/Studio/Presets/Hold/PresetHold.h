@@ -8,6 +8,7 @@
 namespace lq {
 
 class AudioController;
+class SoundCurve;
 
 /// Hearing a preset or a correction for as long as a key or a button is held. The hold itself lives in the
 /// controller; every way in which a gesture can end calls `endHold`, so no hold outlives its gesture.
@@ -39,7 +40,7 @@ struct Conditions {
 void startHold(AudioController& audio, const AuditionSubject& subject);
 
 /// Ends a hold that is under way and brings back what plays; does nothing when there is none.
-void endHold(AudioController& audio);
+void endHold(SoundCurve& curve);
 
 }  // namespace PresetHold
 }  // namespace lq

@@ -22,17 +22,17 @@ bool isJSON(const std::filesystem::path& file) {
 
 std::variant<Imported, StudioPageNotice> importFile(AudioController& audio, const std::filesystem::path& file) {
     std::set<std::string> known;
-    for (const EqualizerPreset& preset : audio.presets())
+    for (const EqualizerPreset& preset : audio.curve().presets())
         known.insert(preset.id);
     const std::string fileName = file.filename().string();
     try {
         const std::string bytes = PresetFileReader::read(file);
         if (isJSON(file)) {
-            EqualizerState next = audio.state();
+            EqualizerState next = audio.curve().state();
             next.importPresetFile(bytes);
-            audio.commitState(next, audio.selectedPresetID(), false);
+            audio.curve().commitState(next, audio.curve().selectedPresetID(), false);
         } else {
-            audio.importParametricText(bytes, fileName);
+            audio.curve().importParametricText(bytes, fileName);
         }
     } catch (const std::exception& failure) {
         const std::string_view why = failure.what();
@@ -42,8 +42,8 @@ std::variant<Imported, StudioPageNotice> importFile(AudioController& audio, cons
     }
     audio.onFeatureUsed(UsageFeature::importPreset);
     const auto added =
-        std::ranges::find_if(audio.presets(), [&](const auto& preset) { return !known.contains(preset.id); });
-    return Imported{added == audio.presets().end() ? std::nullopt : std::optional{added->id}};
+        std::ranges::find_if(audio.curve().presets(), [&](const auto& preset) { return !known.contains(preset.id); });
+    return Imported{added == audio.curve().presets().end() ? std::nullopt : std::optional{added->id}};
 }
 
 }  // namespace lq::PresetImport

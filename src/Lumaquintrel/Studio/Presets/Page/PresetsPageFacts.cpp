@@ -2,21 +2,22 @@
 
 #include "AppState/Catalog/AuditionRowOrder.h"
 #include "AppState/Catalog/AutoEqCatalog.h"
-#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Audio/Curve/SoundCurve.h"
+#include "Lumaquintrel/Audio/Devices/SoundDevices.h"
 
 #include <algorithm>
 #include <functional>
 
 namespace lq::PresetsPageFacts {
 
-const EqualizerPreset* activePreset(const AudioController& audio) {
-    return findPreset(audio.state().presets, audio.selectedPresetID());
+const EqualizerPreset* activePreset(const SoundCurve& curve) {
+    return findPreset(curve.state().presets, curve.selectedPresetID());
 }
 
-std::optional<std::string> currentOutputName(const AudioController& audio) {
-    if (audio.deviceUID().empty())
+std::optional<std::string> currentOutputName(const SoundDevices& devices) {
+    if (devices.deviceUID().empty())
         return std::nullopt;
-    return audio.deviceName();
+    return devices.deviceName();
 }
 
 std::string correctionKey(const AutoEqCatalogProfile& profile, std::string_view prefix) {
@@ -61,8 +62,7 @@ const AutoEqCatalogProfile* selectedCorrection(const std::optional<std::string>&
     return any == catalog->profiles.end() ? nullptr : &*any;
 }
 
-std::optional<AuditionSubject> selectedSubject(const AudioController& audio,
-                                               const std::optional<std::string>& selectedID,
+std::optional<AuditionSubject> selectedSubject(const SoundCurve& curve, const std::optional<std::string>& selectedID,
                                                const AutoEqProfileList& headphones, const AutoEqCatalog* catalog) {
     if (const AutoEqCatalogProfile* profile = selectedCorrection(selectedID, headphones, catalog)) {
         try {
@@ -72,9 +72,9 @@ std::optional<AuditionSubject> selectedSubject(const AudioController& audio,
         }
     }
     if (selectedID)
-        if (const EqualizerPreset* chosen = findPreset(audio.state().presets, *selectedID))
+        if (const EqualizerPreset* chosen = findPreset(curve.state().presets, *selectedID))
             return AuditionSubject{chosen->id, *chosen, std::nullopt};
-    if (const EqualizerPreset* playing = activePreset(audio))
+    if (const EqualizerPreset* playing = activePreset(curve))
         return AuditionSubject{playing->id, *playing, std::nullopt};
     return std::nullopt;
 }

@@ -11,7 +11,8 @@
 
 namespace lq {
 
-class AudioController;
+class SoundCurve;
+class SoundDevices;
 struct AutoEqCatalog;
 
 /// The facts of the Presets page that its parts share. Each is worked out afresh from the controller and the page's
@@ -21,10 +22,10 @@ namespace PresetsPageFacts {
 inline constexpr std::string_view correctionPrefix = "autoeq:";
 
 /// The preset that plays, if the controller's choice names one.
-[[nodiscard]] const EqualizerPreset* activePreset(const AudioController& audio);
+[[nodiscard]] const EqualizerPreset* activePreset(const SoundCurve& curve);
 
 /// The name of the output in use; none while there is no output to play on.
-[[nodiscard]] std::optional<std::string> currentOutputName(const AudioController& audio);
+[[nodiscard]] std::optional<std::string> currentOutputName(const SoundDevices& devices);
 
 /// The key under which a correction is chosen, after `prefix`, which tells apart another row of it.
 [[nodiscard]] std::string correctionKey(const AutoEqCatalogProfile& profile, std::string_view prefix = {});
@@ -54,7 +55,7 @@ private:
 
 /// The chosen correction, else the chosen preset, else the one that plays; so with nothing chosen, or after the
 /// chosen preset has gone, the page previews what plays.
-[[nodiscard]] std::optional<AuditionSubject> selectedSubject(const AudioController& audio,
+[[nodiscard]] std::optional<AuditionSubject> selectedSubject(const SoundCurve& curve,
                                                              const std::optional<std::string>& selectedID,
                                                              const AutoEqProfileList& headphones,
                                                              const AutoEqCatalog* catalog);

@@ -68,7 +68,7 @@ void PresetsPagePresenter::setListFocused(bool isFocused) {
 }
 
 void PresetsPagePresenter::refreshHeadphones() {
-    const auto outputName = PresetsPageFacts::currentOutputName(audio());
+    const auto outputName = PresetsPageFacts::currentOutputName(soundDevices());
     if (outputName != headphonesOutput_ || !catalog_) {
         // The suggestions stay the same for as long as the output does, however often the search is cleared.
         headphonesOutput_ = outputName;
@@ -112,20 +112,20 @@ void PresetsPagePresenter::refreshRows() {
             correctionKeys_.emplace(*catalog_);
         }
         refreshHeadphones();
-    } else if (PresetsPageFacts::currentOutputName(audio()) != headphonesOutput_) {
+    } else if (PresetsPageFacts::currentOutputName(soundDevices()) != headphonesOutput_) {
         refreshHeadphones();
     }
-    subject_ = PresetsPageFacts::selectedSubject(audio(), selectedID_, headphones_, catalog_.get());
+    subject_ = PresetsPageFacts::selectedSubject(soundCurve(), selectedID_, headphones_, catalog_.get());
 
-    const std::vector<EqualizerPreset>& presets = audio().presets();
+    const std::vector<EqualizerPreset>& presets = soundCurve().presets();
     PresetRowMemo& presetRows = context().presetRows;
     // Comparing thousands of presets with the memo's at each letter would cost more than the rest of the rows.
-    if (presetsMayHaveChanged_ || !presetRows.isOf(presets, audio().sampleRate()))
-        presetRows.update(presets, audio().sampleRate());
+    if (presetsMayHaveChanged_ || !presetRows.isOf(presets, soundDevices().sampleRate()))
+        presetRows.update(presets, soundDevices().sampleRate());
     presetsMayHaveChanged_ = false;
     const auto sections =
-        presetSectionViews(presets, presetRows.foldedNames(), audio().state().draftSourcePreset(), query_);
-    const auto outputName = PresetsPageFacts::currentOutputName(audio());
+        presetSectionViews(presets, presetRows.foldedNames(), soundCurve().state().draftSourcePreset(), query_);
+    const auto outputName = PresetsPageFacts::currentOutputName(soundDevices());
     const PresetsListRows::Input input{
         .sections = sections,
         .headphones = headphones_,
@@ -136,13 +136,13 @@ void PresetsPagePresenter::refreshRows() {
         .isCatalogLoaded = catalog_ != nullptr,
         .catalogError = services().autoEqCatalog.errorMessage(),
         .outputName = outputName,
-        .sampleRate = audio().sampleRate(),
+        .sampleRate = soundDevices().sampleRate(),
         .presetRows = &presetRows,
     };
     PresetsListRows::rows(input, wantedRows_);
     rows_.setRows(wantedRows_);
     PresetsListRows::rowIDs(rows_.rows(), rowIDs_);
-    rows_.mark(highlight(), audio().selectedPresetID());
+    rows_.mark(highlight(), soundCurve().selectedPresetID());
 }
 
 const std::optional<std::string>& PresetsPagePresenter::highlight() {
@@ -152,8 +152,8 @@ const std::optional<std::string>& PresetsPagePresenter::highlight() {
 }
 
 void PresetsPagePresenter::refreshChoice() {
-    subject_ = PresetsPageFacts::selectedSubject(audio(), selectedID_, headphones_, catalog_.get());
-    rows_.mark(highlight(), audio().selectedPresetID());
+    subject_ = PresetsPageFacts::selectedSubject(soundCurve(), selectedID_, headphones_, catalog_.get());
+    rows_.mark(highlight(), soundCurve().selectedPresetID());
     followChoice(true);
 }
 
@@ -200,7 +200,7 @@ void PresetsPagePresenter::playRow(const QString& rowID) {
     if (!row)
         return;
     if (row->kind == PresetsRowKind::preset) {
-        if (const EqualizerPreset* preset = findPreset(audio().presets(), row->key()))
+        if (const EqualizerPreset* preset = findPreset(soundCurve().presets(), row->key()))
             play(AuditionSubject{preset->id, *preset, std::nullopt});
     } else if (row->kind == PresetsRowKind::correction) {
         const AutoEqCatalogProfile profile = *row->profile;
@@ -235,29 +235,29 @@ void PresetsPagePresenter::setHovered(bool isInside, const QString& rowID) {
 }
 
 QColor PresetsPagePresenter::tint() const {
-    return audio().isEqualizerInactive() || audio().isAuditioningBypass() ? StudioPalette::inactive
-                                                                          : StudioPalette::accent;
+    return soundStatus().isEqualizerInactive() || soundCurve().isAuditioningBypass() ? StudioPalette::inactive
+                                                                                     : StudioPalette::accent;
 }
 
 bool PresetsPagePresenter::canRestoreBuiltIns() const {
-    return audio().state().hasRemovedBuiltInPresets();
+    return soundCurve().state().hasRemovedBuiltInPresets();
 }
 
 bool PresetsPagePresenter::canCreateFromCurrent() const {
-    return audio().hasSelectedPreset();
+    return soundCurve().hasSelectedPreset();
 }
 
 void PresetsPagePresenter::play(const AuditionSubject& subject) {
     if (!subject.correction) {
         selectedID_ = subject.preset.id;
-        audio().selectPreset(subject.preset.id);
+        soundCurve().selectPreset(subject.preset.id);
         refresh();
         return;
     }
-    if (!PresetsPageFacts::currentOutputName(audio()))
+    if (!PresetsPageFacts::currentOutputName(soundDevices()))
         return;
     try {
-        audio().playCatalogPreset(*subject.correction);
+        soundCurve().playCatalogPreset(*subject.correction);
     } catch (const std::exception& error) {
         const std::string_view why = error.what();
         notice_ = StudioPageNotice{.title = "Couldn’t play “" + subject.correction->model + "”",
@@ -289,7 +289,7 @@ void PresetsPagePresenter::startSpaceHold() {
 
 void PresetsPagePresenter::stopSpaceHold() {
     isHoldingSpace_ = false;
-    PresetHold::endHold(audio());
+    PresetHold::endHold(soundCurve());
 }
 
 void PresetsPagePresenter::chooseFileToImport() {
@@ -318,9 +318,9 @@ void PresetsPagePresenter::importFile(const std::filesystem::path& file) {
 
 void PresetsPagePresenter::restoreBuiltIns() {
     try {
-        EqualizerState restored = audio().state();
+        EqualizerState restored = soundCurve().state();
         restored.restoreBuiltInPresets();
-        audio().commitState(restored, audio().selectedPresetID(), false);
+        soundCurve().commitState(restored, soundCurve().selectedPresetID(), false);
     } catch (const std::exception& failure) {
         if (actions_)
             actions_->showError(toQt(failure.what()));

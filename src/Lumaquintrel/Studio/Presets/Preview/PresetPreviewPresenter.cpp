@@ -44,7 +44,7 @@ void PresetPreviewPresenter::setPage(PresetsPagePresenter* page) {
 
 void PresetPreviewPresenter::refresh() {
     if (buttonHold_) {
-        if (!audio().hold().heldPresetID)
+        if (!soundCurve().hold().heldPresetID)
             buttonHold_.reset();
         else if (!page_ || !page_->subject() || page_->subject()->key != *buttonHold_)
             // What the button was held for is no longer shown, and would play on behind another's name.
@@ -53,7 +53,7 @@ void PresetPreviewPresenter::refresh() {
     facts_.reset();
     if (page_ && page_->subject()) {
         facts_ = PresetPreview::factsOf(audio(), *page_->subject());
-        curve_ = StudioCurves::of(facts_->subject.preset, audio().sampleRate());
+        curve_ = StudioCurves::of(facts_->subject.preset, soundDevices().sampleRate());
         status_ = PresetPreview::status(*facts_, PresetPreview::summary(facts_->subject, curve_.gainsDb));
     } else {
         curve_ = {};
@@ -105,7 +105,7 @@ QVariant PresetPreviewPresenter::curve() const {
 QVariant PresetPreviewPresenter::ghost() const {
     if (!showsLegend())
         return {};
-    return QVariant::fromValue(StudioCurves::of(*facts_->activePreset, audio().sampleRate()));
+    return QVariant::fromValue(StudioCurves::of(*facts_->activePreset, soundDevices().sampleRate()));
 }
 
 QString PresetPreviewPresenter::spokenCurve() const {
@@ -151,9 +151,9 @@ void PresetPreviewPresenter::startHold() {
     if (!page_ || !page_->subject() || buttonHold_)
         return;
     // A hold that Space began is Space's to end, even while the button is pressed too.
-    const bool wasHeld = audio().hold().heldPresetID.has_value();
+    const bool wasHeld = soundCurve().hold().heldPresetID.has_value();
     page_->startHold();
-    if (!wasHeld && audio().hold().heldPresetID)
+    if (!wasHeld && soundCurve().hold().heldPresetID)
         buttonHold_ = page_->subject()->key;
 }
 
@@ -163,7 +163,7 @@ void PresetPreviewPresenter::endHold() {
     // Space went down on the list while the button was held: it keeps the hold until it is let go.
     if (page_ && page_->isHoldingSpace())
         return;
-    PresetHold::endHold(audio());
+    PresetHold::endHold(soundCurve());
 }
 
 void PresetPreviewPresenter::toggleHold() {

@@ -12,15 +12,15 @@
 namespace lq::PresetPreview {
 
 Facts factsOf(const AudioController& audio, const AuditionSubject& subject) {
-    const EqualizerPreset* active = PresetsPageFacts::activePreset(audio);
+    const EqualizerPreset* active = PresetsPageFacts::activePreset(audio.curve());
     Facts facts{.subject = subject,
                 .activePreset = active ? std::optional{*active} : std::nullopt,
-                .outputName = PresetsPageFacts::currentOutputName(audio),
-                .otherOutputs =
-                    PresetSummary::deviceNamesUsing(subject.preset.id, audio.deviceProfiles(), audio.deviceUID()),
-                .heldPresetID = audio.hold().heldPresetID,
-                .isAuditioningBypass = audio.isAuditioningBypass(),
-                .isEqualizerInactive = audio.isEqualizerInactive()};
+                .outputName = PresetsPageFacts::currentOutputName(audio.devices()),
+                .otherOutputs = PresetSummary::deviceNamesUsing(subject.preset.id, audio.curve().deviceProfiles(),
+                                                                audio.devices().deviceUID()),
+                .heldPresetID = audio.curve().hold().heldPresetID,
+                .isAuditioningBypass = audio.curve().isAuditioningBypass(),
+                .isEqualizerInactive = audio.status().isEqualizerInactive()};
     // The panel names these as the list does.
     facts.subject.preset.name = shownName(facts.subject.preset.name);
     if (facts.activePreset)

@@ -19,7 +19,8 @@ RailVerdict railVerdict(SoundVerdict verdict, bool isEqualizerInactive, bool isA
 }
 
 RailVerdict railVerdict(const AudioController& audio) {
-    return railVerdict(audio.soundVerdict(), audio.isEqualizerInactive(), audio.isAuditioningBypass());
+    return railVerdict(audio.status().soundVerdict(), audio.status().isEqualizerInactive(),
+                       audio.curve().isAuditioningBypass());
 }
 
 }  // namespace lq

@@ -20,7 +20,7 @@ std::optional<SettingsSection> sectionAt(int index) {
 
 SettingsPagePresenter::~SettingsPagePresenter() {
     nextHealth_.cancel();
-    audio().resetSoundHealth();
+    soundStatus().resetSoundHealth();
     navigation().endShortcutRecording();
 }
 
@@ -31,15 +31,15 @@ void SettingsPagePresenter::appear() {
     updates_ = std::make_unique<UpdatesSectionPresenter>(given);
     privacy_ = std::make_unique<PrivacySectionPresenter>(given);
     support_ = std::make_unique<SupportSectionPresenter>(given);
-    if (audio().isStudioVisible())
-        audio().refreshSoundHealth();
+    if (soundMeters().isStudioVisible())
+        soundStatus().refreshSoundHealth();
     refreshHealthLater();
 }
 
 void SettingsPagePresenter::refreshHealthLater() {
     nextHealth_ = scheduler().after(healthInterval, [this] {
-        if (audio().isStudioVisible())
-            audio().refreshSoundHealth();
+        if (soundMeters().isStudioVisible())
+            soundStatus().refreshSoundHealth();
         refreshHealthLater();
     });
 }

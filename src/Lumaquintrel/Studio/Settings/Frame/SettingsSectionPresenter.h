@@ -11,6 +11,11 @@ namespace lq {
 
 class AudioController;
 class Scheduler;
+class SoundCurve;
+class SoundDevices;
+class SoundMeters;
+class SoundMixer;
+class SoundStatus;
 class UpdateController;
 class UsageController;
 
@@ -41,7 +46,13 @@ protected:
         (subscriptions_.push_back(sources.connect([this](const auto&...) { Q_EMIT changed(); })), ...);
     }
 
+    /// The controller, for its signals, its links and its preview run; each topic below for what it shows.
     [[nodiscard]] AudioController& audio() const { return services_.audio; }
+    [[nodiscard]] SoundDevices& soundDevices() const;
+    [[nodiscard]] SoundCurve& soundCurve() const;
+    [[nodiscard]] SoundMixer& soundMixer() const;
+    [[nodiscard]] SoundMeters& soundMeters() const;
+    [[nodiscard]] SoundStatus& soundStatus() const;
     [[nodiscard]] Scheduler& scheduler() const { return services_.scheduler; }
     [[nodiscard]] UsageController& usage() const { return services_.usage; }
     [[nodiscard]] UpdateController& updates() const { return services_.updates; }

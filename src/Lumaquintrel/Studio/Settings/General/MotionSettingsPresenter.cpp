@@ -18,7 +18,7 @@ void MotionSettingsPresenter::update() {
     for (const MenuBarWaveMode mode : allCases<MenuBarWaveMode>()) {
         waves.push_back({.key = static_cast<int>(mode),
                          .title = toQt(title(mode)),
-                         .isSelected = mode == audio().menuBarWaveMode()});
+                         .isSelected = mode == soundMeters().menuBarWaveMode()});
     }
     waveChoices_.setRows(waves);
 
@@ -39,7 +39,7 @@ bool MotionSettingsPresenter::reducesMotion() const {
 }
 
 AnimationsRow MotionSettingsPresenter::animationsRow() const {
-    return AnimationsRow::from(audio().animationsLevel(), reducesMotion(), audio().isLowPowerActive());
+    return AnimationsRow::from(soundMeters().animationsLevel(), reducesMotion(), soundMeters().isLowPowerActive());
 }
 
 QString MotionSettingsPresenter::waveTitle() {
@@ -47,12 +47,12 @@ QString MotionSettingsPresenter::waveTitle() {
 }
 
 QString MotionSettingsPresenter::waveCaption() const {
-    return toQt(MenuBarWaveWords::caption(audio().menuBarWaveMode(), audio().animationsLevel(), reducesMotion(),
-                                          audio().isLowPowerActive()));
+    return toQt(MenuBarWaveWords::caption(soundMeters().menuBarWaveMode(), soundMeters().animationsLevel(),
+                                          reducesMotion(), soundMeters().isLowPowerActive()));
 }
 
 QString MotionSettingsPresenter::waveSelection() const {
-    return toQt(title(audio().menuBarWaveMode()));
+    return toQt(title(soundMeters().menuBarWaveMode()));
 }
 
 QString MotionSettingsPresenter::animationsTitle() {
@@ -61,15 +61,15 @@ QString MotionSettingsPresenter::animationsTitle() {
 
 void MotionSettingsPresenter::chooseWave(int choice) {
     if (const auto mode = caseAt<MenuBarWaveMode>(choice))
-        audio().setMenuBarWaveMode(*mode);
+        soundMeters().setMenuBarWaveMode(*mode);
 }
 
 void MotionSettingsPresenter::chooseAnimations(int choice) {
     const auto entry = caseAt<AnimationsLevel>(choice);
     if (!entry)
         return;
-    if (const auto level = animationsLevelToStore(*entry, animationsRow(), audio().animationsLevel()))
-        audio().setAnimationsLevel(*level);
+    if (const auto level = animationsLevelToStore(*entry, animationsRow(), soundMeters().animationsLevel()))
+        soundMeters().setAnimationsLevel(*level);
 }
 
 }  // namespace lq

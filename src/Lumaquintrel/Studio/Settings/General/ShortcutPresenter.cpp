@@ -57,7 +57,7 @@ QString ShortcutPresenter::cancelTitle() {
 }
 
 bool ShortcutPresenter::isEqualizerInactive() const {
-    return audio().isEqualizerInactive() || audio().isAuditioningBypass();
+    return soundStatus().isEqualizerInactive() || soundCurve().isAuditioningBypass();
 }
 
 void ShortcutPresenter::beginRecording() {

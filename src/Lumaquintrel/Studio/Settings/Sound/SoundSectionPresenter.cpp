@@ -23,17 +23,17 @@ namespace {
 
 /// The report as it still describes the audio path.
 const CaptureDiagnosticsReport* shownReport(const AudioController& audio) {
-    const auto& report = audio.diagnosticsReport();
-    return report && !audio.isDiagnosticsReportSuperseded() ? &*report : nullptr;
+    const auto& report = audio.status().diagnosticsReport();
+    return report && !audio.status().isDiagnosticsReportSuperseded() ? &*report : nullptr;
 }
 
 std::string outputTitle(const AudioController& audio) {
-    const auto& defaultUID = audio.systemDefaultOutputUID();
-    for (const auto& device : audio.outputDevices()) {
+    const auto& defaultUID = audio.devices().systemDefaultOutputUID();
+    for (const auto& device : audio.devices().outputDevices()) {
         if (defaultUID && device.uid == *defaultUID)
             return device.name;
     }
-    return audio.deviceName();
+    return audio.devices().deviceName();
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ QColor SoundSectionPresenter::verdictColor() const {
 
 std::optional<std::string> SoundSectionPresenter::checkSummary() const {
     const CaptureDiagnosticsReport* report = shownReport(audio());
-    if (!report || audio().isRunningDiagnostics())
+    if (!report || soundStatus().isRunningDiagnostics())
         return std::nullopt;
     const auto failed = std::ranges::count(report->stages, false, &CaptureStageReport::passed);
     const WallTime now = scheduler().wallTime();
@@ -68,28 +68,29 @@ std::optional<std::string> SoundSectionPresenter::checkSummary() const {
 QString SoundSectionPresenter::detail() const {
     const CapturePipeline& pipeline = audio().pipeline();
     const SoundWords::Facts facts{
-        .verdict = audio().soundVerdict(),
+        .verdict = soundStatus().soundVerdict(),
         .checkSummary = checkSummary(),
         .isRebuildPending = pipeline.isRebuildPending(),
-        .permissionRequired = audio().systemAudioPermissionState() == SystemAudioPermissionState::required,
+        .permissionRequired = soundStatus().systemAudioPermissionState() == SystemAudioPermissionState::required,
         .pipelineIsRunning = pipeline.isRunning(),
-        .trouble = audio().soundTrouble(),
-        .isWaitingForSound = audio().isWaitingForSound(),
+        .trouble = soundStatus().soundTrouble(),
+        .isWaitingForSound = soundStatus().isWaitingForSound(),
     };
     return toQt(SoundWords::detail(facts, scheduler().wallTime(), Calendar::current()));
 }
 
 QString SoundSectionPresenter::runTitle() const {
-    return toQt(audio().isRunningDiagnostics() ? SoundSectionWords::runningTitle : SoundSectionWords::runTitle);
+    return toQt(soundStatus().isRunningDiagnostics() ? SoundSectionWords::runningTitle : SoundSectionWords::runTitle);
 }
 
 bool SoundSectionPresenter::canRun() const {
-    return !audio().isRunningDiagnostics() && !audio().isAwaitingLicense() && !audio().pipeline().isRebuildPending() &&
-           audio().systemAudioPermissionState() != SystemAudioPermissionState::required;
+    return !soundStatus().isRunningDiagnostics() && !soundStatus().isAwaitingLicense() &&
+           !audio().pipeline().isRebuildPending() &&
+           soundStatus().systemAudioPermissionState() != SystemAudioPermissionState::required;
 }
 
 bool SoundSectionPresenter::canCopy() const {
-    return audio().diagnosticsReport() && !audio().isRunningDiagnostics();
+    return soundStatus().diagnosticsReport() && !soundStatus().isRunningDiagnostics();
 }
 
 QString SoundSectionPresenter::reportTitle() {
@@ -124,9 +125,9 @@ QVariantList SoundSectionPresenter::marks() const {
     std::vector<bool> results;
     if (const CaptureDiagnosticsReport* report = shownReport(audio()))
         std::ranges::transform(report->stages, std::back_inserter(results), &CaptureStageReport::passed);
-    const bool isQuiet = audio().isEqualizerInactive() || audio().isAuditioningBypass();
+    const bool isQuiet = soundStatus().isEqualizerInactive() || soundCurve().isAuditioningBypass();
     QVariantList colors;
-    for (const SoundCheckMark mark : soundCheckMarks(results, audio().isRunningDiagnostics())) {
+    for (const SoundCheckMark mark : soundCheckMarks(results, soundStatus().isRunningDiagnostics())) {
         switch (mark) {
         case SoundCheckMark::passed: colors.append(isQuiet ? StudioPalette::inactive : StudioPalette::accent); break;
         case SoundCheckMark::failed: colors.append(StudioPalette::danger); break;
@@ -143,13 +144,13 @@ QString SoundSectionPresenter::marksLabel() const {
 
 void SoundSectionPresenter::runDiagnostics() {
     if (canRun())
-        audio().beginDiagnostics(AudioController::defaultDiagnosticsSeconds);
+        soundStatus().beginDiagnostics(SoundStatus::defaultDiagnosticsSeconds);
 }
 
 void SoundSectionPresenter::copyReport() {
     if (!canCopy())
         return;
-    audio().copyDiagnosticsReport();
+    soundStatus().copyDiagnosticsReport();
     isCopied_ = true;
     copiedTask_ = scheduler().after(copiedFor, [this] {
         isCopied_ = false;
@@ -180,9 +181,10 @@ void SoundSectionPresenter::setCrash(bool isOn) {
 }
 
 std::vector<SoundValueItem> SoundSectionPresenter::stopItems() const {
-    const SoundVerdict verdict = audio().soundVerdict();
-    const auto results = audio().lastDiagnosticsStops();
-    const std::string format = SoundSectionWords::formatLine(audio().sampleRate(), audio().channelCount());
+    const SoundVerdict verdict = soundStatus().soundVerdict();
+    const auto results = soundStatus().lastDiagnosticsStops();
+    const std::string format =
+        SoundSectionWords::formatLine(soundDevices().sampleRate(), soundDevices().channelCount());
     std::vector<SoundValueItem> items;
     for (const CapturePathStop stop : allCapturePathStops) {
         std::optional<CaptureStopResult> result;
@@ -193,7 +195,7 @@ std::vector<SoundValueItem> SoundSectionPresenter::stopItems() const {
             soundStopState(dependsOnEqualizer, verdict, result ? std::optional(result->passed) : std::nullopt);
         const SoundSectionWords::StopFacts facts{.state = state,
                                                  .firstFailure = result ? result->firstFailure : std::nullopt,
-                                                 .adjustedAppCount = audio().adjustedAppCount(),
+                                                 .adjustedAppCount = soundMixer().adjustedAppCount(),
                                                  .formatLine = format};
         const std::string title =
             stop == CapturePathStop::output ? outputTitle(audio()) : std::string(SoundSectionWords::stopTitle(stop));
@@ -207,20 +209,23 @@ std::vector<SoundValueItem> SoundSectionPresenter::stopItems() const {
 }
 
 std::vector<SoundValueItem> SoundSectionPresenter::countItems() const {
-    const auto& trouble = audio().soundTrouble();
+    const auto& trouble = soundStatus().soundTrouble();
     const QColor plain = StudioPalette::textSecondary;
     std::vector<SoundValueItem> items{
         {.key = "dropouts",
          .label = "Dropouts",
-         .value = QString::number(audio().dropoutCount()),
+         .value = QString::number(soundStatus().dropoutCount()),
          .valueColor = trouble && trouble->dropouts > 0 ? StudioPalette::caution : plain},
         {.key = "renderFaults",
          .label = "Render faults",
-         .value = QString::number(audio().renderFaultCount()),
+         .value = QString::number(soundStatus().renderFaultCount()),
          .valueColor = trouble && trouble->renderFaults > 0 ? StudioPalette::danger : plain},
-        {.key = "lastRecovery", .label = "Last recovery", .value = toQt(audio().lastTransition()), .valueColor = plain},
+        {.key = "lastRecovery",
+         .label = "Last recovery",
+         .value = toQt(soundStatus().lastTransition()),
+         .valueColor = plain},
     };
-    if (const std::string dropouts = audio().lastTransitionDropouts(); dropouts != "None")
+    if (const std::string dropouts = soundStatus().lastTransitionDropouts(); dropouts != "None")
         items.push_back({.key = "lastRecoveryDropouts",
                          .label = "Last recovery dropouts",
                          .value = toQt(dropouts),

@@ -10,47 +10,48 @@
 namespace lq {
 
 SafetyFacts safetyFactsOf(const AudioController& audio) {
-    return {.isEqualizerInactive = audio.isEqualizerInactive(),
-            .isAuditioningBypass = audio.isAuditioningBypass(),
-            .isLimiterEngaged = audio.isLimiterEngaged()};
+    return {.isEqualizerInactive = audio.status().isEqualizerInactive(),
+            .isAuditioningBypass = audio.curve().isAuditioningBypass(),
+            .isLimiterEngaged = audio.status().isLimiterEngaged()};
 }
 
 void ChassisPresenter::appear() {
     follow(audio().devicesChanged, audio().statusChanged);
-    audio().setMetersActive(true);
+    soundMeters().setMetersActive(true);
 }
 
 ChassisPresenter::~ChassisPresenter() {
-    audio().setMetersActive(false);
+    soundMeters().setMetersActive(false);
 }
 
 QString ChassisPresenter::deviceName() const {
     const AudioController& controller = audio();
-    return toQt(currentOutputName(controller.deviceUID(), controller.deviceName(), controller.outputDevices(),
-                                  controller.systemDefaultOutputUID()));
+    return toQt(currentOutputName(controller.devices().deviceUID(), controller.devices().deviceName(),
+                                  controller.devices().outputDevices(), controller.devices().systemDefaultOutputUID()));
 }
 
 QString ChassisPresenter::outputSymbol() const {
     const AudioController& controller = audio();
-    return toQt(lq::outputSymbol(
-        controller.outputDevices(), controller.systemDefaultOutputUID(),
-        [&controller](const std::string& uid, std::string_view name) { return controller.outputKind(uid, name); }));
+    return toQt(lq::outputSymbol(controller.devices().outputDevices(), controller.devices().systemDefaultOutputUID(),
+                                 [&controller](const std::string& uid, std::string_view name) {
+                                     return controller.devices().outputKind(uid, name);
+                                 }));
 }
 
 bool ChassisPresenter::hasVolumeControl() const {
-    return audio().hasOutputVolumeControl();
+    return soundDevices().hasOutputVolumeControl();
 }
 
 double ChassisPresenter::volume() const {
-    return audio().outputVolume();
+    return soundDevices().outputVolume();
 }
 
 QString ChassisPresenter::volumeText() const {
-    return toQt(volumePercentText(audio().outputVolume()));
+    return toQt(volumePercentText(soundDevices().outputVolume()));
 }
 
 bool ChassisPresenter::hasDevices() const {
-    return !audio().outputDevices().empty();
+    return !soundDevices().outputDevices().empty();
 }
 
 StudioSafetyState ChassisPresenter::safety() const {
@@ -58,7 +59,7 @@ StudioSafetyState ChassisPresenter::safety() const {
 }
 
 void ChassisPresenter::setVolume(double volume) {
-    audio().setOutputVolume(static_cast<float>(volume));
+    soundDevices().setOutputVolume(static_cast<float>(volume));
 }
 
 void ChassisPresenter::showDevices() {

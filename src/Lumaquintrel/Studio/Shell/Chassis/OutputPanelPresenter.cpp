@@ -12,12 +12,12 @@ void OutputPanelPresenter::appear() {
     follow(audio().displayChanged, motion().changed);
     observe(audio().displayChanged, [this] { followDot(); });
     observe(motion().changed, [this] { followDot(); });
-    observe(audio().outputScope().idleChanged, [this] { followDot(); });
+    observe(soundMeters().outputScope().idleChanged, [this] { followDot(); });
     followDot();
 }
 
 bool OutputPanelPresenter::isBars() const {
-    return audio().outputPanelView() == OutputPanelView::bars;
+    return soundMeters().outputPanelView() == OutputPanelView::bars;
 }
 
 QString OutputPanelPresenter::help() const {
@@ -33,13 +33,13 @@ int OutputPanelPresenter::level() const {
 }
 
 void OutputPanelPresenter::toggle() {
-    audio().toggleOutputPanelView();
+    soundMeters().toggleOutputPanelView();
 }
 
 void OutputPanelPresenter::followDot() {
     const DotInput input{
-        .start = audio().outputScope().idleState.dotStart,
-        .runs = audio().isStudioVisible() && !isBars() && motion().level() == AnimationsLevel::all,
+        .start = soundMeters().outputScope().idleState.dotStart,
+        .runs = soundMeters().isStudioVisible() && !isBars() && motion().level() == AnimationsLevel::all,
     };
     if (std::exchange(dotInput_, input) == input)
         return;

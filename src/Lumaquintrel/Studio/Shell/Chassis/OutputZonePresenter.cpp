@@ -11,7 +11,7 @@
 namespace lq {
 
 void OutputZonePresenter::appear() {
-    observe(audio().meterFeed().changed, [this] { reread(); });
+    observe(soundMeters().meterFeed().changed, [this] { reread(); });
     observe(audio().statusChanged, [this] { reread(); });
     reread();
 }
@@ -22,7 +22,7 @@ double OutputZonePresenter::labelWidth() {
 }
 
 void OutputZonePresenter::reread() {
-    const OutputMeterFrame& frame = audio().meterFeed().frame();
+    const OutputMeterFrame& frame = soundMeters().meterFeed().frame();
     const StudioSafetyState state = lq::safetyState(safetyFactsOf(audio()));
     const QString decimalPoint = QLocale::system().decimalPoint();
     // The meters change at every frame, the held peak that the texts tell of only now and then: the texts are

@@ -14,27 +14,27 @@ void PreampPresenter::appear() {
 }
 
 double PreampPresenter::value() const {
-    return audio().preampDB();
+    return soundCurve().preampDB();
 }
 
 double PreampPresenter::from() const {
-    return preampTravel(audio().presetMode()).from;
+    return preampTravel(soundCurve().presetMode()).from;
 }
 
 double PreampPresenter::to() const {
-    return preampTravel(audio().presetMode()).to;
+    return preampTravel(soundCurve().presetMode()).to;
 }
 
 double PreampPresenter::step() const {
-    return preampTravel(audio().presetMode()).step;
+    return preampTravel(soundCurve().presetMode()).step;
 }
 
 QString PreampPresenter::valueText() const {
-    return toQt(signedDecibelText(audio().preampDB()));
+    return toQt(signedDecibelText(soundCurve().preampDB()));
 }
 
 QString PreampPresenter::fieldDescription() const {
-    return toQt(preampFieldDescription(audio().preampDB()));
+    return toQt(preampFieldDescription(soundCurve().preampDB()));
 }
 
 bool PreampPresenter::isLimiting() const {
@@ -62,15 +62,15 @@ QColor PreampPresenter::knobTint() const {
 }
 
 bool PreampPresenter::isAutoGainOn() const {
-    return audio().isAutoGainEnabled();
+    return soundCurve().isAutoGainEnabled();
 }
 
 bool PreampPresenter::canAutoGain() const {
-    return audio().presetMode() == EqualizerPresetMode::graphic;
+    return soundCurve().presetMode() == EqualizerPresetMode::graphic;
 }
 
 QString PreampPresenter::offsetText() const {
-    return toQt(autoGainOffsetText(audio().presetMode(), audio().effectivePreampDB()));
+    return toQt(autoGainOffsetText(soundCurve().presetMode(), soundCurve().effectivePreampDB()));
 }
 
 QColor PreampPresenter::checkColor() const {
@@ -83,19 +83,19 @@ double PreampPresenter::labelWidth() {
 }
 
 void PreampPresenter::setPreamp(double gainDB) {
-    audio().setPreamp(static_cast<float>(gainDB));
+    soundCurve().setPreamp(static_cast<float>(gainDB));
 }
 
 void PreampPresenter::reset() {
-    audio().curveUndo().closeGroup();
-    audio().setPreamp(0);
-    audio().curveUndo().closeGroup();
+    soundCurve().curveUndo().closeGroup();
+    soundCurve().setPreamp(0);
+    soundCurve().curveUndo().closeGroup();
 }
 
 void PreampPresenter::toggleAutoGain() {
     if (!canAutoGain())
         return;
-    commitThenAct([this] { audio().setAutoGain(!audio().isAutoGainEnabled()); });
+    commitThenAct([this] { soundCurve().setAutoGain(!soundCurve().isAutoGainEnabled()); });
 }
 
 }  // namespace lq
@@ -112,12 +112,12 @@ QColor PreampPresenter::fieldColor() const {
 }
 
 std::optional<std::string> PreampPresenter::draftSourceID() const {
-    const EqualizerPreset* source = audio().state().draftSourcePreset();
+    const EqualizerPreset* source = soundCurve().state().draftSourcePreset();
     return source ? std::optional{source->id} : std::nullopt;
 }
 
 void PreampPresenter::beginEditing() {
-    edit_ = GainFieldEdit::begin(value(), {from(), to()}, step(), audio().selectedPresetID());
+    edit_ = GainFieldEdit::begin(value(), {from(), to()}, step(), soundCurve().selectedPresetID());
     Q_EMIT editingChanged();
 }
 
@@ -125,7 +125,7 @@ void PreampPresenter::commit(const QString& text) {
     if (!edit_)
         return;
     edit_->text = text.toStdString();
-    const auto typed = edit_->committed(audio().selectedPresetID(), draftSourceID());
+    const auto typed = edit_->committed(soundCurve().selectedPresetID(), draftSourceID());
     endEditing();
     if (typed)
         setPreamp(*typed);
@@ -145,7 +145,7 @@ QString PreampPresenter::stepField(int direction, const QString& text) {
 }
 
 void PreampPresenter::followSelection() {
-    if (edit_ && !edit_->follow(audio().selectedPresetID(), draftSourceID()))
+    if (edit_ && !edit_->follow(soundCurve().selectedPresetID(), draftSourceID()))
         endEditing();
 }
 

@@ -58,7 +58,7 @@ void StudioOutputCaretGauge::classBegin() {
     StudioMotion& motion = context_->motion;
     AudioController& audio = context_->services.audio;
     subscriptions_.push_back(motion.frame.connect([this] { advance(); }));
-    subscriptions_.push_back(audio.meterFeed().changed.connect([this] {
+    subscriptions_.push_back(audio.meters().meterFeed().changed.connect([this] {
         if (reducesMotion_)
             redrawAt(stillLevel(), stillLevel());
     }));

@@ -256,7 +256,7 @@ void StudioOutputScope::tick() {
         return;
     }
     Scheduler& scheduler = context_->services.audio.scheduler();
-    show(context_->services.audio.outputScope().scope.frame(toSeconds(scheduler.uptime().time_since_epoch())));
+    show(context_->services.audio.meters().outputScope().scope.frame(toSeconds(scheduler.uptime().time_since_epoch())));
     const auto level = static_cast<AnimationsLevel>(level_);
     nextFrame_ =
         scheduler.after(untilNextFrameEvery(scheduler.now(), OutputPanelCadence::interval(level)), [this] { tick(); });

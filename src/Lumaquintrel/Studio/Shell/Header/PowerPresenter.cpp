@@ -27,26 +27,26 @@ void PowerPresenter::appear() {
 }
 
 bool PowerPresenter::isButton() const {
-    return audio().powerControl().press() != Press::nothing;
+    return soundStatus().powerControl().press() != Press::nothing;
 }
 
 bool PowerPresenter::isLive() const {
-    return !audio().powerControl().isDormant();
+    return !soundStatus().powerControl().isDormant();
 }
 
 bool PowerPresenter::isLit() const {
-    return isLive() && audio().isEnabled();
+    return isLive() && soundCurve().isEnabled();
 }
 
 QColor PowerPresenter::faceColor() const {
-    if (!audio().isEnabled())
+    if (!soundCurve().isEnabled())
         return StudioPalette::keyFill;
-    return audio().isLimiterEngaged() ? StudioPalette::caution : StudioPalette::accent;
+    return soundStatus().isLimiterEngaged() ? StudioPalette::caution : StudioPalette::accent;
 }
 
 QString PowerPresenter::caption() const {
     const bool namesLimiting = services().host.accessibility().differentiatesWithoutColor;
-    return toQt(audio().powerControl().word(audio().isLimiterEngaged(), namesLimiting));
+    return toQt(soundStatus().powerControl().word(soundStatus().isLimiterEngaged(), namesLimiting));
 }
 
 QStringList PowerPresenter::keyCaps() const {
@@ -55,22 +55,22 @@ QStringList PowerPresenter::keyCaps() const {
 }
 
 QString PowerPresenter::help() const {
-    if (audio().isWaitingForSound())
+    if (soundStatus().isWaitingForSound())
         return toQt(StudioNoticeCopy::waitingForSoundHelp);
     if (const auto reason = trouble())
-        return toQt(*reason + helpSuffix(audio().powerControl().press()));
-    if (!audio().isEnabled())
+        return toQt(*reason + helpSuffix(soundStatus().powerControl().press()));
+    if (!soundCurve().isEnabled())
         return "You are hearing the original signal. Click to turn the equalizer on.";
-    if (audio().isLimiterEngaged())
+    if (soundStatus().isLimiterEngaged())
         return "On. The limiter is shaping peaks above −1 dBFS. Click to turn the equalizer off.";
     return "The equalizer is shaping your sound. Click to turn it off.";
 }
 
 std::optional<std::string> PowerPresenter::trouble() const {
-    const auto& notice = audio().notice();
-    if (audio().systemAudioPermissionState() == SystemAudioPermissionState::required)
+    const auto& notice = soundStatus().notice();
+    if (soundStatus().systemAudioPermissionState() == SystemAudioPermissionState::required)
         return "System audio access is off; the equalizer is not running.";
-    if (audio().watchdogStoppedMessage()) {
+    if (soundStatus().watchdogStoppedMessage()) {
         return notice ? notice->detail
                       : "The safety watchdog stopped the equalizer; your Mac is playing audio without it.";
     }
@@ -80,12 +80,12 @@ std::optional<std::string> PowerPresenter::trouble() const {
 }
 
 QString PowerPresenter::spokenValue() const {
-    return toQt(audio().powerControl().word(audio().isLimiterEngaged()));
+    return toQt(soundStatus().powerControl().word(soundStatus().isLimiterEngaged()));
 }
 
 QString PowerPresenter::spokenHint() const {
     const auto& shortcut = services().host.shortcut();
-    switch (audio().powerControl().press()) {
+    switch (soundStatus().powerControl().press()) {
     case Press::checkAgain: return "Checks system audio access again.";
     case Press::restartAudio: return "Restarts audio.";
     case Press::toggle: return shortcut ? toQt("Shortcut: " + shortcut->displayText()) : QString{};
@@ -95,10 +95,10 @@ QString PowerPresenter::spokenHint() const {
 }
 
 void PowerPresenter::press() {
-    switch (audio().powerControl().press()) {
-    case Press::toggle: audio().setEnabled(!audio().isEnabled()); break;
-    case Press::checkAgain: audio().checkAgain(); break;
-    case Press::restartAudio: audio().restartAudio(); break;
+    switch (soundStatus().powerControl().press()) {
+    case Press::toggle: soundCurve().setEnabled(!soundCurve().isEnabled()); break;
+    case Press::checkAgain: soundStatus().checkAgain(); break;
+    case Press::restartAudio: soundStatus().restartAudio(); break;
     case Press::nothing: break;
     }
 }

@@ -8,7 +8,7 @@
 namespace lq {
 
 void NoticePresenter::appear() {
-    take(audio().notice());
+    take(soundStatus().notice());
     observe(audio().noticeChanged, [this](const auto& notice) { take(notice); });
 }
 
@@ -18,7 +18,7 @@ void NoticePresenter::take(const std::optional<StudioNotice>& notice) {
 }
 
 bool NoticePresenter::isPresent() const {
-    return audio().notice().has_value();
+    return soundStatus().notice().has_value();
 }
 
 QString NoticePresenter::actionLabel() const {
@@ -29,10 +29,10 @@ void NoticePresenter::act() {
     if (!isPresent() || !latest_.action)
         return;
     switch (*latest_.action) {
-    case StudioNotice::Action::restartAudio: audio().restartAudio(); break;
+    case StudioNotice::Action::restartAudio: soundStatus().restartAudio(); break;
     case StudioNotice::Action::openSystemAudioSettings: services().host.systemAudioSettingsRequested(); break;
     case StudioNotice::Action::showSavedSettings:
-        if (const auto file = audio().quarantinedStateURL())
+        if (const auto file = soundStatus().quarantinedStateURL())
             services().host.revealRequested(*file);
         break;
     }

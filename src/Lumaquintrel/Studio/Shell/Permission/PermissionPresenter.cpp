@@ -32,11 +32,11 @@ bool PermissionPresenter::isReleaseStuck() const {
 }
 
 QString PermissionPresenter::reason() const {
-    return toQt(audio().permissionReleaseReason());
+    return toQt(soundStatus().permissionReleaseReason());
 }
 
 void PermissionPresenter::quit() {
-    audio().shutdown();
+    soundStatus().shutdown();
     services().host.quitRequested();
 }
 
@@ -45,7 +45,7 @@ void PermissionPresenter::openSystemAudioSettings() {
 }
 
 void PermissionPresenter::checkAgain() {
-    audio().checkAgain();
+    soundStatus().checkAgain();
 }
 
 }  // namespace lq

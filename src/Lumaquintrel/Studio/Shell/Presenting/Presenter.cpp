@@ -19,6 +19,26 @@ const StudioServices& Presenter::services() const {
     return context_->services;
 }
 
+SoundDevices& Presenter::soundDevices() const {
+    return audio().devices();
+}
+
+SoundCurve& Presenter::soundCurve() const {
+    return audio().curve();
+}
+
+SoundMixer& Presenter::soundMixer() const {
+    return audio().mixer();
+}
+
+SoundMeters& Presenter::soundMeters() const {
+    return audio().meters();
+}
+
+SoundStatus& Presenter::soundStatus() const {
+    return audio().status();
+}
+
 Scheduler& Presenter::scheduler() const {
     return audio().scheduler();
 }

@@ -14,6 +14,11 @@
 namespace lq {
 
 class Scheduler;
+class SoundCurve;
+class SoundDevices;
+class SoundMeters;
+class SoundMixer;
+class SoundStatus;
 class StudioContext;
 class StudioMotion;
 class StudioNavigationModel;
@@ -56,7 +61,13 @@ protected:
 
     [[nodiscard]] StudioContext& context() const { return *context_; }
     [[nodiscard]] const StudioServices& services() const;
+    /// The controller, for its signals, its links and its preview run; each topic below for what it shows.
     [[nodiscard]] AudioController& audio() const { return services().audio; }
+    [[nodiscard]] SoundDevices& soundDevices() const;
+    [[nodiscard]] SoundCurve& soundCurve() const;
+    [[nodiscard]] SoundMixer& soundMixer() const;
+    [[nodiscard]] SoundMeters& soundMeters() const;
+    [[nodiscard]] SoundStatus& soundStatus() const;
     [[nodiscard]] Scheduler& scheduler() const;
     [[nodiscard]] StudioNavigationModel& navigation() const;
     [[nodiscard]] StudioMotion& motion() const;

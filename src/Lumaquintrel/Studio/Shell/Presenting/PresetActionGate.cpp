@@ -1,26 +1,26 @@
 #include "Lumaquintrel/Studio/Shell/Presenting/PresetActionGate.h"
 
-#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Audio/Curve/SoundCurve.h"
 #include "Lumaquintrel/Studio/Shell/Window/StudioNativeWindow.h"
 #include "Platform/Runtime/Scheduler.h"
 
 namespace lq {
 
-PresetActionGate::PresetActionGate(AudioController& audio, StudioNativeWindow& window)
-    : audio_(audio), window_(window) {
+PresetActionGate::PresetActionGate(const SoundCurve& curve, Scheduler& scheduler, StudioNativeWindow& window)
+    : curve_(curve), scheduler_(scheduler), window_(window) {
     subscriptions_.push_back(window.inputBegan.connect([this] { noticeBeforeClick_.reset(); }));
     subscriptions_.push_back(
-        window.pressEndsTyping.connect([this] { noticeBeforeClick_ = audio_.draftReplacedNotice(); }));
+        window.pressEndsTyping.connect([this] { noticeBeforeClick_ = curve_.draftReplacedNotice(); }));
 }
 
 Timer PresetActionGate::commitThenAct(std::function<void()> action) {
-    const auto before = std::exchange(noticeBeforeClick_, std::nullopt).value_or(audio_.draftReplacedNotice());
+    const auto before = std::exchange(noticeBeforeClick_, std::nullopt).value_or(curve_.draftReplacedNotice());
     const int clickCount = window_.clickCount();
     if (window_.isEditingText())
         window_.clearFirstResponder();
 
-    return audio_.scheduler().soon([this, before, clickCount, action = std::move(action)] {
-        const auto now = audio_.draftReplacedNotice();
+    return scheduler_.soon([this, before, clickCount, action = std::move(action)] {
+        const auto now = curve_.draftReplacedNotice();
         const bool hasSettled = DraftReplacedNotice::hasSettled(before, now, clickCount, lastHandledDraftNotice_);
         lastHandledDraftNotice_ = hasSettled ? std::nullopt : now;
         if (hasSettled)

@@ -8,21 +8,23 @@
 
 namespace lq {
 
-class AudioController;
+class Scheduler;
+class SoundCurve;
 class StudioNativeWindow;
 
 /// Lets a value that is being typed land before a click acts on the curve or a preset.
 class PresetActionGate {
 public:
-    /// Both must outlive it.
-    PresetActionGate(AudioController& audio, StudioNativeWindow& window);
+    /// All must outlive it.
+    PresetActionGate(const SoundCurve& curve, Scheduler& scheduler, StudioNativeWindow& window);
 
     /// Ends text editing and runs `action` in a later turn, unless the typed value has replaced an earlier draft: the
     /// user gets to see that notice first.
     Timer commitThenAct(std::function<void()> action);
 
 private:
-    AudioController& audio_;
+    const SoundCurve& curve_;
+    Scheduler& scheduler_;
     StudioNativeWindow& window_;
     std::optional<DraftReplacedNotice> lastHandledDraftNotice_;
     /// The notice as it was before the press of the click now under way ended the typing: that click is to be judged

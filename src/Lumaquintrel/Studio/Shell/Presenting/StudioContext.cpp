@@ -1,5 +1,6 @@
 #include "Lumaquintrel/Studio/Shell/Presenting/StudioContext.h"
 
+#include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioReducesMotion.h"
 
 namespace lq {
@@ -7,7 +8,7 @@ namespace lq {
 StudioContext::StudioContext(const StudioServices& services, StudioNavigationModel& navigation,
                              StudioNativeWindow& window)
     : services(services), navigation(navigation), window(window), motion(services.audio, services.host),
-      presetActions(services.audio, window),
+      presetActions(services.audio.curve(), services.audio.scheduler(), window),
       motionChanges_(motion.changed.connect([this] { tellControlsOfMotion(); })) {
     tellControlsOfMotion();
 }

@@ -24,7 +24,7 @@ QString StudioPresetActionModel::deletingID() const {
 }
 
 const EqualizerPreset* StudioPresetActionModel::deleting() const {
-    return deleting_ ? findPreset(audio().presets(), *deleting_) : nullptr;
+    return deleting_ ? findPreset(soundCurve().presets(), *deleting_) : nullptr;
 }
 
 QString StudioPresetActionModel::deleteButtonTitle() const {
@@ -38,7 +38,7 @@ QString StudioPresetActionModel::deleteMessage() const {
 }
 
 QString StudioPresetActionModel::infoText(const QString& id) const {
-    const EqualizerPreset* preset = findPreset(audio().presets(), id.toStdString());
+    const EqualizerPreset* preset = findPreset(soundCurve().presets(), id.toStdString());
     if (!preset)
         return {};
     if (preset->id == BuiltInPresets::flatPresetID)
@@ -76,17 +76,17 @@ void StudioPresetActionModel::duplicate(const QString& id) {
     if (!canDuplicate(id))
         return;
     try {
-        audio().duplicatePreset(id.toStdString());
+        soundCurve().duplicatePreset(id.toStdString());
     } catch (const std::exception& failure) {
         setError(failure.what());
     }
 }
 
 void StudioPresetActionModel::exportPreset(const QString& id) {
-    const EqualizerPreset* preset = findPreset(audio().presets(), id.toStdString());
+    const EqualizerPreset* preset = findPreset(soundCurve().presets(), id.toStdString());
     PresetExportDocument document;
     try {
-        document.data = audio().exportPreset(id.toStdString());
+        document.data = soundCurve().exportPreset(id.toStdString());
     } catch (const std::exception& failure) {
         setError(failure.what());
         return;
@@ -113,7 +113,7 @@ void StudioPresetActionModel::confirmDelete() {
     const auto id = std::exchange(deleting_, std::nullopt);
     if (id) {
         try {
-            audio().deletePreset(*id);
+            soundCurve().deletePreset(*id);
         } catch (const std::exception& failure) {
             setError(failure.what());
         }

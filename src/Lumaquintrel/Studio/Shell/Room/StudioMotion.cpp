@@ -25,9 +25,9 @@ double roomLevel(float levelDB) {
 
 StudioMotion::StudioMotion(AudioController& audio, const StudioHost& host) : audio_(audio), host_(host) {
     startHello();
-    takeMeterFrame(audio.meterFeed().frame());
+    takeMeterFrame(audio.meters().meterFeed().frame());
 
-    const MeterFeed& feed = audio.meterFeed();
+    const MeterFeed& feed = audio.meters().meterFeed();
     subscriptions_.push_back(feed.changed.connect([this, &feed] { takeMeterFrame(feed.frame()); }));
     subscriptions_.push_back(audio.statusChanged.connect([this] { syncAtmosphere(); }));
     subscriptions_.push_back(audio.displayChanged.connect([this] { followLevel(); }));
@@ -35,7 +35,8 @@ StudioMotion::StudioMotion(AudioController& audio, const StudioHost& host) : aud
 }
 
 AnimationsLevel StudioMotion::effectiveLevel() const {
-    return effective(audio_.animationsLevel(), host_.accessibility().reducesMotion, audio_.isLowPowerActive());
+    return effective(audio_.meters().animationsLevel(), host_.accessibility().reducesMotion,
+                     audio_.meters().isLowPowerActive());
 }
 
 StudioFloorMode StudioMotion::floorModeFor(AnimationsLevel level, bool isPaused) const {
@@ -58,8 +59,8 @@ void StudioMotion::takeMeterFrame(const OutputMeterFrame& meter) {
 }
 
 void StudioMotion::syncAtmosphere() {
-    atmosphere_.isLightPowered = !audio_.isEqualizerInactive();
-    atmosphere_.isBypassed = !atmosphere_.isLightPowered || audio_.isAuditioningBypass();
+    atmosphere_.isLightPowered = !audio_.status().isEqualizerInactive();
+    atmosphere_.isBypassed = !atmosphere_.isLightPowered || audio_.curve().isAuditioningBypass();
     restAmbientMotion();
     publish();
 }
@@ -99,12 +100,12 @@ void StudioMotion::restAmbientMotion() {
 
 void StudioMotion::publish() {
     const AnimationsLevel level = effectiveLevel();
-    const bool isPaused = !audio_.isStudioVisible() || (ambientMotionRested_ && hello_ == StudioHello::done);
+    const bool isPaused = !audio_.meters().isStudioVisible() || (ambientMotionRested_ && hello_ == StudioHello::done);
     const Shown now{level, isPaused, hello_, floorModeFor(level, isPaused)};
     if (std::exchange(shown_, now) == now)
         return;
 
-    audio_.setSpectrumReducesMotion(level == AnimationsLevel::none);
+    audio_.meters().setSpectrumReducesMotion(level == AnimationsLevel::none);
     atmosphere_.floorMode = now.floorMode;
     if (now.floorMode.kind != StudioFloorMode::Kind::live) {
         frameTimer_.cancel();

@@ -10,7 +10,7 @@ namespace lq {
 void RootPresenter::appear() {
     selectedPage_ = navigation().takeRequestedPage().value_or(StudioPage::equalizer);
     navigation().setCurrentPage(selectedPage_);
-    wasEnabled_ = audio().isEnabled();
+    wasEnabled_ = soundCurve().isEnabled();
 
     follow(audio().statusChanged, context().window.resized);
     observe(audio().statusChanged, [this] { followPowerSwitch(); });
@@ -52,7 +52,7 @@ bool RootPresenter::allowsNotice() const {
 }
 
 bool RootPresenter::showsChassis() const {
-    return !audio().needsSystemAudioAccess();
+    return !soundStatus().needsSystemAudioAccess();
 }
 
 bool RootPresenter::isScaled() const {
@@ -66,7 +66,7 @@ void RootPresenter::select(int page) {
 }
 
 bool RootPresenter::isLocked(StudioPage page) const {
-    return page != StudioPage::settings && audio().needsSystemAudioAccess();
+    return page != StudioPage::settings && soundStatus().needsSystemAudioAccess();
 }
 
 void RootPresenter::takeRequestedPage() {
@@ -80,16 +80,16 @@ void RootPresenter::takeRequestedPage() {
 void RootPresenter::pageChanged() {
     navigation().setCurrentPage(selectedPage_);
     if (selectedPage_ != StudioPage::equalizer) {
-        audio().endBypassAudition();
-        audio().setSpectrumVisible(false);
+        soundCurve().endBypassAudition();
+        soundMeters().setSpectrumVisible(false);
         navigation().setSelectedBand(std::nullopt);
     }
     Q_EMIT changed();
 }
 
 void RootPresenter::followPowerSwitch() {
-    if (std::exchange(wasEnabled_, audio().isEnabled()) && !audio().isEnabled())
-        audio().endBypassAudition();
+    if (std::exchange(wasEnabled_, soundCurve().isEnabled()) && !soundCurve().isEnabled())
+        soundCurve().endBypassAudition();
 }
 
 }  // namespace lq

@@ -10,11 +10,11 @@ void StudioCompareBehavior::appear() {
 }
 
 bool StudioCompareBehavior::isEnabled() const {
-    return audio().canCompare() || isHeld();
+    return soundCurve().canCompare() || isHeld();
 }
 
 bool StudioCompareBehavior::isHeld() const {
-    return audio().isAuditioningBypass();
+    return soundCurve().isAuditioningBypass();
 }
 
 QString StudioCompareBehavior::help() const {
@@ -29,21 +29,21 @@ QString StudioCompareBehavior::hint() const {
 
 void StudioCompareBehavior::setPressed(bool isPressed) {
     if (isPressed)
-        audio().beginBypassAudition();
+        soundCurve().beginBypassAudition();
     else
-        audio().endBypassAudition();
+        soundCurve().endBypassAudition();
 }
 
 void StudioCompareBehavior::toggle() {
-    audio().toggleBypassAudition();
+    soundCurve().toggleBypassAudition();
 }
 
 std::optional<std::string_view> StudioCompareBehavior::whyNothingToCompare() const {
-    if (audio().isWaitingForSound())
+    if (soundStatus().isWaitingForSound())
         return StudioNoticeCopy::nothingToCompare;
-    if (audio().notice() && isPaused(audio().notice()->kind))
+    if (soundStatus().notice() && isPaused(soundStatus().notice()->kind))
         return "The equalizer is paused for this output, so there is nothing to compare.";
-    if (!audio().isEnabled())
+    if (!soundCurve().isEnabled())
         return "The equalizer is off, so there is nothing to compare.";
     return std::nullopt;
 }

@@ -1,7 +1,7 @@
 #include "Lumaquintrel/Studio/Shell/Shared/StudioPresetSections.h"
 
 #include "AppState/Rules/ShownName.h"
-#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Audio/Curve/SoundCurve.h"
 #include "Platform/Text/Folding.h"
 #include "Platform/Text/Strings.h"
 
@@ -28,8 +28,8 @@ std::string searchedName(std::string_view name) {
     return localizedLowercased(shownName(name));
 }
 
-std::vector<StudioPresetSection> presetSections(const AudioController& audio, std::string_view query) {
-    return presetSections(audio.presets(), audio.state().draftSourcePreset(), query);
+std::vector<StudioPresetSection> presetSections(const SoundCurve& curve, std::string_view query) {
+    return presetSections(curve.presets(), curve.state().draftSourcePreset(), query);
 }
 
 std::vector<StudioPresetSection> presetSections(const std::vector<EqualizerPreset>& presets,

@@ -10,7 +10,7 @@
 
 namespace lq {
 
-class AudioController;
+class SoundCurve;
 
 /// Presets of one kind, in the user's order.
 struct StudioPresetSection {
@@ -34,7 +34,7 @@ struct StudioPresetSectionView {
 
 /// The presets whose shown names hold `query`, by kind; no section is empty. The draft is listed beside the kind of
 /// preset it was copied from, even while the search hides that preset. Main thread.
-[[nodiscard]] std::vector<StudioPresetSection> presetSections(const AudioController& audio, std::string_view query);
+[[nodiscard]] std::vector<StudioPresetSection> presetSections(const SoundCurve& curve, std::string_view query);
 
 /// The same over any presets; `draftSource` is the preset that the draft was copied from, if there is one.
 [[nodiscard]] std::vector<StudioPresetSection>

@@ -13,29 +13,29 @@ void PresetSheetPresenter::appear() {
 }
 
 QVariant PresetSheetPresenter::curve() const {
-    return QVariant::fromValue(audio().currentCurve());
+    return QVariant::fromValue(soundCurve().currentCurve());
 }
 
 QString PresetSheetPresenter::curveSummary() const {
-    std::string summary = audio().presetMode() == EqualizerPresetMode::parametric
-                              ? fmt::format("Parametric · {} filters", audio().bands().size())
+    std::string summary = soundCurve().presetMode() == EqualizerPresetMode::parametric
+                              ? fmt::format("Parametric · {} filters", soundCurve().bands().size())
                               : "Graphic · 10 bands";
-    if (const auto source = audio().draftEditedFromName(); source && audio().isDraftSelected())
+    if (const auto source = soundCurve().draftEditedFromName(); source && soundCurve().isDraftSelected())
         summary += " · from " + shownName(*source);
     return toQt(summary);
 }
 
 QString PresetSheetPresenter::presetName(const QString& id) const {
     // The text to start from is the name as the list shows it, without the fallback of a name that shows nothing.
-    return toQt(cleanedName(audio().presetName(id.toStdString())));
+    return toQt(cleanedName(soundCurve().presetName(id.toStdString())));
 }
 
 void PresetSheetPresenter::save(const QString& name) {
-    attempt([&] { audio().savePreset(name.toStdString()); });
+    attempt([&] { soundCurve().savePreset(name.toStdString()); });
 }
 
 void PresetSheetPresenter::rename(const QString& id, const QString& name) {
-    attempt([&] { audio().renamePreset(id.toStdString(), name.toStdString()); });
+    attempt([&] { soundCurve().renamePreset(id.toStdString(), name.toStdString()); });
 }
 
 void PresetSheetPresenter::nameEdited(const QString& id, const QString& name) {
@@ -43,7 +43,7 @@ void PresetSheetPresenter::nameEdited(const QString& id, const QString& name) {
         return;
     // The error is of the last attempt: it stays only while the typed name still fails for that same reason.
     const std::optional<EqualizerStateError> fault =
-        audio().state().presetNameFault(name.toStdString(), id.toStdString());
+        soundCurve().state().presetNameFault(name.toStdString(), id.toStdString());
     if (fault && toQt(fault->what()) == errorMessage_)
         return;
     errorMessage_.clear();

@@ -32,7 +32,7 @@ std::unique_ptr<QQuickItem> loadRootView(QQmlEngine& engine) {
 
 OpenStudio::OpenStudio(const StudioServices& services, StudioNavigationModel& navigation, VisibleArea visibleArea)
     : window_(std::move(visibleArea)), context_(services, navigation, window_),
-      keyMonitor_(services.audio, navigation, window_, services.host) {
+      keyMonitor_(services.audio.curve(), navigation, window_, services.host) {
     window_.place(savedWidth(services.preferences));
     root_ = loadRootView(context_);
     window_.setScaledRoot(*root_);

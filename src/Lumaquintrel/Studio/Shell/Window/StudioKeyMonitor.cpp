@@ -1,6 +1,6 @@
 #include "Lumaquintrel/Studio/Shell/Window/StudioKeyMonitor.h"
 
-#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Audio/Curve/SoundCurve.h"
 #include "Lumaquintrel/Studio/Shell/Navigation/StudioNavigationModel.h"
 #include "Lumaquintrel/Studio/Shell/StudioHost.h"
 #include "Lumaquintrel/Studio/Shell/Window/StudioNativeWindow.h"
@@ -112,9 +112,9 @@ void StudioKeyMonitor::stepThroughHistory(bool isForward) {
     if (page != StudioPage::equalizer && page != StudioPage::presets)
         return;
     if (isForward)
-        audio_.redoCurveEdit();
+        curve_.redoCurveEdit();
     else
-        audio_.undoCurveEdit();
+        curve_.undoCurveEdit();
 }
 
 void StudioKeyMonitor::escape() {

@@ -4,7 +4,7 @@ class QKeyEvent;
 
 namespace lq {
 
-class AudioController;
+class SoundCurve;
 class StudioHost;
 class StudioNativeWindow;
 class StudioNavigationModel;
@@ -13,9 +13,8 @@ class StudioNavigationModel;
 /// shortcut is being recorded. A sheet, a menu and a text field keep all of theirs but the one that quits.
 class StudioKeyMonitor {
 public:
-    StudioKeyMonitor(AudioController& audio, StudioNavigationModel& navigation, StudioNativeWindow& window,
-                     StudioHost& host)
-        : audio_(audio), navigation_(navigation), window_(window), host_(host) {}
+    StudioKeyMonitor(SoundCurve& curve, StudioNavigationModel& navigation, StudioNativeWindow& window, StudioHost& host)
+        : curve_(curve), navigation_(navigation), window_(window), host_(host) {}
 
     /// Whether the press or release was used up.
     bool consumeKey(const QKeyEvent& event);
@@ -25,7 +24,7 @@ private:
     void stepThroughHistory(bool isForward);
     void escape();
 
-    AudioController& audio_;
+    SoundCurve& curve_;
     StudioNavigationModel& navigation_;
     StudioNativeWindow& window_;
     StudioHost& host_;
