@@ -43,14 +43,4 @@ bool CapturePipelineError::operator==(const CapturePipelineError& other) const {
     return stage == other.stage && detail == other.detail && unsupportedOutput == other.unsupportedOutput;
 }
 
-std::string withStatus(std::string_view text, AudioStatus status) {
-    return fmt::format("{} (OSStatus {})", text, statusNumber(status));
-}
-
-void checkStatus(AudioStatus status, CaptureStage stage, std::string_view detail) {
-    if (status != AudioStatus::ok) {
-        throw CapturePipelineError{stage, withStatus(detail, status)};
-    }
-}
-
 }  // namespace lq

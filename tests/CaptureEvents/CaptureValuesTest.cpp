@@ -1,5 +1,5 @@
+#include "CaptureEvents/CapturePipelineError.h"
 #include "CaptureEvents/CaptureRebuildReason.h"
-#include "support/CaptureFailure.h"
 
 #include <gtest/gtest.h>
 
@@ -24,17 +24,6 @@ TEST(CapturePipelineError, OnlyARefusedSystemTapIsAPermissionDenial) {
     EXPECT_FALSE(CapturePipelineError(processTap, "tap flag regression (mono=true)").isPermissionDenial());
     EXPECT_FALSE(CapturePipelineError(processTap, "own process object is unavailable").isPermissionDenial());
     EXPECT_FALSE(CapturePipelineError(mixerTopology, "include-tap creation failed").isPermissionDenial());
-}
-
-TEST(CapturePipelineError, AFailedCallIsWordedWithItsSignedStatus) {
-    EXPECT_EQ(captureFailureOf([] { checkStatus(AudioStatus::ok, CaptureStage::ioProc, "start failed"); }),
-              std::nullopt);
-
-    const auto error = captureFailureOf([] { checkStatus(AudioStatus{-50}, CaptureStage::ioProc, "start failed"); });
-    ASSERT_TRUE(error);
-    EXPECT_STREQ(error->what(), "start failed (OSStatus -50)");
-    EXPECT_EQ(error->description(), "IOProc callbacks: start failed (OSStatus -50)");
-    EXPECT_EQ(error->userMessage(), "Lumaquintrel could not start processing audio on this device.");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "CaptureCore/Devices/AudioQueries.h"
 
 #include "CaptureCore/Render/RenderLayout.h"
+#include "CaptureCore/StatusChecks.h"
 #include "CaptureEvents/CapturePipelineError.h"
 #include "Platform/Text/Folding.h"
 

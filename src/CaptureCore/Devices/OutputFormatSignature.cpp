@@ -1,5 +1,6 @@
 #include "CaptureCore/Devices/OutputFormatSignature.h"
 
+#include "CaptureCore/StatusChecks.h"
 #include "CaptureEvents/CapturePipelineError.h"
 
 #include <cmath>

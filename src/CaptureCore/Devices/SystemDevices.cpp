@@ -2,6 +2,7 @@
 
 #include "CaptureCore/Devices/AudioQueries.h"
 #include "CaptureCore/Devices/OwnDevices.h"
+#include "CaptureCore/StatusChecks.h"
 #include "CaptureEvents/CapturePipelineError.h"
 #include "Platform/Text/Collation.h"
 

@@ -4,6 +4,7 @@
 #include "CaptureCore/Devices/VerifiedDestruction.h"
 #include "CaptureCore/Mixer/MixerTopologyLatch.h"
 #include "CaptureCore/Mixer/TopologyReadBack.h"
+#include "CaptureCore/StatusChecks.h"
 
 #include <fmt/core.h>
 

@@ -1,5 +1,6 @@
 #include "CaptureCore/Pipeline/SystemAudioPermissionPreflight.h"
 
+#include "CaptureCore/StatusChecks.h"
 #include "CaptureEvents/CapturePipelineError.h"
 
 #include <tuple>

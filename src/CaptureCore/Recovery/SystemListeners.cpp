@@ -2,6 +2,7 @@
 
 #include "CaptureCore/Devices/AudioQueries.h"
 #include "CaptureCore/Pipeline/PipelineLog.h"
+#include "CaptureCore/StatusChecks.h"
 
 namespace lq {
 

@@ -1,5 +1,6 @@
 #include "CaptureCore/Routes/RouteLossWatch.h"
 
+#include "CaptureCore/StatusChecks.h"
 #include "CaptureEvents/CapturePipelineError.h"
 
 #include <fmt/core.h>

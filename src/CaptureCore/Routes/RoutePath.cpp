@@ -4,6 +4,7 @@
 #include "CaptureCore/Devices/MutedTap.h"
 #include "CaptureCore/Devices/VerifiedDestruction.h"
 #include "CaptureCore/Pipeline/StreamFormatSupport.h"
+#include "CaptureCore/StatusChecks.h"
 #include "CaptureEvents/CapturePipelineError.h"
 
 #include <fmt/ranges.h>

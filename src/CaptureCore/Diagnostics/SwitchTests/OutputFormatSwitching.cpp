@@ -3,6 +3,7 @@
 #include "CaptureCore/Devices/SystemDevices.h"
 #include "CaptureCore/Diagnostics/SwitchTests/SwitchReportText.h"
 #include "CaptureCore/Pipeline/CapturePipeline.h"
+#include "CaptureCore/StatusChecks.h"
 #include "CaptureEvents/CapturePipelineError.h"
 
 #include <fmt/core.h>

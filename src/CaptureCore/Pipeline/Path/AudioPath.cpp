@@ -4,6 +4,7 @@
 #include "CaptureCore/Mixer/MixerTopology.h"
 #include "CaptureCore/Pipeline/OutputClassification.h"
 #include "CaptureCore/Pipeline/StreamFormatSupport.h"
+#include "CaptureCore/StatusChecks.h"
 
 #include <fmt/core.h>
 

@@ -1,6 +1,7 @@
 #include "CaptureCore/Pipeline/Path/OutputFormatWatch.h"
 
 #include "CaptureCore/Devices/AudioQueries.h"
+#include "CaptureCore/StatusChecks.h"
 
 namespace lq {
 

@@ -5,6 +5,7 @@
 #include "CaptureCore/Devices/MutedTap.h"
 #include "CaptureCore/Devices/OwnDevices.h"
 #include "CaptureCore/Devices/VerifiedDestruction.h"
+#include "CaptureCore/StatusChecks.h"
 
 #include <fmt/core.h>
 

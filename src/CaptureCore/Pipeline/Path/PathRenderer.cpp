@@ -1,5 +1,7 @@
 #include "CaptureCore/Pipeline/Path/PathRenderer.h"
 
+#include "CaptureCore/StatusChecks.h"
+
 #include <utility>
 
 namespace lq {
