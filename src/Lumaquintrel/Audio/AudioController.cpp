@@ -149,8 +149,11 @@ CaptureRenderHook AudioController::Parts::makeRenderHook(const CaptureRenderConf
 
 void AudioController::Parts::noteAccessVerdict(std::optional<int> silentSeconds) {
     if (silentSeconds) {
+        // The access check, not the path, heard the silence; the event tells it as the path tells its own release.
+        const std::string previousDeviceUID = path.deviceUID;
         lifecycle.releaseAfterSilence();
-        reactions.react(CaptureEvent::CaptureSilentWhileOthersPlayed{.seconds = *silentSeconds});
+        reactions.react(CaptureEvent::CaptureSilentWhileOthersPlayed{
+            .seconds = *silentSeconds, .previousDeviceUID = previousDeviceUID, .snapshot = pipeline.snapshot()});
     }
     refresh.refreshNotice();
 }

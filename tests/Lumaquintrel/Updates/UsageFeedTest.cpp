@@ -109,7 +109,7 @@ TEST_F(UsageFeed, UpdateFailuresAreCountedOnlyWithAYesToUsage) {
     EXPECT_THAT(request(true), Contains(FeedParameter{"lqUpdDownload", "1-9"}));
 }
 
-TEST_F(UsageFeed, OfTheRebuildsOnlyAnOutputSwitchAndARestartOfTheServiceAreCounted) {
+TEST_F(UsageFeed, AnOutputSwitchAndARestartOfTheServiceAreCountedAndARestartTheUserChoseIsNot) {
     usage.applyAnswers(UsageAnswer::yes, UsageAnswer::yes);
     agree();
     headphones.makeDefaultOutput();
