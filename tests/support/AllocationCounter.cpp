@@ -10,9 +10,15 @@ namespace {
 // Volatile, because the compiler takes it that `malloc` changes none of the program's variables.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): what the replaced allocators count into
 constinit thread_local volatile std::size_t threadAllocationCount = 0;
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): what the replaced `free` counts into
+constinit thread_local volatile std::size_t threadFreeCount = 0;
 
 void noteAllocation() {
     threadAllocationCount = threadAllocationCount + 1;
+}
+
+void noteFree() {
+    threadFreeCount = threadFreeCount + 1;
 }
 
 }  // namespace
@@ -27,6 +33,11 @@ void __sanitizer_malloc_hook(const volatile void* /*memory*/, std::size_t /*size
     noteAllocation();
 }
 
+// And this before each release.
+void __sanitizer_free_hook(const volatile void* /*memory*/) {
+    noteFree();
+}
+
 #else
 
 // The program's own definitions take the place of the C library's in every library, `operator new` included.
@@ -34,6 +45,7 @@ void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* memory, std::size_t size);
 void* __libc_memalign(std::size_t alignment, std::size_t size);
+void __libc_free(void* memory);
 
 void* malloc(std::size_t size) noexcept {
     noteAllocation();
@@ -55,6 +67,14 @@ void* memalign(std::size_t alignment, std::size_t size) noexcept {
     return __libc_memalign(alignment, size);
 }
 
+void free(void* memory) noexcept {
+    // `delete` of a null pointer comes here too, and gives nothing back.
+    if (memory != nullptr) {
+        noteFree();
+    }
+    __libc_free(memory);
+}
+
 void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
     return memalign(alignment, size);
 }
@@ -74,10 +94,14 @@ int posix_memalign(void** memory, std::size_t alignment, std::size_t size) noexc
 
 namespace lq {
 
-AllocationCounter::AllocationCounter() : countAtStart_(threadAllocationCount) {}
+AllocationCounter::AllocationCounter() : countAtStart_(threadAllocationCount), freedCountAtStart_(threadFreeCount) {}
 
 std::size_t AllocationCounter::count() const {
     return threadAllocationCount - countAtStart_;
+}
+
+std::size_t AllocationCounter::freedCount() const {
+    return threadFreeCount - freedCountAtStart_;
 }
 
 }  // namespace lq
