@@ -39,7 +39,13 @@ struct Calls {
 struct Progress {
     std::atomic<int> round = 0;
     std::atomic<int> calls = 0;
+    /// Set just before `stop`, which a call of every other round waits for, so that `stop` finds it under way.
+    std::atomic<bool> isStopping = false;
 };
+
+bool holdsOnUntilStopped(int round) {
+    return round % 2 == 0;
+}
 
 /// Plays its round's number on every channel.
 IOProc roundProc(int round, Calls& calls, Progress& progress) {
@@ -55,6 +61,8 @@ IOProc roundProc(int round, Calls& calls, Progress& progress) {
         std::ranges::fill(io.output.front().samples, static_cast<float>(round));
         progress.round.store(round, std::memory_order_relaxed);
         progress.calls.fetch_add(1, std::memory_order_relaxed);
+        if (holdsOnUntilStopped(round))
+            waitUntil([&] { return progress.isStopping.load(); });
     };
 }
 
@@ -66,8 +74,11 @@ public:
         left_.fill(tapSample);
         right_.fill(tapSample);
         thread_ = std::jthread{[this](const std::stop_token& token) {
-            while (!token.stop_requested())
+            while (!token.stop_requested()) {
                 runCycle();
+                // As the graph waits for its next cycle, and lets the main thread run on a machine of one core.
+                std::this_thread::yield();
+            }
         }};
     }
 
@@ -134,6 +145,7 @@ TEST(CycleRunnerRace, ItsIOProcIsSwappedAndStoppedWhileTheGraphRunsWithoutATornC
         (void)runner.exchangeIOProc(roundProc(round, calls, progress));
         if (!playsOutput(round))
             runner.switchOffOutput();
+        progress.isStopping = false;
         runner.start();
         if (round % 5 == 0)
             runner.noteRest();
@@ -141,10 +153,13 @@ TEST(CycleRunnerRace, ItsIOProcIsSwappedAndStoppedWhileTheGraphRunsWithoutATornC
         const std::optional<std::uint32_t> rate = runner.takeNewRate();
         ASSERT_TRUE(!rate || *rate == 48000 || *rate == 44100) << rate.value_or(0);
         ASSERT_FALSE(runner.isSilent(0));
-        // A few calls more, which nothing above has ordered before what follows.
-        const int callsBefore = progress.calls.load(std::memory_order_relaxed);
-        waitUntil([&] { return progress.calls.load(std::memory_order_relaxed) >= callsBefore + 2; });
+        if (!holdsOnUntilStopped(round)) {
+            // A few calls more, which nothing above has ordered before what follows.
+            const int callsBefore = progress.calls.load(std::memory_order_relaxed);
+            waitUntil([&] { return progress.calls.load(std::memory_order_relaxed) >= callsBefore + 2; });
+        }
 
+        progress.isStopping = true;
         runner.stop();
         // Before anything else reads the runner's state, which would order the audio thread's writes before this too.
         ASSERT_EQ(calls.lastRound, round);

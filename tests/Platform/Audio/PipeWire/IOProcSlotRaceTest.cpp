@@ -38,6 +38,8 @@ TEST(IOProcSlotRace, StopReturnsOnlyOnceTheAudioThreadIsOutAndItEntersNoMoreUnti
             });
             // Released, so that the entries counted before it are seen with it.
             attempts.fetch_add(1, std::memory_order_release);
+            // As a real audio thread waits for its next cycle, and lets the main thread run on a machine of one core.
+            std::this_thread::yield();
         }
     }};
 
