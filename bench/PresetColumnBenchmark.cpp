@@ -108,7 +108,7 @@ public:
         double total = 0;
         int count = 0;
     };
-    Frames framesAfter(const std::function<void()>& action) {
+    Frames framesAfter(const std::function<void()>& action) const {
         using Clock = std::chrono::steady_clock;
         constexpr int mostFrames = 120;
         std::vector<std::pair<Clock::time_point, double>> ends{{Clock::now(), threadMilliseconds()}};
