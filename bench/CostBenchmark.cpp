@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <numeric>
@@ -329,8 +330,13 @@ public:
 
     /// A thread that has ended in between is left alone.
     void applyTo(pid_t thread) const {
-        if (sched_setaffinity(thread, sizeof cpus_, &cpus_) != 0 && errno != ESRCH)
+        if (!tryApplyTo(thread))
             throw std::system_error(errno, std::generic_category(), "sched_setaffinity");
+    }
+
+    /// The same, false where it failed.
+    [[nodiscard]] bool tryApplyTo(pid_t thread) const noexcept {
+        return sched_setaffinity(thread, sizeof cpus_, &cpus_) == 0 || errno == ESRCH;
     }
 
     [[nodiscard]] bool operator==(const ProcessorSet& other) const { return CPU_EQUAL(&cpus_, &other.cpus_) != 0; }
@@ -345,7 +351,11 @@ private:
 class StartingOn {
 public:
     explicit StartingOn(const ProcessorSet& set) { set.applyToThisThread(); }
-    ~StartingOn() { before_.applyToThisThread(); }
+    ~StartingOn() {
+        // A destructor must not throw: the run goes on where it is, and says so.
+        if (!before_.tryApplyTo(0))
+            std::perror("sched_setaffinity");
+    }
     StartingOn(const StartingOn&) = delete;
     StartingOn& operator=(const StartingOn&) = delete;
 
@@ -631,6 +641,41 @@ std::map<pid_t, double> systemCallsOf(ProgramRig& rig, pid_t process, Duration t
     return calls;
 }
 
+/// What a process's threads have done since `before`: those of its main thread, of its busiest other thread, of the
+/// other threads, and of all. The audio thread has no name of its own in either process: it is the one that ran the
+/// longest, after the main thread.
+std::map<std::string, ThreadWork> workByRole(pid_t process, const std::map<pid_t, ThreadWork>& before,
+                                             const std::map<pid_t, ThreadWork>& now,
+                                             const std::map<pid_t, double>& calls) {
+    const auto since = [&](pid_t thread) {
+        const auto then = before.find(thread);
+        return then == before.end() ? ThreadWork{} : then->second;
+    };
+    const auto workSince = [&](pid_t thread) { return now.at(thread).runNanoseconds - since(thread).runNanoseconds; };
+    std::optional<pid_t> busiest;
+    for (const auto& [thread, work] : now) {
+        if (thread != process && (!busiest || workSince(thread) > workSince(*busiest)))
+            busiest = thread;
+    }
+    std::map<std::string, ThreadWork> byRole;
+    ThreadWork total;
+    for (const auto& [thread, after] : now) {
+        const ThreadWork from = since(thread);
+        const auto counted = calls.find(thread);
+        ThreadWork& named = byRole[thread == process ? "main" : thread == busiest ? "busiest other" : "other threads"];
+        for (ThreadWork* sum : {&named, &total}) {
+            sum->runNanoseconds += after.runNanoseconds - from.runNanoseconds;
+            sum->userTicks += after.userTicks - from.userTicks;
+            sum->systemTicks += after.systemTicks - from.systemTicks;
+            sum->sleeps += after.sleeps - from.sleeps;
+            sum->preemptions += after.preemptions - from.preemptions;
+            sum->systemCalls += counted == calls.end() ? 0 : counted->second;
+        }
+    }
+    byRole.emplace("all", total);
+    return byRole;
+}
+
 /// Per graph cycle, for each thread of ours and of the filter-chain's process and for their servers: time on the
 /// processor, of it in the kernel, sleeps, times put aside and system calls. Unlike the shares above, the counts do
 /// not depend on how busy the machine is.
@@ -658,6 +703,7 @@ void PerCycle(benchmark::State& state) {
          {"filter-chain's server", theirs.server.serverPID()}}};
     for (auto _ : state) {
         std::vector<std::map<pid_t, ThreadWork>> before;
+        before.reserve(processes.size());
         for (const auto& [name, pid] : processes)
             before.push_back(threadsOf(pid));
         const Instant start = ours.loop.now();
@@ -670,41 +716,11 @@ void PerCycle(benchmark::State& state) {
         const double tick = 1e6 / static_cast<double>(sysconf(_SC_CLK_TCK));
 
         for (std::size_t index = 0; index < processes.size(); ++index) {
-            const std::map<pid_t, ThreadWork> now = threadsOf(processes[index].second);
-            const auto workSince = [&](pid_t thread) {
-                const auto then = before[index].find(thread);
-                return now.at(thread).runNanoseconds - (then == before[index].end() ? 0 : then->second.runNanoseconds);
-            };
-            // The audio thread has no name of its own in either process: it is the one that ran the longest, after
-            // the main thread.
-            std::optional<pid_t> busiest;
-            for (const auto& [thread, work] : now) {
-                if (thread != processes[index].second && (!busiest || workSince(thread) > workSince(*busiest)))
-                    busiest = thread;
-            }
-            std::map<std::string, ThreadWork> byRole;
-            ThreadWork total;
-            for (const auto& [thread, after] : now) {
-                const auto then = before[index].find(thread);
-                const ThreadWork from = then == before[index].end() ? ThreadWork{} : then->second;
-                ThreadWork& named = byRole[thread == processes[index].second ? "main"
-                                           : thread == busiest               ? "busiest other"
-                                                                             : "other threads"];
-                for (ThreadWork* sum : {&named, &total}) {
-                    sum->runNanoseconds += after.runNanoseconds - from.runNanoseconds;
-                    sum->userTicks += after.userTicks - from.userTicks;
-                    sum->systemTicks += after.systemTicks - from.systemTicks;
-                    sum->sleeps += after.sleeps - from.sleeps;
-                    sum->preemptions += after.preemptions - from.preemptions;
-                    const auto counted = calls[index].find(thread);
-                    sum->systemCalls += counted == calls[index].end() ? 0 : counted->second;
-                }
-            }
-            byRole.emplace("all", total);
-            for (const auto& [thread, work] : byRole) {
-                if (work.sleeps == 0 && work.systemCalls == 0 && thread != "all")
+            const auto& [process, pid] = processes[index];
+            for (const auto& [role, work] : workByRole(pid, before[index], threadsOf(pid), calls[index])) {
+                if (work.sleeps == 0 && work.systemCalls == 0 && role != "all")
                     continue;
-                const std::string prefix = fmt::format("{} {} ", processes[index].first, thread);
+                const std::string prefix = fmt::format("{} {} ", process, role);
                 state.counters[prefix + "us/cycle"] = work.runNanoseconds / 1e3 / cycles;
                 state.counters[prefix + "user us/cycle"] = work.userTicks * tick / cycles;
                 state.counters[prefix + "system us/cycle"] = work.systemTicks * tick / cycles;

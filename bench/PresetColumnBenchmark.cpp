@@ -60,14 +60,14 @@ public:
     }
 
     /// The other bench's window was shown last: keys go to the window that is active.
-    void activate() {
+    void activate() const {
         window.window().requestActivate();
         (void)QTest::qWaitForWindowActive(&window.window(), 1000);
     }
 
     /// From the action to the window drawn: milliseconds of the clock, and of this thread's processor time. The
     /// window is the one after the action, which may have made it anew.
-    std::pair<double, double> drawnAfter(const std::function<void()>& action) {
+    std::pair<double, double> drawnAfter(const std::function<void()>& action) const {
         const auto began = std::chrono::steady_clock::now();
         const double beganWorking = threadMilliseconds();
         action();
@@ -85,7 +85,7 @@ public:
     }
 
     /// The pages that the window holds, to be told when each is deleted.
-    [[nodiscard]] std::vector<QPointer<QQuickItem>> pages() {
+    [[nodiscard]] std::vector<QPointer<QQuickItem>> pages() const {
         std::vector<QPointer<QQuickItem>> pages;
         for (const QQuickItem* place : window.item("page").childItems()) {
             for (QQuickItem* page : place->childItems())
@@ -108,7 +108,7 @@ public:
         double total = 0;
         int count = 0;
     };
-    Frames framesAfter(const std::function<void()>& action) {
+    Frames framesAfter(const std::function<void()>& action) const {
         using Clock = std::chrono::steady_clock;
         constexpr int mostFrames = 120;
         std::vector<std::pair<Clock::time_point, double>> ends{{Clock::now(), threadMilliseconds()}};

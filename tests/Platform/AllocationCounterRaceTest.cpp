@@ -29,6 +29,19 @@ TEST(AllocationCounter, SeesEveryKindOfAllocation) {
     EXPECT_EQ(count, 5U);
 }
 
+TEST(AllocationCounter, SeesEveryBlockGivenBackAndNoNullOne) {
+    auto plain = std::make_unique<int>();
+    // NOLINTBEGIN(cppcoreguidelines-no-malloc): the C library's releases are what is counted here
+    void* const fromTheCLibrary = std::malloc(8);
+    const AllocationCounter allocations;
+    plain.reset();
+    std::free(fromTheCLibrary);
+    std::free(nullptr);
+    // NOLINTEND(cppcoreguidelines-no-malloc)
+    EXPECT_EQ(allocations.freedCount(), 2U);
+    EXPECT_EQ(allocations.count(), 0U);
+}
+
 TEST(AllocationCounter, IgnoresOtherThreads) {
     std::atomic<bool> mayAllocate = false;
     std::unique_ptr<int> made;

@@ -31,7 +31,7 @@ long residentKiBOf(pid_t pid) {
 /// connection; a poll set by how many descriptors it watches, and a timer by whether it is set.
 std::string descriptorTarget(pid_t pid, int descriptor) {
     std::error_code error;
-    const std::string target = std::filesystem::read_symlink(fmt::format("/proc/{}/fd/{}", pid, descriptor), error);
+    std::string target = std::filesystem::read_symlink(fmt::format("/proc/{}/fd/{}", pid, descriptor), error);
     if (error)
         return "closed meanwhile";
     if (target.starts_with("socket:") || target.starts_with("pipe:"))

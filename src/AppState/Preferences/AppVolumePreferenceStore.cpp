@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
-#include <ranges>
 
 namespace lq {
 namespace {
@@ -49,8 +49,10 @@ std::optional<std::string> AppVolumeLoadOutcome::message() const {
 
     std::vector<std::string> repairs;
     if (!discardedKeys.empty()) {
+        std::vector<std::string> shown;
+        std::ranges::transform(discardedKeys, std::back_inserter(shown), shownName);
         repairs.push_back(fmt::format("{} app volume(s) were unreadable and reset: {}", discardedKeys.size(),
-                                      fmt::join(discardedKeys | std::views::transform(shownName), ", ")));
+                                      fmt::join(shown, ", ")));
     }
     if (everythingElseWasReset)
         repairs.emplace_back("the Other apps level was unreadable and reset to 100%");

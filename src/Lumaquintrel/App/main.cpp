@@ -150,7 +150,8 @@ int runApplication(int argumentCount, char** arguments) {
     const Timer started = loop.after(startingTime, [] {
         if (areWindowsLoaded())
             return;
-        Logger("app").info("launch: gave back {:.1f} MB of the start's code", returnStartingCode() / 1e6);
+        Logger("app").info("launch: gave back {:.1f} MB of the start's code",
+                           static_cast<double>(returnStartingCode()) / 1e6);
     });
     return lifecycle.run();
 }

@@ -5,7 +5,7 @@
 namespace lq {
 
 /// The size from which a block has pages of its own.
-inline constexpr std::size_t largeBlockSize = 256 * 1024;
+inline constexpr std::size_t largeBlockSize = std::size_t{256} * 1024;
 
 /// Has the allocator give every block of `largeBlockSize` or more pages of its own, which go back to the system as the
 /// block is freed. By itself the allocator raises that bound past each large block that is freed, up to 32 MB, and then

@@ -158,7 +158,7 @@ FileStamp writeFileAtomically(const fs::path& path, std::string_view bytes, mode
                               const std::function<void()>& beforeReplacing) {
     const fs::path folder = folderOf(path);
     const auto [file, temporary] = createTemporary(path, newFileMode);
-    const auto fail = [&](std::error_code error) {
+    const auto fail = [&, &temporary = temporary](std::error_code error) {
         ::unlink(temporary.c_str());
         throw FileError(path, "saved", error);
     };

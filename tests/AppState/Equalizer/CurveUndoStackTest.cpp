@@ -31,7 +31,7 @@ protected:
     int curve = 0;
 
 private:
-    CurveSnapshot snapshot() const { return {.activePresetId = std::to_string(curve)}; }
+    [[nodiscard]] CurveSnapshot snapshot() const { return {.activePresetId = std::to_string(curve)}; }
 
     bool restore(const std::optional<CurveSnapshot>& restored) {
         if (restored)

@@ -46,7 +46,7 @@ TEST_F(PresetList, ANameIsCheckedByTheRuleThatTheSaveAndTheRenameApply) {
         EXPECT_EQ(found ? std::optional<std::string>{found->what()} : std::nullopt, fault);
 
         EqualizerState trial = state;
-        const std::string refusal = refusalOf([&] {
+        const std::string refusal = refusalOf([&, &typed = typed, &renamedID = renamedID] {
             if (renamedID.empty())
                 (void)trial.saveActiveAsPreset(typed, newID, state.activePresetId, std::nullopt);
             else

@@ -94,7 +94,7 @@ public:
     void fill() {
         std::ofstream filler(folder_ / "filler", std::ios::binary);
         const std::string block(4096, 'x');
-        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        while (filler.write(block.data(), std::ssize(block)) && filler.flush()) {
         }
         // What the stream could not place a byte at a time.
         std::ofstream more(folder_ / "filler-bytes", std::ios::binary);

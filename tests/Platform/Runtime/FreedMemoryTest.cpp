@@ -14,6 +14,8 @@
 namespace lq {
 namespace {
 
+// NOLINTBEGIN(cppcoreguidelines-no-malloc): what is tested is the C library's allocator, asked as the libraries ask it
+
 /// Blocks that have pages of their own.
 std::size_t blocksApart() {
     return mallinfo2().hblks;
@@ -46,6 +48,7 @@ TEST(FreedMemory, ThreadsThatRunAtOnceShareTwoHeaps) {
     // Each allocates while all the others are alive, so none can take over the heap of one that has ended.
     std::barrier allAlive{threadCount};
     std::vector<std::jthread> threads;
+    threads.reserve(threadCount);
     for (int index = 0; index < threadCount; ++index) {
         threads.emplace_back([&allAlive] {
             allAlive.arrive_and_wait();
@@ -79,6 +82,8 @@ TEST(FreedMemory, ALargeBlockHasPagesOfItsOwnAlsoAfterOneWasFreed) {
     EXPECT_EQ(blocksApart(), before) << "a smaller block comes from the heap";
     std::free(small);
 }
+
+// NOLINTEND(cppcoreguidelines-no-malloc)
 
 }  // namespace
 }  // namespace lq

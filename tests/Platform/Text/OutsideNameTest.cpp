@@ -70,7 +70,7 @@ TEST(OutsideName, IsCutToItsLengthInWholeCharacters) {
         for (int accent = 0; accent < 1'000; ++accent)
             heavy += "\u0301";
     }
-    const std::string firstTwo = heavy.substr(0, 2 * (1 + 2'000));
+    const std::string firstTwo = heavy.substr(0, std::size_t{2} * (1 + 2'000));
     EXPECT_EQ(cleanedName(heavy, 2), firstTwo);
     EXPECT_EQ(graphemeCount(cleanedName(heavy, 2)), 2);
 

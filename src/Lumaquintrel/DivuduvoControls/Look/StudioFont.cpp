@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <map>
-#include <ranges>
 
 namespace lq {
 namespace {
@@ -100,7 +99,7 @@ void StudioFont::forgetFigures() {
     if (std::ranges::any_of(QGuiApplication::topLevelWindows(),
                             [](QWindow* window) { return qobject_cast<QQuickWindow*>(window) != nullptr; }))
         return;
-    for (const TabularFamily& family : tabularFamilies() | std::views::values) {
+    for (const auto& [weight, family] : tabularFamilies()) {
         if (family.font >= 0)
             QFontDatabase::removeApplicationFont(family.font);
     }

@@ -15,6 +15,7 @@ void blend(QRgb& pixel, const double (&color)[4], double coverage) {
         const double value = source * coverage + static_cast<double>((pixel >> shift) & 0xFF) * keep;
         // Never negative, so adding a half and cutting rounds it as `lround` would, at a fraction of its cost: a
         // list's curves blend thousands of pixels as the user types.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): as said above
         return static_cast<QRgb>(std::min(value, 255.0) + 0.5) << shift;
     };
     pixel = channel(24, color[3] * 255) | channel(16, color[0]) | channel(8, color[1]) | channel(0, color[2]);

@@ -269,13 +269,13 @@ void PaintedItem::followWindow(QQuickWindow* window) {
     };
 }
 
-bool PaintedItem::isDrawnSharp() const {
+bool PaintedItem::isDrawnSharp() {
     // Only a stretch is smoothed; and only the software renderer smooths pixel by pixel.
     if ((stretch_.width() <= 0 && stretch_.height() <= 0) ||
         window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
         return false;
     QPointF at;
-    for (QQuickItem* item = const_cast<PaintedItem*>(this); item; item = item->parentItem()) {
+    for (QQuickItem* item = this; item; item = item->parentItem()) {
         if (QQmlListProperty<QQuickTransform> moves = item->transform();
             item->scale() != 1 || item->rotation() != 0 || moves.count(&moves) > 0)
             return false;

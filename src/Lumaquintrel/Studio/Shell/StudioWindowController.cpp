@@ -45,7 +45,7 @@ void returnWindowMemory() {
     if (std::ranges::any_of(windows, &QWindow::isVisible))
         return;
     if (const std::size_t returned = returnLaterCode())
-        Logger("studio").info("studio: gave back {:.1f} MB of the windows' code", returned / 1e6);
+        Logger("studio").info("studio: gave back {:.1f} MB of the windows' code", static_cast<double>(returned) / 1e6);
 }
 
 }  // namespace

@@ -75,8 +75,10 @@ TEST(PresetListModel, ASmallChangeKeepsEachRowsIdentityInFewSteps) {
 }
 
 TEST(PresetListModel, ASearchOfThousandsIsToldInAFewStepsAndAChangedMarkOnlyForItsRow) {
+    constexpr int rowCount = 3000;
     std::vector<PresetRow> all;
-    for (int number = 0; number < 3000; ++number)
+    all.reserve(rowCount);
+    for (int number = 0; number < rowCount; ++number)
         all.push_back({.key = QString::number(number),
                        .name = QString::number(number),
                        .shown = std::make_shared<const PresetRowMemo::Shown>(EqualizerPreset{}, 48'000)});

@@ -113,7 +113,8 @@ class Mirror {
 public:
     explicit Mirror(PresetsListModel& model) : model_(model) {
         QObject::connect(&model, &QAbstractItemModel::rowsInserted, [this](const QModelIndex&, int first, int last) {
-            shown_.insert(shown_.begin() + first, static_cast<std::size_t>(last - first + 1), {});
+            shown_.insert(shown_.begin() + first, static_cast<std::size_t>(last) - static_cast<std::size_t>(first) + 1,
+                          {});
             for (int row = first; row <= last; ++row)
                 read(row, {});
         });
@@ -160,7 +161,7 @@ private:
 TEST(PresetsListModel, ARowInThePlaceOfAnotherShowsAllOfItselfThoughOnlyWhatDiffersIsTold) {
     const AutoEqCatalog catalog = catalogOf({{"Sennheiser HD 650"}, {"Sennheiser HD 600", "RTINGS", "over-ear"}});
     const AutoEqBrand brand{
-        .id = "sennheiser", .name = "Sennheiser", .profiles = {&catalog.profiles[0]}, .modelCount = 1};
+        .id = "sennheiser", .name = "Sennheiser", .profiles = {catalog.profiles.data()}, .modelCount = 1};
     const AutoEqBrand other{.id = "sony", .name = "Sony", .modelCount = 12};
     const auto preset = [](std::size_t number, std::string_view name) {
         return std::make_shared<const PresetRowMemo::Shown>(graphicPreset(number, name), 48000);
@@ -181,7 +182,7 @@ TEST(PresetsListModel, ARowInThePlaceOfAnotherShowsAllOfItselfThoughOnlyWhatDiff
         return PresetsListRow{
             .kind = PresetsRowKind::brand, .ownKey = "brand:" + of.id, .text = of.name, .brand = &of, .isOpen = isOpen};
     };
-    const auto text = [](PresetsRowKind kind, std::string words) {
+    const auto text = [](PresetsRowKind kind, const std::string& words) {
         return PresetsListRow{.kind = kind, .ownKey = "text:" + words, .text = words};
     };
     PresetsListRow playing = rowOfPreset(vocal);

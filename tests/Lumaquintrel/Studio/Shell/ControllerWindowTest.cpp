@@ -53,9 +53,10 @@ TEST_F(StudioWindow, ClosingEndsWhatOnlyAnOpenStudioNeedsAndTheNextOneStartsAfre
 TEST_F(StudioWindow, NoPageOfAnOpeningOrAReopeningAddsAFontThatWouldSetAllOfTheWindowsTextAnew) {
     int addedBesideAWindow = 0;
     const QMetaObject::Connection added = QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [&] {
-        addedBesideAWindow += std::ranges::count_if(QGuiApplication::topLevelWindows(), [](QWindow* window) {
-            return qobject_cast<QQuickWindow*>(window) != nullptr;
-        });
+        addedBesideAWindow +=
+            static_cast<int>(std::ranges::count_if(QGuiApplication::topLevelWindows(), [](QWindow* window) {
+                return qobject_cast<QQuickWindow*>(window) != nullptr;
+            }));
     });
     for (const bool isReopening : {false, true}) {
         SCOPED_TRACE(isReopening ? "reopened" : "opened");

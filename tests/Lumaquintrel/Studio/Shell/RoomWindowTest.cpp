@@ -90,15 +90,16 @@ TEST_F(Backdrop, TheGrainRepeatsEveryTileRightUpToTheCornersThatTheOutlineClears
     // Across the corners' own images, the edges' bands and the middle, one grain wherever the ground is whole.
     const QPainterPath outline =
         roundedRectangle(room.boundingRect(), CornerRadii::all(StudioMetrics::windowCornerRadius));
-    std::vector<bool> wholes(static_cast<std::size_t>(shown.width() * shown.height()));
+    const auto width = static_cast<std::size_t>(shown.width());
+    const auto indexOf = [&](int x, int y) {
+        return static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x);
+    };
+    std::vector<bool> wholes(width * static_cast<std::size_t>(shown.height()));
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x)
-            wholes[static_cast<std::size_t>(y * shown.width() + x)] =
-                outline.contains(QRectF{QPointF(x, y), QSizeF{1, 1}});
+            wholes[indexOf(x, y)] = outline.contains(QRectF{QPointF(x, y), QSizeF{1, 1}});
     }
-    const auto isWhole = [&](QPoint pixel) {
-        return wholes[static_cast<std::size_t>(pixel.y() * shown.width() + pixel.x())];
-    };
+    const auto isWhole = [&](QPoint pixel) { return wholes[indexOf(pixel.x(), pixel.y())]; };
     int compared = 0;
     int differing = 0;
     for (const QPoint step : {QPoint{tile, 0}, QPoint{0, tile}}) {

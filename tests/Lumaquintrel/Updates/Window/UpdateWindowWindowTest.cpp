@@ -101,9 +101,10 @@ TEST_F(UpdateWindow, TheDownloadShowsHowFarItIsAndCanBeCancelled) {
 TEST_F(UpdateWindow, ItAddsNoFontWhileItIsOpenAndItsFiguresGoWithIt) {
     int addedBesideAWindow = 0;
     const QMetaObject::Connection added = QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [&] {
-        addedBesideAWindow += std::ranges::count_if(QGuiApplication::topLevelWindows(), [](QWindow* window) {
-            return qobject_cast<QQuickWindow*>(window) != nullptr;
-        });
+        addedBesideAWindow +=
+            static_cast<int>(std::ranges::count_if(QGuiApplication::topLevelWindows(), [](QWindow* window) {
+                return qobject_cast<QQuickWindow*>(window) != nullptr;
+            }));
     });
     const auto hasFigures = [] {
         return std::ranges::any_of(QFontDatabase::families(),

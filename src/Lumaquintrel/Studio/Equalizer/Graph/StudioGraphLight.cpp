@@ -57,6 +57,7 @@ void blend(QRgb& pixel, QRgb source) {
 
 /// The nearest whole number to a value that is not negative, at a small part of what `std::lround` costs.
 int rounded(double value) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): wrong only for negative values, which it is never given
     return static_cast<int>(value + 0.5);
 }
 
@@ -118,7 +119,7 @@ public:
             const auto& [endAt, end] = stops[std::min(next, stops.size() - 1)];
             const auto& [startAt, start] = stops[std::max(next - 1, qsizetype{0})];
             const double along = endAt > startAt ? std::clamp((at - startAt) / (endAt - startAt), 0.0, 1.0) : 1;
-            const auto channel = [&](float (QColor::*part)() const) {
+            const auto channel = [&, &start = start, &end = end](float (QColor::*part)() const) {
                 const double from = (start.*part)() * start.alphaF();
                 const double to = (end.*part)() * end.alphaF();
                 return static_cast<int>(std::lround((from + (to - from) * along) * opacity * 255));
@@ -156,32 +157,16 @@ public:
                 blend(whole[row], area.rows[row]);
         }
         for (int column = first; column < last; ++column) {
-            struct Edge {
-                std::span<const ColumnLine::Crossing> crossings;
-                int from = 0;
-                int to = 0;
-                uint weight = 0;
-            };
             std::array<Edge, maxAreas> edges{};
             int start = height_;
             int covered = 0;
             bool isWhole = true;
             for (std::size_t index = 0; index < areas.size(); ++index) {
-                const ColumnLine& line = *areas[index].line;
-                Edge& edge = edges[index];
-                const int at = column - line.first;
-                if (at < 0 || at >= static_cast<int>(line.columns.size()) || line.columns[at].count == 0) {
-                    edge.from = edge.to = height_;
+                Edge& edge = edges[index] = edgeOf(*areas[index].line, column);
+                if (edge.crossings.empty()) {
                     isWhole = false;
                     continue;
                 }
-                const ColumnLine::Column& crossed = line.columns[static_cast<std::size_t>(at)];
-                edge.crossings = std::span{crossed.crossings}.first(static_cast<std::size_t>(crossed.count));
-                const auto [top, bottom] =
-                    std::ranges::minmax(edge.crossings | std::views::transform(&ColumnLine::Crossing::y));
-                edge.from = std::clamp(static_cast<int>(std::floor(top)), 0, height_);
-                edge.to = std::clamp(static_cast<int>(std::floor(bottom)) + 1, 0, height_);
-                edge.weight = static_cast<uint>(crossed.count * 256 / samplesPerColumn);
                 start = std::min(start, edge.from);
                 covered = std::max(covered, edge.to);
                 isWhole = isWhole && edge.weight == 256;
@@ -191,17 +176,8 @@ public:
                 const auto at = static_cast<std::size_t>(row);
                 QRgb color = 0;
                 for (std::size_t index = 0; index < areas.size(); ++index) {
-                    const Edge& edge = edges[index];
-                    if (row < edge.from)
-                        continue;
-                    uint weight = edge.weight;
-                    if (row < edge.to) {
-                        double share = 0;
-                        for (const ColumnLine::Crossing& crossing : edge.crossings)
-                            share += std::clamp(row + 1 - crossing.y, 0.0, 1.0);
-                        weight = weightOf(share / samplesPerColumn);
-                    }
-                    blend(color, scaled(areas[index].rows[at], weight));
+                    if (row >= edges[index].from)
+                        blend(color, scaled(areas[index].rows[at], edges[index].weightIn(row)));
                 }
                 if (color != 0)
                     paint(row, column, color);
@@ -283,6 +259,39 @@ public:
 
 private:
     static constexpr std::size_t maxAreas = 3;
+
+    /// Where an area's line crosses one column: the area covers the column from `from` down, all of each row from
+    /// `to` on, and `weight` of each such row where the line leaves gaps in the column.
+    struct Edge {
+        std::span<const ColumnLine::Crossing> crossings;
+        int from = 0;
+        int to = 0;
+        uint weight = 0;
+
+        /// In a row at or below `from`.
+        [[nodiscard]] uint weightIn(int row) const {
+            if (row >= to)
+                return weight;
+            double share = 0;
+            for (const ColumnLine::Crossing& crossing : crossings)
+                share += std::clamp(row + 1 - crossing.y, 0.0, 1.0);
+            return weightOf(share / samplesPerColumn);
+        }
+    };
+
+    /// Without crossings, and below the plot, where the line does not cross the column.
+    [[nodiscard]] Edge edgeOf(const ColumnLine& line, int column) const {
+        const int at = column - line.first;
+        if (at < 0 || at >= static_cast<int>(line.columns.size()) || line.columns[at].count == 0)
+            return {.from = height_, .to = height_};
+        const ColumnLine::Column& crossed = line.columns[static_cast<std::size_t>(at)];
+        Edge edge{.crossings = std::span{crossed.crossings}.first(static_cast<std::size_t>(crossed.count))};
+        const auto [top, bottom] = std::ranges::minmax(edge.crossings, {}, &ColumnLine::Crossing::y);
+        edge.from = std::clamp(static_cast<int>(std::floor(top.y)), 0, height_);
+        edge.to = std::clamp(static_cast<int>(std::floor(bottom.y)) + 1, 0, height_);
+        edge.weight = static_cast<uint>(crossed.count * 256 / samplesPerColumn);
+        return edge;
+    }
 
     [[nodiscard]] std::size_t rowCount() const { return static_cast<std::size_t>(height_); }
 

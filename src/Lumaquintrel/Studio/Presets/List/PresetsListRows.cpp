@@ -63,22 +63,22 @@ std::vector<PresetsListRow> rows(const Input& input) {
     return made;
 }
 
-void rows(const Input& input, std::vector<PresetsListRow>& rows) {
-    rows.clear();
+void rows(const Input& input, std::vector<PresetsListRow>& into) {
+    into.clear();
     // Thousands of rows are moved otherwise, each time the list grows.
     std::size_t presetCount = 0;
     for (const StudioPresetSectionView& section : input.sections)
         presetCount += section.presets.size();
-    rows.reserve(presetCount + input.headphones.size() + (input.brandIndex ? input.brandIndex->brands.size() : 0) + 16);
+    into.reserve(presetCount + input.headphones.size() + (input.brandIndex ? input.brandIndex->brands.size() : 0) + 16);
     const bool searching = isSearching(input.query);
     const bool hasPresets = !input.sections.empty();
     if (!hasPresets && input.headphones.empty() && searching)
-        rows.push_back(rowOf(PresetsRowKind::message, "no-match",
+        into.push_back(rowOf(PresetsRowKind::message, "no-match",
                              "No presets or headphones match “" + trimmed(input.query) + "”."));
 
     for (const StudioPresetSectionView& section : input.sections) {
         for (const EqualizerPreset* preset : section.presets) {
-            PresetsListRow& row = rows.emplace_back();
+            PresetsListRow& row = into.emplace_back();
             row.kind = PresetsRowKind::preset;
             row.shown = input.presetRows ? input.presetRows->of(*preset) : nullptr;
             if (!row.shown)
@@ -90,28 +90,28 @@ void rows(const Input& input, std::vector<PresetsListRow>& rows) {
     if (input.isCatalogLoaded && !input.headphones.empty()) {
         if (searching) {
             if (hasPresets)
-                rows.push_back(divider("matches"));
-            rows.push_back(header(matchCountText(input.headphones.size())));
+                into.push_back(divider("matches"));
+            into.push_back(header(matchCountText(input.headphones.size())));
         } else {
-            rows.push_back(divider("suggested"));
-            rows.push_back(header("Suggested for " + input.outputName.value_or("this output")));
+            into.push_back(divider("suggested"));
+            into.push_back(header("Suggested for " + input.outputName.value_or("this output")));
         }
         for (const AutoEqCatalogProfile* profile : input.headphones)
-            addCorrection(rows, *profile, nullptr, input);
+            addCorrection(into, *profile, nullptr, input);
         if (searching)
-            rows.push_back(rowOf(PresetsRowKind::credit, std::string{creditKey}, std::string{creditText}));
+            into.push_back(rowOf(PresetsRowKind::credit, std::string{creditKey}, std::string{creditText}));
     } else if (!input.isCatalogLoaded && input.catalogError && searching) {
-        rows.push_back(rowOf(PresetsRowKind::message, "catalog-error", *input.catalogError));
+        into.push_back(rowOf(PresetsRowKind::message, "catalog-error", *input.catalogError));
     }
 
     if (!searching && input.brandIndex) {
-        rows.push_back(divider("brands"));
-        rows.push_back(header(groupedText(input.brandIndex->modelCount) + " headphones, by brand"));
-        addBrands(rows, input.brandIndex->knownBrands(), input);
-        rows.push_back(divider(otherBrandsKey));
-        rows.push_back(header(std::string{otherBrandsKey}));
-        addBrands(rows, input.brandIndex->otherBrands(), input);
-        rows.push_back(rowOf(PresetsRowKind::credit, std::string{creditKey}, std::string{creditText}));
+        into.push_back(divider("brands"));
+        into.push_back(header(groupedText(input.brandIndex->modelCount) + " headphones, by brand"));
+        addBrands(into, input.brandIndex->knownBrands(), input);
+        into.push_back(divider(otherBrandsKey));
+        into.push_back(header(std::string{otherBrandsKey}));
+        addBrands(into, input.brandIndex->otherBrands(), input);
+        into.push_back(rowOf(PresetsRowKind::credit, std::string{creditKey}, std::string{creditText}));
     }
 }
 
@@ -121,12 +121,12 @@ std::vector<std::string_view> rowIDs(const std::vector<PresetsListRow>& rows) {
     return ids;
 }
 
-void rowIDs(const std::vector<PresetsListRow>& rows, std::vector<std::string_view>& ids) {
-    ids.clear();
-    ids.reserve(rows.size());
+void rowIDs(const std::vector<PresetsListRow>& rows, std::vector<std::string_view>& into) {
+    into.clear();
+    into.reserve(rows.size());
     for (const PresetsListRow& row : rows) {
         if (isChoosable(row))
-            ids.push_back(row.key());
+            into.push_back(row.key());
     }
 }
 
