@@ -100,7 +100,7 @@ AudioController::Parts::Parts(Scheduler& scheduler, AudioSystem& audio, Preferen
       curve(scheduler, settings, selection, editor, auditions, processor, devices, signals,
             {.refreshNotice = [this] { refresh.refreshNotice(); },
              .isEqualizerPaused = [this] { return board.isEqualizerPaused(); }}),
-      mixer(appMixer, routes, access),
+      mixer(appMixer, routes, {.isAwaitingLicense = [this] { return access.isAwaitingLicense; }}),
       meters(sampler, display, signals.displayChanged),
       board({.settings = settings, .auditions = auditions, .processor = processor, .pipeline = pipeline, .path = path,
              .troubles = troubles, .access = access, .diagnostics = diagnostics},
