@@ -65,7 +65,9 @@ LumaquintrelApp::LumaquintrelApp(const SystemServices& system)
              {.stateStore = settingsFile(), .looksForAnotherCopy = true, .buildIdentity = buildIdentity()},
              appDesktopServices(system.workspace, appDirectory_, system.scheduler, system.crashSources.reportsFolder)),
       launchAtLogin_(system.scheduler, system.loginItem), globalHotkey_(system.hotkeys, system.preferences, false),
-      autoEqCatalog_(system.scheduler, Bundle::resources()), welcome_(audio_, system.audio, system.preferences),
+      autoEqCatalog_(system.scheduler, Bundle::resources()),
+      welcome_(audio_.status(), audio_.pipeline(), audio_.preview(), audio_.desktop(), system.audio,
+               system.preferences),
       updates_(static_cast<bool>(system.makeUpdater), system.makeUpdater),
       usage_(system.scheduler, system.preferences, {.crashSources = system.crashSources}),
       dockIcon_(system.preferences), uninstall_(system.scheduler, launchAtLogin_),
@@ -83,7 +85,10 @@ LumaquintrelApp::LumaquintrelApp(const SystemServices& system)
                                                .uninstall = uninstall_})),
       statusItem_({.scheduler = system.scheduler,
                    .tray = system.tray,
-                   .audio = audio_,
+                   .meters = audio_.meters(),
+                   .status = audio_.status(),
+                   .pipeline = audio_.pipeline(),
+                   .signals = audio_,
                    .welcome = welcome_,
                    .updates = updates_,
                    .studio = *studio_,
@@ -196,7 +201,13 @@ void LumaquintrelApp::launch() {
     // Before the usage side first looks: until checks run, it lets go of what the last run left for them to carry.
     if (welcome_.isLicenseAccepted())
         updates_.start();
-    usage_.bind(audio_, true);
+    usage_.bind({.devices = audio_.devices(),
+                 .curve = audio_.curve(),
+                 .mixer = audio_.mixer(),
+                 .status = audio_.status(),
+                 .pipeline = audio_.pipeline(),
+                 .signals = audio_},
+                true);
     // After the usage side, which notes that the sound has settled.
     on(audio_.onSoundSettled, [this] { welcome_.showUsageAskIfDue(); });
     welcome_.launch();

@@ -21,6 +21,9 @@ namespace lq {
 
 /// What the controller is made of, and the topics over it. No part or topic is handed the whole; the few steps that
 /// reach across the topics are here.
+///
+/// The parts above the topics outlive them, so no part calls back into a topic from its destructor. What runs on a
+/// topic is declared after it, to be destroyed first.
 struct AudioController::Parts {
     Parts(Scheduler& scheduler, AudioSystem& audio, Preferences& preferences, AudioControllerOptions options,
           DesktopServices desktopServices, AudioControllerSignals& signals);
@@ -49,7 +52,6 @@ struct AudioController::Parts {
     AudioAccess access;
     SoundHealth health;
     DiagnosticsRecord diagnostics;
-    Job diagnosticsJob;
 
     // All around it.
     DeviceDirectory directory;
@@ -69,6 +71,9 @@ struct AudioController::Parts {
     PathLifecycle lifecycle;
     EventReactions reactions;
     SoundStatus status;
+
+    // Runs the status topic's diagnostics, so it goes before the topic does.
+    Job diagnosticsJob;
 };
 
 AudioController::Parts::Parts(Scheduler& scheduler, AudioSystem& audio, Preferences& preferences,
@@ -100,7 +105,7 @@ AudioController::Parts::Parts(Scheduler& scheduler, AudioSystem& audio, Preferen
       curve(scheduler, settings, selection, editor, auditions, processor, devices, signals,
             {.refreshNotice = [this] { refresh.refreshNotice(); },
              .isEqualizerPaused = [this] { return board.isEqualizerPaused(); }}),
-      mixer(appMixer, routes, access),
+      mixer(appMixer, routes, {.isAwaitingLicense = [this] { return access.isAwaitingLicense; }}),
       meters(sampler, display, signals.displayChanged),
       board({.settings = settings, .auditions = auditions, .processor = processor, .pipeline = pipeline, .path = path,
              .troubles = troubles, .access = access, .diagnostics = diagnostics},

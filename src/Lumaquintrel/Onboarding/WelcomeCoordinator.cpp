@@ -4,7 +4,9 @@
 #include "AppState/Rules/Welcome/LicenseAgreement.h"
 #include "CaptureCore/Pipeline/CapturePipeline.h"
 #include "CaptureCore/Pipeline/SystemAudioPermissionPreflight.h"
-#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Audio/AudioControllerOptions.h"
+#include "Lumaquintrel/Audio/PreviewRun.h"
+#include "Lumaquintrel/Audio/Status/SoundStatus.h"
 #include "Platform/Desktop/Workspace.h"
 #include "Platform/Runtime/Log.h"
 
@@ -27,22 +29,22 @@ void WelcomeCoordinator::launch() {
     if (const LicenseGate gate = storedGate(preferences_); gate != LicenseGate::accepted) {
         log.notice("launch: the sound is left alone until the agreement is accepted");
         licensePage_ = gate == LicenseGate::changed ? LicensePage::changed : LicensePage::firstRun;
-        audio_.status().setAwaitingLicense(true);
+        status_.setAwaitingLicense(true);
     }
 
     if (launch_ == WelcomeLaunch::permissionPage)
-        audio_.status().markPermissionNeeded();
+        status_.markPermissionNeeded();
     if (licensePage_ || launch_ == WelcomeLaunch::welcome) {
         if (licenseFollowUp(launch_) == LicenseFollowUp::permissionPage)
-            audio_.status().setAwaitingFirstAsk(true);
+            status_.setAwaitingFirstAsk(true);
         setPresented(true);
     } else if (launch_ == WelcomeLaunch::askThenStart) {
         askThenStart();
     } else if (launch_ == WelcomeLaunch::start) {
-        audio_.status().start();
+        status_.start();
     }
 
-    if (isWelcomePresented_ || audio_.status().needsSystemAudioAccess())
+    if (isWelcomePresented_ || status_.needsSystemAudioAccess())
         studioNeeded();
 }
 
@@ -51,11 +53,11 @@ bool WelcomeCoordinator::isLicenseAccepted() const {
 }
 
 void WelcomeCoordinator::agree() {
-    if (audio_.preview().intercepts({Action::licenseAgree}) || !audio_.status().isAwaitingLicense())
+    if (preview_.intercepts({Action::licenseAgree}) || !status_.isAwaitingLicense())
         return;
     log.notice("first run: the agreement is accepted");
     LicenseAcceptanceStore{preferences_}.save(LicenseAgreement::currentVersion);
-    audio_.status().setAwaitingLicense(false);
+    status_.setAwaitingLicense(false);
 
     const LicenseFollowUp followUp = licenseFollowUp(launch_);
     const bool showsWelcome = followUp == LicenseFollowUp::permissionPage;
@@ -64,19 +66,18 @@ void WelcomeCoordinator::agree() {
     setPresented(showsWelcome);
     onLicenseAccepted();
     if (followUp == LicenseFollowUp::closeAndStart)
-        audio_.status().start();
+        status_.start();
 }
 
 void WelcomeCoordinator::quitFromAgreement() {
-    if (audio_.preview().intercepts({Action::licenseQuit}))
+    if (preview_.intercepts({Action::licenseQuit}))
         return;
     log.notice("first run: the agreement is declined");
     quitRequested();
 }
 
 void WelcomeCoordinator::continueWelcome() {
-    if (audio_.preview().intercepts({Action::welcomeContinue}) || !isWelcomePresented_ ||
-        audio_.status().isAwaitingLicense())
+    if (preview_.intercepts({Action::welcomeContinue}) || !isWelcomePresented_ || status_.isAwaitingLicense())
         return;
     log.notice("first run: the welcome is done");
     OnboardingPreferenceStore{preferences_}.markCompleted();
@@ -93,11 +94,11 @@ void WelcomeCoordinator::sheetDismissed() {
 }
 
 void WelcomeCoordinator::showUsageAskIfDue() {
-    if (isWelcomePresented_ || !usageAskIsDue || !usageAskIsDue() || audio_.status().isAwaitingLicense())
+    if (isWelcomePresented_ || !usageAskIsDue || !usageAskIsDue() || status_.isAwaitingLicense())
         return;
-    const CaptureSnapshot path = audio_.pipeline().snapshot();
+    const CaptureSnapshot path = pipeline_.snapshot();
     const bool soundWorks = path.isRunning && !path.unsupportedOutput &&
-                            audio_.status().systemAudioPermissionState() == SystemAudioPermissionState::ready;
+                            status_.systemAudioPermissionState() == SystemAudioPermissionState::ready;
     if (!soundWorks || !isStudioFreeForSheet || !isStudioFreeForSheet())
         return;
     isUsageAskUp_ = true;
@@ -110,13 +111,15 @@ void WelcomeCoordinator::windowBecameKey() {
 }
 
 void WelcomeCoordinator::usageAnswered(UsageAnswer answer) {
-    audio_.preview().intercepts({answer == UsageAnswer::yes ? Action::usageYes : Action::usageNo});
+    preview_.intercepts({answer == UsageAnswer::yes ? Action::usageYes : Action::usageNo});
     onUsageAnswer(answer);
     setPresented(false);
 }
 
 void WelcomeCoordinator::openSystemAudioSettings() {
-    audio_.openLink(Workspace::soundSettingsLink);
+    const std::string link(Workspace::soundSettingsLink);
+    if (!preview_.intercepts({Action::openLink, link}) && desktop_.openLink)
+        desktop_.openLink(link);
 }
 
 // The system answers at once, with no prompt to wait for. Access that it grants is therefore not stored as unproven,
@@ -139,16 +142,16 @@ void WelcomeCoordinator::askThenStart() {
     }
     preflight.reset();
 
-    audio_.status().start();
+    status_.start();
     // Afterwards, because a start clears what was wrong before it.
     if (removalFailure)
-        audio_.status().reportPreflightFailure(*removalFailure);
+        status_.reportPreflightFailure(*removalFailure);
 }
 
 void WelcomeCoordinator::noteRefusal() {
     SystemAudioAccessStore{preferences_}.save(SystemAudioAccess::refused);
-    audio_.status().setAwaitingFirstAsk(false);
-    audio_.status().markPermissionNeeded();
+    status_.setAwaitingFirstAsk(false);
+    status_.markPermissionNeeded();
 }
 
 void WelcomeCoordinator::setPresented(bool isPresented) {

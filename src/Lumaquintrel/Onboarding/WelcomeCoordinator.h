@@ -8,9 +8,12 @@
 
 namespace lq {
 
-class AudioController;
 class AudioSystem;
+class CapturePipeline;
 class Preferences;
+class SoundStatus;
+struct DesktopServices;
+struct PreviewRun;
 
 /// Why the agreement is shown.
 enum class LicensePage { firstRun, changed };
@@ -19,9 +22,12 @@ enum class LicensePage { firstRun, changed };
 /// puts up the usage question, which shares their sheet. Main thread.
 class WelcomeCoordinator {
 public:
-    /// All three must outlive it.
-    WelcomeCoordinator(AudioController& audio, AudioSystem& system, Preferences& preferences)
-        : audio_(audio), system_(system), preferences_(preferences) {}
+    /// It starts the sound through `status`, reads whether it runs from `pipeline`, and records in `preview` what
+    /// the preview run does not do. All must outlive it.
+    WelcomeCoordinator(SoundStatus& status, const CapturePipeline& pipeline, PreviewRun& preview,
+                       const DesktopServices& desktop, AudioSystem& system, Preferences& preferences)
+        : status_(status), pipeline_(pipeline), preview_(preview), desktop_(desktop), system_(system),
+          preferences_(preferences) {}
 
     Signal<> changed;
     /// The Studio is to be shown, because it has something to ask.
@@ -38,7 +44,7 @@ public:
     /// Holds the welcome sheet's lock at this many seconds, for a preview.
     std::optional<double> frozenLockSeconds;
 
-    /// Once, in place of `AudioController::start`.
+    /// Once, in place of `SoundStatus::start`.
     void launch();
     [[nodiscard]] bool isLicenseAccepted() const;
 
@@ -66,7 +72,10 @@ private:
     void noteRefusal();
     void setPresented(bool isPresented);
 
-    AudioController& audio_;
+    SoundStatus& status_;
+    const CapturePipeline& pipeline_;
+    PreviewRun& preview_;
+    const DesktopServices& desktop_;
     AudioSystem& system_;
     Preferences& preferences_;
     WelcomeLaunch launch_ = WelcomeLaunch::welcome;

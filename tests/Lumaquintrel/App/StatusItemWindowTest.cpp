@@ -36,7 +36,10 @@ protected:
         if (!statusItem_) {
             statusItem_.emplace(StatusItemServices{.scheduler = scheduler,
                                                    .tray = tray,
-                                                   .audio = audio(),
+                                                   .meters = audio().meters(),
+                                                   .status = audio().status(),
+                                                   .pipeline = audio().pipeline(),
+                                                   .signals = audio(),
                                                    .welcome = welcome(),
                                                    .updates = menuUpdates(),
                                                    .studio = studio(),

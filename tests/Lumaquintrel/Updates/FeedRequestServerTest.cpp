@@ -19,7 +19,14 @@ protected:
     FeedRequests() {
         for (Subscription& connection : connectUsageFeed(updates, usage, [] { return UsageDesktopSetup{}; }))
             connections.push_back(std::move(connection));
-        usage.bind(controller(), true);
+        AudioController& audio = controller();
+        usage.bind({.devices = audio.devices(),
+                    .curve = audio.curve(),
+                    .mixer = audio.mixer(),
+                    .status = audio.status(),
+                    .pipeline = audio.pipeline(),
+                    .signals = audio},
+                   true);
     }
 
     /// The agreement is accepted, and the updater's first check has gone out.

@@ -22,7 +22,14 @@ protected:
         for (Subscription& connection : connectUsageFeed(updates, usage, [] { return UsageDesktopSetup{}; }))
             connections.push_back(std::move(connection));
         start();
-        usage.bind(controller(), true);
+        AudioController& audio = controller();
+        usage.bind({.devices = audio.devices(),
+                    .curve = audio.curve(),
+                    .mixer = audio.mixer(),
+                    .status = audio.status(),
+                    .pipeline = audio.pipeline(),
+                    .signals = audio},
+                   true);
     }
 
     /// The agreement is accepted.

@@ -11,7 +11,9 @@ DockIconController& StudioRig::dockIcon() {
 }
 
 WelcomeCoordinator& StudioRig::welcome() {
-    return welcome_ ? *welcome_ : welcome_.emplace(controller(), system, preferences);
+    return welcome_ ? *welcome_
+                    : welcome_.emplace(controller().status(), controller().pipeline(), controller().preview(),
+                                       controller().desktop(), system, preferences);
 }
 
 UninstallCoordinator& StudioRig::uninstall() {

@@ -3,7 +3,9 @@
 #include "AppState/Rules/Updates/UpdateWords.h"
 #include "CaptureCore/Pipeline/CapturePipeline.h"
 #include "Lumaquintrel/App/StatusItem/StatusIcon.h"
-#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Audio/AudioControllerSignals.h"
+#include "Lumaquintrel/Audio/Meters/SoundMeters.h"
+#include "Lumaquintrel/Audio/Status/SoundStatus.h"
 #include "Lumaquintrel/Onboarding/WelcomeCoordinator.h"
 #include "Lumaquintrel/Studio/Shell/StudioHost.h"
 #include "Lumaquintrel/Studio/Shell/StudioWindowControl.h"
@@ -17,15 +19,14 @@
 namespace lq {
 
 StatusItemController::StatusItemController(const StatusItemServices& services) : services_(services) {
-    AudioController& audio = services_.audio;
     const auto refreshAll = [this] {
         refresh();
         followWave();
     };
-    subscriptions_.push_back(audio.statusChanged.connect(refreshAll));
-    subscriptions_.push_back(audio.curveChanged.connect(refreshAll));
-    subscriptions_.push_back(audio.displayChanged.connect([this] { followWave(); }));
-    subscriptions_.push_back(audio.meters().outputScope().waveShownChanged.connect([this] { followWave(); }));
+    subscriptions_.push_back(services_.signals.statusChanged.connect(refreshAll));
+    subscriptions_.push_back(services_.signals.curveChanged.connect(refreshAll));
+    subscriptions_.push_back(services_.signals.displayChanged.connect([this] { followWave(); }));
+    subscriptions_.push_back(services_.meters.outputScope().waveShownChanged.connect([this] { followWave(); }));
     subscriptions_.push_back(services_.host.accessibilityChanged.connect([this] { followWave(); }));
     subscriptions_.push_back(services_.welcome.changed.connect([this] { refreshMenu(); }));
     subscriptions_.push_back(services_.updates.onChange.connect([this] { refreshMenu(); }));
@@ -37,14 +38,13 @@ StatusItemController::StatusItemController(const StatusItemServices& services) :
 
 StatusItemController::~StatusItemController() {
     if (isWaveActive_)
-        services_.audio.meters().setMenuBarWaveActive(false);
+        services_.meters.setMenuBarWaveActive(false);
 }
 
 MenuBarMark StatusItemController::mark() const {
-    const AudioController& audio = services_.audio;
-    const auto& notice = audio.status().notice();
-    return menuBarMark(audio.status().isEqualizerInactive(), notice ? std::optional(notice->kind) : std::nullopt,
-                       audio.pipeline().snapshot().isRunning);
+    const auto& notice = services_.status.notice();
+    return menuBarMark(services_.status.isEqualizerInactive(), notice ? std::optional(notice->kind) : std::nullopt,
+                       services_.pipeline.snapshot().isRunning);
 }
 
 void StatusItemController::refresh() {
@@ -54,10 +54,9 @@ void StatusItemController::refresh() {
 }
 
 void StatusItemController::refreshMenu() {
-    AudioController& audio = services_.audio;
     std::vector<Tray::MenuItem> items;
     std::string toolTip(applicationName);
-    if (const auto& notice = audio.status().notice()) {
+    if (const auto& notice = services_.status.notice()) {
         const std::string title(notice->title());
         toolTip += ": " + title;
         items.push_back({title, nullptr});
@@ -65,16 +64,15 @@ void StatusItemController::refreshMenu() {
             items.push_back({std::string(lq::title(*notice->action)), [this] { actOnNotice(); }});
         items.push_back({});
     } else {
-        toolTip += fmt::format(": Equalizer {}", audio.status().powerControl().word());
+        toolTip += fmt::format(": Equalizer {}", services_.status.powerControl().word());
     }
 
     items.push_back({"Open Studio", [this] { services_.studio.show(); }});
     items.push_back({"Settings…", [this] { services_.studio.show(StudioPage::settings); }});
     items.push_back({});
-    const RestartAudioMenuItem restart = audio.status().restartAudioMenuItem();
-    items.push_back(
-        {std::string(restart.title),
-         restart.isEnabled ? std::function<void()>([this] { services_.audio.status().restartAudio(); }) : nullptr});
+    const RestartAudioMenuItem restart = services_.status.restartAudioMenuItem();
+    items.push_back({std::string(restart.title),
+                     restart.isEnabled ? std::function<void()>([this] { services_.status.restartAudio(); }) : nullptr});
     const UpdateController& updates = services_.updates;
     items.push_back({std::string(UpdateWords::menuTitle(updates.availability(), updates.hasWaitingUpdate())),
                      updates.canCheckForUpdates()
@@ -100,16 +98,15 @@ void StatusItemController::refreshIcon() {
 }
 
 void StatusItemController::followWave() {
-    AudioController& audio = services_.audio;
     const AnimationsLevel level =
-        effective(audio.meters().animationsLevel(), services_.host.accessibility().reducesMotion,
-                  audio.meters().isLowPowerActive());
+        effective(services_.meters.animationsLevel(), services_.host.accessibility().reducesMotion,
+                  services_.meters.isLowPowerActive());
     const bool isActive =
-        services_.tray.isShown() && MenuBarWaveRule::permitsWave(level, audio.meters().menuBarWaveMode());
+        services_.tray.isShown() && MenuBarWaveRule::permitsWave(level, services_.meters.menuBarWaveMode());
     if (std::exchange(isWaveActive_, isActive) != isActive)
-        audio.meters().setMenuBarWaveActive(isActive);
+        services_.meters.setMenuBarWaveActive(isActive);
 
-    const bool moves = isActive && audio.meters().outputScope().waveShown;
+    const bool moves = isActive && services_.meters.outputScope().waveShown;
     if (moves == isWaveMoving_)
         return;
     isWaveMoving_ = moves;
@@ -133,7 +130,7 @@ void StatusItemController::scheduleWaveFrame() {
 
 void StatusItemController::drawWaveFrame() {
     const double now = uptimeSeconds();
-    const OutputScopeModel& model = services_.audio.meters().outputScope();
+    const OutputScopeModel& model = services_.meters.outputScope();
     using namespace MenuBarWaveCadence;
     MenuBarWaveBandFrame frame;
     if (const auto columns = model.scope.waveColumns(MenuBarWaveCadence::columns, now, window, delay)) {
@@ -154,15 +151,14 @@ void StatusItemController::drawWaveFrame() {
 }
 
 void StatusItemController::actOnNotice() {
-    AudioController& audio = services_.audio;
-    const auto& notice = audio.status().notice();
+    const auto& notice = services_.status.notice();
     if (!notice || !notice->action)
         return;
     switch (*notice->action) {
-    case StudioNotice::Action::restartAudio: audio.status().restartAudio(); break;
+    case StudioNotice::Action::restartAudio: services_.status.restartAudio(); break;
     case StudioNotice::Action::openSystemAudioSettings: services_.welcome.openSystemAudioSettings(); break;
     case StudioNotice::Action::showSavedSettings:
-        if (const auto& file = audio.status().quarantinedStateURL())
+        if (const auto& file = services_.status.quarantinedStateURL())
             services_.host.revealRequested(*file);
         break;
     }

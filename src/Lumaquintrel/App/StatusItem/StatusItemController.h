@@ -11,8 +11,11 @@
 
 namespace lq {
 
-class AudioController;
+struct AudioControllerSignals;
+class CapturePipeline;
 class Scheduler;
+class SoundMeters;
+class SoundStatus;
 class StudioHost;
 class StudioWindowControl;
 class Tray;
@@ -23,7 +26,10 @@ class WelcomeCoordinator;
 struct StatusItemServices {
     Scheduler& scheduler;
     Tray& tray;
-    AudioController& audio;
+    SoundMeters& meters;
+    SoundStatus& status;
+    const CapturePipeline& pipeline;  ///< Tells whether the sound runs, for the mark.
+    const AudioControllerSignals& signals;
     WelcomeCoordinator& welcome;
     UpdateController& updates;
     StudioWindowControl& studio;

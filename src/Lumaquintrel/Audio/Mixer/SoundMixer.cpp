@@ -1,7 +1,6 @@
 #include "Lumaquintrel/Audio/Mixer/SoundMixer.h"
 
 #include "Lumaquintrel/Audio/Mixer/AppMixer.h"
-#include "Lumaquintrel/Audio/Status/AudioAccess.h"
 
 namespace lq {
 
@@ -72,7 +71,7 @@ const std::optional<std::string>& SoundMixer::routeNoticeMessage() const {
 }
 
 void SoundMixer::setAppRoute(const std::string& key, const std::optional<AppRouteDestination>& destination) {
-    if (!destination && !access_.isAwaitingLicense)
+    if (!destination && !status_.isAwaitingLicense())
         routes().end(key);
 }
 

@@ -4,25 +4,31 @@
 #include "AppState/Rules/Mixer/MixerHiddenApps.h"
 #include "Lumaquintrel/Audio/Mixer/AppRouteDestination.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lq {
 
 class AppMixer;
 class AppRoutes;
-class AudioAccess;
 
 /// The apps' volumes and routes, as the window sees them (mixerChanged).
 ///
 /// Main thread. A reference that a getter gives holds until the next operation.
 class SoundMixer {
 public:
-    /// `access` tells whether the agreement is still awaited. All must outlive it.
-    SoundMixer(AppMixer& mixer, AppRoutes& routes, const AudioAccess& access)
-        : mixer_(mixer), routes_(routes), access_(access) {}
+    /// What the mixer needs of the status below it: whether the agreement is still awaited.
+    struct StatusHooks {
+        std::function<bool()> isAwaitingLicense;
+    };
+
+    /// Both references must outlive it.
+    SoundMixer(AppMixer& mixer, AppRoutes& routes, StatusHooks status)
+        : mixer_(mixer), routes_(routes), status_(std::move(status)) {}
 
     /// Follow a change to it with `applyAppVolume`, `applyOtherAppsVolume` or `syncMixer`.
     [[nodiscard]] AppVolumeState& appVolumes();
@@ -54,7 +60,7 @@ public:
 private:
     AppMixer& mixer_;
     AppRoutes& routes_;
-    const AudioAccess& access_;
+    StatusHooks status_;
 };
 
 }  // namespace lq

@@ -3,7 +3,11 @@
 #include "AppState/Usage/Consent/UsagePolicy.h"
 #include "AppState/Usage/Report/UsageReport.h"
 #include "CaptureCore/Pipeline/CapturePipeline.h"
-#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Audio/AudioControllerSignals.h"
+#include "Lumaquintrel/Audio/Curve/SoundCurve.h"
+#include "Lumaquintrel/Audio/Devices/SoundDevices.h"
+#include "Lumaquintrel/Audio/Mixer/SoundMixer.h"
+#include "Lumaquintrel/Audio/Status/SoundStatus.h"
 #include "Platform/Runtime/ProcessLoad.h"
 
 namespace lq {
@@ -13,25 +17,25 @@ constexpr Duration samplingInterval = 60s;
 constexpr Duration shortestRunForCPUFigure = 10min;
 constexpr double bytesPerMegabyte = 1024 * 1024;
 
-UsageHealthSample healthOf(const AudioController& audio) {
-    const CaptureSnapshot snapshot = audio.pipeline().snapshot();
+UsageHealthSample healthOf(const UsageSources& sound) {
+    const CaptureSnapshot snapshot = sound.pipeline.snapshot();
     return {.dropouts = snapshot.dropoutCount,
             .renderFaults = snapshot.renderFaultCount,
-            .watchdogStopped = audio.status().watchdogStoppedMessage().has_value()};
+            .watchdogStopped = sound.status.watchdogStoppedMessage().has_value()};
 }
 
-bool isInCallMode(const AudioController& audio) {
-    const std::optional<UnsupportedOutput> parkedFor = audio.pipeline().snapshot().unsupportedOutput;
+bool isInCallMode(const CapturePipeline& pipeline) {
+    const std::optional<UnsupportedOutput> parkedFor = pipeline.snapshot().unsupportedOutput;
     return parkedFor && std::holds_alternative<Unsupported::CallMode>(*parkedFor);
 }
 
-void describeSound(const AudioController& audio, UsageReportInput& input) {
-    input.output = usageOutput(audio.devices().outputKind(audio.devices().deviceUID(), audio.devices().deviceName()));
-    input.outputRate = usageRate(audio.devices().sampleRate());
+void describeSound(const UsageSources& sound, UsageReportInput& input) {
+    input.output = usageOutput(sound.devices.outputKind(sound.devices.deviceUID(), sound.devices.deviceName()));
+    input.outputRate = usageRate(sound.devices.sampleRate());
     input.mode =
-        audio.curve().presetMode() == EqualizerPresetMode::parametric ? UsageEqMode::parametric : UsageEqMode::graphic;
-    input.autoGain = audio.curve().isAutoGainEnabled();
-    input.mixerApps = audio.mixer().adjustedAppCount();
+        sound.curve.presetMode() == EqualizerPresetMode::parametric ? UsageEqMode::parametric : UsageEqMode::graphic;
+    input.autoGain = sound.curve.isAutoGainEnabled();
+    input.mixerApps = sound.mixer.adjustedAppCount();
 }
 
 }  // namespace
@@ -53,19 +57,19 @@ UsageController::UsageController(Scheduler& scheduler, Preferences& preferences,
         ledger_.load();
 }
 
-void UsageController::bind(AudioController& audio, bool isNormalRun) {
-    audio_ = &audio;
-    subscriptions_.push_back(audio.onSoundSettled.connect([this] {
+void UsageController::bind(const UsageSources& sound, bool isNormalRun) {
+    const AudioControllerSignals& signals = sound_.emplace(sound).signals;
+    subscriptions_.push_back(signals.onSoundSettled.connect([this] {
         soundSettled_ = true;
         crashes_.startCrashScan();
     }));
     if (!isNormalRun || recordsPreviewWrites_)
         return;
 
-    subscriptions_.push_back(audio.onFeatureUsed.connect([this](UsageFeature feature) { countUse(feature); }));
-    subscriptions_.push_back(audio.noticeChanged.connect([this](const auto&) { noteNotice(); }));
+    subscriptions_.push_back(signals.onFeatureUsed.connect([this](UsageFeature feature) { countUse(feature); }));
+    subscriptions_.push_back(signals.noticeChanged.connect([this](const auto&) { noteNotice(); }));
     subscriptions_.push_back(
-        audio.onOutputRebuilt.connect([this](CaptureRebuildReason reason) { countRebuild(reason); }));
+        signals.onOutputRebuilt.connect([this](CaptureRebuildReason reason) { countRebuild(reason); }));
     // A notice from loading the settings is up before anyone could be told, and before the updater has started.
     firstNotice_ = scheduler_.soon([this] { noteNotice(); });
 
@@ -172,10 +176,10 @@ void UsageController::countRebuild(CaptureRebuildReason reason) {
 }
 
 void UsageController::noteNotice() {
-    const std::optional<StudioNotice>& notice = audio_->status().notice();
+    const std::optional<StudioNotice>& notice = sound_->status.notice();
     const std::optional<StudioNotice::Kind> kind = notice ? std::optional{notice->kind} : std::nullopt;
     if (countsUsage())
-        ledger_.edit([&](UsageTally& tally) { noticeCounter_.note(kind, isInCallMode(*audio_), tally); });
+        ledger_.edit([&](UsageTally& tally) { noticeCounter_.note(kind, isInCallMode(sound_->pipeline), tally); });
     else if (kind)
         // Only what was shown is remembered, not its going away: the same kind, up again once counting has begun,
         // is taken for the one seen before and not counted.
@@ -203,13 +207,13 @@ void UsageController::sample() {
         crashes_.forgetPreviousRun();
         crashes_.moveWatermarkWhileIdle();
     }
-    if (!countsUsage() || !audio_) {
+    if (!countsUsage() || !sound_) {
         health_.reset();
         return;
     }
     ledger_.edit([&](UsageTally& tally) {
         tally.countDay(scheduler_.wallTime(), Calendar::current());
-        health_.apply(healthOf(*audio_), tally);
+        health_.apply(healthOf(*sound_), tally);
         if (const std::optional<UsageCatalogueFacts> facts = catalogueFacts())
             tally.remember(*facts);
     });
@@ -218,7 +222,7 @@ void UsageController::sample() {
 // The update check
 
 FeedParameters UsageController::reportParameters(const UsageDesktopSetup& desktop) {
-    if (!isYes(answers_.usage) || recordsPreviewWrites_ || !audio_)
+    if (!isYes(answers_.usage) || recordsPreviewWrites_ || !sound_)
         return {};
     UsageTally taken = ledger_.take();
     if (const std::optional<UsageCatalogueFacts> facts = catalogueFacts())
@@ -232,7 +236,7 @@ FeedParameters UsageController::reportParameters(const UsageDesktopSetup& deskto
                            .memoryMegabytes = memoryMegabytes(),
                            .tally = taken,
                            .includesCrashFacts = isYes(answers_.crash)};
-    describeSound(*audio_, input);
+    describeSound(*sound_, input);
     return UsageReport::rows(input);
 }
 

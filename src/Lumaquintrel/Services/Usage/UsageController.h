@@ -14,7 +14,12 @@
 
 namespace lq {
 
-class AudioController;
+struct AudioControllerSignals;
+class CapturePipeline;
+class SoundCurve;
+class SoundDevices;
+class SoundMixer;
+class SoundStatus;
 
 /// A change of one answer, as a preview records it.
 struct RecordedUsageWrite {
@@ -24,6 +29,16 @@ struct RecordedUsageWrite {
     UsageAnswer answer{};
 
     bool operator==(const RecordedUsageWrite&) const = default;
+};
+
+/// What the usage figures are read from, and the signals of what they count.
+struct UsageSources {
+    const SoundDevices& devices;
+    const SoundCurve& curve;
+    const SoundMixer& mixer;
+    const SoundStatus& status;
+    const CapturePipeline& pipeline;  ///< Its dropouts and faults, and whether the output is parked for a call.
+    const AudioControllerSignals& signals;
 };
 
 struct UsageControllerOptions {
@@ -49,8 +64,8 @@ public:
     /// None while the catalog is not loaded.
     std::function<std::optional<UsageCatalogueFacts>()> catalogueFacts = [] { return std::nullopt; };
 
-    /// Follows the audio controller, which must outlive it. Outside a normal run nothing starts.
-    void bind(AudioController& audio, bool isNormalRun);
+    /// Follows the sound, all of which must outlive it. Outside a normal run nothing starts.
+    void bind(const UsageSources& sound, bool isNormalRun);
     /// A run that ends without this has crashed or was killed.
     void applicationWillTerminate();
 
@@ -122,7 +137,7 @@ private:
 
     UsageLedger ledger_;
     CrashCollector crashes_;
-    AudioController* audio_ = nullptr;
+    std::optional<UsageSources> sound_;
     UsageHealthDelta health_;
     UsageNoticeCounter noticeCounter_;
     Timer firstNotice_;

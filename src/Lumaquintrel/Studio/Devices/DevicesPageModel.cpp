@@ -1,6 +1,8 @@
 #include "Lumaquintrel/Studio/Devices/DevicesPageModel.h"
 
-#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Audio/AudioControllerSignals.h"
+#include "Lumaquintrel/Audio/Curve/SoundCurve.h"
+#include "Lumaquintrel/Audio/Devices/SoundDevices.h"
 
 #include <algorithm>
 
@@ -15,18 +17,19 @@ bool isPresentAndIdle(const OutputList::Row& row) {
 
 }  // namespace
 
-DevicesPageModel::DevicesPageModel(AudioController& audio, std::function<void()> onChange)
-    : audio_(audio), onChange_(std::move(onChange)) {
-    for (const Signal<>* source : {&audio.devicesChanged, &audio.curveChanged, &audio.statusChanged})
+DevicesPageModel::DevicesPageModel(SoundDevices& devices, SoundCurve& curve, const AudioControllerSignals& signals,
+                                   std::function<void()> onChange)
+    : devices_(devices), curve_(curve), onChange_(std::move(onChange)) {
+    for (const Signal<>* source : {&signals.devicesChanged, &signals.curveChanged, &signals.statusChanged})
         subscriptions_.push_back(source->connect([this] { changed(); }));
     update();
 }
 
 void DevicesPageModel::appear() {
-    audio_.devices().refreshOutputDevices();
-    audio_.devices().refreshInputDevices();
-    audio_.devices().refreshSoundEffectsDevice();
-    audio_.devices().refreshAlertVolume();
+    devices_.refreshOutputDevices();
+    devices_.refreshInputDevices();
+    devices_.refreshSoundEffectsDevice();
+    devices_.refreshAlertVolume();
     syncOutputVolumes();
     changed();
 }
@@ -38,12 +41,12 @@ void DevicesPageModel::changed() {
 }
 
 void DevicesPageModel::update() {
-    sections_ = audio_.devices().outputList();
+    sections_ = devices_.outputList();
     std::vector<OutputList::Row> shown = sections_.shownRows();
     const bool listChanged = shown != shown_;
-    const bool devicesChanged = audio_.devices().outputDevices() != knownDevices_;
+    const bool devicesChanged = devices_.outputDevices() != knownDevices_;
     shown_ = std::move(shown);
-    knownDevices_ = audio_.devices().outputDevices();
+    knownDevices_ = devices_.outputDevices();
     if (listChanged || devicesChanged)
         syncOutputVolumes();
     if (listChanged && forgetUID_) {
@@ -64,15 +67,14 @@ bool DevicesPageModel::isConfirmingForget(const OutputList::Row& row) const {
 
 std::optional<float> DevicesPageModel::volume(const OutputList::Row& row) const {
     if (row.state == State::playing)
-        return audio_.devices().hasOutputVolumeControl() ? std::optional(audio_.devices().outputVolume())
-                                                         : std::nullopt;
+        return devices_.hasOutputVolumeControl() ? std::optional(devices_.outputVolume()) : std::nullopt;
     const auto cached = outputVolumes_.find(row.uid);
     return cached == outputVolumes_.end() ? std::nullopt : std::optional(cached->second);
 }
 
 const DeviceSwitchFailure* DevicesPageModel::switchFailure() const {
-    for (const auto* failure : {&audio_.devices().outputSwitchFailure(), &audio_.devices().inputSwitchFailure(),
-                                &audio_.devices().soundEffectsSwitchFailure()}) {
+    for (const auto* failure :
+         {&devices_.outputSwitchFailure(), &devices_.inputSwitchFailure(), &devices_.soundEffectsSwitchFailure()}) {
         if (*failure)
             return &**failure;
     }
@@ -81,18 +83,18 @@ const DeviceSwitchFailure* DevicesPageModel::switchFailure() const {
 
 bool DevicesPageModel::offersRetry() const {
     const DeviceSwitchFailure* failure = switchFailure();
-    const auto& outputFailure = audio_.devices().outputSwitchFailure();
+    const auto& outputFailure = devices_.outputSwitchFailure();
     if (!failure || !outputFailure || *outputFailure != *failure || !failure->retryUID)
         return false;
-    const auto& devices = audio_.devices().outputDevices();
+    const auto& devices = devices_.outputDevices();
     return std::ranges::find(devices, *failure->retryUID, &OutputDevicePicker::Device::uid) != devices.end();
 }
 
 std::vector<OutputDevicePicker::Device> DevicesPageModel::soundEffectsDevices() const {
-    const auto& current = audio_.devices().systemDefaultSoundEffectsUID();
+    const auto& current = devices_.systemDefaultSoundEffectsUID();
     std::vector<OutputDevicePicker::Device> devices;
-    std::ranges::copy_if(audio_.devices().outputDevices(), std::back_inserter(devices), [&](const auto& device) {
-        return device.uid == current || !audio_.devices().hiddenOutputs().contains(device.uid);
+    std::ranges::copy_if(devices_.outputDevices(), std::back_inserter(devices), [&](const auto& device) {
+        return device.uid == current || !devices_.hiddenOutputs().contains(device.uid);
     });
     return devices;
 }
@@ -109,7 +111,7 @@ void DevicesPageModel::syncOutputVolumes() {
         if (!isPresentAndIdle(row))
             continue;
         // For the default output this is the level that the controller follows, and nothing without a control.
-        if (const std::optional<float> volume = audio_.devices().outputVolumeForDevice(row.uid))
+        if (const std::optional<float> volume = devices_.outputVolumeForDevice(row.uid))
             volumes[row.uid] = *volume;
     }
     outputVolumes_ = std::move(volumes);
@@ -119,7 +121,7 @@ void DevicesPageModel::refreshRowVolume(const std::string& uid) {
     const OutputList::Row* row = shownRow(uid);
     if (!row || !isPresentAndIdle(*row))
         return;
-    if (const std::optional<float> volume = audio_.devices().outputVolumeForDevice(uid))
+    if (const std::optional<float> volume = devices_.outputVolumeForDevice(uid))
         outputVolumes_[uid] = *volume;
 }
 
@@ -133,7 +135,7 @@ void DevicesPageModel::activateRow(const std::string& uid) {
     returnSwitches_ = false;
     const OutputList::Row* row = shownRow(uid);
     if (row && row->state == State::connected)
-        audio_.devices().switchDefaultDevice(SystemDeviceRole::output, uid);
+        devices_.switchDefaultDevice(SystemDeviceRole::output, uid);
     changed();
 }
 
@@ -161,8 +163,7 @@ bool DevicesPageModel::pressReturn() {
 
 void DevicesPageModel::retry() {
     if (offersRetry())
-        audio_.devices().switchDefaultDevice(SystemDeviceRole::output,
-                                             *audio_.devices().outputSwitchFailure()->retryUID);
+        devices_.switchDefaultDevice(SystemDeviceRole::output, *devices_.outputSwitchFailure()->retryUID);
 }
 
 void DevicesPageModel::hover(const std::string& uid, bool isInside) {
@@ -195,29 +196,29 @@ void DevicesPageModel::setRowVolume(const std::string& uid, float volume) {
     if (!row)
         return;
     if (row->state == State::playing) {
-        audio_.devices().setOutputVolume(volume);
+        devices_.setOutputVolume(volume);
         return;
     }
     outputVolumes_[uid] = volume;
     changed();
     // A refused write shows the level that the device really has.
-    if (!audio_.devices().setOutputVolumeForDevice(uid, volume)) {
+    if (!devices_.setOutputVolumeForDevice(uid, volume)) {
         syncOutputVolumes();
         changed();
     }
 }
 
 void DevicesPageModel::choosePreset(const std::string& uid, const std::string& presetID) {
-    audio_.curve().setPresetForOutput(presetID, uid);
+    curve_.setPresetForOutput(presetID, uid);
 }
 
 void DevicesPageModel::setHidden(const std::string& uid, bool isHidden) {
-    HiddenOutputs hidden = audio_.devices().hiddenOutputs();
+    HiddenOutputs hidden = devices_.hiddenOutputs();
     if (isHidden)
         hidden.hide(uid);
     else
         hidden.unhide(uid);
-    audio_.devices().setHiddenOutputs(hidden);
+    devices_.setHiddenOutputs(hidden);
 }
 
 void DevicesPageModel::askToForget(const std::string& uid) {
@@ -238,7 +239,7 @@ void DevicesPageModel::forgetRow(const std::string& uid) {
     if (row && row->state == State::away)
         selectedUID_.reset();
     forgetUID_.reset();
-    audio_.curve().forgetOutput(uid);
+    curve_.forgetOutput(uid);
     changed();
 }
 
@@ -248,21 +249,21 @@ void DevicesPageModel::toggleFold() {
 }
 
 void DevicesPageModel::chooseInput(const std::string& uid) {
-    audio_.devices().switchDefaultDevice(SystemDeviceRole::input, uid);
+    devices_.switchDefaultDevice(SystemDeviceRole::input, uid);
 }
 
 void DevicesPageModel::chooseSoundEffects(const std::string& uid) {
-    audio_.devices().switchDefaultDevice(SystemDeviceRole::soundEffects, uid);
+    devices_.switchDefaultDevice(SystemDeviceRole::soundEffects, uid);
 }
 
 void DevicesPageModel::setInputLevel(float level) {
     returnSwitches_ = false;
-    audio_.devices().setInputVolume(level);
+    devices_.setInputVolume(level);
 }
 
 void DevicesPageModel::setAlertLevel(float level) {
     returnSwitches_ = false;
-    audio_.devices().setAlertVolume(level);
+    devices_.setAlertVolume(level);
 }
 
 }  // namespace lq

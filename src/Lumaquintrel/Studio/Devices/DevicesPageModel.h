@@ -12,18 +12,22 @@
 
 namespace lq {
 
-class AudioController;
+struct AudioControllerSignals;
+class SoundCurve;
+class SoundDevices;
 
 /// What the Devices page holds between two drawings, and what its rows do: which output is chosen, hovered or about
 /// to be forgotten, whether Return switches, whether the fold is open, and the last known volumes of the outputs that
-/// do not play. Everything else it reads from the controller, and every change goes there.
+/// do not play. Everything else it reads from the devices and the curve, and every change goes there.
 ///
-/// Main thread. It follows the controller by itself from construction on and calls `onChange` after each change.
+/// Main thread. It follows them by itself from construction on and calls `onChange` after each change.
 /// The volumes of idle outputs are read from the devices only on `appear`, when the list or the devices change and
 /// when the user turns to a row: reading the page reads the cache.
 class DevicesPageModel {
 public:
-    DevicesPageModel(AudioController& audio, std::function<void()> onChange);
+    /// It is told of changes to the devices, the curve and the status through `signals`. All three must outlive it.
+    DevicesPageModel(SoundDevices& devices, SoundCurve& curve, const AudioControllerSignals& signals,
+                     std::function<void()> onChange);
 
     /// The page has come on screen: the devices and the defaults are read again.
     void appear();
@@ -81,7 +85,8 @@ private:
     void syncOutputVolumes();
     void refreshRowVolume(const std::string& uid);
 
-    AudioController& audio_;
+    SoundDevices& devices_;
+    SoundCurve& curve_;
     std::function<void()> onChange_;
     std::vector<Subscription> subscriptions_;
 

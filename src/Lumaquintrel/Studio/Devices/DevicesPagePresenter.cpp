@@ -44,7 +44,7 @@ QVariantMap titlesOf(const std::vector<OutputDevicePicker::Device>& devices,
 }  // namespace
 
 void DevicesPagePresenter::appear() {
-    page_.emplace(audio(), [this] { publish(); });
+    page_.emplace(soundDevices(), soundCurve(), audio(), [this] { publish(); });
     page_->appear();
 }
 

@@ -32,7 +32,7 @@ protected:
         lift = audio->curve().importParametricText("Filter 1: ON PK Fc 1000 Hz Gain 6.0206 dB Q 1", "Double.txt");
         audio->curve().selectPreset(lift);
         EXPECT_EQ(audio->status().start(), AudioStartResult::started);
-        page.emplace(*audio, [] {});
+        page.emplace(audio->devices(), audio->curve(), *audio, [] {});
         page->appear();
     }
 

@@ -491,7 +491,7 @@ TEST_F(Devices, TheAlertVolumeIsSetFromItsRowAndFollowsTheSystem) {
 TEST_F(Devices, SoundEffectsAreOfferedAHiddenOutputOnlyWhileTheyPlayThere) {
     system.addSoundEffectsRole();
     open(StudioPage::devices);
-    DevicesPageModel page(audio(), {});
+    DevicesPageModel page(audio().devices(), audio().curve(), audio(), {});
     page.appear();
     const auto offered = [&] {
         std::vector<std::string> uids;

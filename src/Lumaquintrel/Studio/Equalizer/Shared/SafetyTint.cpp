@@ -1,6 +1,7 @@
 #include "Lumaquintrel/Studio/Equalizer/Shared/SafetyTint.h"
 
-#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Audio/Curve/SoundCurve.h"
+#include "Lumaquintrel/Audio/Status/SoundStatus.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
 
 namespace lq {
@@ -14,8 +15,8 @@ QColor safetyTint(StudioSafetyState state, bool isEqualizerInactive, bool isAudi
     return isEqualizerInactive || isAuditioningBypass ? StudioPalette::inactive : StudioPalette::accent;
 }
 
-QColor safetyTint(StudioSafetyState state, const AudioController& audio) {
-    return safetyTint(state, audio.status().isEqualizerInactive(), audio.curve().isAuditioningBypass());
+QColor safetyTint(StudioSafetyState state, const SoundStatus& status, const SoundCurve& curve) {
+    return safetyTint(state, status.isEqualizerInactive(), curve.isAuditioningBypass());
 }
 
 }  // namespace lq

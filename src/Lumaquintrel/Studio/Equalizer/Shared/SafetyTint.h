@@ -6,13 +6,14 @@
 
 namespace lq {
 
-class AudioController;
+class SoundCurve;
+class SoundStatus;
 
 /// The colour of the output safety mark: salmon while limiting, a pale grey when bypassed, and mint while protecting,
 /// but grey while the equalizer is inactive or the unequalized sound is being auditioned.
 [[nodiscard]] QColor safetyTint(StudioSafetyState state, bool isEqualizerInactive, bool isAuditioningBypass);
 
-/// The same, with the controller's facts. Main thread.
-[[nodiscard]] QColor safetyTint(StudioSafetyState state, const AudioController& audio);
+/// The same, with the facts of the status and the curve. Main thread.
+[[nodiscard]] QColor safetyTint(StudioSafetyState state, const SoundStatus& status, const SoundCurve& curve);
 
 }  // namespace lq

@@ -1,17 +1,19 @@
 #include "Lumaquintrel/Studio/Presets/Hold/PresetHold.h"
 
 #include "AppState/Rules/Status/StudioNoticeCopy.h"
-#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Audio/Curve/SoundCurve.h"
+#include "Lumaquintrel/Audio/Devices/SoundDevices.h"
+#include "Lumaquintrel/Audio/Status/SoundStatus.h"
 #include "Lumaquintrel/Studio/Presets/Page/PresetsPageFacts.h"
 
 namespace lq::PresetHold {
 
-Conditions conditionsOf(const AudioController& audio) {
-    const auto& notice = audio.status().notice();
-    return {.isWaitingForSound = audio.status().isWaitingForSound(),
+Conditions conditionsOf(const SoundDevices& devices, const SoundCurve& curve, const SoundStatus& status) {
+    const auto& notice = status.notice();
+    return {.isWaitingForSound = status.isWaitingForSound(),
             .isPaused = notice && isPaused(notice->kind),
-            .isEnabled = audio.curve().isEnabled(),
-            .hasOutput = PresetsPageFacts::currentOutputName(audio.devices()).has_value()};
+            .isEnabled = curve.isEnabled(),
+            .hasOutput = PresetsPageFacts::currentOutputName(devices).has_value()};
 }
 
 std::optional<std::string> refusalReason(const Conditions& conditions) {
@@ -26,8 +28,9 @@ std::optional<std::string> refusalReason(const Conditions& conditions) {
     return std::nullopt;
 }
 
-std::optional<std::string> refusalReason(const AudioController& audio) {
-    return refusalReason(conditionsOf(audio));
+std::optional<std::string> refusalReason(const SoundDevices& devices, const SoundCurve& curve,
+                                         const SoundStatus& status) {
+    return refusalReason(conditionsOf(devices, curve, status));
 }
 
 std::string help(const std::optional<std::string>& refusal) {
@@ -40,11 +43,12 @@ std::string spokenHint(bool isHeard, const std::optional<std::string>& refusal) 
     return refusal.value_or("Activate to hear it, then activate again to go back.");
 }
 
-void startHold(AudioController& audio, const AuditionSubject& subject) {
-    const Conditions conditions = conditionsOf(audio);
+void startHold(const SoundDevices& devices, SoundCurve& curve, const SoundStatus& status,
+               const AuditionSubject& subject) {
+    const Conditions conditions = conditionsOf(devices, curve, status);
     if (!conditions.hasOutput || conditions.isPaused)
         return;
-    audio.curve().holdPreset(subject.preset, subject.holdTitle());
+    curve.holdPreset(subject.preset, subject.holdTitle());
 }
 
 void endHold(SoundCurve& curve) {

@@ -278,7 +278,7 @@ void PresetsPagePresenter::playSubject() {
 
 void PresetsPagePresenter::startHold() {
     if (subject_)
-        PresetHold::startHold(audio(), *subject_);
+        PresetHold::startHold(soundDevices(), soundCurve(), soundStatus(), *subject_);
 }
 
 void PresetsPagePresenter::startSpaceHold() {

@@ -52,7 +52,7 @@ void PresetPreviewPresenter::refresh() {
     }
     facts_.reset();
     if (page_ && page_->subject()) {
-        facts_ = PresetPreview::factsOf(audio(), *page_->subject());
+        facts_ = PresetPreview::factsOf(soundDevices(), soundCurve(), soundStatus(), *page_->subject());
         curve_ = StudioCurves::of(facts_->subject.preset, soundDevices().sampleRate());
         status_ = PresetPreview::status(*facts_, PresetPreview::summary(facts_->subject, curve_.gainsDb));
     } else {
@@ -129,15 +129,16 @@ bool PresetPreviewPresenter::canPlay() const {
 }
 
 bool PresetPreviewPresenter::canHold() const {
-    return !PresetHold::refusalReason(audio());
+    return !PresetHold::refusalReason(soundDevices(), soundCurve(), soundStatus());
 }
 
 QString PresetPreviewPresenter::holdHelp() const {
-    return toQt(PresetHold::help(PresetHold::refusalReason(audio())));
+    return toQt(PresetHold::help(PresetHold::refusalReason(soundDevices(), soundCurve(), soundStatus())));
 }
 
 QString PresetPreviewPresenter::holdHint() const {
-    return toQt(PresetHold::spokenHint(isHeld(), PresetHold::refusalReason(audio())));
+    return toQt(
+        PresetHold::spokenHint(isHeld(), PresetHold::refusalReason(soundDevices(), soundCurve(), soundStatus())));
 }
 
 void PresetPreviewPresenter::play() {

@@ -2,7 +2,9 @@
 
 #include "AppState/Equalizer/Display/PresetSummary.h"
 #include "AppState/Rules/ShownName.h"
-#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Audio/Curve/SoundCurve.h"
+#include "Lumaquintrel/Audio/Devices/SoundDevices.h"
+#include "Lumaquintrel/Audio/Status/SoundStatus.h"
 #include "Lumaquintrel/Studio/Presets/Page/PresetsPageFacts.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioPresetKind.h"
@@ -11,16 +13,17 @@
 
 namespace lq::PresetPreview {
 
-Facts factsOf(const AudioController& audio, const AuditionSubject& subject) {
-    const EqualizerPreset* active = PresetsPageFacts::activePreset(audio.curve());
+Facts factsOf(const SoundDevices& devices, const SoundCurve& curve, const SoundStatus& status,
+              const AuditionSubject& subject) {
+    const EqualizerPreset* active = PresetsPageFacts::activePreset(curve);
     Facts facts{.subject = subject,
                 .activePreset = active ? std::optional{*active} : std::nullopt,
-                .outputName = PresetsPageFacts::currentOutputName(audio.devices()),
-                .otherOutputs = PresetSummary::deviceNamesUsing(subject.preset.id, audio.curve().deviceProfiles(),
-                                                                audio.devices().deviceUID()),
-                .heldPresetID = audio.curve().hold().heldPresetID,
-                .isAuditioningBypass = audio.curve().isAuditioningBypass(),
-                .isEqualizerInactive = audio.status().isEqualizerInactive()};
+                .outputName = PresetsPageFacts::currentOutputName(devices),
+                .otherOutputs =
+                    PresetSummary::deviceNamesUsing(subject.preset.id, curve.deviceProfiles(), devices.deviceUID()),
+                .heldPresetID = curve.hold().heldPresetID,
+                .isAuditioningBypass = curve.isAuditioningBypass(),
+                .isEqualizerInactive = status.isEqualizerInactive()};
     // The panel names these as the list does.
     facts.subject.preset.name = shownName(facts.subject.preset.name);
     if (facts.activePreset)

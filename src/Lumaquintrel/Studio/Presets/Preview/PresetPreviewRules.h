@@ -9,7 +9,9 @@
 
 namespace lq {
 
-class AudioController;
+class SoundCurve;
+class SoundDevices;
+class SoundStatus;
 
 /// What the preview panel says of its subject. Pure functions of the facts, which `factsOf` gathers.
 namespace PresetPreview {
@@ -28,7 +30,8 @@ struct Facts {
     bool isEqualizerInactive = false;
 };
 
-[[nodiscard]] Facts factsOf(const AudioController& audio, const AuditionSubject& subject);
+[[nodiscard]] Facts factsOf(const SoundDevices& devices, const SoundCurve& curve, const SoundStatus& status,
+                            const AuditionSubject& subject);
 
 /// The subject is what plays.
 [[nodiscard]] bool isActive(const Facts& facts);

@@ -1,6 +1,7 @@
 #include "Lumaquintrel/Studio/Settings/Frame/RailVerdict.h"
 
-#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Audio/Curve/SoundCurve.h"
+#include "Lumaquintrel/Audio/Status/SoundStatus.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
 #include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
 
@@ -18,9 +19,8 @@ RailVerdict railVerdict(SoundVerdict verdict, bool isEqualizerInactive, bool isA
     }
 }
 
-RailVerdict railVerdict(const AudioController& audio) {
-    return railVerdict(audio.status().soundVerdict(), audio.status().isEqualizerInactive(),
-                       audio.curve().isAuditioningBypass());
+RailVerdict railVerdict(const SoundStatus& status, const SoundCurve& curve) {
+    return railVerdict(status.soundVerdict(), status.isEqualizerInactive(), curve.isAuditioningBypass());
 }
 
 }  // namespace lq

@@ -7,7 +7,8 @@
 
 namespace lq {
 
-class AudioController;
+class SoundCurve;
+class SoundStatus;
 
 /// The sound's verdict in one or two words, as the rail and the Sound section show it.
 struct RailVerdict {
@@ -19,7 +20,7 @@ struct RailVerdict {
 /// being auditioned.
 [[nodiscard]] RailVerdict railVerdict(SoundVerdict verdict, bool isEqualizerInactive, bool isAuditioningBypass);
 
-/// The same, with the controller's facts. Main thread.
-[[nodiscard]] RailVerdict railVerdict(const AudioController& audio);
+/// The same, with the facts of the status and the curve. Main thread.
+[[nodiscard]] RailVerdict railVerdict(const SoundStatus& status, const SoundCurve& curve);
 
 }  // namespace lq

@@ -60,11 +60,11 @@ QStringList SettingsPagePresenter::railTitles() {
 }
 
 QString SettingsPagePresenter::verdictText() const {
-    return railVerdict(audio()).text;
+    return railVerdict(soundStatus(), soundCurve()).text;
 }
 
 QColor SettingsPagePresenter::verdictColor() const {
-    return railVerdict(audio()).color;
+    return railVerdict(soundStatus(), soundCurve()).color;
 }
 
 void SettingsPagePresenter::setUninstallHovered(bool isHovered) {

@@ -47,11 +47,11 @@ SoundSectionPresenter::SoundSectionPresenter(const SettingsSectionServices& serv
 }
 
 QString SoundSectionPresenter::verdictText() const {
-    return railVerdict(audio()).text;
+    return railVerdict(soundStatus(), soundCurve()).text;
 }
 
 QColor SoundSectionPresenter::verdictColor() const {
-    return railVerdict(audio()).color;
+    return railVerdict(soundStatus(), soundCurve()).color;
 }
 
 std::optional<std::string> SoundSectionPresenter::checkSummary() const {

@@ -7,7 +7,9 @@ namespace lq {
 
 StudioContext::StudioContext(const StudioServices& services, StudioNavigationModel& navigation,
                              StudioNativeWindow& window)
-    : services(services), navigation(navigation), window(window), motion(services.audio, services.host),
+    : services(services), navigation(navigation), window(window),
+      motion(services.audio.meters(), services.audio.status(), services.audio.curve(), services.audio.scheduler(),
+             services.audio, services.host),
       presetActions(services.audio.curve(), services.audio.scheduler(), window),
       motionChanges_(motion.changed.connect([this] { tellControlsOfMotion(); })) {
     tellControlsOfMotion();

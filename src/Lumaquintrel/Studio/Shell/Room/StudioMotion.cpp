@@ -1,6 +1,9 @@
 #include "Lumaquintrel/Studio/Shell/Room/StudioMotion.h"
 
-#include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/Audio/AudioControllerSignals.h"
+#include "Lumaquintrel/Audio/Curve/SoundCurve.h"
+#include "Lumaquintrel/Audio/Meters/SoundMeters.h"
+#include "Lumaquintrel/Audio/Status/SoundStatus.h"
 #include "Lumaquintrel/Studio/Shell/StudioHost.h"
 #include "Platform/Runtime/FrameGrid.h"
 #include "Platform/Runtime/Scheduler.h"
@@ -23,20 +26,21 @@ double roomLevel(float levelDB) {
 
 }  // namespace
 
-StudioMotion::StudioMotion(AudioController& audio, const StudioHost& host) : audio_(audio), host_(host) {
+StudioMotion::StudioMotion(SoundMeters& meters, const SoundStatus& status, const SoundCurve& curve,
+                           Scheduler& scheduler, const AudioControllerSignals& signals, const StudioHost& host)
+    : meters_(meters), status_(status), curve_(curve), scheduler_(scheduler), host_(host) {
     startHello();
-    takeMeterFrame(audio.meters().meterFeed().frame());
+    takeMeterFrame(meters.meterFeed().frame());
 
-    const MeterFeed& feed = audio.meters().meterFeed();
+    const MeterFeed& feed = meters.meterFeed();
     subscriptions_.push_back(feed.changed.connect([this, &feed] { takeMeterFrame(feed.frame()); }));
-    subscriptions_.push_back(audio.statusChanged.connect([this] { syncAtmosphere(); }));
-    subscriptions_.push_back(audio.displayChanged.connect([this] { followLevel(); }));
+    subscriptions_.push_back(signals.statusChanged.connect([this] { syncAtmosphere(); }));
+    subscriptions_.push_back(signals.displayChanged.connect([this] { followLevel(); }));
     subscriptions_.push_back(host.accessibilityChanged.connect([this] { followLevel(); }));
 }
 
 AnimationsLevel StudioMotion::effectiveLevel() const {
-    return effective(audio_.meters().animationsLevel(), host_.accessibility().reducesMotion,
-                     audio_.meters().isLowPowerActive());
+    return effective(meters_.animationsLevel(), host_.accessibility().reducesMotion, meters_.isLowPowerActive());
 }
 
 StudioFloorMode StudioMotion::floorModeFor(AnimationsLevel level, bool isPaused) const {
@@ -59,8 +63,8 @@ void StudioMotion::takeMeterFrame(const OutputMeterFrame& meter) {
 }
 
 void StudioMotion::syncAtmosphere() {
-    atmosphere_.isLightPowered = !audio_.status().isEqualizerInactive();
-    atmosphere_.isBypassed = !atmosphere_.isLightPowered || audio_.curve().isAuditioningBypass();
+    atmosphere_.isLightPowered = !status_.isEqualizerInactive();
+    atmosphere_.isBypassed = !atmosphere_.isLightPowered || curve_.isAuditioningBypass();
     restAmbientMotion();
     publish();
 }
@@ -74,13 +78,13 @@ void StudioMotion::followLevel() {
 void StudioMotion::startHello() {
     const bool greets = effectiveLevel() == AnimationsLevel::all;
     hello_ = greets ? StudioHello::pre : StudioHello::done;
-    helloTimer_ = greets ? audio_.scheduler().after(helloDelay, [this] { advanceHello(); }) : Timer{};
+    helloTimer_ = greets ? scheduler_.after(helloDelay, [this] { advanceHello(); }) : Timer{};
 }
 
 void StudioMotion::advanceHello() {
     hello_ = hello_ == StudioHello::pre ? StudioHello::awake : StudioHello::done;
     if (hello_ == StudioHello::awake)
-        helloTimer_ = audio_.scheduler().after(helloLength, [this] { advanceHello(); });
+        helloTimer_ = scheduler_.after(helloLength, [this] { advanceHello(); });
     publish();
 }
 
@@ -92,7 +96,7 @@ void StudioMotion::restAmbientMotion() {
     restTimer_.cancel();
     if (!isMeterEmpty_)
         return;
-    restTimer_ = audio_.scheduler().after(silenceBeforeRest, [this] {
+    restTimer_ = scheduler_.after(silenceBeforeRest, [this] {
         ambientMotionRested_ = true;
         publish();
     });
@@ -100,12 +104,12 @@ void StudioMotion::restAmbientMotion() {
 
 void StudioMotion::publish() {
     const AnimationsLevel level = effectiveLevel();
-    const bool isPaused = !audio_.meters().isStudioVisible() || (ambientMotionRested_ && hello_ == StudioHello::done);
+    const bool isPaused = !meters_.isStudioVisible() || (ambientMotionRested_ && hello_ == StudioHello::done);
     const Shown now{level, isPaused, hello_, floorModeFor(level, isPaused)};
     if (std::exchange(shown_, now) == now)
         return;
 
-    audio_.meters().setSpectrumReducesMotion(level == AnimationsLevel::none);
+    meters_.setSpectrumReducesMotion(level == AnimationsLevel::none);
     atmosphere_.floorMode = now.floorMode;
     if (now.floorMode.kind != StudioFloorMode::Kind::live) {
         frameTimer_.cancel();
@@ -118,9 +122,9 @@ void StudioMotion::publish() {
 }
 
 void StudioMotion::runFrames() {
-    frameTimer_ = audio_.scheduler().after(untilNextFrame(audio_.scheduler().now(), framesPerSecond), [this] {
+    frameTimer_ = scheduler_.after(untilNextFrame(scheduler_.now(), framesPerSecond), [this] {
         runFrames();
-        atmosphere_.tick(audio_.scheduler().now());
+        atmosphere_.tick(scheduler_.now());
         frame();
     });
 }

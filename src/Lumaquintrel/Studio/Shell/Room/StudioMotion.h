@@ -9,7 +9,11 @@
 
 namespace lq {
 
-class AudioController;
+struct AudioControllerSignals;
+class Scheduler;
+class SoundCurve;
+class SoundMeters;
+class SoundStatus;
 class StudioHost;
 struct OutputMeterFrame;
 
@@ -20,7 +24,9 @@ enum class StudioHello { pre, awake, done };
 /// which it feeds from the output meter and ticks. Main thread.
 class StudioMotion {
 public:
-    StudioMotion(AudioController& audio, const StudioHost& host);
+    /// It follows the status and the display through `signals`. All must outlive it.
+    StudioMotion(SoundMeters& meters, const SoundStatus& status, const SoundCurve& curve, Scheduler& scheduler,
+                 const AudioControllerSignals& signals, const StudioHost& host);
 
     /// Any of the five answers below.
     Signal<> changed;
@@ -66,7 +72,10 @@ private:
     void publish();
     void runFrames();
 
-    AudioController& audio_;
+    SoundMeters& meters_;
+    const SoundStatus& status_;
+    const SoundCurve& curve_;
+    Scheduler& scheduler_;
     const StudioHost& host_;
     StudioAtmosphere atmosphere_;
     Shown shown_;
