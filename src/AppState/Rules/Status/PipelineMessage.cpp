@@ -65,7 +65,7 @@ std::string wording(ReleaseIncomplete) {
 
 }  // namespace
 
-std::string_view phrase(CaptureRebuildReason reason) {
+std::string_view phrase(RebuildReason reason) {
     using enum CaptureRebuildReason;
     switch (reason) {
     case defaultOutput: return "after the output changed";

@@ -9,8 +9,11 @@
 /// What the user is told about the events of the capture pipeline.
 namespace lq::PipelineEventPolicy {
 
+/// Why the path was rebuilt, as the path itself says it: the policy keeps no copy of its own.
+using RebuildReason = CaptureRebuildReason;
+
 /// For use inside a sentence: "after the output changed".
-[[nodiscard]] std::string_view phrase(CaptureRebuildReason reason);
+[[nodiscard]] std::string_view phrase(RebuildReason reason);
 
 struct WatchdogStopped {
     int faults = 0;
@@ -29,7 +32,7 @@ struct SilentCaptureReleased {
 };
 
 struct RebuildFailed {
-    CaptureRebuildReason reason{};
+    RebuildReason reason{};
     std::string sentence;
     std::string detail;
     bool releaseIncomplete = false;

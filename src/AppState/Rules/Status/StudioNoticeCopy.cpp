@@ -62,7 +62,7 @@ Obstacle obstacleOf(Unsupported::Combined) {
 
 }  // namespace
 
-std::string unsupportedOutputDetail(std::string_view name, const UnsupportedOutput& reason, bool isEqualizerOn) {
+std::string unsupportedOutputDetail(std::string_view name, const UnsupportedOutputReason& reason, bool isEqualizerOn) {
     return std::visit(Overloaded{
                           [&](Unsupported::CallMode) { return callModeDetail(name, isEqualizerOn); },
                           [&](auto other) { return detailFor(name, obstacleOf(other), isEqualizerOn); },

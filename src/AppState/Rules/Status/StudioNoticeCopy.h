@@ -8,7 +8,10 @@
 /// The sentences about an equalizer that is paused or unusable, and about settings in trouble.
 namespace lq::StudioNoticeCopy {
 
-[[nodiscard]] std::string unsupportedOutputDetail(std::string_view name, const UnsupportedOutput& reason,
+/// Why an output cannot be equalized, as the path says it.
+using UnsupportedOutputReason = UnsupportedOutput;
+
+[[nodiscard]] std::string unsupportedOutputDetail(std::string_view name, const UnsupportedOutputReason& reason,
                                                   bool isEqualizerOn);
 [[nodiscard]] std::string notSavedDetail(std::string_view reason);
 [[nodiscard]] std::string unreadableDetail(std::string_view text);
