@@ -201,13 +201,7 @@ void LumaquintrelApp::launch() {
     // Before the usage side first looks: until checks run, it lets go of what the last run left for them to carry.
     if (welcome_.isLicenseAccepted())
         updates_.start();
-    usage_.bind({.devices = audio_.devices(),
-                 .curve = audio_.curve(),
-                 .mixer = audio_.mixer(),
-                 .status = audio_.status(),
-                 .pipeline = audio_.pipeline(),
-                 .signals = audio_},
-                true);
+    usage_.bind(UsageSources::of(audio_), true);
     // After the usage side, which notes that the sound has settled.
     on(audio_.onSoundSettled, [this] { welcome_.showUsageAskIfDue(); });
     welcome_.launch();

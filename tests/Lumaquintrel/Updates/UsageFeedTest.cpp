@@ -22,14 +22,7 @@ protected:
         for (Subscription& connection : connectUsageFeed(updates, usage, [] { return UsageDesktopSetup{}; }))
             connections.push_back(std::move(connection));
         start();
-        AudioController& audio = controller();
-        usage.bind({.devices = audio.devices(),
-                    .curve = audio.curve(),
-                    .mixer = audio.mixer(),
-                    .status = audio.status(),
-                    .pipeline = audio.pipeline(),
-                    .signals = audio},
-                   true);
+        usage.bind(UsageSources::of(controller()), true);
     }
 
     /// The agreement is accepted.

@@ -3,6 +3,7 @@
 #include "AppState/Usage/Consent/UsagePolicy.h"
 #include "AppState/Usage/Report/UsageReport.h"
 #include "CaptureCore/Pipeline/CapturePipeline.h"
+#include "Lumaquintrel/Audio/AudioController.h"
 #include "Lumaquintrel/Audio/AudioControllerSignals.h"
 #include "Lumaquintrel/Audio/Curve/SoundCurve.h"
 #include "Lumaquintrel/Audio/Devices/SoundDevices.h"
@@ -11,6 +12,16 @@
 #include "Platform/Runtime/ProcessLoad.h"
 
 namespace lq {
+
+UsageSources UsageSources::of(AudioController& audio) {
+    return {.devices = audio.devices(),
+            .curve = audio.curve(),
+            .mixer = audio.mixer(),
+            .status = audio.status(),
+            .pipeline = audio.pipeline(),
+            .signals = audio};
+}
+
 namespace {
 
 constexpr Duration samplingInterval = 60s;

@@ -14,6 +14,7 @@
 
 namespace lq {
 
+class AudioController;
 struct AudioControllerSignals;
 class CapturePipeline;
 class SoundCurve;
@@ -33,6 +34,9 @@ struct RecordedUsageWrite {
 
 /// What the usage figures are read from, and the signals of what they count.
 struct UsageSources {
+    /// The controller's own.
+    static UsageSources of(AudioController& audio);
+
     const SoundDevices& devices;
     const SoundCurve& curve;
     const SoundMixer& mixer;
