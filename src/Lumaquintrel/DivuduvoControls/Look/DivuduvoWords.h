@@ -1,12 +1,11 @@
 #pragma once
 
+#include "Lumaquintrel/DivuduvoControls/Look/QtText.h"
 #include "Platform/Runtime/ApplicationIdentity.h"
 
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-
-#include <string_view>
 
 namespace lq {
 
@@ -23,16 +22,11 @@ class DivuduvoWords : public QObject {
     Q_PROPERTY(QString productName READ productName CONSTANT)
 
 public:
-    [[nodiscard]] static QString cancel() { return text("Cancel"); }
-    [[nodiscard]] static QString compare() { return text("Compare"); }
-    [[nodiscard]] static QString original() { return text("Original"); }
-    [[nodiscard]] static QString clearSearch() { return text("Clear search"); }
-    [[nodiscard]] static QString productName() { return text(applicationName); }
-
-private:
-    [[nodiscard]] static QString text(std::string_view words) {
-        return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
-    }
+    [[nodiscard]] static QString cancel() { return toQt("Cancel"); }
+    [[nodiscard]] static QString compare() { return toQt("Compare"); }
+    [[nodiscard]] static QString original() { return toQt("Original"); }
+    [[nodiscard]] static QString clearSearch() { return toQt("Clear search"); }
+    [[nodiscard]] static QString productName() { return toQt(applicationName); }
 };
 
 }  // namespace lq

@@ -1,5 +1,6 @@
 #include "Lumaquintrel/Updates/Window/UpdateWindowPresenter.h"
 
+#include "Lumaquintrel/DivuduvoControls/Look/QtText.h"
 #include "Lumaquintrel/Updates/Window/UpdaterWindowWords.h"
 
 #include <algorithm>
@@ -7,30 +8,22 @@
 
 namespace lq {
 
-namespace {
-
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 namespace Words = UpdaterWindowWords;
 
 UpdateWindowPresenter::UpdateWindowPresenter(std::string installedVersion, QObject* parent)
     : QObject(parent), installedVersion_(std::move(installedVersion)) {}
 
 QString UpdateWindowPresenter::windowTitle() const {
-    return qt(Words::windowTitle);
+    return toQt(Words::windowTitle);
 }
 
 QStringList UpdateWindowPresenter::buttons() const {
     switch (stage_) {
-    case Stage::found: return {qt(Words::skipThisVersion), qt(Words::remindMeLater), qt(Words::installUpdate)};
-    case Stage::downloading: return {qt(Words::cancel)};
-    case Stage::ready: return {qt(Words::later), qt(Words::relaunch)};
+    case Stage::found: return {toQt(Words::skipThisVersion), toQt(Words::remindMeLater), toQt(Words::installUpdate)};
+    case Stage::downloading: return {toQt(Words::cancel)};
+    case Stage::ready: return {toQt(Words::later), toQt(Words::relaunch)};
     case Stage::upToDate:
-    case Stage::error: return {qt(Words::ok)};
+    case Stage::error: return {toQt(Words::ok)};
     case Stage::hidden:
     case Stage::installing: break;
     }
@@ -77,15 +70,15 @@ void UpdateWindowPresenter::close() {
 
 void UpdateWindowPresenter::enter(Stage stage, const std::string& title, const std::string& message) {
     stage_ = stage;
-    title_ = qt(title);
-    message_ = qt(message);
+    title_ = toQt(title);
+    message_ = toQt(message);
     notes_.clear();
     isAnswered_ = false;
 }
 
 void UpdateWindowPresenter::showUpdateFound(const ReleaseOffer& offer, std::function<void(UpdateChoice)> reply) {
     enter(Stage::found, std::string(Words::foundTitle), Words::foundMessage(offer.version, installedVersion_));
-    notes_ = qt(offer.notes);
+    notes_ = toQt(offer.notes);
     choose_ = std::move(reply);
     Q_EMIT changed();
 }
@@ -97,7 +90,7 @@ void UpdateWindowPresenter::showDownloadProgress(std::uint64_t received, std::ui
     if (!isAnswered_)
         done_ = std::move(cancel);
     progress_ = total > 0 ? std::clamp(static_cast<double>(received) / static_cast<double>(total), 0.0, 1.0) : 0;
-    progressText_ = qt(Words::progressText(received, total));
+    progressText_ = toQt(Words::progressText(received, total));
     Q_EMIT changed();
 }
 

@@ -1,10 +1,10 @@
 #include "Lumaquintrel/Studio/Equalizer/Graph/StudioEQGraph.h"
 
+#include "Lumaquintrel/DivuduvoControls/Look/QtText.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioFont.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioMetrics.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
 #include "Lumaquintrel/DivuduvoControls/Painting/Masks.h"
-#include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioCurveShape.h"
 
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "Lumaquintrel/Studio/Equalizer/Graph/StudioEQGraphSurface.h"
 
 #include "EQCore/Curve/GraphicEQConfiguration.h"
+#include "Lumaquintrel/DivuduvoControls/Look/QtText.h"
 #include "Lumaquintrel/Studio/Equalizer/Graph/StudioEQGraph.h"
 #include "Lumaquintrel/Studio/Equalizer/Graph/StudioEQGraphPointer.h"
-#include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioWords.h"
 
 namespace lq {

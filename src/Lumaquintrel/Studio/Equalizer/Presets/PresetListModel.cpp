@@ -1,6 +1,6 @@
 #include "Lumaquintrel/Studio/Equalizer/Presets/PresetListModel.h"
 
-#include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
+#include "Lumaquintrel/DivuduvoControls/Look/QtText.h"
 
 #include <QSet>
 

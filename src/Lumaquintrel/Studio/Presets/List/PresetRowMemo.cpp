@@ -2,7 +2,7 @@
 
 #include "AppState/Equalizer/Display/PresetSummary.h"
 #include "AppState/Rules/ShownName.h"
-#include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
+#include "Lumaquintrel/DivuduvoControls/Look/QtText.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioCurves.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioPresetSections.h"
 

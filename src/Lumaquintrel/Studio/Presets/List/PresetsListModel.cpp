@@ -2,9 +2,9 @@
 
 #include "AppState/Catalog/AutoEqCatalogError.h"
 #include "AppState/Equalizer/Display/PresetCurve.h"
+#include "Lumaquintrel/DivuduvoControls/Look/QtText.h"
 #include "Lumaquintrel/Studio/Presets/List/PresetsListRows.h"
 #include "Lumaquintrel/Studio/Presets/Page/PresetsPageFacts.h"
-#include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioCurves.h"
 #include "Platform/Text/Numbers.h"
 

@@ -5,8 +5,8 @@
 #include "Lumaquintrel/Audio/Curve/SoundCurve.h"
 #include "Lumaquintrel/Audio/Devices/SoundDevices.h"
 #include "Lumaquintrel/Audio/Status/SoundStatus.h"
+#include "Lumaquintrel/DivuduvoControls/Look/QtText.h"
 #include "Lumaquintrel/Studio/Presets/Page/PresetsPageFacts.h"
-#include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
 #include "Lumaquintrel/Studio/Shell/Shared/StudioPresetKind.h"
 
 #include <QLocale>

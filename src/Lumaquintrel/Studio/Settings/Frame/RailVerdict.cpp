@@ -2,8 +2,8 @@
 
 #include "Lumaquintrel/Audio/Curve/SoundCurve.h"
 #include "Lumaquintrel/Audio/Status/SoundStatus.h"
+#include "Lumaquintrel/DivuduvoControls/Look/QtText.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
-#include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
 
 namespace lq {
 

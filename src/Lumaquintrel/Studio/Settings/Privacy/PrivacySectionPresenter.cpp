@@ -3,9 +3,9 @@
 #include "AppState/Rules/Settings/SupportLinks.h"
 #include "AppState/Usage/Consent/UsageWords.h"
 #include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/DivuduvoControls/Look/QtText.h"
 #include "Lumaquintrel/Services/Usage/UsageController.h"
 #include "Lumaquintrel/Studio/Settings/Privacy/SharingToggle.h"
-#include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
 #include "Lumaquintrel/Updates/UpdateController.h"
 
 namespace lq {

@@ -6,12 +6,12 @@
 #include "AppState/Usage/Consent/UsageWords.h"
 #include "CaptureCore/Pipeline/CapturePipeline.h"
 #include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/DivuduvoControls/Look/QtText.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
 #include "Lumaquintrel/Services/Usage/UsageController.h"
 #include "Lumaquintrel/Studio/Settings/Frame/RailVerdict.h"
 #include "Lumaquintrel/Studio/Settings/Privacy/SharingToggle.h"
 #include "Lumaquintrel/Studio/Settings/Sound/SoundSectionWords.h"
-#include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
 #include "Lumaquintrel/Updates/UpdateController.h"
 #include "Platform/Runtime/Scheduler.h"
 

@@ -2,8 +2,8 @@
 
 #include "AppState/Rules/Settings/SupportLinks.h"
 #include "Lumaquintrel/Audio/AudioController.h"
+#include "Lumaquintrel/DivuduvoControls/Look/QtText.h"
 #include "Lumaquintrel/Studio/Equalizer/Shared/AppVersionText.h"
-#include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
 
 namespace lq {
 

@@ -1,8 +1,8 @@
 #include "Lumaquintrel/Studio/Settings/Updates/UpdatesSectionPresenter.h"
 
 #include "AppState/Rules/Updates/UpdateWords.h"
+#include "Lumaquintrel/DivuduvoControls/Look/QtText.h"
 #include "Lumaquintrel/Studio/Equalizer/Shared/AppVersionText.h"
-#include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
 #include "Lumaquintrel/Updates/UpdateController.h"
 #include "Platform/Runtime/Scheduler.h"
 #include "Platform/Text/Locale.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
+#include "Lumaquintrel/DivuduvoControls/Look/QtText.h"
 #include "Lumaquintrel/Studio/Shell/StudioServices.h"
 #include "Platform/Runtime/Signal.h"
 #include "Platform/Runtime/Timer.h"

@@ -1,6 +1,6 @@
 #include "Lumaquintrel/Studio/Shell/PresetActions/PresetExporter.h"
 
-#include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
+#include "Lumaquintrel/DivuduvoControls/Look/QtText.h"
 #include "Platform/Storage/FileError.h"
 
 namespace lq {

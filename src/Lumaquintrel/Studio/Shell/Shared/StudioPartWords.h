@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumaquintrel/Studio/Shell/Presenting/QtText.h"
+#include "Lumaquintrel/DivuduvoControls/Look/QtText.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
