@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lumaquintrel/DivuduvoControls/Look/QtText.h"
+#include "Lumaquintrel/Studio/Devices/DevicesWords.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -17,7 +18,7 @@ class StudioPartWords : public QObject {
     Q_PROPERTY(QString close READ close CONSTANT)
     Q_PROPERTY(QString save READ save CONSTANT)
     Q_PROPERTY(QString undo READ undo CONSTANT)
-    /// Under the name of a device while the system moves to it.
+    /// Under the name of a device while the system moves to it: the word of the Devices page's own status.
     Q_PROPERTY(QString switching READ switching CONSTANT)
     /// The label of a preset sheet's name field, and the accessible name of a field that renames a preset in place.
     Q_PROPERTY(QString nameLabel READ nameLabel CONSTANT)
@@ -32,7 +33,7 @@ public:
     [[nodiscard]] static QString close() { return toQt("Close"); }
     [[nodiscard]] static QString save() { return toQt("Save"); }
     [[nodiscard]] static QString undo() { return toQt("Undo"); }
-    [[nodiscard]] static QString switching() { return toQt("Switching…"); }
+    [[nodiscard]] static QString switching() { return toQt(DevicesWords::switching); }
     [[nodiscard]] static QString nameLabel() { return toQt("Name"); }
     [[nodiscard]] static QString presetName() { return toQt("Preset name"); }
     [[nodiscard]] static QString noValue() { return toQt("–"); }
