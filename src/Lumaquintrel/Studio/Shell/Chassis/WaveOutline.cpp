@@ -2,6 +2,10 @@
 
 #include <QImage>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -24,120 +28,158 @@ std::ptrdiff_t wholeAtOrBefore(double at) {
     return static_cast<double>(whole) > at ? whole - 1 : whole;
 }
 
-/// The part of the stroke that crosses one upright line.
-struct Span {
-    double top = std::numeric_limits<double>::infinity();
-    double bottom = -std::numeric_limits<double>::infinity();
+/// One value for each of the four upright lines across a device pixel column at which its coverage is sampled, worked
+/// on together.
+using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+constexpr int samples = 4;
 
-    void include(double from, double to) {
-        top = std::min(top, from);
-        bottom = std::max(bottom, to);
+Lanes all(float value) {
+    return Lanes{} + value;
+}
+
+Lanes lesser(Lanes a, Lanes b) {
+    return a < b ? a : b;
+}
+
+Lanes greater(Lanes a, Lanes b) {
+    return a < b ? b : a;
+}
+
+float least(Lanes lanes) {
+    return std::min(std::min(lanes[0], lanes[1]), std::min(lanes[2], lanes[3]));
+}
+
+float most(Lanes lanes) {
+    return std::max(std::max(lanes[0], lanes[1]), std::max(lanes[2], lanes[3]));
+}
+
+/// The square root of each lane, none of which may be negative.
+Lanes rootOf(Lanes lanes) {
+#if defined(__SSE__)
+    return _mm_sqrt_ps(lanes);
+#else
+    for (int lane = 0; lane < samples; ++lane)
+        lanes[lane] = std::sqrt(lanes[lane]);
+    return lanes;
+#endif
+}
+
+/// The part of the stroke that crosses each of the four upright lines; none where the top lies below the bottom.
+struct Spans {
+    Lanes top = all(std::numeric_limits<float>::infinity());
+    Lanes bottom = all(-std::numeric_limits<float>::infinity());
+
+    /// Takes in, on the lines where `where` holds, the stretch from `from` to `to`.
+    template <typename Where>
+    void include(Where where, Lanes from, Lanes to) {
+        top = where ? lesser(top, from) : top;
+        bottom = where ? greater(bottom, to) : bottom;
     }
 };
 
 /// A straight piece of the stroke, `half` × 2 thick: a column's upright one, or a link to the next column with round
-/// ends where it joins the uprights; with its direction worked out once for every upright line that crosses it.
+/// ends where it joins the uprights. Where an upright line at `x` crosses a link's body is a stretch whose ends are
+/// linear in x, worked out here once for all the lines that cross it.
 struct Segment {
     Segment(QPointF from, QPointF to, double half)
-        : from(from), to(to), reachTop(std::min(from.y(), to.y()) - half),
-          reachBottom(std::max(from.y(), to.y()) + half) {
+        : from(from), to(to), top(static_cast<float>(std::min(from.y(), to.y()))),
+          bottom(static_cast<float>(std::max(from.y(), to.y()))), reachTop(static_cast<float>(top - half)),
+          reachBottom(static_cast<float>(bottom + half)), levelLength(static_cast<float>(to.x() - from.x())) {
         const QPointF delta = to - from;
-        length = std::hypot(delta.x(), delta.y());
-        if (length != 0) {
-            dx = delta.x() / length;
-            dy = delta.y() / length;
-            perDx = dx == 0 ? 0 : 1 / dx;
-            perDy = dy == 0 ? 0 : 1 / dy;
+        const double length = std::sqrt(delta.x() * delta.x() + delta.y() * delta.y());
+        if (length == 0)
+            return;
+        const double dx = delta.x() / length;
+        const double dy = delta.y() / length;
+        // Along the piece, t = dx (x − x0) + dy (Y − y0) lies in 0…length, and across it, n = dx (Y − y0) − dy (x − x0)
+        // within ±half. A link leans to the right, so dx is never 0; where dy is, the first asks only that x lie
+        // between the ends, and leaves Y free.
+        const auto line = [](double base, double slope) { return std::pair{float(base), float(slope)}; };
+        lowest = line(-half / dx, dy / dx);
+        highest = line(half / dx, dy / dx);
+        if (dy != 0) {
+            auto [atStart, startSlope] = line(0, -dx / dy);
+            auto [atEnd, endSlope] = line(length / dy, -dx / dy);
+            if (dy < 0) {
+                std::swap(atStart, atEnd);
+                std::swap(startSlope, endSlope);
+            }
+            alongLowest = {atStart, startSlope};
+            alongHighest = {atEnd, endSlope};
+            isLevel = false;
         }
     }
 
     QPointF from;
     QPointF to;
-    /// The highest and lowest that the piece reaches, round ends and all.
-    double reachTop;
-    double reachBottom;
-    double length = 0;
-    double dx = 0;
-    double dy = 0;
-    /// 1 / `dx` and 1 / `dy`, or 0 where that is 0.
-    double perDx = 0;
-    double perDy = 0;
+    /// The highest and lowest of the line itself, and of what the piece reaches, round ends and all.
+    float top;
+    float bottom;
+    float reachTop;
+    float reachBottom;
+    /// Below `from`, the least and most Y − y0 within the piece's width and within its length, as base + slope × (x −
+    /// x0); only the first two where the piece is level.
+    std::pair<float, float> lowest;
+    std::pair<float, float> highest;
+    std::pair<float, float> alongLowest;
+    std::pair<float, float> alongHighest;
+    /// How far to the right a level piece reaches, for which only that bounds it along its length.
+    float levelLength;
+    bool isLevel = true;
 };
 
-/// Where the upright line at `x` crosses a column's own upright piece, which has no round ends: whole or not at all.
-/// One of no length adds nothing; the links' round ends cover it.
-void includeUpright(Span& span, double x, const Segment& upright, double half) {
-    if (upright.length != 0 && std::abs(x - upright.from.x()) <= half)
-        span.include(std::min(upright.from.y(), upright.to.y()), std::max(upright.from.y(), upright.to.y()));
-}
-
-/// Where the upright line at `x` crosses a link, round ends and all. A link always reaches on to the next column, so
-/// it has a length and leans to the right.
-void includeLink(Span& span, double x, const Segment& link, double half) {
-    // Most links lie within what the uprights beside them already cover, and can add nothing.
-    if (link.reachTop >= span.top && link.reachBottom <= span.bottom)
+/// Where the lines at `x` cross a column's own upright piece, which has no round ends: whole or not at all. One of no
+/// length adds nothing; the links' round ends cover it.
+void includeUpright(Spans& spans, Lanes x, const Segment& upright, float half) {
+    if (upright.top == upright.bottom)
         return;
-    for (const QPointF end : {link.from, link.to}) {
-        if (const double across = std::abs(x - end.x()); across <= half) {
-            const double reach = std::sqrt(half * half - across * across);
-            span.include(end.y() - reach, end.y() + reach);
-        }
-    }
-    const double dx = link.dx;
-    const double dy = link.dy;
-    // Along the line, t = dx (x − x0) + dy (Y − y0) must lie in 0…length, and across it, n = dx (Y − y0) − dy (x − x0)
-    // within ±half; both are linear in Y.
-    const double offset = x - link.from.x();
-    double low = -std::numeric_limits<double>::infinity();
-    double high = std::numeric_limits<double>::infinity();
-    const auto within = [&](double slope, double perSlope, double constant, double least, double most) {
-        if (slope == 0) {
-            if (constant < least || constant > most)
-                high = low - 1;
-            return;
-        }
-        const double a = (least - constant) * perSlope;
-        const double b = (most - constant) * perSlope;
-        low = std::max(low, std::min(a, b));
-        high = std::min(high, std::max(a, b));
-    };
-    within(dy, link.perDy, dx * offset, 0, link.length);
-    within(dx, link.perDx, -dy * offset, -half, half);
-    if (low <= high)
-        span.include(link.from.y() + low, link.from.y() + high);
+    const Lanes across = x - static_cast<float>(upright.from.x());
+    spans.include(greater(across, -across) <= half, all(upright.top), all(upright.bottom));
 }
 
-/// The four samples' spans of a pixel column, two by two, so that a partly covered row works out how much of it each
-/// covers at once: with a wave's steep links, many of the rows that a column paints are covered only in part.
+/// Where the lines at `x` cross a link, round ends and all. A link always reaches on to the next column, so it has a
+/// length and leans to the right.
+void includeLink(Spans& spans, Lanes x, const Segment& link, float half) {
+    // Most links lie within what the uprights beside them already cover, and can add nothing.
+    const auto within = spans.top <= link.reachTop && spans.bottom >= link.reachBottom;
+    if (within[0] && within[1] && within[2] && within[3])
+        return;
+    const auto includeEnd = [&](QPointF end) {
+        const Lanes across = x - static_cast<float>(end.x());
+        const Lanes left = half * half - across * across;
+        if (const auto reaches = left >= 0; reaches[0] || reaches[1] || reaches[2] || reaches[3]) {
+            const Lanes reach = rootOf(greater(left, Lanes{}));
+            const auto y = static_cast<float>(end.y());
+            spans.include(reaches, y - reach, y + reach);
+        }
+    };
+    includeEnd(link.from);
+    includeEnd(link.to);
+    const Lanes offset = x - static_cast<float>(link.from.x());
+    const auto line = [&](std::pair<float, float> stretch) { return stretch.first + stretch.second * offset; };
+    const Lanes low = link.isLevel ? line(link.lowest) : greater(line(link.lowest), line(link.alongLowest));
+    const Lanes high = link.isLevel ? line(link.highest) : lesser(line(link.highest), line(link.alongHighest));
+    const auto y = static_cast<float>(link.from.y());
+    if (link.isLevel)
+        spans.include(offset >= 0 && offset <= link.levelLength, y + low, y + high);
+    else
+        spans.include(low <= high, y + low, y + high);
+}
+
+/// The part of each row that the four samples cover together, from none to all four.
 class SampleSpans {
 public:
-    explicit SampleSpans(const std::array<Span, 4>& spans)
-        : tops_{Lanes{spans[0].top, spans[1].top}, Lanes{spans[2].top, spans[3].top}},
-          bottoms_{Lanes{spans[0].bottom, spans[1].bottom}, Lanes{spans[2].bottom, spans[3].bottom}} {}
+    explicit SampleSpans(const Spans& spans) : spans_(spans) {}
 
-    /// The part of `row` that the samples cover together, from none to all four.
-    [[nodiscard]] double coverageOf(int row) const {
-        const Lanes top = Lanes{} + row;
-        const Lanes bottom = top + 1;
-        std::array<Lanes, 2> parts{};
-        for (std::size_t pair = 0; pair < parts.size(); ++pair) {
-            // What std::clamp(std::min(bottom, row + 1) - std::max(top, row), 0, 1) gives for each, lane by lane.
-            const Lanes upper = bottom < bottoms_[pair] ? bottom : bottoms_[pair];
-            const Lanes lower = tops_[pair] < top ? top : tops_[pair];
-            const Lanes part = upper - lower;
-            const Lanes none{};
-            const Lanes whole = none + 1;
-            parts[pair] = part < none ? none : (whole < part ? whole : part);
-        }
-        // Added in the samples' order, so that the sum rounds as it always has.
-        return ((parts[0][0] + parts[0][1]) + parts[1][0]) + parts[1][1];
+    [[nodiscard]] float coverageOf(int row) const {
+        const Lanes top = all(static_cast<float>(row));
+        const Lanes part = lesser(spans_.bottom, top + 1) - greater(spans_.top, top);
+        const Lanes clamped = lesser(greater(part, Lanes{}), all(1));
+        return (clamped[0] + clamped[1]) + (clamped[2] + clamped[3]);
     }
 
 private:
-    using Lanes = double __attribute__((vector_size(2 * sizeof(double))));
-
-    std::array<Lanes, 2> tops_;
-    std::array<Lanes, 2> bottoms_;
+    Spans spans_;
 };
 
 /// A premultiplied colour's four components times `weight` / 255, rounded; two at a time, in the halves of a word.
@@ -156,6 +198,11 @@ unsigned weightOf(double coverage) {
     return static_cast<unsigned>(std::min(coverage, 1.0) * 255 + 0.5);
 }
 
+unsigned weightOf(float coverage) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): as above
+    return static_cast<unsigned>(std::min(coverage, 1.0F) * 255 + 0.5F);
+}
+
 /// A premultiplied `source` laid over `target`. Much of what is painted lands on clear pixels, which need no blend.
 QRgb over(QRgb source, QRgb target) {
     return target == 0 ? source : source + weighted(target, 255 - qAlpha(source));
@@ -171,10 +218,10 @@ std::array<QRgb, 256> weightsOf(QRgb color) {
     return weights;
 }
 
-/// Paints, in each device pixel column from `from` to `to` (in points), the span that `spanAt` gives at four upright
-/// lines across it, each row blended by the part of it that they cover.
-template <typename SpanAt>
-void paintColumns(const PixelCanvas& canvas, double from, double to, SpanAt spanAt, QColor color) {
+/// Paints, in each device pixel column from `from` to `to` (in points), the spans that `spansAt` gives at the four
+/// upright lines across it, each row blended by the part of it that they cover.
+template <typename SpansAt>
+void paintColumns(const PixelCanvas& canvas, double from, double to, SpansAt spansAt, QColor color) {
     const double scale = canvas.scale;
     const QPointF origin = canvas.origin;
     const QRgb ink = qPremultiply(color.rgba());
@@ -183,48 +230,45 @@ void paintColumns(const PixelCanvas& canvas, double from, double to, SpanAt span
     uchar* const bits = canvas.image.bits();
     const qsizetype stride = canvas.image.bytesPerLine();
     const QSize size = canvas.image.size();
-    const auto blend = [&](int pixel, int row, double coverage) {
+    const auto blend = [&](int pixel, int row, float covered) {
         auto* const target = reinterpret_cast<QRgb*>(bits + row * stride) + pixel;
-        *target = over(inkAt[weightOf(coverage)], *target);
+        *target = over(inkAt[weightOf(covered / samples)], *target);
     };
-    constexpr int samples = 4;
+    // Where the four lines lie across a pixel column, from its left edge, in points.
+    const Lanes lines = Lanes{0.5F, 1.5F, 2.5F, 3.5F} / static_cast<float>(samples * scale);
+    const auto pixelScale = static_cast<float>(scale);
+    const auto pixelTop = static_cast<float>(origin.y());
     // Pixels outside the image are clipped: each column's rows once.
     const int firstPixel = std::max(static_cast<int>(std::floor(origin.x() + from * scale)), 0);
     const int lastPixel = std::min(static_cast<int>(std::ceil(origin.x() + to * scale)), size.width());
     for (int pixel = firstPixel; pixel < lastPixel; ++pixel) {
-        std::array<Span, samples> spans;
-        double top = std::numeric_limits<double>::infinity();
-        double bottom = -top;
-        // Where every sample is covered: the rows between are whole.
-        double coveredTop = -std::numeric_limits<double>::infinity();
-        double coveredBottom = -coveredTop;
-        for (int sample = 0; sample < samples; ++sample) {
-            Span& span = spans[static_cast<std::size_t>(sample)];
-            span = spanAt((pixel + (sample + 0.5) / samples - origin.x()) / scale);
-            span.top = span.top * scale + origin.y();
-            span.bottom = span.bottom * scale + origin.y();
-            if (span.top < span.bottom) {
-                top = std::min(top, span.top);
-                bottom = std::max(bottom, span.bottom);
-            }
-            coveredTop = std::max(coveredTop, span.top);
-            coveredBottom = std::min(coveredBottom, span.bottom);
-        }
-        if (top >= bottom)
+        Spans spans = spansAt(static_cast<float>((pixel - origin.x()) / scale) + lines);
+        spans.top = spans.top * pixelScale + pixelTop;
+        spans.bottom = spans.bottom * pixelScale + pixelTop;
+        const auto isCrossed = spans.top < spans.bottom;
+        const float top = least(isCrossed ? spans.top : all(std::numeric_limits<float>::infinity()));
+        const float bottom = most(isCrossed ? spans.bottom : all(-std::numeric_limits<float>::infinity()));
+        if (!(top < bottom))
             continue;
         const SampleSpans lanes{spans};
         const auto partialRow = [&](int row) {
-            if (const double covered = lanes.coverageOf(row); covered > 0)
-                blend(pixel, row, covered / samples);
+            if (const float covered = lanes.coverageOf(row); covered > 0)
+                blend(pixel, row, covered);
         };
-        const auto rowWithin = [](double at, int least, int most) {
-            return static_cast<int>(std::clamp(at, double(least), double(most)));
+        // Clamped before it is made whole, since a span may reach past any row there is.
+        const auto rowAtOrBefore = [](float at, int first, int last) {
+            return static_cast<int>(
+                wholeAtOrBefore(std::clamp(at, static_cast<float>(first), static_cast<float>(last))));
         };
-        const int firstRow = rowWithin(std::floor(top), 0, size.height());
-        const int lastRow = rowWithin(std::ceil(bottom), firstRow, size.height());
-        // Empty unless every sample's span is whole across at least one row.
-        const int firstWholeRow = rowWithin(std::ceil(coveredTop), firstRow, lastRow);
-        const int lastWholeRow = rowWithin(std::floor(coveredBottom), firstWholeRow, lastRow);
+        const auto rowAtOrAfter = [](float at, int first, int last) {
+            return static_cast<int>(
+                wholeAtOrAfter(std::clamp(at, static_cast<float>(first), static_cast<float>(last))));
+        };
+        const int firstRow = rowAtOrBefore(top, 0, size.height());
+        const int lastRow = rowAtOrAfter(bottom, firstRow, size.height());
+        // Where every sample is covered, the rows are whole: none unless every sample's span is whole across one.
+        const int firstWholeRow = rowAtOrAfter(most(spans.top), firstRow, lastRow);
+        const int lastWholeRow = rowAtOrBefore(least(spans.bottom), firstWholeRow, lastRow);
         for (int row = firstRow; row < firstWholeRow; ++row)
             partialRow(row);
         auto* target = reinterpret_cast<QRgb*>(bits + firstWholeRow * stride) + pixel;
@@ -295,20 +339,20 @@ void paintWaveOutline(const PixelCanvas& canvas, std::span<const float> lows, st
         if (column + 1 < count)
             segments.emplace_back(QPointF{at, linkEnd(column)}, QPointF{at + 1, linkStart(column + 1)}, half);
     }
-    const auto spanAt = [&](double x) {
-        Span span;
+    const auto spansAt = [&, half = static_cast<float>(half)](Lanes x) {
+        Spans spans;
         // A column's upright stroke reaches half a width either side of its centre, and its link on to half a width
-        // right of the next one's: only the pieces that reach this far are looked at.
-        const std::ptrdiff_t last = std::min(wholeAtOrBefore(x - 0.5 + half), count - 1);
-        for (std::ptrdiff_t upright = std::max<std::ptrdiff_t>(wholeAtOrAfter(x - 0.5 - half), 0); upright <= last;
+        // right of the next one's: only the pieces that reach the lines are looked at.
+        const std::ptrdiff_t last = std::min(wholeAtOrBefore(x[samples - 1] - 0.5 + half), count - 1);
+        for (std::ptrdiff_t upright = std::max<std::ptrdiff_t>(wholeAtOrAfter(x[0] - 0.5 - half), 0); upright <= last;
              ++upright)
-            includeUpright(span, x, segments[static_cast<std::size_t>(2 * upright)], half);
-        for (std::ptrdiff_t link = std::max<std::ptrdiff_t>(wholeAtOrAfter(x - 1.5 - half), 0);
+            includeUpright(spans, x, segments[static_cast<std::size_t>(2 * upright)], half);
+        for (std::ptrdiff_t link = std::max<std::ptrdiff_t>(wholeAtOrAfter(x[0] - 1.5 - half), 0);
              link <= std::min(last, count - 2); ++link)
-            includeLink(span, x, segments[static_cast<std::size_t>(2 * link + 1)], half);
-        return span;
+            includeLink(spans, x, segments[static_cast<std::size_t>(2 * link + 1)], half);
+        return spans;
     };
-    paintColumns(canvas, centre(0) - half, centre(count - 1) + half, spanAt, color);
+    paintColumns(canvas, centre(0) - half, centre(count - 1) + half, spansAt, color);
 }
 
 void paintWaveArea(const PixelCanvas& canvas, std::span<const float> lows, std::span<const float> highs,
@@ -324,7 +368,7 @@ void paintWaveArea(const PixelCanvas& canvas, std::span<const float> lows, std::
         middles.push_back(y((lows[column] + highs[column]) / 2));
     const auto middle = [&](std::ptrdiff_t column) { return middles[static_cast<std::size_t>(column)]; };
     const auto right = static_cast<double>(count);
-    const auto spanAt = [&](double x) {
+    const auto heightAt = [&](double x) {
         double at = baseline;
         if (x < 0.5) {
             at = baseline + (middle(0) - baseline) * (x / 0.5);
@@ -335,11 +379,16 @@ void paintWaveArea(const PixelCanvas& canvas, std::span<const float> lows, std::
             const double along = x - 0.5 - static_cast<double>(left);
             at = middle(left) + (middle(left + 1) - middle(left)) * along;
         }
-        Span span;
-        span.include(std::min(at, baseline), std::max(at, baseline));
-        return span;
+        return at;
     };
-    paintColumns(canvas, 0, right, spanAt, color);
+    const auto spansAt = [&](Lanes x) {
+        Lanes at{};
+        for (int lane = 0; lane < samples; ++lane)
+            at[lane] = static_cast<float>(heightAt(x[lane]));
+        const Lanes base = all(static_cast<float>(baseline));
+        return Spans{.top = lesser(at, base), .bottom = greater(at, base)};
+    };
+    paintColumns(canvas, 0, right, spansAt, color);
 }
 
 }  // namespace lq
