@@ -68,6 +68,9 @@ QRgb times(QRgb color, double factor) {
     return qRgba(channel(qRed(color)), channel(qGreen(color)), channel(qBlue(color)), alpha);
 }
 
+/// A value for each of the strokes that a line is drawn with at once, and one more.
+using StrokeLanes = float __attribute__((vector_size((haloWidths.size() + 1) * sizeof(float))));
+
 uint weightOf(double coverage) {
     return static_cast<uint>(rounded(std::clamp(coverage, 0.0, 1.0) * 256));
 }
@@ -95,7 +98,7 @@ public:
         toPixels_ = device * QTransform::fromTranslate(-plot.left(), -plot.top());
         rowsFrom_ = plotRect(size).top();
         rowsTo_ = plotRect(size).bottom();
-        partly_.resize((rowCount() + 1) * haloWidths.size());
+        partly_.resize(rowCount() + 1);
         steps_.resize(partly_.size());
     }
 
@@ -194,15 +197,8 @@ public:
     void stroke(const ColumnLine& line, std::span<const QRgb> rows, std::span<const double> widths) {
         if (rows.size() < rowCount() || widths.size() > haloWidths.size())
             return;
-        const std::size_t stride = rowCount() + 1;
-        // What each stroke covers of each row of a column: the rows that an edge crosses in `partly`, and the rows
-        // between as steps up and down in `steps`, summed down the column.
-        const auto partly = [&](std::size_t stroke, int row) -> float& {
-            return partly_[stroke * stride + static_cast<std::size_t>(row)];
-        };
-        const auto steps = [&](std::size_t stroke, int row) -> float& {
-            return steps_[stroke * stride + static_cast<std::size_t>(row)];
-        };
+        // What each stroke covers of each row of a column, in a lane of its own: the rows that an edge crosses in
+        // `partly_`, and the rows between as steps up and down in `steps_`, summed down the column.
         constexpr float share = 1.0F / samplesPerColumn;
         for (std::size_t index = 0; index < line.columns.size(); ++index) {
             const ColumnLine::Column& column = line.columns[index];
@@ -210,6 +206,12 @@ public:
             int lowest = -1;
             for (std::size_t stroke = 0; stroke < widths.size(); ++stroke) {
                 const double width = widths[stroke] * toPixels_.m22();
+                const auto addPartly = [&](int row, float part) {
+                    partly_[static_cast<std::size_t>(row)][stroke] += part;
+                };
+                const auto addStep = [&](int row, float step) {
+                    steps_[static_cast<std::size_t>(row)][stroke] += step;
+                };
                 for (const ColumnLine::Crossing& crossing :
                      std::span{column.crossings}.first(static_cast<std::size_t>(column.count))) {
                     const double top = std::clamp(
@@ -223,37 +225,37 @@ public:
                     const auto bottomRow = static_cast<int>(bottom);
                     highest = std::min(highest, topRow);
                     if (topRow == bottomRow) {
-                        partly(stroke, topRow) += static_cast<float>(bottom - top) * share;
+                        addPartly(topRow, static_cast<float>(bottom - top) * share);
                         lowest = std::max(lowest, topRow);
                         continue;
                     }
-                    partly(stroke, topRow) += static_cast<float>(topRow + 1 - top) * share;
-                    steps(stroke, topRow + 1) += share;
-                    steps(stroke, bottomRow) -= share;
+                    addPartly(topRow, static_cast<float>(topRow + 1 - top) * share);
+                    addStep(topRow + 1, share);
+                    addStep(bottomRow, -share);
                     if (bottom > bottomRow)
-                        partly(stroke, bottomRow) += static_cast<float>(bottom - bottomRow) * share;
+                        addPartly(bottomRow, static_cast<float>(bottom - bottomRow) * share);
                     lowest = std::max(lowest, bottom > bottomRow ? bottomRow : bottomRow - 1);
                 }
             }
             const int x = line.first + static_cast<int>(index);
-            std::array<float, haloWidths.size()> whole{};
+            StrokeLanes whole{};
             for (int row = highest; row <= lowest; ++row) {
-                const QRgb color = rows[static_cast<std::size_t>(row)];
+                const auto at = static_cast<std::size_t>(row);
+                whole += std::exchange(steps_[at], StrokeLanes{});
+                const StrokeLanes covered = std::exchange(partly_[at], StrokeLanes{}) + whole;
+                const QRgb color = rows[at];
                 const double alpha = qAlpha(color) / 255.0;
-                // Layers of one colour at coverages c₁, c₂, … are that colour once, at 1 − ∏(1 − α cᵢ).
-                double clear = 1;
-                for (std::size_t stroke = 0; stroke < widths.size(); ++stroke) {
-                    whole[stroke] += std::exchange(steps(stroke, row), 0.0F);
-                    const float covered = std::exchange(partly(stroke, row), 0.0F) + whole[stroke];
-                    clear *= 1 - alpha * std::min(static_cast<double>(covered), 1.0);
-                }
+                // Layers of one colour at coverages c₁, c₂, … are that colour once, at 1 − ∏(1 − α cᵢ); a stroke
+                // that is not there covers nothing, and leaves the product as it is.
+                using Wide = double __attribute__((vector_size((haloWidths.size() + 1) * sizeof(double))));
+                const Wide wide = __builtin_convertvector(covered, Wide);
+                const Wide kept = 1 - alpha * (wide < 1 ? wide : Wide{} + 1);
+                const double clear = ((kept[0] * kept[1]) * kept[2]) * kept[3];
                 if (alpha > 0 && clear < 1)
                     paint(row, x, times(color, (1 - clear) / alpha));
             }
-            if (lowest >= 0) {
-                for (std::size_t stroke = 0; stroke < widths.size(); ++stroke)
-                    steps(stroke, lowest + 1) = 0;
-            }
+            if (lowest >= 0)
+                steps_[static_cast<std::size_t>(lowest) + 1] = StrokeLanes{};
         }
     }
 
@@ -312,8 +314,8 @@ private:
     double rowsFrom_ = 0;
     double rowsTo_ = 0;
     /// What each stroke of a column covers of each row, and one row more.
-    std::vector<float> partly_;
-    std::vector<float> steps_;
+    std::vector<StrokeLanes> partly_;
+    std::vector<StrokeLanes> steps_;
 };
 
 /// The spectrum's traces, the input's behind the output's, each a fill under a line, and the room's light on the
