@@ -75,6 +75,14 @@ struct Spans {
         top = where ? lesser(top, from) : top;
         bottom = where ? greater(bottom, to) : bottom;
     }
+
+    /// The part of `row` that the four cover together, from none to all four.
+    [[nodiscard]] float coverageOf(int row) const {
+        const Lanes above = all(static_cast<float>(row));
+        const Lanes part = lesser(bottom, above + 1) - greater(top, above);
+        const Lanes clamped = lesser(greater(part, Lanes{}), all(1));
+        return (clamped[0] + clamped[1]) + (clamped[2] + clamped[3]);
+    }
 };
 
 /// A straight piece of the stroke, `half` × 2 thick: a column's upright one, or a link to the next column with round
@@ -157,30 +165,15 @@ void includeLink(Spans& spans, Lanes x, const Segment& link, float half) {
     includeEnd(link.to);
     const Lanes offset = x - static_cast<float>(link.from.x());
     const auto line = [&](std::pair<float, float> stretch) { return stretch.first + stretch.second * offset; };
-    const Lanes low = link.isLevel ? line(link.lowest) : greater(line(link.lowest), line(link.alongLowest));
-    const Lanes high = link.isLevel ? line(link.highest) : lesser(line(link.highest), line(link.alongHighest));
     const auto y = static_cast<float>(link.from.y());
-    if (link.isLevel)
-        spans.include(offset >= 0 && offset <= link.levelLength, y + low, y + high);
-    else
-        spans.include(low <= high, y + low, y + high);
-}
-
-/// The part of each row that the four samples cover together, from none to all four.
-class SampleSpans {
-public:
-    explicit SampleSpans(const Spans& spans) : spans_(spans) {}
-
-    [[nodiscard]] float coverageOf(int row) const {
-        const Lanes top = all(static_cast<float>(row));
-        const Lanes part = lesser(spans_.bottom, top + 1) - greater(spans_.top, top);
-        const Lanes clamped = lesser(greater(part, Lanes{}), all(1));
-        return (clamped[0] + clamped[1]) + (clamped[2] + clamped[3]);
+    if (link.isLevel) {
+        spans.include(offset >= 0 && offset <= link.levelLength, y + line(link.lowest), y + line(link.highest));
+        return;
     }
-
-private:
-    Spans spans_;
-};
+    const Lanes low = greater(line(link.lowest), line(link.alongLowest));
+    const Lanes high = lesser(line(link.highest), line(link.alongHighest));
+    spans.include(low <= high, y + low, y + high);
+}
 
 /// A premultiplied colour's four components times `weight` / 255, rounded; two at a time, in the halves of a word.
 QRgb weighted(QRgb color, unsigned weight) {
@@ -250,9 +243,8 @@ void paintColumns(const PixelCanvas& canvas, double from, double to, SpansAt spa
         const float bottom = most(isCrossed ? spans.bottom : all(-std::numeric_limits<float>::infinity()));
         if (!(top < bottom))
             continue;
-        const SampleSpans lanes{spans};
         const auto partialRow = [&](int row) {
-            if (const float covered = lanes.coverageOf(row); covered > 0)
+            if (const float covered = spans.coverageOf(row); covered > 0)
                 blend(pixel, row, covered);
         };
         // Clamped before it is made whole, since a span may reach past any row there is.
