@@ -52,20 +52,24 @@ AtmosphereEnergy::MeanSquares AtmosphereEnergy::BandSplitter::measure(std::span<
     const float midBottom = onePoleCoefficient(400, sampleRate);
     const float midTop = onePoleCoefficient(5000, sampleRate);
 
+    // The filters' states are worked on as copies, which stay in registers: the members would be written back after
+    // every sample, since the block might for all the compiler knows lie on top of them.
+    BandSplitter at = *this;
     MeanSquares sums{};
     for (const float sample : block) {
-        float bass = sample - follow(highpassState, sample, bassBottom);
-        bass = follow(lowpassState1, bass, bassTop);
-        bass = follow(lowpassState2, bass, bassTop);
+        float bass = sample - follow(at.highpassState, sample, bassBottom);
+        bass = follow(at.lowpassState1, bass, bassTop);
+        bass = follow(at.lowpassState2, bass, bassTop);
 
-        float mid = sample - follow(midHighpassState1, sample, midBottom);
-        mid -= follow(midHighpassState2, mid, midBottom);
-        mid = follow(midLowpassState, mid, midTop);
+        float mid = sample - follow(at.midHighpassState1, sample, midBottom);
+        mid -= follow(at.midHighpassState2, mid, midBottom);
+        mid = follow(at.midLowpassState, mid, midTop);
 
         sums.program += sample * sample;
         sums.bass += bass * bass;
         sums.mid += mid * mid;
     }
+    *this = at;
     const auto count = static_cast<float>(block.size());
     return {sums.program / count, sums.bass / count, sums.mid / count};
 }

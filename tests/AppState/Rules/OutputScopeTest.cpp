@@ -117,8 +117,8 @@ TEST(OutputScope, ColumnsShowTheWindowBehindThePlayhead) {
 
 TEST(ScopeRing, TheExtremesOfAStretchReachAcrossTheEndOfItsStorage) {
     ScopeRing ring(4);
-    for (const float sample : {9.0F, -3.0F, 4.0F, 7.0F, -8.0F, 2.0F})
-        ring.append(sample);  // Holds 4, 7, −8 and 2, stored as −8, 2, 4, 7.
+    ring.append(std::array{9.0F});
+    ring.append(std::array{-3.0F, 4.0F, 7.0F, -8.0F, 2.0F});  // Holds 4, 7, −8 and 2, stored as −8, 2, 4, 7.
     struct Case {
         std::int64_t from;
         std::int64_t to;

@@ -2,6 +2,7 @@
 
 #include "AppState/Rules/Meters/OutputPanelGeometry.h"
 #include "AppState/Rules/Meters/Silence.h"
+#include "EQCore/Samples.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,10 +22,13 @@ constexpr double driftCorrectionSeconds = 1;
 
 }  // namespace
 
-void LoudnessBars::Sums::add(float sample) {
-    peak = std::max(peak, std::abs(sample));
-    sumSquares += sample * sample;
-    ++count;
+void LoudnessBars::Sums::add(std::span<const float> samples) {
+    peak = std::max(peak, peakOf(samples));
+    // In order, one at a time: a bar must come out the same however its samples were split into blocks, as the one
+    // that a frame shows while it fills and the one that it completes are.
+    for (const float sample : samples)
+        sumSquares += sample * sample;
+    count += std::ssize(samples);
 }
 
 OutputScopeBar LoudnessBars::Sums::bar() const {
@@ -40,15 +44,20 @@ LoudnessBars::LoudnessBars(double rate)
     bars_.reserve(barsInRow);
 }
 
-void LoudnessBars::append(float sample) {
-    appending_.add(sample);
-    if (appending_.count < samplesPerBar_)
-        return;
-    if (std::ssize(bars_) == barsInRow)
-        bars_.erase(bars_.begin());
-    bars_.push_back(appending_.bar());
-    ++completedBars_;
-    appending_ = {};
+void LoudnessBars::append(std::span<const float> samples) {
+    while (!samples.empty()) {
+        const auto room = static_cast<std::size_t>(samplesPerBar_ - appending_.count);
+        const std::size_t taken = std::min(room, samples.size());
+        appending_.add(samples.first(taken));
+        samples = samples.subspan(taken);
+        if (appending_.count < samplesPerBar_)
+            return;
+        if (std::ssize(bars_) == barsInRow)
+            bars_.erase(bars_.begin());
+        bars_.push_back(appending_.bar());
+        ++completedBars_;
+        appending_ = {};
+    }
 }
 
 void LoudnessBars::clear() {
@@ -105,8 +114,9 @@ OutputScopeBar LoudnessBars::partialBar(const ScopeRing& ring, std::int64_t star
         filling_ = {};
         fillingStart_ = start;
     }
-    while (start + filling_.count < end)
-        filling_.add(ring[start + filling_.count]);
+    const auto [first, second] = ring.stretches(start + filling_.count, end);
+    filling_.add(first);
+    filling_.add(second);
     return filling_.bar();
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace lq {
@@ -16,7 +17,7 @@ public:
     explicit LoudnessBars(double rate);
 
     /// Allocates nothing.
-    void append(float sample);
+    void append(std::span<const float> samples);
     void clear();
 
     [[nodiscard]] std::int64_t completedBars() const { return completedBars_; }
@@ -31,7 +32,7 @@ private:
         float sumSquares = 0;
         std::int64_t count = 0;
 
-        void add(float sample);
+        void add(std::span<const float> samples);
         [[nodiscard]] OutputScopeBar bar() const;
     };
 

@@ -4,6 +4,7 @@
 #include "AppState/Rules/Meters/Silence.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace lq {
@@ -41,12 +42,20 @@ void OutputScope::append(std::span<const float> samples, double rate, double tim
         clear();
 
     std::optional<std::int64_t> lastLoudEnd;
-    for (const float given : samples) {
-        const float sample = std::isfinite(given) ? std::clamp(given, -1.0F, 1.0F) : 0.0F;
-        ring_.append(sample);
-        bars_.append(sample);
-        if (!isSilent(std::abs(sample)))
-            lastLoudEnd = ring_.total();
+    // A block at a time, so that the ring and the bars take in each stretch of it whole.
+    std::array<float, 256> block{};
+    while (!samples.empty()) {
+        const auto taken = std::span{block}.first(std::min(block.size(), samples.size()));
+        std::ranges::transform(samples.first(taken.size()), taken.begin(), [](float given) {
+            return std::isfinite(given) ? std::clamp(given, -1.0F, 1.0F) : 0.0F;
+        });
+        samples = samples.subspan(taken.size());
+        ring_.append(taken);
+        bars_.append(taken);
+        const auto loud = std::ranges::find_if(taken.rbegin(), taken.rend(),
+                                               [](float sample) { return !isSilent(std::abs(sample)); });
+        if (loud != taken.rend())
+            lastLoudEnd = ring_.total() - (loud - taken.rbegin());
     }
     if (lastLoudEnd)
         idleTime_ = time - static_cast<double>(ring_.total() - *lastLoudEnd) / rate + idleHoldSeconds;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EQCore/Samples.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
@@ -25,28 +27,41 @@ public:
     /// each position lies in it: a frame of the scope looks at every sample of its window.
     [[nodiscard]] std::pair<float, float> extremes(std::int64_t from, std::int64_t to) const {
         assert(from < to);
-        std::size_t index = indexOf(from);
-        float low = samples_[index];
-        float high = low;
-        auto left = static_cast<std::size_t>(to - from - 1);
-        for (++index; left > 0; index = 0) {
-            const std::size_t stretch = std::min(left, samples_.size() - index);
-            for (const float sample : std::span{samples_}.subspan(index, stretch)) {
-                low = std::min(low, sample);
-                high = std::max(high, sample);
-            }
-            left -= stretch;
+        const auto [first, second] = stretches(from, to);
+        auto [low, high] = extremesOf(first);
+        if (!second.empty()) {
+            const auto [lowAfter, highAfter] = extremesOf(second);
+            low = std::min(low, lowAfter);
+            high = std::max(high, highAfter);
         }
         return {low, high};
     }
 
+    /// The samples at positions `from` up to, but without, `to`, which must be held, as they lie in the ring's
+    /// storage: the second stretch, empty unless they wrap round its end, follows the first.
+    [[nodiscard]] std::pair<std::span<const float>, std::span<const float>> stretches(std::int64_t from,
+                                                                                      std::int64_t to) const {
+        assert(from <= to);
+        if (from == to)
+            return {};
+        const std::size_t index = indexOf(from);
+        const auto length = static_cast<std::size_t>(to - from);
+        const std::size_t first = std::min(length, samples_.size() - index);
+        return {std::span{samples_}.subspan(index, first), std::span{samples_}.first(length - first)};
+    }
+
     /// The ring must have a length. The next place is kept, rather than worked out again for each of the tens of
     /// thousands of samples a second.
-    void append(float sample) {
-        samples_[next_] = sample;
-        if (++next_ == samples_.size())
-            next_ = 0;
-        ++total_;
+    void append(std::span<const float> samples) {
+        total_ += std::ssize(samples);
+        while (!samples.empty()) {
+            const std::size_t stretch = std::min(samples.size(), samples_.size() - next_);
+            std::copy_n(samples.begin(), stretch, samples_.begin() + static_cast<std::ptrdiff_t>(next_));
+            samples = samples.subspan(stretch);
+            next_ += stretch;
+            if (next_ == samples_.size())
+                next_ = 0;
+        }
     }
     void clear() {
         total_ = 0;

@@ -1,6 +1,7 @@
 #include "AppState/Rules/Meters/WaveShaper.h"
 
 #include "AppState/Rules/Meters/Silence.h"
+#include "EQCore/Samples.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,13 +25,6 @@ constexpr float pluckPerLoudness = 6;
 
 float approach(float current, float target, double step, double timeConstant) {
     return current + (target - current) * static_cast<float>(1 - std::exp(-step / timeConstant));
-}
-
-float peakOf(const std::vector<float>& samples) {
-    float peak = 0;
-    for (const float sample : samples)
-        peak = std::max(peak, std::abs(sample));
-    return peak;
 }
 
 void scaleAndShape(std::vector<float>& samples, float gain) {

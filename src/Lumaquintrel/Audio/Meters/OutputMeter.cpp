@@ -14,13 +14,6 @@ float onScale(float levelDB) {
 
 }  // namespace
 
-float peakOf(std::span<const float> samples) {
-    float peak = 0;
-    for (const float sample : samples)
-        peak = std::max(peak, std::abs(sample));
-    return peak;
-}
-
 const OutputMeterFrame& OutputMeter::measure(std::span<const float> samples, double sampleRate, float elapsed) {
     const float peakDB = onScale(20 * std::log10(peakOf(samples)));
     frame_.levelDB = std::max(peakDB, frame_.levelDB - fallDBPerSecond * elapsed);

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "EQCore/Analysis/AtmosphereEnergy.h"
+#include "EQCore/Samples.h"
 #include "Lumaquintrel/Audio/Meters/OutputMeterFrame.h"
 
 #include <span>
 
 namespace lq {
-
-/// The largest magnitude; 0 for no samples.
-[[nodiscard]] float peakOf(std::span<const float> samples);
 
 /// Turns blocks of the equalized output into meter frames.
 class OutputMeter {
