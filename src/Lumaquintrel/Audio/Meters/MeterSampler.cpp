@@ -1,6 +1,7 @@
 #include "Lumaquintrel/Audio/Meters/MeterSampler.h"
 
 #include "AppState/Rules/Meters/Silence.h"
+#include "EQCore/Samples.h"
 #include "Platform/Runtime/FrameGrid.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "Lumaquintrel/Audio/Meters/OutputMeter.h"
 
+#include "EQCore/Samples.h"
 #include "Lumaquintrel/Audio/Meters/Ballistics.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "EQCore/Analysis/AtmosphereEnergy.h"
-#include "EQCore/Samples.h"
 #include "Lumaquintrel/Audio/Meters/OutputMeterFrame.h"
 
 #include <span>
