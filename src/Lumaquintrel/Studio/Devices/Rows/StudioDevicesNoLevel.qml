@@ -9,7 +9,7 @@ StudioLabel {
     property string message
 
     objectName: "noLevel"
-    text: StudioPartWords.noValue
+    text: StudioSharedWords.noValue
     size: 11
     weight: Font.DemiBold
     color: StudioPalette.textTertiary

@@ -15,7 +15,7 @@ Column {
     StudioLabel {
         width: heading.width
         visible: heading.isSwitching
-        text: StudioPartWords.switching
+        text: StudioSharedWords.switching
         size: 11
         color: StudioPalette.textTertiary
     }

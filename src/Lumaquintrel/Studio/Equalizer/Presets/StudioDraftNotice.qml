@@ -48,7 +48,7 @@ StudioShape {
             id: undoButton
             objectName: "undoDraftReplacement"
             Layout.alignment: Qt.AlignVCenter
-            text: StudioPartWords.undo
+            text: StudioSharedWords.undo
             style: DivuduvoSmallSecondaryButtonStyle {}
             onClicked: notice.undo()
             Keys.onTabPressed: notice.tabbedPast(true)

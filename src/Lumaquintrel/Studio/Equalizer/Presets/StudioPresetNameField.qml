@@ -56,8 +56,8 @@ Item {
         bottomPadding: 1
         size: 12
         weight: Font.DemiBold
-        placeholderText: StudioPartWords.presetName
-        Accessible.name: StudioPartWords.presetName
+        placeholderText: StudioSharedWords.presetName
+        Accessible.name: StudioSharedWords.presetName
 
         onAccepted: editor.end(true)
         onActiveFocusChanged: {

@@ -46,7 +46,7 @@ StudioButton {
         }
         StudioLabel {
             height: parent.height
-            text: StudioPartWords.separator
+            text: StudioSharedWords.separator
             size: 10
             color: StudioPalette.separatorDot
             Accessible.ignored: true

@@ -94,7 +94,7 @@ StudioButton {
         }
         StudioLabel {
             visible: !row.isCurrent && row.isSwitching
-            text: StudioPartWords.switching
+            text: StudioSharedWords.switching
             size: 10
             color: StudioPalette.textTertiary
             Accessible.ignored: true

@@ -10,7 +10,7 @@ StudioButton {
     implicitWidth: 24
     implicitHeight: 24
     padding: 0
-    text: StudioPartWords.close
+    text: StudioSharedWords.close
     focusPolicy: Qt.NoFocus
     onClicked: Window.window.close()
 

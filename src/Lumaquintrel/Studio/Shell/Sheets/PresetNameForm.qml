@@ -23,14 +23,14 @@ StudioSheet {
     implicitWidth: 392
 
     StudioSheetField {
-        label: StudioPartWords.nameLabel
+        label: StudioSharedWords.nameLabel
 
         StudioTextField {
             id: field
             objectName: "presetName"
             anchors.fill: parent
             size: 12.5
-            Accessible.name: StudioPartWords.nameLabel
+            Accessible.name: StudioSharedWords.nameLabel
             onTextEdited: form.nameEdited()
         }
     }
@@ -62,7 +62,7 @@ StudioSheet {
         }
         StudioButton {
             anchors.verticalCenter: parent.verticalCenter
-            text: StudioPartWords.save
+            text: StudioSharedWords.save
             style: DivuduvoPrimaryButtonStyle {}
             onClicked: form.submitted()
         }

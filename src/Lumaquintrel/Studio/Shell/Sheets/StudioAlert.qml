@@ -42,7 +42,7 @@ StudioModal {
         StudioButton {
             objectName: "alertOK"
             Layout.alignment: Qt.AlignRight
-            text: StudioPartWords.ok
+            text: StudioSharedWords.ok
             style: DivuduvoPrimaryButtonStyle {}
             focus: true
             onClicked: alert.dismissed()

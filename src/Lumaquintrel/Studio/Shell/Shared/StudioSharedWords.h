@@ -8,9 +8,9 @@
 
 namespace lq {
 
-/// The words of the parts that several views share and that hold no presenter of their own, such as an alert's OK:
-/// `StudioPartWords.ok`.
-class StudioPartWords : public QObject {
+/// The words that several views share and that belong to no presenter of their own, such as an alert's OK:
+/// `StudioSharedWords.ok`.
+class StudioSharedWords : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
