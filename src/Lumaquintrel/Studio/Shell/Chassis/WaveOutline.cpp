@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <concepts>
 #include <limits>
 #include <vector>
 
@@ -85,23 +86,39 @@ struct Spans {
     }
 };
 
-/// A straight piece of the stroke, `half` × 2 thick: a column's upright one, or a link to the next column with round
-/// ends where it joins the uprights. Where an upright line at `x` crosses a link's body is a stretch whose ends are
-/// linear in x, worked out here once for all the lines that cross it.
-struct Segment {
-    Segment(QPointF from, QPointF to, double half)
-        : from(from), to(to), top(static_cast<float>(std::min(from.y(), to.y()))),
-          bottom(static_cast<float>(std::max(from.y(), to.y()))), reachTop(static_cast<float>(top - half)),
-          reachBottom(static_cast<float>(bottom + half)), levelLength(static_cast<float>(to.x() - from.x())) {
+/// A column's own upright piece of the stroke, from its high value to its low one, which has no round ends: the
+/// links' round ends make the joins.
+struct Upright {
+    float x;
+    float top;
+    float bottom;
+};
+
+/// Where the lines at `x` cross an upright, `half` either side of it: whole or not at all. One of no length adds
+/// nothing; the links' round ends cover it.
+void includeUpright(Spans& spans, Lanes x, const Upright& upright, float half) {
+    if (upright.top == upright.bottom)
+        return;
+    const Lanes across = x - upright.x;
+    spans.include(greater(across, -across) <= half, all(upright.top), all(upright.bottom));
+}
+
+/// The piece of the stroke, `half` × 2 thick, that links a column to the next one, with round ends where it joins
+/// their uprights. It always reaches on to the next column, so it has a length and leans to the right. Where an
+/// upright line at `x` crosses its body is a stretch whose ends are linear in x, worked out here once for all the lines
+/// that cross it.
+struct Link {
+    Link(QPointF from, QPointF to, double half)
+        : from(from), to(to), reachTop(static_cast<float>(std::min(from.y(), to.y()) - half)),
+          reachBottom(static_cast<float>(std::max(from.y(), to.y()) + half)),
+          levelLength(static_cast<float>(to.x() - from.x())) {
         const QPointF delta = to - from;
         const double length = std::sqrt(delta.x() * delta.x() + delta.y() * delta.y());
-        if (length == 0)
-            return;
         const double dx = delta.x() / length;
         const double dy = delta.y() / length;
         // Along the piece, t = dx (x − x0) + dy (Y − y0) lies in 0…length, and across it, n = dx (Y − y0) − dy (x − x0)
-        // within ±half. A link leans to the right, so dx is never 0; where dy is, the first asks only that x lie
-        // between the ends, and leaves Y free.
+        // within ±half. Since dx is never 0, where dy is, the first asks only that x lie between the ends, and leaves
+        // Y free.
         const auto line = [](double base, double slope) { return std::pair{float(base), float(slope)}; };
         lowest = line(-half / dx, dy / dx);
         highest = line(half / dx, dy / dx);
@@ -120,9 +137,7 @@ struct Segment {
 
     QPointF from;
     QPointF to;
-    /// The highest and lowest of the line itself, and of what the piece reaches, round ends and all.
-    float top;
-    float bottom;
+    /// The highest and lowest that the piece reaches, round ends and all.
     float reachTop;
     float reachBottom;
     /// Below `from`, the least and most Y − y0 within the piece's width and within its length, as base + slope × (x −
@@ -136,18 +151,8 @@ struct Segment {
     bool isLevel = true;
 };
 
-/// Where the lines at `x` cross a column's own upright piece, which has no round ends: whole or not at all. One of no
-/// length adds nothing; the links' round ends cover it.
-void includeUpright(Spans& spans, Lanes x, const Segment& upright, float half) {
-    if (upright.top == upright.bottom)
-        return;
-    const Lanes across = x - static_cast<float>(upright.from.x());
-    spans.include(greater(across, -across) <= half, all(upright.top), all(upright.bottom));
-}
-
-/// Where the lines at `x` cross a link, round ends and all. A link always reaches on to the next column, so it has a
-/// length and leans to the right.
-void includeLink(Spans& spans, Lanes x, const Segment& link, float half) {
+/// Where the lines at `x` cross a link, round ends and all.
+void includeLink(Spans& spans, Lanes x, const Link& link, float half) {
     // Most links lie within what the uprights beside them already cover, and can add nothing.
     const auto within = spans.top <= link.reachTop && spans.bottom >= link.reachBottom;
     if (within[0] && within[1] && within[2] && within[3])
@@ -185,15 +190,11 @@ QRgb weighted(QRgb color, unsigned weight) {
 }
 
 /// The weight, out of 255, of a part `coverage` of a pixel, from none to all of it (or more, which counts as all).
-unsigned weightOf(double coverage) {
+template <std::floating_point Coverage>
+unsigned weightOf(Coverage coverage) {
     // Coverage is never negative, so this rounds as lround would, without its call.
     // NOLINTNEXTLINE(bugprone-incorrect-roundings): only negative values round wrongly so
-    return static_cast<unsigned>(std::min(coverage, 1.0) * 255 + 0.5);
-}
-
-unsigned weightOf(float coverage) {
-    // NOLINTNEXTLINE(bugprone-incorrect-roundings): as above
-    return static_cast<unsigned>(std::min(coverage, 1.0F) * 255 + 0.5F);
+    return static_cast<unsigned>(std::min(coverage, Coverage{1}) * 255 + Coverage{0.5});
 }
 
 /// A premultiplied `source` laid over `target`. Much of what is painted lands on clear pixels, which need no blend.
@@ -320,16 +321,19 @@ void paintWaveOutline(const PixelCanvas& canvas, std::span<const float> lows, st
     const auto linkStart = [&](std::ptrdiff_t column) { return y(column % 2 == 1 ? lows[column] : highs[column]); };
     // Each column's upright stroke, and the link from it to the next one. Kept from one frame to the next, so that
     // the wave, which is painted 60 times a second, allocates nothing; painting is only ever on one thread at a time.
-    thread_local std::vector<Segment> segments;
-    segments.clear();
+    thread_local std::vector<Upright> uprights;
+    thread_local std::vector<Link> links;
+    uprights.clear();
+    links.clear();
     for (std::ptrdiff_t column = 0; column < count; ++column) {
         const double at = centre(column);
         // The joins are the links' round ends, which every upright meets, since the links on either side of a column
         // are looked at wherever its upright is. So the zigzag begins at the top of the first column and ends where it
         // leaves the last, with flat ends.
-        segments.emplace_back(QPointF{at, y(highs[column])}, QPointF{at, y(lows[column])}, half);
+        const auto [top, bottom] = std::minmax({y(highs[column]), y(lows[column])});
+        uprights.push_back({static_cast<float>(at), static_cast<float>(top), static_cast<float>(bottom)});
         if (column + 1 < count)
-            segments.emplace_back(QPointF{at, linkEnd(column)}, QPointF{at + 1, linkStart(column + 1)}, half);
+            links.emplace_back(QPointF{at, linkEnd(column)}, QPointF{at + 1, linkStart(column + 1)}, half);
     }
     const auto spansAt = [&, half = static_cast<float>(half)](Lanes x) {
         Spans spans;
@@ -338,10 +342,10 @@ void paintWaveOutline(const PixelCanvas& canvas, std::span<const float> lows, st
         const std::ptrdiff_t last = std::min(wholeAtOrBefore(x[samples - 1] - 0.5 + half), count - 1);
         for (std::ptrdiff_t upright = std::max<std::ptrdiff_t>(wholeAtOrAfter(x[0] - 0.5 - half), 0); upright <= last;
              ++upright)
-            includeUpright(spans, x, segments[static_cast<std::size_t>(2 * upright)], half);
+            includeUpright(spans, x, uprights[static_cast<std::size_t>(upright)], half);
         for (std::ptrdiff_t link = std::max<std::ptrdiff_t>(wholeAtOrAfter(x[0] - 1.5 - half), 0);
              link <= std::min(last, count - 2); ++link)
-            includeLink(spans, x, segments[static_cast<std::size_t>(2 * link + 1)], half);
+            includeLink(spans, x, links[static_cast<std::size_t>(link)], half);
         return spans;
     };
     paintColumns(canvas, centre(0) - half, centre(count - 1) + half, spansAt, color);
