@@ -313,15 +313,15 @@ public:
         return set;
     }
 
-    /// The first half of these, or the second.
-    [[nodiscard]] ProcessorSet half(int which) const {
-        const int count = CPU_COUNT(&cpus_);
+    /// The first of these, or the one in the middle.
+    [[nodiscard]] ProcessorSet single(int which) const {
+        const int wanted = which == 0 ? 0 : CPU_COUNT(&cpus_) / 2;
         ProcessorSet set;
         for (int cpu = 0, seen = 0; cpu < CPU_SETSIZE; ++cpu) {
-            if (!CPU_ISSET(cpu, &cpus_))
-                continue;
-            if ((seen++ < count / 2) == (which == 0))
+            if (CPU_ISSET(cpu, &cpus_) && seen++ == wanted) {
                 CPU_SET(cpu, &set.cpus_);
+                break;
+            }
         }
         return set;
     }
@@ -390,7 +390,7 @@ void swapProcessors(const ProcessorSet& first, const ProcessorSet& second) {
     }
 }
 
-/// What a design's process, its server and the plain server on its half take from the moment that this is made.
+/// What a design's process, its server and the plain server beside it take from the moment that this is made.
 class DesignShares {
 public:
     DesignShares(const Scheduler& clock, pid_t process, pid_t server, pid_t plain)
@@ -425,13 +425,17 @@ double median(std::vector<double> values) {
 
 /// Ours and the filter-chain at one quantum with one player or with eight, each on a server of its own, beside two
 /// plain servers whose players, alike, play straight to their outputs: what a server costs by itself. What a design
-/// costs is its own process plus what its server spends beyond a plain one in the same moments. Ours and one plain
-/// server are kept on one half of the processors, the filter-chain and the other on the other half, and the two sides
-/// change halves after every round, so that neither design is measured only where the machine is busier. The plain
-/// server beside a design, on its half in the same moments, is what the design's server would have cost without it; the
-/// plain servers also show how much more the same work costs on the one half than on the other over the whole run, and
-/// each round is taken as if both designs had run on the same half: its quotient of ours over the filter-chain's. The
-/// mean of the rounds, their median and the worst are reported, with each round's.
+/// costs is its own process plus what its server spends beyond a plain one in the same moments. Ours, its server, its
+/// players and one plain server with its own are kept on one processor, the filter-chain's side on another, and the two
+/// sides change processors after every round, so that neither design is measured only where the machine is busier. On
+/// one processor each, a side's hand-overs from thread to thread cost alike in every run: on a share of a larger
+/// machine, a hand-over between two of the processors that the guest sees may take ten times as long as between two
+/// others, the near pairs change within minutes, and the guest's scheduler knows none of it, so that where a setup's
+/// threads came to run made its cycles cost up to half as much again, on either side. The plain server beside a design,
+/// on its processor in the same moments, is what the design's server would have cost without it; the plain servers also
+/// show how much more the same work costs on the one processor than on the other over the whole run, and each round is
+/// taken as if both designs had run on the same one: its quotient of ours over the filter-chain's. The mean of the
+/// rounds, their median and the worst are reported, with each round's.
 ///
 /// Each server is set up in full before the next one starts: its tools and players find it through this process's
 /// environment, which the newest server holds.
@@ -443,9 +447,9 @@ void CostAtQuantum(benchmark::State& state) {
     const auto quantum = static_cast<int>(state.range(0));
     const auto players = static_cast<int>(state.range(1));
     const ProcessorSet all = ProcessorSet::ofThisThread();
-    const std::array halves{all.half(0), all.half(1)};
+    const std::array sides{all.single(0), all.single(1)};
 
-    std::optional<StartingOn> onOurHalf(std::in_place, halves[0]);
+    std::optional<StartingOn> onOurs(std::in_place, sides[0]);
     CostRig ours;
     ours.forceQuantum(quantum);
     const RunningProgram program = ours.launchWithoutWindow();
@@ -454,9 +458,9 @@ void CostAtQuantum(benchmark::State& state) {
     CostRig ourPlain;
     ourPlain.forceQuantum(quantum);
     const Players ourPlainPlayers(ourPlain, players, "");
-    onOurHalf.reset();
+    onOurs.reset();
 
-    std::optional<StartingOn> onTheirHalf(std::in_place, halves[1]);
+    std::optional<StartingOn> onTheirs(std::in_place, sides[1]);
     CostRig theirs;
     theirs.forceQuantum(quantum);
     const auto chain = theirs.startFilterChain();
@@ -466,7 +470,7 @@ void CostAtQuantum(benchmark::State& state) {
     CostRig theirPlain;
     theirPlain.forceQuantum(quantum);
     const Players theirPlainPlayers(theirPlain, players, "");
-    onTheirHalf.reset();
+    onTheirs.reset();
     ours.wait(warmUp);
 
     struct Shares {
@@ -485,14 +489,14 @@ void CostAtQuantum(benchmark::State& state) {
     double wakeUps = 0;
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
-            const std::size_t ourHalf = round % 2;
+            const std::size_t ourSide = round % 2;
             if (round > 0)
-                swapProcessors(halves[0], halves[1]);
-            if (!(ProcessorSet::of(program.pid()) == halves[ourHalf] &&
-                  ProcessorSet::of(ourPlain.server.serverPID()) == halves[ourHalf] &&
-                  ProcessorSet::of(chain->pid()) == halves[1 - ourHalf] &&
-                  ProcessorSet::of(theirPlain.server.serverPID()) == halves[1 - ourHalf])) {
-                state.SkipWithError("a design left its half of the processors");
+                swapProcessors(sides[0], sides[1]);
+            if (!(ProcessorSet::of(program.pid()) == sides[ourSide] &&
+                  ProcessorSet::of(ourPlain.server.serverPID()) == sides[ourSide] &&
+                  ProcessorSet::of(chain->pid()) == sides[1 - ourSide] &&
+                  ProcessorSet::of(theirPlain.server.serverPID()) == sides[1 - ourSide])) {
+                state.SkipWithError("a design left its processor");
                 return;
             }
             const Scheduler& clock = ours.loop;
@@ -516,17 +520,19 @@ void CostAtQuantum(benchmark::State& state) {
     if (measuredRounds.size() != rounds)
         return;
 
-    // How much more a plain server costs on each half than on both, over all rounds: the same for the designs' work.
-    std::array<double, 2> onHalf{};
+    // How much more a plain server costs on each processor than on both, over all rounds: the same for the designs'
+    // work.
+    std::array<double, 2> onProcessor{};
     for (std::size_t round = 0; round < measuredRounds.size(); ++round) {
-        onHalf[round % 2] += measuredRounds[round].ours.plain;
-        onHalf[1 - round % 2] += measuredRounds[round].theirs.plain;
+        onProcessor[round % 2] += measuredRounds[round].ours.plain;
+        onProcessor[1 - round % 2] += measuredRounds[round].theirs.plain;
     }
-    const std::array halfFactors{2 * onHalf[0] / (onHalf[0] + onHalf[1]), 2 * onHalf[1] / (onHalf[0] + onHalf[1])};
+    const double both = onProcessor[0] + onProcessor[1];
+    const std::array processorFactors{2 * onProcessor[0] / both, 2 * onProcessor[1] / both};
     // In each round, what a design adds to its server is what that server spent beyond the plain one beside it, on the
-    // same half in the same moments: the halves' speed drifts from round to round when others share the machine, and
-    // a share in the server is a small difference of two large numbers. Each round's quotient is then taken as if both
-    // designs had run on the same half.
+    // same processor in the same moments: a processor's speed drifts from round to round when others share the
+    // machine, and a share in the server is a small difference of two large numbers. Each round's quotient is then
+    // taken as if both designs had run on the same processor.
     std::vector<double> ratios;
     double ourSum = 0;
     double ourServerSum = 0;
@@ -536,8 +542,8 @@ void CostAtQuantum(benchmark::State& state) {
     for (std::size_t round = 0; round < measuredRounds.size(); ++round) {
         const auto& [ourShares, theirShares] = measuredRounds[round];
         const double plain = (ourShares.plain + theirShares.plain) / 2;
-        const double ourFactor = halfFactors[round % 2];
-        const double theirFactor = halfFactors[1 - round % 2];
+        const double ourFactor = processorFactors[round % 2];
+        const double theirFactor = processorFactors[1 - round % 2];
         const double ourInServer = ourShares.server - ourShares.plain;
         const double theirInServer = theirShares.server - theirShares.plain;
         const double ourCost = ourShares.process + ourInServer;
@@ -555,7 +561,7 @@ void CostAtQuantum(benchmark::State& state) {
     state.counters["filter-chain %"] = theirSum / rounds;
     state.counters["filter-chain in the server %"] = theirServerSum / rounds;
     state.counters["server alone %"] = plainSum / rounds;
-    state.counters["second half slower"] = halfFactors[1] / halfFactors[0];
+    state.counters["second processor slower"] = processorFactors[1] / processorFactors[0];
     state.counters["ours wake-ups/cycle"] = ourSleeps / cycles;
     state.counters["filter-chain wake-ups/cycle"] = theirSleeps / cycles;
     state.counters["ratio"] = std::accumulate(ratios.begin(), ratios.end(), 0.0) / rounds;
