@@ -1,10 +1,11 @@
 #include "EQCore/Processing/OutputSafety.h"
 
+#include "EQCore/SampleLanes.h"
 #include "EQCore/Samples.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <limits>
 
 namespace lq {
 namespace {
@@ -29,31 +30,42 @@ struct ChannelScan {
     double sumOfSquares = 0;
 };
 
-/// The peak and the energy of a channel, limiting it on the way where `limits`: one pass instead of two. Four sums side
-/// by side, so that no addition waits for the one before.
+/// The peak and the energy of a channel, four samples at a time, with denormals flushed on the way where `limits`: a
+/// pass over every sample of the output, in which the limiter itself has nothing to do unless the peak passes its
+/// threshold. Each lane sums its own samples in order, the tail in the first, so the energy does not depend on how the
+/// processor adds.
 template <bool limits>
 ChannelScan scan(std::span<float> samples) {
-    constexpr std::size_t width = 4;
-    std::array<float, width> peaks{};
-    std::array<double, width> sums{};
-    const auto take = [&](std::size_t lane, float& sample) {
-        peaks[lane] = std::max(peaks[lane], std::abs(sample));
-        sums[lane] += static_cast<double>(sample) * sample;
+    SampleLanes peaks{};
+    SumLanes sums{};
+    std::size_t index = 0;
+    for (; index + sampleLanes <= samples.size(); index += sampleLanes) {
+        SampleLanes four = loadedLanes(&samples[index]);
+        const SampleLanes magnitudes = magnitudeOf(four);
+        peaks = greater(peaks, magnitudes);
+        const SumLanes wide = __builtin_convertvector(four, SumLanes);
+        sums += wide * wide;
         if constexpr (limits) {
+            four = magnitudes < std::numeric_limits<float>::min() ? SampleLanes{} : four;
+            storeLanes(four, &samples[index]);
+        }
+    }
+    ChannelScan result{.peak = greatestOf(peaks)};
+    for (; index < samples.size(); ++index) {
+        float& sample = samples[index];
+        result.peak = std::max(result.peak, std::abs(sample));
+        sums[0] += static_cast<double>(sample) * sample;
+        if constexpr (limits) {
+            sample = withoutDenormal(sample);
+        }
+    }
+    result.sumOfSquares = (sums[0] + sums[1]) + (sums[2] + sums[3]);
+    if (limits && result.peak > OutputSafety::limiterThreshold) {
+        for (float& sample : samples) {
             sample = limited(sample);
         }
-    };
-    const std::size_t whole = samples.size() - samples.size() % width;
-    for (std::size_t index = 0; index < whole; index += width) {
-        for (std::size_t lane = 0; lane < width; ++lane) {
-            take(lane, samples[index + lane]);
-        }
     }
-    for (std::size_t index = whole; index < samples.size(); ++index) {
-        take(0, samples[index]);
-    }
-    return {.peak = std::max({peaks[0], peaks[1], peaks[2], peaks[3]}),
-            .sumOfSquares = (sums[0] + sums[1]) + (sums[2] + sums[3])};
+    return result;
 }
 
 float decayOrZero(float factor) {

@@ -40,6 +40,15 @@ TEST_F(OutputSafetyTest, TheLimiterBendsAboveMinusOneDBAndStaysBelowFullScale) {
                                                FloatNear(-0.94563F, 1e-5F), FloatNear(0.99834F, 1e-5F), 0.0F));
 }
 
+TEST_F(OutputSafetyTest, AQuietBufferPassesAsItIsButForItsDenormalsWhereverTheyLie) {
+    // Four samples at a time and then the rest one by one: a denormal in either part, and in a buffer loud enough to
+    // be limited as in one that is not.
+    for (const auto& [loudest, limited] : {std::pair{0.5F, 0.5F}, std::pair{0.95F, 0.92940F}}) {
+        ASSERT_TRUE(process({{{1e-39F, -0.25F, loudest, -1e-40F, 0.125F, -1e-39F}}}));
+        EXPECT_THAT(sound.channels[0], ElementsAre(0.0F, -0.25F, FloatNear(limited, 1e-5F), 0.0F, 0.125F, 0.0F));
+    }
+}
+
 TEST_F(OutputSafetyTest, ABadBufferTripsTheWatchdogUntilReset) {
     for (const PlanarSound& bad :
          {spike(-9), spike(NAN), spike(INFINITY), spike(3e38F), PlanarSound::constant(1, 64, 4.5F)}) {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+
+namespace lq {
+
+/// Four samples at a time, in a vector of the compiler's own, so that a pass over every sample that plays does four
+/// in each step on any processor.
+using SampleLanes = float __attribute__((vector_size(4 * sizeof(float))));
+/// Four sums of squares beside them, each kept in the order of its own samples.
+using SumLanes = double __attribute__((vector_size(4 * sizeof(double))));
+inline constexpr std::size_t sampleLanes = 4;
+
+[[nodiscard]] inline SampleLanes loadedLanes(const float* from) noexcept {
+    SampleLanes four;
+    std::copy_n(from, sampleLanes, reinterpret_cast<float*>(&four));
+    return four;
+}
+
+inline void storeLanes(SampleLanes four, float* to) noexcept {
+    std::copy_n(reinterpret_cast<const float*>(&four), sampleLanes, to);
+}
+
+/// As std::min and std::max, lane by lane: of a pair with something not a number, the first.
+[[nodiscard]] inline SampleLanes lesser(SampleLanes a, SampleLanes b) noexcept {
+    return b < a ? b : a;
+}
+
+[[nodiscard]] inline SampleLanes greater(SampleLanes a, SampleLanes b) noexcept {
+    return a < b ? b : a;
+}
+
+[[nodiscard]] inline SampleLanes magnitudeOf(SampleLanes four) noexcept {
+    return greater(four, -four);
+}
+
+[[nodiscard]] inline float greatestOf(SampleLanes four) noexcept {
+    return std::max(std::max(four[0], four[1]), std::max(four[2], four[3]));
+}
+
+[[nodiscard]] inline float leastOf(SampleLanes four) noexcept {
+    return std::min(std::min(four[0], four[1]), std::min(four[2], four[3]));
+}
+
+}  // namespace lq
