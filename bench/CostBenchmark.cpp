@@ -423,55 +423,101 @@ double median(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-/// Ours and the filter-chain at one quantum with one player or with eight, each on a server of its own, beside two
-/// plain servers whose players, alike, play straight to their outputs: what a server costs by itself. What a design
-/// costs is its own process plus what its server spends beyond a plain one in the same moments. Ours, its server, its
-/// players and one plain server with its own are kept on one processor, the filter-chain's side on another, and the two
-/// sides change processors after every round, so that neither design is measured only where the machine is busier. On
-/// one processor each, a side's hand-overs from thread to thread cost alike in every run: on a share of a larger
-/// machine, a hand-over between two of the processors that the guest sees may take ten times as long as between two
-/// others, the near pairs change within minutes, and the guest's scheduler knows none of it, so that where a setup's
-/// threads came to run made its cycles cost up to half as much again, on either side. The plain server beside a design,
-/// on its processor in the same moments, is what the design's server would have cost without it; the plain servers also
+/// A design on a server of its own and a plain server beside it, whose players, alike, play straight to their output:
+/// what a server costs by itself. All of it is started on one processor, and each server is set up in full before the
+/// next one starts: its tools and players find it through this process's environment, which the newest server holds.
+struct DesignSide {
+    DesignSide(const ProcessorSet& processor, int quantum) : startingOn(std::in_place, processor), quantum(quantum) {
+        rig.forceQuantum(quantum);
+    }
+
+    /// Once the design plays.
+    void startPlainServer(int players) {
+        plain.emplace();
+        plain->forceQuantum(quantum);
+        plainPlayers.emplace(*plain, players, "");
+        startingOn.reset();
+    }
+
+    std::optional<StartingOn> startingOn;
+    int quantum;
+    CostRig rig;
+    std::optional<Players> players;
+    std::optional<CostRig> plain;
+    std::optional<Players> plainPlayers;
+};
+
+struct OurSide : DesignSide {
+    OurSide(const ProcessorSet& processor, int quantum, int playerCount, benchmark::State& state)
+        : DesignSide(processor, quantum), program(rig.launchWithoutWindow()) {
+        rig.checkEqualizes(state);
+        players.emplace(rig, playerCount, "");
+        startPlainServer(playerCount);
+    }
+
+    [[nodiscard]] pid_t pid() const { return program.pid(); }
+
+    RunningProgram program;
+};
+
+struct FilterChainSide : DesignSide {
+    FilterChainSide(const ProcessorSet& processor, int quantum, int playerCount, benchmark::State& state)
+        : DesignSide(processor, quantum), chain(rig.startFilterChain()) {
+        players.emplace(rig, playerCount, "chain");
+        if (OutputRecorder(rig.server, PrivateSoundServer::headphones).amplitudeAt(1000) == 0)
+            state.SkipWithError("the filter-chain was not heard");
+        startPlainServer(playerCount);
+    }
+
+    [[nodiscard]] pid_t pid() const { return chain->pid(); }
+
+    std::unique_ptr<ChildProcess> chain;
+};
+
+/// Both designs, ours first on the first processor and the filter-chain's on the second, one side set up after the
+/// other, in the order given.
+struct CostSetup {
+    CostSetup(const std::array<ProcessorSet, 2>& sides, int quantum, int players, bool oursFirst,
+              benchmark::State& state) {
+        const auto setUpOurs = [&] { ours.emplace(sides[0], quantum, players, state); };
+        const auto setUpTheirs = [&] { theirs.emplace(sides[1], quantum, players, state); };
+        if (oursFirst) {
+            setUpOurs();
+            setUpTheirs();
+        } else {
+            setUpTheirs();
+            setUpOurs();
+        }
+    }
+
+    std::optional<OurSide> ours;
+    std::optional<FilterChainSide> theirs;
+};
+
+/// Ours and the filter-chain at one quantum with one player or with eight. What a design costs is its own process plus
+/// what its server spends beyond the plain one beside it in the same moments. Each side is kept on one processor, and
+/// the two sides change processors after every round, so that neither design is measured only where the machine is
+/// busier. On one processor each, a side's hand-overs from thread to thread cost alike in every run: on a share of a
+/// larger machine, a hand-over between two of the processors that the guest sees may take ten times as long as between
+/// two others, the near pairs change within minutes, and the guest's scheduler knows none of it, so that where a
+/// setup's threads came to run made its cycles cost up to half as much again, on either side. The plain servers also
 /// show how much more the same work costs on the one processor than on the other over the whole run, and each round is
-/// taken as if both designs had run on the same one: its quotient of ours over the filter-chain's. The mean of the
-/// rounds, their median and the worst are reported, with each round's.
+/// taken as if both designs had run on the same one: its quotient of ours over the filter-chain's.
 ///
-/// Each server is set up in full before the next one starts: its tools and players find it through this process's
-/// environment, which the newest server holds.
+/// A setup keeps what it costs for its life, on either side: our program against a copy of itself came out at 0.72,
+/// 0.97 and 0.88 in three setups, and the design set up first had the cheaper server in each. So the designs are set up
+/// afresh more than once, each going first in half of the setups. The mean of all rounds, their median and the worst
+/// are reported, with each setup's mean.
 void CostAtQuantum(benchmark::State& state) {
-    constexpr int rounds = 6;
-    constexpr Duration measured = 15s;
+    constexpr int setups = 4;
+    constexpr int roundsPerSetup = 2;
+    constexpr Duration measured = 10s;
     // That of the private servers' clock.
     constexpr double serverRate = 48000;
     const auto quantum = static_cast<int>(state.range(0));
     const auto players = static_cast<int>(state.range(1));
     const ProcessorSet all = ProcessorSet::ofThisThread();
     const std::array sides{all.single(0), all.single(1)};
-
-    std::optional<StartingOn> onOurs(std::in_place, sides[0]);
-    CostRig ours;
-    ours.forceQuantum(quantum);
-    const RunningProgram program = ours.launchWithoutWindow();
-    ours.checkEqualizes(state);
-    const Players ourPlayers(ours, players, "");
-    CostRig ourPlain;
-    ourPlain.forceQuantum(quantum);
-    const Players ourPlainPlayers(ourPlain, players, "");
-    onOurs.reset();
-
-    std::optional<StartingOn> onTheirs(std::in_place, sides[1]);
-    CostRig theirs;
-    theirs.forceQuantum(quantum);
-    const auto chain = theirs.startFilterChain();
-    const Players theirPlayers(theirs, players, "chain");
-    if (OutputRecorder(theirs.server, PrivateSoundServer::headphones).amplitudeAt(1000) == 0)
-        state.SkipWithError("the filter-chain was not heard");
-    CostRig theirPlain;
-    theirPlain.forceQuantum(quantum);
-    const Players theirPlainPlayers(theirPlain, players, "");
-    onTheirs.reset();
-    ours.wait(warmUp);
 
     struct Shares {
         double process = 0;
@@ -487,36 +533,47 @@ void CostAtQuantum(benchmark::State& state) {
     double theirSleeps = 0;
     double cycles = 0;
     double wakeUps = 0;
+    double ourMegabytes = 0;
     for (auto _ : state) {
-        for (int round = 0; round < rounds; ++round) {
-            const std::size_t ourSide = round % 2;
-            if (round > 0)
-                swapProcessors(sides[0], sides[1]);
-            if (!(ProcessorSet::of(program.pid()) == sides[ourSide] &&
-                  ProcessorSet::of(ourPlain.server.serverPID()) == sides[ourSide] &&
-                  ProcessorSet::of(chain->pid()) == sides[1 - ourSide] &&
-                  ProcessorSet::of(theirPlain.server.serverPID()) == sides[1 - ourSide])) {
-                state.SkipWithError("a design left its processor");
-                return;
+        for (int setupNumber = 0; setupNumber < setups; ++setupNumber) {
+            CostSetup setup(sides, quantum, players, setupNumber % 2 == 0, state);
+            const OurSide& ours = *setup.ours;
+            const FilterChainSide& theirs = *setup.theirs;
+            const Scheduler& clock = setup.ours->rig.loop;
+            setup.ours->rig.wait(warmUp);
+            // Rounds start on the first processor in every setup, so that a round's number tells where each side is.
+            for (int round = 0; round < roundsPerSetup; ++round) {
+                const std::size_t ourSide = round % 2;
+                if (round > 0)
+                    swapProcessors(sides[0], sides[1]);
+                if (!(ProcessorSet::of(ours.pid()) == sides[ourSide] &&
+                      ProcessorSet::of(ours.plain->server.serverPID()) == sides[ourSide] &&
+                      ProcessorSet::of(theirs.pid()) == sides[1 - ourSide] &&
+                      ProcessorSet::of(theirs.plain->server.serverPID()) == sides[1 - ourSide])) {
+                    state.SkipWithError("a design left its processor");
+                    return;
+                }
+                const DesignShares ourShares(clock, ours.pid(), ours.rig.server.serverPID(),
+                                             ours.plain->server.serverPID());
+                const DesignShares theirShares(clock, theirs.pid(), theirs.rig.server.serverPID(),
+                                               theirs.plain->server.serverPID());
+                const std::uint64_t sleeps = sleepsOf(ours.pid(), ours.pid());
+                const Instant start = clock.now();
+                setup.ours->rig.wait(measured);
+                const auto sharesOf = [](const DesignShares& shares) {
+                    return Shares{shares.processPercent(), shares.serverPercent(), shares.plainPercent()};
+                };
+                measuredRounds.push_back({sharesOf(ourShares), sharesOf(theirShares)});
+                ourSleeps += ourShares.sleeps();
+                theirSleeps += theirShares.sleeps();
+                const double seconds = toSeconds(clock.now() - start);
+                cycles += seconds * serverRate / quantum;
+                wakeUps = std::max(wakeUps, static_cast<double>(sleepsOf(ours.pid(), ours.pid()) - sleeps) / seconds);
             }
-            const Scheduler& clock = ours.loop;
-            const DesignShares ourShares(clock, program.pid(), ours.server.serverPID(), ourPlain.server.serverPID());
-            const DesignShares theirShares(clock, chain->pid(), theirs.server.serverPID(),
-                                           theirPlain.server.serverPID());
-            const std::uint64_t sleeps = sleepsOf(program.pid(), program.pid());
-            const Instant start = clock.now();
-            ours.wait(measured);
-            const auto sharesOf = [](const DesignShares& shares) {
-                return Shares{shares.processPercent(), shares.serverPercent(), shares.plainPercent()};
-            };
-            measuredRounds.push_back({sharesOf(ourShares), sharesOf(theirShares)});
-            ourSleeps += ourShares.sleeps();
-            theirSleeps += theirShares.sleeps();
-            const double seconds = toSeconds(clock.now() - start);
-            cycles += seconds * serverRate / quantum;
-            wakeUps = std::max(wakeUps, static_cast<double>(sleepsOf(program.pid(), program.pid()) - sleeps) / seconds);
+            ourMegabytes = std::max(ourMegabytes, residentMegabytes(ours.pid()));
         }
     }
+    const std::size_t rounds = static_cast<std::size_t>(setups) * roundsPerSetup;
     if (measuredRounds.size() != rounds)
         return;
 
@@ -539,6 +596,7 @@ void CostAtQuantum(benchmark::State& state) {
     double theirSum = 0;
     double theirServerSum = 0;
     double plainSum = 0;
+    std::array<double, setups> setupRatios{};
     for (std::size_t round = 0; round < measuredRounds.size(); ++round) {
         const auto& [ourShares, theirShares] = measuredRounds[round];
         const double plain = (ourShares.plain + theirShares.plain) / 2;
@@ -550,12 +608,15 @@ void CostAtQuantum(benchmark::State& state) {
         const double theirCost = theirShares.process + theirInServer;
         ratios.push_back((ourCost / ourFactor) / (theirCost / theirFactor));
         state.counters[fmt::format("round {} ratio", round + 1)] = ratios.back();
+        setupRatios[round / roundsPerSetup] += ratios.back() / roundsPerSetup;
         ourSum += ourCost;
         ourServerSum += ourInServer;
         theirSum += theirCost;
         theirServerSum += theirInServer;
         plainSum += plain;
     }
+    for (std::size_t setup = 0; setup < setupRatios.size(); ++setup)
+        state.counters[fmt::format("setup {} ratio", setup + 1)] = setupRatios[setup];
     state.counters["ours %"] = ourSum / rounds;
     state.counters["ours in the server %"] = ourServerSum / rounds;
     state.counters["filter-chain %"] = theirSum / rounds;
@@ -568,7 +629,7 @@ void CostAtQuantum(benchmark::State& state) {
     state.counters["median ratio"] = median(ratios);
     state.counters["worst ratio"] = std::ranges::max(ratios);
     state.counters["main-thread wake-ups/s"] = wakeUps;
-    state.counters["ours MB"] = residentMegabytes(program.pid());
+    state.counters["ours MB"] = ourMegabytes;
 }
 BENCHMARK(CostAtQuantum)
     ->ArgNames({"quantum", "players"})
