@@ -474,8 +474,8 @@ struct FilterChainSide : DesignSide {
     std::unique_ptr<ChildProcess> chain;
 };
 
-/// Both designs, ours first on the first processor and the filter-chain's on the second, one side set up after the
-/// other, in the order given.
+/// Both designs, ours on the first processor and the filter-chain's on the second, one side set up after the other,
+/// in the order given.
 struct CostSetup {
     CostSetup(const std::array<ProcessorSet, 2>& sides, int quantum, int players, bool oursFirst,
               benchmark::State& state) {
@@ -511,6 +511,8 @@ struct CostSetup {
 void CostAtQuantum(benchmark::State& state) {
     constexpr int setups = 4;
     constexpr int roundsPerSetup = 2;
+    // Even, so that the rounds' numbers tell where each side was across setups as well, as below.
+    static_assert(roundsPerSetup % 2 == 0);
     constexpr Duration measured = 10s;
     // That of the private servers' clock.
     constexpr double serverRate = 48000;
@@ -537,10 +539,10 @@ void CostAtQuantum(benchmark::State& state) {
     for (auto _ : state) {
         for (int setupNumber = 0; setupNumber < setups; ++setupNumber) {
             CostSetup setup(sides, quantum, players, setupNumber % 2 == 0, state);
-            const OurSide& ours = *setup.ours;
+            OurSide& ours = *setup.ours;
             const FilterChainSide& theirs = *setup.theirs;
-            const Scheduler& clock = setup.ours->rig.loop;
-            setup.ours->rig.wait(warmUp);
+            const Scheduler& clock = ours.rig.loop;
+            ours.rig.wait(warmUp);
             // Rounds start on the first processor in every setup, so that a round's number tells where each side is.
             for (int round = 0; round < roundsPerSetup; ++round) {
                 const std::size_t ourSide = round % 2;
@@ -559,7 +561,7 @@ void CostAtQuantum(benchmark::State& state) {
                                                theirs.plain->server.serverPID());
                 const std::uint64_t sleeps = sleepsOf(ours.pid(), ours.pid());
                 const Instant start = clock.now();
-                setup.ours->rig.wait(measured);
+                ours.rig.wait(measured);
                 const auto sharesOf = [](const DesignShares& shares) {
                     return Shares{shares.processPercent(), shares.serverPercent(), shares.plainPercent()};
                 };
