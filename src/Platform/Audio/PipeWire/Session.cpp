@@ -51,7 +51,7 @@ Session::Session(ServerThread& thread, Core core, ObjectIDSource& ids, ProcessID
                                             thread_.wakeWaiter();
                                         }}),
       mirror_(thread, connection_, [this] { noteChange(); }), graph_(mirror_.graph()), devices_(ids),
-      processes_(ids, ownProcess), muter_(connection_, mirror_, ownProcess), alerts_(connection_, mirror_),
+      processes_(ids, ownProcess), muter_(thread, connection_, mirror_, ownProcess), alerts_(connection_, mirror_),
       links_(connection_, [this] { noteChange(); }), ownProcess_(ownProcess) {
     noteChange();
 }

@@ -197,6 +197,48 @@ TEST_F(PipeWire, AnAppKeepsTheDeviceThatTheUserChoseForIt) {
     EXPECT_TRUE(eventually(isOnlyOnHeadphones));
 }
 
+TEST_F(PipeWire, AnAppOnTheDeviceThatTheUserChoseGoesStraightToItsMutingSink) {
+    OutputRecorder output(server);
+    TonePlayer player(server, {});
+    const AudioObjectID process = processOf(player);
+    const auto isOnlyOnHeadphones = [&] {
+        return server.linkedNodes(player.nodeName()) == std::vector<std::string>{headphones};
+    };
+    const auto hasMutingSink = [&] {
+        return server.run({"pw-link", "--input"}).find("lumaquintrel.muted.") != std::string::npos;
+    };
+    player.moveTo(headphones);
+    ASSERT_TRUE(eventually(isOnlyOnHeadphones));
+
+    // Sent to a sink that the session manager does not know yet, it would be heard on the default output for a moment,
+    // which short cycles do not let pass unheard.
+    server.run({"pw-metadata", "--name", "settings", "0", "clock.force-quantum", "64"});
+    const Duration mark = output.position();
+    for (int round = 0; round < 3; ++round) {
+        const AudioObjectID tap = *audio->createProcessTap(muted(TapDescription::mixdownOf({process})));
+        EXPECT_TRUE(eventually([&] { return !isOnlyOnHeadphones(); }));
+        ASSERT_EQ(audio->destroyProcessTap(tap), AudioStatus::ok);
+        // The sink goes a moment after its last use, and the next tap makes a new one.
+        EXPECT_TRUE(eventually([&] { return isOnlyOnHeadphones() && !hasMutingSink(); }));
+    }
+    EXPECT_EQ(output.since(mark).timeLouderThan(level / 100, 1000), 0ms);
+}
+
+TEST_F(PipeWire, TapsTakenAwayAtOnceLeaveTheSessionManagerAtWork) {
+    TonePlayer player(server, {});
+    const AudioObjectID process = processOf(player);
+    // Taps that live for a few milliseconds, as when a path is remade over and over. Had their muting sink gone while
+    // the session manager still set it up, or linked the player to it, the session manager would link nothing more.
+    for (Duration life = 0ms; life < 20ms; life += 500us) {
+        const AudioObjectID tap = *audio->createProcessTap(muted(TapDescription::mixdownOf({process})));
+        loop.runUntil([] { return false; }, life);
+        ASSERT_EQ(audio->destroyProcessTap(tap), AudioStatus::ok);
+    }
+    player.moveTo(headphones);
+    EXPECT_TRUE(
+        eventually([&] { return server.linkedNodes(player.nodeName()) == std::vector<std::string>{headphones}; }));
+}
+
 TEST_F(PipeWire, AnAppThatAskedForTheDefaultOutputByNameFollowsTheDefault) {
     const Path path(*audio, muted(everything), 1);
     const TonePlayer player(server, {.kind = PlayerKind::pulseAudio, .device = speakers});

@@ -10,9 +10,16 @@
 #include <utility>
 
 namespace lq::pipewire {
+namespace {
 
-StreamMuter::StreamMuter(Connection& connection, GraphMirror& mirror, ProcessID ownProcess)
-    : connection_(connection), mirror_(mirror), graph_(mirror.graph()), ownProcess_(ownProcess) {}
+/// Far longer than the session manager takes to set up a sink or a link, also on a busy machine.
+constexpr Duration unusedSinkLife = 2s;
+
+}  // namespace
+
+StreamMuter::StreamMuter(ServerThread& thread, Connection& connection, GraphMirror& mirror, ProcessID ownProcess)
+    : connection_(connection), mirror_(mirror), graph_(mirror.graph()), ownProcess_(ownProcess),
+      dropUnusedSink_(thread, [this] { dropUnusedSink(); }) {}
 
 void StreamMuter::update(const std::vector<Playback>& muted, bool standBy) {
     if (standBy && !sink_)
@@ -40,8 +47,11 @@ void StreamMuter::update(const std::vector<Playback>& muted, bool standBy) {
     if (hasMoved)
         repeatChoices();
     // A stream that lost its sink before it had been moved would sound on the default output, wherever it belongs.
-    if (!standBy && !isSinkInUse)
-        sink_.reset();
+    isSinkNeeded_ = standBy || isSinkInUse;
+    if (isSinkNeeded_)
+        sinkLastNeeded_ = std::chrono::steady_clock::now();
+    else if (sink_)
+        dropUnusedSink_.requestAfter(unusedSinkLife);
 }
 
 bool StreamMuter::hasSilenced(const std::vector<Playback>& muted) const {
@@ -67,7 +77,8 @@ std::vector<WantedLink> StreamMuter::introductions(const std::vector<Playback>& 
 }
 
 const Node* StreamMuter::readySink() const {
-    // It is the session manager that gives the sink its ports, so by then it knows the name.
+    // It is the session manager that lays out the sink's ports, so by then it knows the sink: a stream sent to a sink
+    // that it does not know yet goes to the default output instead, and is heard there. So the sink lays out none.
     const Node* sink = sink_ ? graph_.nodeNamed(sinkName_) : nullptr;
     return sink && !graph_.portsOf(sink->id, Direction::input).empty() ? sink : nullptr;
 }
@@ -111,11 +122,18 @@ void StreamMuter::createSink() {
                                  {PW_KEY_PRIORITY_SESSION, "-1"},
                                  {PW_KEY_PRIORITY_DRIVER, "0"},
                                  // What reaches it is thrown away, so it asks for no conversion of rate or layout.
-                                 // The session manager gives it monitor ports all the same, which cost nothing
-                                 // while nothing is linked to them.
-                                 {"adapter.auto-port-config", "{ mode = dsp monitor = false position = preserve }"},
                                  {"resample.disable", "true"},
                                  {"channelmix.disable", "true"}}});
+}
+
+void StreamMuter::dropUnusedSink() {
+    if (isSinkNeeded_)
+        return;
+    const Duration unused = std::chrono::steady_clock::now() - sinkLastNeeded_;
+    if (unused < unusedSinkLife)
+        dropUnusedSink_.requestAfter(unusedSinkLife - unused);
+    else
+        sink_.reset();
 }
 
 void StreamMuter::mute(const Playback& playback) {

@@ -3,16 +3,21 @@
 #include "Platform/Audio/PipeWire/Model/ProcessList.h"
 #include "Platform/Audio/PipeWire/Routing/LinkSet.h"
 #include "Platform/Audio/PipeWire/Server/GraphMirror.h"
+#include "Platform/Audio/PipeWire/Server/ServerThread.h"
+
+#include <chrono>
 
 namespace lq::pipewire {
 
 /// Silences streams by having the session manager move them to a sink that plays nothing.
 ///
 /// The sink belongs to our connection, so if this process dies the session manager moves them back by itself. Its class
-/// keeps it out of device lists and out of the election of a default output.
+/// keeps it out of device lists and out of the election of a default output. It outlives its last use by a moment: the
+/// session manager may still be setting it up or linking a stream to it, and a sink taken away in the middle of that
+/// leaves the session manager waiting for it, linking streams to no device or to two.
 class StreamMuter {
 public:
-    StreamMuter(Connection& connection, GraphMirror& mirror, ProcessID ownProcess);
+    StreamMuter(ServerThread& thread, Connection& connection, GraphMirror& mirror, ProcessID ownProcess);
 
     /// Mutes exactly `muted`, and sends every other stream back where it was meant to go, also one that an earlier run
     /// left behind; or, where another process's run stands by to mute too, straight to that one's sink. While `standBy`
@@ -35,6 +40,7 @@ private:
     /// The sink of another process's run that mutes alongside this one, the first made if there are more.
     [[nodiscard]] const Node* sinkOfAnotherRun() const;
     void createSink();
+    void dropUnusedSink();
     void mute(const Playback& playback);
     void release(const Node& stream);
 
@@ -50,6 +56,9 @@ private:
     const ProcessID ownProcess_;
     std::string sinkName_;
     Proxy sink_;
+    bool isSinkNeeded_ = false;
+    std::chrono::steady_clock::time_point sinkLastNeeded_;
+    DeferredCall dropUnusedSink_;
 };
 
 }  // namespace lq::pipewire
