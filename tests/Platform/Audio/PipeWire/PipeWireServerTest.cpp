@@ -197,28 +197,35 @@ TEST_F(PipeWire, AnAppKeepsTheDeviceThatTheUserChoseForIt) {
     EXPECT_TRUE(eventually(isOnlyOnHeadphones));
 }
 
-TEST_F(PipeWire, AnAppOnTheDeviceThatTheUserChoseGoesStraightToItsMutingSink) {
+TEST_F(PipeWire, AnAppOnTheDeviceThatTheUserChoseGoesStraightToTheMutingSink) {
+    // Sent to a sink that the session manager does not know yet, it would be heard on the default output for a moment,
+    // which short cycles do not let pass unheard.
+    server.run({"pw-metadata", "--name", "settings", "0", "clock.force-quantum", "64"});
     OutputRecorder output(server);
     TonePlayer player(server, {});
     const AudioObjectID process = processOf(player);
     const auto isOnlyOnHeadphones = [&] {
         return server.linkedNodes(player.nodeName()) == std::vector<std::string>{headphones};
     };
+    const auto isMuted = [&] {
+        const std::vector<std::string> nodes = server.linkedNodes(player.nodeName());
+        return !nodes.empty() && std::ranges::all_of(nodes, [](const std::string& node) {
+            return node.starts_with("lumaquintrel.muted.");
+        });
+    };
     const auto hasMutingSink = [&] {
         return server.run({"pw-link", "--input"}).find("lumaquintrel.muted.") != std::string::npos;
     };
     player.moveTo(headphones);
     ASSERT_TRUE(eventually(isOnlyOnHeadphones));
+    ASSERT_TRUE(output.waitUntilGone(1000));
 
-    // Sent to a sink that the session manager does not know yet, it would be heard on the default output for a moment,
-    // which short cycles do not let pass unheard.
-    server.run({"pw-metadata", "--name", "settings", "0", "clock.force-quantum", "64"});
     const Duration mark = output.position();
     for (int round = 0; round < 3; ++round) {
         const AudioObjectID tap = *audio->createProcessTap(muted(TapDescription::mixdownOf({process})));
-        EXPECT_TRUE(eventually([&] { return !isOnlyOnHeadphones(); }));
+        EXPECT_TRUE(eventually(isMuted));
         ASSERT_EQ(audio->destroyProcessTap(tap), AudioStatus::ok);
-        // The sink goes a moment after its last use, and the next tap makes a new one.
+        // The sink goes a while after its last use, and the next tap makes a new one.
         EXPECT_TRUE(eventually([&] { return isOnlyOnHeadphones() && !hasMutingSink(); }));
     }
     EXPECT_EQ(output.since(mark).timeLouderThan(level / 100, 1000), 0ms);
@@ -229,10 +236,12 @@ TEST_F(PipeWire, TapsTakenAwayAtOnceLeaveTheSessionManagerAtWork) {
     const AudioObjectID process = processOf(player);
     // Taps that live for a few milliseconds, as when a path is remade over and over. Had their muting sink gone while
     // the session manager still set it up, or linked the player to it, the session manager would link nothing more.
-    for (Duration life = 0ms; life < 20ms; life += 500us) {
-        const AudioObjectID tap = *audio->createProcessTap(muted(TapDescription::mixdownOf({process})));
-        loop.runUntil([] { return false; }, life);
-        ASSERT_EQ(audio->destroyProcessTap(tap), AudioStatus::ok);
+    for (int sweep = 0; sweep < 3; ++sweep) {
+        for (Duration life = 0ms; life < 20ms; life += 500us) {
+            const AudioObjectID tap = *audio->createProcessTap(muted(TapDescription::mixdownOf({process})));
+            loop.runUntil([] { return false; }, life);
+            ASSERT_EQ(audio->destroyProcessTap(tap), AudioStatus::ok);
+        }
     }
     player.moveTo(headphones);
     EXPECT_TRUE(

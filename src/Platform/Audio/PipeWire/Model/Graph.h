@@ -42,7 +42,9 @@ struct Node {
     std::optional<Volume> volume;
     std::optional<std::uint32_t> highestRate;  ///< Of the formats that a device offers.
 
-    Properties targets;  ///< Its entries in the session manager's metadata, which say where it is to be linked.
+    /// Its entries in the session manager's metadata, which say where it is to be linked, and the marks that our runs
+    /// leave on their own nodes.
+    Properties targets;
     /// The last "target.object" among them that was not a muting sink.
     std::optional<std::string> chosenTarget;
 

@@ -15,6 +15,10 @@ namespace {
 /// Far longer than the session manager takes to set up a sink or a link, also on a busy machine.
 constexpr Duration unusedSinkLife = 2s;
 
+/// On the sink's entry in the session manager's metadata while it stands by, for other runs to see: a sink that only
+/// outlives its last use would hand the streams that they give it straight back.
+constexpr auto standingByKey = "com.quelvarin.Lumaquintrel.stands-by";
+
 }  // namespace
 
 StreamMuter::StreamMuter(ServerThread& thread, Connection& connection, GraphMirror& mirror, ProcessID ownProcess)
@@ -22,16 +26,21 @@ StreamMuter::StreamMuter(ServerThread& thread, Connection& connection, GraphMirr
       dropUnusedSink_(thread, [this] { dropUnusedSink(); }) {}
 
 void StreamMuter::update(const std::vector<Playback>& muted, bool standBy) {
+    isStandingBy_ = standBy;
     if (standBy && !sink_)
         createSink();
-    if (!mirror_.hasSessionManager())
+    // Nothing moves without the session manager, and the sink is kept for when it is back.
+    if (!mirror_.hasSessionManager()) {
+        dropUnusedSink_.cancelDelayed();
         return;
+    }
+    const Node* sink = readySink();
+    if (sink && sink->targets.has(standingByKey) != standBy)
+        mirror_.setTarget(sink->id, standingByKey, standBy ? std::optional<std::string>("true") : std::nullopt);
 
-    const bool canMute = readySink() != nullptr;
-    bool isSinkInUse = false;
+    const bool canMute = sink != nullptr;
     bool hasMoved = false;
     for (const auto& [id, node] : graph_.nodes) {
-        isSinkInUse = isSinkInUse || isOnSink(node);
         if (isMutedByAnotherRun(node))
             continue;
         const std::string_view target = node.targets.text(targetObjectKey);
@@ -47,9 +56,8 @@ void StreamMuter::update(const std::vector<Playback>& muted, bool standBy) {
     if (hasMoved)
         repeatChoices();
     // A stream that lost its sink before it had been moved would sound on the default output, wherever it belongs.
-    isSinkNeeded_ = standBy || isSinkInUse;
-    if (isSinkNeeded_)
-        sinkLastNeeded_ = std::chrono::steady_clock::now();
+    if (standBy || isSinkInUse())
+        dropUnusedSink_.cancelDelayed();
     else if (sink_)
         dropUnusedSink_.requestAfter(unusedSinkLife);
 }
@@ -88,6 +96,10 @@ bool StreamMuter::isOnSink(const Node& stream) const {
     return sink && graph_.areLinked(stream.id, sink->id);
 }
 
+bool StreamMuter::isSinkInUse() const {
+    return std::ranges::any_of(graph_.nodes, [&](const auto& entry) { return isOnSink(entry.second); });
+}
+
 bool StreamMuter::isMutedByAnotherRun(const Node& stream) const {
     const std::string_view target = stream.targets.text(targetObjectKey);
     return target.starts_with(mutingSinkPrefix) && target != sinkName_ && graph_.nodeNamed(target);
@@ -97,8 +109,8 @@ const Node* StreamMuter::sinkOfAnotherRun() const {
     const Node* first = nullptr;
     for (const auto& [id, node] : graph_.nodes) {
         const auto process = graph_.clientOf(node).number("pipewire.sec.pid");
-        if (node.name().starts_with(mutingSinkPrefix) && process && std::cmp_not_equal(*process, ownProcess_) &&
-            (!first || node.serial < first->serial))
+        if (node.name().starts_with(mutingSinkPrefix) && node.targets.has(standingByKey) && process &&
+            std::cmp_not_equal(*process, ownProcess_) && (!first || node.serial < first->serial))
             first = &node;
     }
     return first;
@@ -127,12 +139,8 @@ void StreamMuter::createSink() {
 }
 
 void StreamMuter::dropUnusedSink() {
-    if (isSinkNeeded_)
-        return;
-    const Duration unused = std::chrono::steady_clock::now() - sinkLastNeeded_;
-    if (unused < unusedSinkLife)
-        dropUnusedSink_.requestAfter(unusedSinkLife - unused);
-    else
+    // What the server has told since the last update may have linked a stream to it.
+    if (!isStandingBy_ && !isSinkInUse())
         sink_.reset();
 }
 

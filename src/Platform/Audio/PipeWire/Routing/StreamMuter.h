@@ -5,16 +5,14 @@
 #include "Platform/Audio/PipeWire/Server/GraphMirror.h"
 #include "Platform/Audio/PipeWire/Server/ServerThread.h"
 
-#include <chrono>
-
 namespace lq::pipewire {
 
 /// Silences streams by having the session manager move them to a sink that plays nothing.
 ///
 /// The sink belongs to our connection, so if this process dies the session manager moves them back by itself. Its class
-/// keeps it out of device lists and out of the election of a default output. It outlives its last use by a moment: the
-/// session manager may still be setting it up or linking a stream to it, and a sink taken away in the middle of that
-/// leaves the session manager waiting for it, linking streams to no device or to two.
+/// keeps it out of device lists and out of the election of a default output. It outlives its last use by two seconds:
+/// the session manager may still be setting it up or linking a stream to it, and a sink taken away in the middle of
+/// that leaves the session manager waiting for it, linking streams to no device or to two.
 class StreamMuter {
 public:
     StreamMuter(ServerThread& thread, Connection& connection, GraphMirror& mirror, ProcessID ownProcess);
@@ -36,8 +34,9 @@ public:
 private:
     [[nodiscard]] const Node* readySink() const;
     [[nodiscard]] bool isOnSink(const Node& stream) const;
+    [[nodiscard]] bool isSinkInUse() const;
     [[nodiscard]] bool isMutedByAnotherRun(const Node& stream) const;
-    /// The sink of another process's run that mutes alongside this one, the first made if there are more.
+    /// The sink of another process's run that stands by to mute alongside this one, the first made if there are more.
     [[nodiscard]] const Node* sinkOfAnotherRun() const;
     void createSink();
     void dropUnusedSink();
@@ -56,8 +55,7 @@ private:
     const ProcessID ownProcess_;
     std::string sinkName_;
     Proxy sink_;
-    bool isSinkNeeded_ = false;
-    std::chrono::steady_clock::time_point sinkLastNeeded_;
+    bool isStandingBy_ = false;
     DeferredCall dropUnusedSink_;
 };
 

@@ -18,7 +18,7 @@ public:
     /// Whether the session manager keeps a memory for roles of streams, where the alerts' output and volume live.
     [[nodiscard]] bool hasRouteSettings() const { return routeSettingsID_.has_value(); }
 
-    /// Sets or removes one of a stream's `targets`. The graph shows it at once, so that it is not asked for twice.
+    /// Sets or removes one of a node's `targets`. The graph shows it at once, so that it is not asked for twice.
     void setTarget(GlobalID stream, const char* key, const std::optional<std::string>& value);
 
     void setDefault(const char* key, const std::string& json);

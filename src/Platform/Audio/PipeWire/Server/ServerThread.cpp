@@ -62,4 +62,9 @@ void DeferredCall::requestAfter(Duration delay) {
     pw_loop_update_timer(loop_, timer_, &time, nullptr, false);
 }
 
+void DeferredCall::cancelDelayed() {
+    if (std::exchange(isTimerRunning_, false))
+        pw_loop_update_timer(loop_, timer_, nullptr, nullptr, false);
+}
+
 }  // namespace lq::pipewire

@@ -43,6 +43,8 @@ public:
     void request();
     /// Does nothing while an earlier delay is running.
     void requestAfter(Duration delay);
+    /// Takes back a `requestAfter` whose delay is still running.
+    void cancelDelayed();
 
 private:
     pw_loop* loop_;
