@@ -73,6 +73,11 @@ protected:
 
     AudioObjectID processOf(const TonePlayer& player) { return processOf(player.pid()); }
 
+    /// Whether the player's sound goes to that device and nowhere else.
+    [[nodiscard]] bool isOnlyOn(const TonePlayer& player, const std::string& device) {
+        return server.linkedNodes(player.nodeName()) == std::vector<std::string>{device};
+    }
+
     AudioObjectID processOf(pid_t pid) {
         server.waitFor("the process", [&] { return *audio->processObject(pid) != noAudioObject; });
         return *audio->processObject(pid);
@@ -173,9 +178,7 @@ TEST_F(PipeWire, NativeAndPulseAudioPlayersAreKnownByTheirAppInEveryRun) {
 
 TEST_F(PipeWire, AnAppKeepsTheDeviceThatTheUserChoseForIt) {
     auto player = std::make_unique<TonePlayer>(server, PlayerOptions{});
-    const auto isOnlyOnHeadphones = [&] {
-        return server.linkedNodes(player->nodeName()) == std::vector<std::string>{headphones};
-    };
+    const auto isOnlyOnHeadphones = [&] { return isOnlyOn(*player, headphones); };
     {
         SCOPED_TRACE("chosen while a global tap has it");
         const Path path(*audio, muted(everything), 1);
@@ -204,9 +207,7 @@ TEST_F(PipeWire, AnAppOnTheDeviceThatTheUserChoseGoesStraightToTheMutingSink) {
     OutputRecorder output(server);
     TonePlayer player(server, {});
     const AudioObjectID process = processOf(player);
-    const auto isOnlyOnHeadphones = [&] {
-        return server.linkedNodes(player.nodeName()) == std::vector<std::string>{headphones};
-    };
+    const auto isOnlyOnHeadphones = [&] { return isOnlyOn(player, headphones); };
     const auto isMuted = [&] {
         const std::vector<std::string> nodes = server.linkedNodes(player.nodeName());
         return !nodes.empty() && std::ranges::all_of(nodes, [](const std::string& node) {
@@ -244,8 +245,7 @@ TEST_F(PipeWire, TapsTakenAwayAtOnceLeaveTheSessionManagerAtWork) {
         }
     }
     player.moveTo(headphones);
-    EXPECT_TRUE(
-        eventually([&] { return server.linkedNodes(player.nodeName()) == std::vector<std::string>{headphones}; }));
+    EXPECT_TRUE(eventually([&] { return isOnlyOn(player, headphones); }));
 }
 
 TEST_F(PipeWire, AnAppThatAskedForTheDefaultOutputByNameFollowsTheDefault) {

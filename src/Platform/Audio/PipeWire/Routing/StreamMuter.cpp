@@ -87,17 +87,23 @@ std::vector<WantedLink> StreamMuter::introductions(const std::vector<Playback>& 
 const Node* StreamMuter::readySink() const {
     // It is the session manager that lays out the sink's ports, so by then it knows the sink: a stream sent to a sink
     // that it does not know yet goes to the default output instead, and is heard there. So the sink lays out none.
-    const Node* sink = sink_ ? graph_.nodeNamed(sinkName_) : nullptr;
+    const Node* sink = sinkNode();
     return sink && !graph_.portsOf(sink->id, Direction::input).empty() ? sink : nullptr;
 }
 
+const Node* StreamMuter::sinkNode() const {
+    return sink_ ? graph_.nodeNamed(sinkName_) : nullptr;
+}
+
 bool StreamMuter::isOnSink(const Node& stream) const {
-    const Node* sink = sink_ ? graph_.nodeNamed(sinkName_) : nullptr;
+    const Node* sink = sinkNode();
     return sink && graph_.areLinked(stream.id, sink->id);
 }
 
 bool StreamMuter::isSinkInUse() const {
-    return std::ranges::any_of(graph_.nodes, [&](const auto& entry) { return isOnSink(entry.second); });
+    const Node* sink = sinkNode();
+    return sink &&
+           std::ranges::any_of(graph_.links, [&](const auto& entry) { return entry.second.inputNode == sink->id; });
 }
 
 bool StreamMuter::isMutedByAnotherRun(const Node& stream) const {

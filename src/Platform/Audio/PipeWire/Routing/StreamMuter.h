@@ -33,7 +33,10 @@ public:
 
 private:
     [[nodiscard]] const Node* readySink() const;
+    /// The sink as the graph shows it, ready or not.
+    [[nodiscard]] const Node* sinkNode() const;
     [[nodiscard]] bool isOnSink(const Node& stream) const;
+    /// Whether anything is linked to the sink.
     [[nodiscard]] bool isSinkInUse() const;
     [[nodiscard]] bool isMutedByAnotherRun(const Node& stream) const;
     /// The sink of another process's run that stands by to mute alongside this one, the first made if there are more.
