@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <ranges>
 #include <utility>
@@ -61,15 +62,43 @@ int rounded(double value) {
     return static_cast<int>(value + 0.5);
 }
 
-/// `color` `factor` times as strong, premultiplied and kept so.
-QRgb times(QRgb color, double factor) {
-    const int alpha = std::min(rounded(qAlpha(color) * factor), 255);
-    const auto channel = [&](int value) { return std::min(rounded(value * factor), alpha); };
-    return qRgba(channel(qRed(color)), channel(qGreen(color)), channel(qBlue(color)), alpha);
+/// A value for each of the strokes that a line is drawn with at once: the halos and the line over them.
+using StrokeLanes = float __attribute__((vector_size((haloWidths.size() + 1) * sizeof(float))));
+/// Red, green, blue and alpha.
+using Channels = float __attribute__((vector_size(4 * sizeof(float))));
+
+/// One of the strokes of a line at once: its width in points and its opacity.
+struct Pen {
+    double width = 0;
+    double opacity = 0;
+};
+
+/// A colour that a vertical gradient over the plot gives each row of pixels, as a stroke in it shows where it covers a
+/// pixel in full: its colour at full strength, 0 to 255 a channel, and the gradient's own opacity there.
+struct RowShades {
+    std::vector<Channels> colors;
+    std::vector<float> opacities;
+};
+
+StrokeLanes max(StrokeLanes a, StrokeLanes b) {
+    return a > b ? a : b;
 }
 
-/// A value for each of the strokes that a line is drawn with at once, and one more.
-using StrokeLanes = float __attribute__((vector_size((haloWidths.size() + 1) * sizeof(float))));
+StrokeLanes min(StrokeLanes a, StrokeLanes b) {
+    return a < b ? a : b;
+}
+
+/// Between the plot's top edge and `bottom`.
+StrokeLanes clampedToPlot(StrokeLanes values, float bottom) {
+    return min(max(values, StrokeLanes{}), StrokeLanes{} + bottom);
+}
+
+/// A premultiplied colour, 0 to 255 a channel, rounded to a pixel.
+QRgb packed(Channels color) {
+    using Whole = int __attribute__((vector_size(4 * sizeof(int))));
+    const Whole channels = __builtin_convertvector(color + 0.5F, Whole);
+    return qRgba(channels[0], channels[1], channels[2], channels[3]);
+}
 
 uint weightOf(double coverage) {
     return static_cast<uint>(rounded(std::clamp(coverage, 0.0, 1.0) * 256));
@@ -111,26 +140,24 @@ public:
     /// For each row of pixels its colour under a vertical gradient over the plot, from its top to its bottom, at
     /// `opacity`; premultiplied, as the gradient is interpolated.
     [[nodiscard]] std::vector<QRgb> shades(const QGradientStops& stops, double opacity) const {
-        std::vector<QRgb> rows(static_cast<std::size_t>(height_));
-        const QTransform toItem = toPixels_.inverted();
-        qsizetype next = 0;
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            const double y = toItem.map(QPointF{0, static_cast<double>(row) + 0.5}).y();
-            const double at = std::clamp((y - rowsFrom_) / (rowsTo_ - rowsFrom_), 0.0, 1.0);
-            while (next < stops.size() && stops[next].first < at)
-                ++next;
-            const auto& [endAt, end] = stops[std::min(next, stops.size() - 1)];
-            const auto& [startAt, start] = stops[std::max(next - 1, qsizetype{0})];
-            const double along = endAt > startAt ? std::clamp((at - startAt) / (endAt - startAt), 0.0, 1.0) : 1;
-            const auto channel = [&, &start = start, &end = end](float (QColor::*part)() const) {
-                const double from = (start.*part)() * start.alphaF();
-                const double to = (end.*part)() * end.alphaF();
-                return static_cast<int>(std::lround((from + (to - from) * along) * opacity * 255));
+        std::vector<QRgb> rows(rowCount());
+        eachShade(stops, [&](std::size_t row, Channels premultiplied) {
+            const auto channel = [&](int index) {
+                return static_cast<int>(std::lround(premultiplied[index] * opacity));
             };
-            const double alpha = start.alphaF() + (end.alphaF() - start.alphaF()) * along;
-            rows[row] = qRgba(channel(&QColor::redF), channel(&QColor::greenF), channel(&QColor::blueF),
-                              static_cast<int>(std::lround(alpha * opacity * 255)));
-        }
+            rows[row] = qRgba(channel(0), channel(1), channel(2), channel(3));
+        });
+        return rows;
+    }
+
+    /// The same gradient as a stroke shows it.
+    [[nodiscard]] RowShades strokeShades(const QGradientStops& stops) const {
+        RowShades rows{std::vector<Channels>(rowCount()), std::vector<float>(rowCount())};
+        eachShade(stops, [&](std::size_t row, Channels premultiplied) {
+            const float alpha = premultiplied[3] / 255;
+            rows.colors[row] = alpha > 0 ? premultiplied / alpha : Channels{};
+            rows.opacities[row] = alpha;
+        });
         return rows;
     }
 
@@ -141,7 +168,8 @@ public:
     };
 
     /// Fills the areas, each over those before it, in one pass over the plot's pixels: a pixel takes the colour that
-    /// the areas give it together. Below the rows where the lines cross a column that colour is the row's own.
+    /// the areas give it together. Below the rows where the lines cross a column that colour is the row's own, which
+    /// is laid a row at a time. The first to paint: the plot is clear.
     void fill(std::span<const Area> areas) {
         if (areas.size() > maxAreas ||
             std::ranges::any_of(areas, [&](const Area& area) { return area.rows.size() < rowCount(); }))
@@ -154,11 +182,15 @@ public:
             first = std::min(first, area.line->first);
             last = std::max(last, area.line->first + static_cast<int>(area.line->columns.size()));
         }
+        if (first >= last)
+            return;
         std::vector<QRgb> whole(rowCount());
         for (std::size_t row = 0; row < whole.size(); ++row) {
             for (const Area& area : areas)
                 blend(whole[row], area.rows[row]);
         }
+        // From which row down each column is covered whole.
+        std::vector<int> wholeFroms(static_cast<std::size_t>(last - first));
         for (int column = first; column < last; ++column) {
             std::array<Edge, maxAreas> edges{};
             int start = height_;
@@ -175,6 +207,7 @@ public:
                 isWhole = isWhole && edge.weight == 256;
             }
             const int wholeFrom = isWhole ? covered : height_;
+            wholeFroms[static_cast<std::size_t>(column - first)] = wholeFrom;
             for (int row = start; row < wholeFrom; ++row) {
                 const auto at = static_cast<std::size_t>(row);
                 QRgb color = 0;
@@ -185,56 +218,81 @@ public:
                 if (color != 0)
                     paint(row, column, color);
             }
-            for (int row = wholeFrom; row < height_; ++row) {
-                if (const QRgb color = whole[static_cast<std::size_t>(row)]; color != 0)
-                    paint(row, column, color);
+        }
+        for (int row = std::ranges::min(wholeFroms); row < height_; ++row) {
+            const QRgb color = whole[static_cast<std::size_t>(row)];
+            if (color == 0)
+                continue;
+            QRgb* const pixels = reinterpret_cast<QRgb*>(bits_ + static_cast<std::ptrdiff_t>(row) * stride_) + first;
+            // Four columns at a time, each taking the colour where it is covered whole by now.
+            using Four = int __attribute__((vector_size(4 * sizeof(int))));
+            const Four colors = Four{} + static_cast<int>(color);
+            std::size_t column = 0;
+            for (; column + 4 <= wholeFroms.size(); column += 4) {
+                Four froms;
+                Four now;
+                std::memcpy(&froms, &wholeFroms[column], sizeof froms);
+                std::memcpy(&now, &pixels[column], sizeof now);
+                const Four isCovered = froms <= row;
+                now = (now & ~isCovered) | (colors & isCovered);
+                std::memcpy(&pixels[column], &now, sizeof now);
+            }
+            for (; column < wholeFroms.size(); ++column) {
+                if (wholeFroms[column] <= row)
+                    pixels[column] = color;
             }
         }
     }
 
-    /// Strokes the line in the rows' colours once for each of `widths` (in points), as strokes of one colour laid one
-    /// over another.
-    void stroke(const ColumnLine& line, std::span<const QRgb> rows, std::span<const double> widths) {
-        if (rows.size() < rowCount() || widths.size() > haloWidths.size())
+    /// Strokes the line once with each of `pens`, in the rows' shades. Strokes of one colour at coverages c₁, c₂, …
+    /// laid over one another are that colour once at 1 − ∏(1 − cᵢ), so they are drawn in one pass over the pixels.
+    void stroke(const ColumnLine& line, const RowShades& rows, std::span<const Pen> pens) {
+        if (rows.colors.size() < rowCount() || pens.size() > haloWidths.size() + 1)
             return;
+        StrokeLanes halfWidths{};
+        StrokeLanes opacities{};
+        for (std::size_t lane = 0; lane < pens.size(); ++lane) {
+            halfWidths[lane] = static_cast<float>(pens[lane].width * toPixels_.m22() / 2);
+            opacities[lane] = static_cast<float>(std::clamp(pens[lane].opacity, 0.0, 1.0));
+        }
         // What each stroke covers of each row of a column, in a lane of its own: the rows that an edge crosses in
         // `partly_`, and the rows between as steps up and down in `steps_`, summed down the column.
         constexpr float share = 1.0F / samplesPerColumn;
+        const auto bottomEdge = static_cast<float>(height_);
         for (std::size_t index = 0; index < line.columns.size(); ++index) {
             const ColumnLine::Column& column = line.columns[index];
             int highest = height_;
             int lowest = -1;
-            for (std::size_t stroke = 0; stroke < widths.size(); ++stroke) {
-                const double width = widths[stroke] * toPixels_.m22();
-                const auto addPartly = [&](int row, float part) {
-                    partly_[static_cast<std::size_t>(row)][stroke] += part;
-                };
-                const auto addStep = [&](int row, float step) {
-                    steps_[static_cast<std::size_t>(row)][stroke] += step;
-                };
-                for (const ColumnLine::Crossing& crossing :
-                     std::span{column.crossings}.first(static_cast<std::size_t>(column.count))) {
-                    const double top = std::clamp(
-                        std::max(crossing.y - width * crossing.reach, crossing.top - width / 2), 0.0, 1.0 * height_);
-                    const double bottom = std::clamp(
-                        std::min(crossing.y + width * crossing.reach, crossing.bottom + width / 2), 0.0, 1.0 * height_);
+            for (const ColumnLine::Crossing& crossing :
+                 std::span{column.crossings}.first(static_cast<std::size_t>(column.count))) {
+                const auto y = static_cast<float>(crossing.y);
+                const auto reach = static_cast<float>(crossing.reach * 2);
+                const StrokeLanes tops = clampedToPlot(
+                    max(y - halfWidths * reach, static_cast<float>(crossing.top) - halfWidths), bottomEdge);
+                const StrokeLanes bottoms = clampedToPlot(
+                    min(y + halfWidths * reach, static_cast<float>(crossing.bottom) + halfWidths), bottomEdge);
+                for (std::size_t lane = 0; lane < pens.size(); ++lane) {
+                    const float top = tops[lane];
+                    const float bottom = bottoms[lane];
                     if (!(bottom > top))
                         continue;
                     // Both are at least 0, so a cast is their floor.
                     const auto topRow = static_cast<int>(top);
                     const auto bottomRow = static_cast<int>(bottom);
                     highest = std::min(highest, topRow);
+                    StrokeLanes& topPart = partly_[static_cast<std::size_t>(topRow)];
                     if (topRow == bottomRow) {
-                        addPartly(topRow, static_cast<float>(bottom - top) * share);
+                        topPart[lane] += (bottom - top) * share;
                         lowest = std::max(lowest, topRow);
                         continue;
                     }
-                    addPartly(topRow, static_cast<float>(topRow + 1 - top) * share);
-                    addStep(topRow + 1, share);
-                    addStep(bottomRow, -share);
-                    if (bottom > bottomRow)
-                        addPartly(bottomRow, static_cast<float>(bottom - bottomRow) * share);
-                    lowest = std::max(lowest, bottom > bottomRow ? bottomRow : bottomRow - 1);
+                    topPart[lane] += (static_cast<float>(topRow + 1) - top) * share;
+                    steps_[static_cast<std::size_t>(topRow) + 1][lane] += share;
+                    steps_[static_cast<std::size_t>(bottomRow)][lane] -= share;
+                    const float bottomPart = bottom - static_cast<float>(bottomRow);
+                    if (bottomPart > 0)
+                        partly_[static_cast<std::size_t>(bottomRow)][lane] += bottomPart * share;
+                    lowest = std::max(lowest, bottomPart > 0 ? bottomRow : bottomRow - 1);
                 }
             }
             const int x = line.first + static_cast<int>(index);
@@ -243,16 +301,10 @@ public:
                 const auto at = static_cast<std::size_t>(row);
                 whole += std::exchange(steps_[at], StrokeLanes{});
                 const StrokeLanes covered = std::exchange(partly_[at], StrokeLanes{}) + whole;
-                const QRgb color = rows[at];
-                const double alpha = qAlpha(color) / 255.0;
-                // Layers of one colour at coverages c₁, c₂, … are that colour once, at 1 − ∏(1 − α cᵢ); a stroke
-                // that is not there covers nothing, and leaves the product as it is.
-                using Wide = double __attribute__((vector_size((haloWidths.size() + 1) * sizeof(double))));
-                const Wide wide = __builtin_convertvector(covered, Wide);
-                const Wide kept = 1 - alpha * (wide < 1 ? wide : Wide{} + 1);
-                const double clear = ((kept[0] * kept[1]) * kept[2]) * kept[3];
-                if (alpha > 0 && clear < 1)
-                    paint(row, x, times(color, (1 - clear) / alpha));
+                const StrokeLanes kept = 1 - rows.opacities[at] * opacities * min(covered, StrokeLanes{} + 1);
+                const float clear = (kept[0] * kept[1]) * (kept[2] * kept[3]);
+                if (clear < 1)
+                    paint(row, x, packed(rows.colors[at] * (1 - clear)));
             }
             if (lowest >= 0)
                 steps_[static_cast<std::size_t>(lowest) + 1] = StrokeLanes{};
@@ -261,6 +313,28 @@ public:
 
 private:
     static constexpr std::size_t maxAreas = 3;
+
+    /// Calls `use` with each row and the gradient's colour there, premultiplied, 0 to 255 a channel.
+    void eachShade(const QGradientStops& stops, const auto& use) const {
+        const QTransform toItem = toPixels_.inverted();
+        const auto premultiplied = [](const QColor& color) {
+            const auto alpha = static_cast<float>(color.alphaF());
+            return Channels{color.redF(), color.greenF(), color.blueF(), 1} * alpha * 255;
+        };
+        qsizetype next = 0;
+        for (std::size_t row = 0; row < rowCount(); ++row) {
+            const double y = toItem.map(QPointF{0, static_cast<double>(row) + 0.5}).y();
+            const double at = std::clamp((y - rowsFrom_) / (rowsTo_ - rowsFrom_), 0.0, 1.0);
+            while (next < stops.size() && stops[next].first < at)
+                ++next;
+            const auto& [endAt, end] = stops[std::min(next, stops.size() - 1)];
+            const auto& [startAt, start] = stops[std::max(next - 1, qsizetype{0})];
+            const auto along =
+                static_cast<float>(endAt > startAt ? std::clamp((at - startAt) / (endAt - startAt), 0.0, 1.0) : 1);
+            const Channels from = premultiplied(start);
+            use(row, from + (premultiplied(end) - from) * along);
+        }
+    }
 
     /// Where an area's line crosses one column: the area covers the column from `from` down, all of each row from
     /// `to` on, and `weight` of each such row where the line leaves gaps in the column.
@@ -324,8 +398,7 @@ void drawTraces(PlotPixels& plot, const ColumnLine& input, const ColumnLine& out
                 double floorLevel, QSizeF size) {
     const auto fillOf = [&](QColor color) { return plot.shades({{0, color}, {1, clear(color)}}, intensity); };
     const auto lineOf = [&](QColor color) {
-        return plot.shades({{0, color}, {GraphLight::fadeLocation(size.height()), color}, {1, clear(color)}},
-                           intensity);
+        return plot.strokeShades({{0, color}, {GraphLight::fadeLocation(size.height()), color}, {1, clear(color)}});
     };
     const GraphGlow::Tuning tuning;
     const double power = tuning.bright / 100.0 * floorLevel;
@@ -341,12 +414,15 @@ void drawTraces(PlotPixels& plot, const ColumnLine& input, const ColumnLine& out
         areas.push_back({&output, lightFill});
     plot.fill(areas);
 
-    plot.stroke(input, lineOf(StudioPalette::graphKeyStroke), std::array{inputLineWidth});
-    plot.stroke(output, lineOf(StudioPalette::graphKeyStrokeStrong), std::array{outputLineWidth});
+    plot.stroke(input, lineOf(StudioPalette::graphKeyStroke), std::array{Pen{inputLineWidth, intensity}});
+    plot.stroke(output, lineOf(StudioPalette::graphKeyStrokeStrong), std::array{Pen{outputLineWidth, intensity}});
     if (!glows)
         return;
-    plot.stroke(output, plot.shades(light, tuning.halo * strength / 100 / 3), haloWidths);
-    plot.stroke(output, plot.shades(light, tuning.line * strength / 100), std::array{outputLineWidth});
+    // The light's halos and its line over them, in the light's colour.
+    const double halo = tuning.halo * strength / 100 / 3;
+    plot.stroke(output, plot.strokeShades(light),
+                std::array{Pen{haloWidths[0], halo}, Pen{haloWidths[1], halo}, Pen{haloWidths[2], halo},
+                           Pen{outputLineWidth, tuning.line * strength / 100}});
 }
 
 /// A disc's glow, in one colour, remembered by its size: the handles' sizes come in few steps.
