@@ -1,6 +1,7 @@
 #include "CaptureCore/Render/IOProcStorage.h"
 
 #include "CaptureEvents/CapturePipelineError.h"
+#include "Platform/Math/StereoFrames.h"
 
 #include <algorithm>
 #include <utility>
@@ -86,6 +87,10 @@ bool IOProcStorage::locateOutput(std::span<const AudioBuffer> output, const Shap
 }
 
 void IOProcStorage::deinterleave(std::span<const float> mix, const Shape& shape) noexcept {
+    if (shape.channelCount == 2) {
+        deinterleaveStereo(mix.first(2 * shape.frameCount), planarInput_[0].data(), planarInput_[1].data());
+        return;
+    }
     for (std::size_t channel = 0; channel < shape.channelCount; ++channel) {
         for (std::size_t frame = 0; frame < shape.frameCount; ++frame) {
             planarInput_[channel][frame] = mix[frame * shape.channelCount + channel];
@@ -107,12 +112,18 @@ bool IOProcStorage::runRenderHook(const Shape& shape) noexcept {
 }
 
 void IOProcStorage::writeOutput(const Shape& shape) noexcept {
-    for (std::size_t channel = 0; channel < shape.channelCount; ++channel) {
-        const auto rendered = std::span{planarOutput_[channel]}.first(shape.frameCount);
-        fadeIn_.apply(rendered);
-        const BufferChannel destination = outputChannels_[channel];
-        for (std::size_t frame = 0; frame < rendered.size(); ++frame) {
-            destination[frame] = rendered[frame];
+    for (std::size_t channel = 0; channel < shape.channelCount; ++channel)
+        fadeIn_.apply(std::span{planarOutput_[channel]}.first(shape.frameCount));
+    // Most often both channels are the two of one buffer.
+    const AudioBuffer* const buffer = outputChannels_[0].buffer;
+    if (shape.channelCount == 2 && buffer->channelCount == 2 && outputChannels_[1].buffer == buffer &&
+        outputChannels_[0].index == 0 && outputChannels_[1].index == 1) {
+        interleaveStereo(planarOutput_[0].data(), planarOutput_[1].data(), buffer->samples.first(2 * shape.frameCount));
+    } else {
+        for (std::size_t channel = 0; channel < shape.channelCount; ++channel) {
+            const BufferChannel destination = outputChannels_[channel];
+            for (std::size_t frame = 0; frame < shape.frameCount; ++frame)
+                destination[frame] = planarOutput_[channel][frame];
         }
     }
     fadeIn_.advance(shape.frameCount);

@@ -29,6 +29,7 @@ ColumnLine columnLine(std::span<const QPointF> points, int width) {
         return line;
     line.first = std::max(0, static_cast<int>(std::floor(points.front().x())));
     const int last = std::min(width, static_cast<int>(std::ceil(points.back().x())));
+    line.columns.reserve(static_cast<std::size_t>(std::max(last - line.first, 0)));
     std::size_t segment = 0;
     for (int column = line.first; column < last; ++column) {
         ColumnLine::Column& crossed = line.columns.emplace_back();

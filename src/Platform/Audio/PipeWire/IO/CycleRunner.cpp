@@ -1,6 +1,7 @@
 #include "Platform/Audio/PipeWire/IO/CycleRunner.h"
 
 #include "Platform/Audio/PipeWire/Model/DeviceList.h"
+#include "Platform/Math/StereoFrames.h"
 
 #include <algorithm>
 #include <array>
@@ -9,21 +10,6 @@ namespace lq::pipewire {
 namespace {
 
 constexpr std::uint32_t tapChannels = 2;
-constexpr std::array<float, maximumCycleFrames> silence{};
-
-/// Answers whether any sample is not zero, found in the same pass rather than by reading the tap again.
-bool interleave(const float* left, const float* right, std::span<float> stereo) {
-    left = left ? left : silence.data();
-    right = right ? right : silence.data();
-    // Without a branch, so that the loop stays one that the compiler can vectorize.
-    int found = 0;
-    for (std::size_t frame = 0; frame < stereo.size() / tapChannels; ++frame) {
-        stereo[frame * tapChannels] = left[frame];
-        stereo[frame * tapChannels + 1] = right[frame];
-        found |= static_cast<int>(left[frame] != 0) | static_cast<int>(right[frame] != 0);
-    }
-    return found != 0;
-}
 
 }  // namespace
 
@@ -81,7 +67,7 @@ bool CycleRunner::gather(std::span<float* const> inputs, const GraphTime& time) 
     for (std::size_t index = 0; index < taps_.size(); ++index) {
         Tap& tap = taps_[index];
         const auto samples = std::span(tap.samples).first(std::size_t{tapChannels} * time.frames);
-        const bool hasSound = interleave(inputs[tapChannels * index], inputs[tapChannels * index + 1], samples);
+        const bool hasSound = interleaveStereo(inputs[tapChannels * index], inputs[tapChannels * index + 1], samples);
         inputBuffers_[index] = {tapChannels, samples};
 
         isAwake_ = isAwake_ || hasSound;
@@ -112,6 +98,10 @@ bool CycleRunner::call(const IOProc& proc, std::span<float* const> outputs, cons
 
     if (!output.hasData())
         return false;
+    if (channels == 2 && outputs[0] && outputs[1]) {
+        deinterleaveStereo(output.samples, outputs[0], outputs[1]);
+        return true;
+    }
     for (std::size_t channel = 0; channel < channels; ++channel) {
         if (!outputs[channel])
             continue;
