@@ -316,23 +316,29 @@ private:
 
     /// Calls `use` with each row and the gradient's colour there, premultiplied, 0 to 255 a channel.
     void eachShade(const QGradientStops& stops, const auto& use) const {
+        if (stops.isEmpty())
+            return;
         const QTransform toItem = toPixels_.inverted();
-        const auto premultiplied = [](const QColor& color) {
+        // Each stop's colour once, premultiplied, for every row between it and the next.
+        std::vector<Channels> colors;
+        colors.reserve(static_cast<std::size_t>(stops.size()));
+        for (const auto& [at, color] : stops) {
             const auto alpha = static_cast<float>(color.alphaF());
-            return Channels{color.redF(), color.greenF(), color.blueF(), 1} * alpha * 255;
-        };
+            colors.push_back(Channels{color.redF(), color.greenF(), color.blueF(), 1} * alpha * 255);
+        }
         qsizetype next = 0;
         for (std::size_t row = 0; row < rowCount(); ++row) {
             const double y = toItem.map(QPointF{0, static_cast<double>(row) + 0.5}).y();
             const double at = std::clamp((y - rowsFrom_) / (rowsTo_ - rowsFrom_), 0.0, 1.0);
             while (next < stops.size() && stops[next].first < at)
                 ++next;
-            const auto& [endAt, end] = stops[std::min(next, stops.size() - 1)];
-            const auto& [startAt, start] = stops[std::max(next - 1, qsizetype{0})];
+            const auto end = static_cast<std::size_t>(std::min(next, stops.size() - 1));
+            const auto start = static_cast<std::size_t>(std::max(next - 1, qsizetype{0}));
+            const double endAt = stops[static_cast<qsizetype>(end)].first;
+            const double startAt = stops[static_cast<qsizetype>(start)].first;
             const auto along =
                 static_cast<float>(endAt > startAt ? std::clamp((at - startAt) / (endAt - startAt), 0.0, 1.0) : 1);
-            const Channels from = premultiplied(start);
-            use(row, from + (premultiplied(end) - from) * along);
+            use(row, colors[start] + (colors[end] - colors[start]) * along);
         }
     }
 

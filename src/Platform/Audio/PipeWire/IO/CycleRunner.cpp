@@ -4,7 +4,6 @@
 #include "Platform/Math/StereoFrames.h"
 
 #include <algorithm>
-#include <array>
 
 namespace lq::pipewire {
 namespace {
