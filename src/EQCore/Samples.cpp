@@ -1,6 +1,6 @@
 #include "EQCore/Samples.h"
 
-#include "EQCore/SampleLanes.h"
+#include "Platform/Math/SampleLanes.h"
 
 #include <algorithm>
 #include <cassert>
@@ -20,7 +20,7 @@ float peakOf(std::span<const float> samples) noexcept {
 
 std::pair<float, float> extremesOf(std::span<const float> samples) noexcept {
     assert(!samples.empty());
-    SampleLanes lows = SampleLanes{} + samples.front();
+    SampleLanes lows = lanesOf(samples.front());
     SampleLanes highs = lows;
     std::size_t index = 0;
     for (; index + sampleLanes <= samples.size(); index += sampleLanes) {

@@ -1,7 +1,7 @@
 #include "EQCore/Processing/OutputSafety.h"
 
-#include "EQCore/SampleLanes.h"
 #include "EQCore/Samples.h"
+#include "Platform/Math/SampleLanes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,26 +1,15 @@
 #include "Platform/Math/StereoFrames.h"
 
+#include "Platform/Math/SampleLanes.h"
+
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace lq {
 namespace {
 
-/// Four samples at once: what the compiler keeps in one vector register wherever there is one.
-using Four = float __attribute__((vector_size(4 * sizeof(float))));
-using FourFlags = int __attribute__((vector_size(4 * sizeof(int))));
-constexpr std::size_t lanes = 4;
-
-Four loadFour(const float* from) {
-    Four four;
-    std::memcpy(&four, from, sizeof four);
-    return four;
-}
-
-void storeFour(float* to, Four four) {
-    std::memcpy(to, &four, sizeof four);
-}
+/// What comparing four samples gives: a lane of all ones where it holds.
+using LaneFlags = int __attribute__((vector_size(4 * sizeof(int))));
 
 /// Enough silence for the longest run of frames that is handed on at once.
 constexpr std::size_t silentRun = 256;
@@ -30,7 +19,7 @@ constexpr std::array<float, silentRun> silentSamples{};
 
 bool interleaveStereo(const float* left, const float* right, std::span<float> stereo) noexcept {
     const std::size_t frames = stereo.size() / 2;
-    FourFlags sounding{};
+    LaneFlags sounding{};
     for (std::size_t start = 0; start < frames; start += silentRun) {
         // A missing channel is read from silence, a run at a time.
         const std::size_t run = std::min(silentRun, frames - start);
@@ -38,12 +27,12 @@ bool interleaveStereo(const float* left, const float* right, std::span<float> st
         const float* const other = right ? right + start : silentSamples.data();
         float* const to = stereo.data() + 2 * start;
         std::size_t frame = 0;
-        for (; frame + lanes <= run; frame += lanes) {
-            const Four l = loadFour(from + frame);
-            const Four r = loadFour(other + frame);
+        for (; frame + sampleLanes <= run; frame += sampleLanes) {
+            const SampleLanes l = loadedLanes(from + frame);
+            const SampleLanes r = loadedLanes(other + frame);
             sounding |= (l != 0) | (r != 0);
-            storeFour(to + 2 * frame, __builtin_shufflevector(l, r, 0, 4, 1, 5));
-            storeFour(to + 2 * frame + lanes, __builtin_shufflevector(l, r, 2, 6, 3, 7));
+            storeLanes(__builtin_shufflevector(l, r, 0, 4, 1, 5), to + 2 * frame);
+            storeLanes(__builtin_shufflevector(l, r, 2, 6, 3, 7), to + 2 * frame + sampleLanes);
         }
         for (; frame < run; ++frame) {
             to[2 * frame] = from[frame];
@@ -58,11 +47,11 @@ void deinterleaveStereo(std::span<const float> stereo, float* left, float* right
     const std::size_t frames = stereo.size() / 2;
     const float* const from = stereo.data();
     std::size_t frame = 0;
-    for (; frame + lanes <= frames; frame += lanes) {
-        const Four low = loadFour(from + 2 * frame);
-        const Four high = loadFour(from + 2 * frame + lanes);
-        storeFour(left + frame, __builtin_shufflevector(low, high, 0, 2, 4, 6));
-        storeFour(right + frame, __builtin_shufflevector(low, high, 1, 3, 5, 7));
+    for (; frame + sampleLanes <= frames; frame += sampleLanes) {
+        const SampleLanes low = loadedLanes(from + 2 * frame);
+        const SampleLanes high = loadedLanes(from + 2 * frame + sampleLanes);
+        storeLanes(__builtin_shufflevector(low, high, 0, 2, 4, 6), left + frame);
+        storeLanes(__builtin_shufflevector(low, high, 1, 3, 5, 7), right + frame);
     }
     for (; frame < frames; ++frame) {
         left[frame] = from[2 * frame];

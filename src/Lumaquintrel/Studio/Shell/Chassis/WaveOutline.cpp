@@ -1,5 +1,7 @@
 #include "Lumaquintrel/Studio/Shell/Chassis/WaveOutline.h"
 
+#include "Platform/Math/SampleLanes.h"
+
 #include <QImage>
 
 #if defined(__SSE__)
@@ -31,28 +33,8 @@ std::ptrdiff_t wholeAtOrBefore(double at) {
 
 /// One value for each of the four upright lines across a device pixel column at which its coverage is sampled, worked
 /// on together.
-using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
-constexpr int samples = 4;
-
-Lanes all(float value) {
-    return Lanes{} + value;
-}
-
-Lanes lesser(Lanes a, Lanes b) {
-    return a < b ? a : b;
-}
-
-Lanes greater(Lanes a, Lanes b) {
-    return a < b ? b : a;
-}
-
-float least(Lanes lanes) {
-    return std::min(std::min(lanes[0], lanes[1]), std::min(lanes[2], lanes[3]));
-}
-
-float most(Lanes lanes) {
-    return std::max(std::max(lanes[0], lanes[1]), std::max(lanes[2], lanes[3]));
-}
+using Lanes = SampleLanes;
+constexpr int samples = static_cast<int>(sampleLanes);
 
 /// The square root of each lane, none of which may be negative.
 Lanes rootOf(Lanes lanes) {
@@ -67,8 +49,8 @@ Lanes rootOf(Lanes lanes) {
 
 /// The part of the stroke that crosses each of the four upright lines; none where the top lies below the bottom.
 struct Spans {
-    Lanes top = all(std::numeric_limits<float>::infinity());
-    Lanes bottom = all(-std::numeric_limits<float>::infinity());
+    Lanes top = lanesOf(std::numeric_limits<float>::infinity());
+    Lanes bottom = lanesOf(-std::numeric_limits<float>::infinity());
 
     /// Takes in, on the lines where `where` holds, the stretch from `from` to `to`.
     template <typename Where>
@@ -79,9 +61,9 @@ struct Spans {
 
     /// The part of `row` that the four cover together, from none to all four.
     [[nodiscard]] float coverageOf(int row) const {
-        const Lanes above = all(static_cast<float>(row));
+        const Lanes above = lanesOf(static_cast<float>(row));
         const Lanes part = lesser(bottom, above + 1) - greater(top, above);
-        const Lanes clamped = lesser(greater(part, Lanes{}), all(1));
+        const Lanes clamped = lesser(greater(part, Lanes{}), lanesOf(1));
         return (clamped[0] + clamped[1]) + (clamped[2] + clamped[3]);
     }
 };
@@ -100,7 +82,7 @@ void includeUpright(Spans& spans, Lanes x, const Upright& upright, float half) {
     if (upright.top == upright.bottom)
         return;
     const Lanes across = x - upright.x;
-    spans.include(greater(across, -across) <= half, all(upright.top), all(upright.bottom));
+    spans.include(greater(across, -across) <= half, lanesOf(upright.top), lanesOf(upright.bottom));
 }
 
 /// The piece of the stroke, `half` × 2 thick, that links a column to the next one, with round ends where it joins
@@ -240,8 +222,8 @@ void paintColumns(const PixelCanvas& canvas, double from, double to, SpansAt spa
         spans.top = spans.top * pixelScale + pixelTop;
         spans.bottom = spans.bottom * pixelScale + pixelTop;
         const auto isCrossed = spans.top < spans.bottom;
-        const float top = least(isCrossed ? spans.top : all(std::numeric_limits<float>::infinity()));
-        const float bottom = most(isCrossed ? spans.bottom : all(-std::numeric_limits<float>::infinity()));
+        const float top = leastOf(isCrossed ? spans.top : lanesOf(std::numeric_limits<float>::infinity()));
+        const float bottom = greatestOf(isCrossed ? spans.bottom : lanesOf(-std::numeric_limits<float>::infinity()));
         if (!(top < bottom))
             continue;
         const auto partialRow = [&](int row) {
@@ -260,8 +242,8 @@ void paintColumns(const PixelCanvas& canvas, double from, double to, SpansAt spa
         const int firstRow = rowAtOrBefore(top, 0, size.height());
         const int lastRow = rowAtOrAfter(bottom, firstRow, size.height());
         // Where every sample is covered, the rows are whole: none unless every sample's span is whole across one.
-        const int firstWholeRow = rowAtOrAfter(most(spans.top), firstRow, lastRow);
-        const int lastWholeRow = rowAtOrBefore(least(spans.bottom), firstWholeRow, lastRow);
+        const int firstWholeRow = rowAtOrAfter(greatestOf(spans.top), firstRow, lastRow);
+        const int lastWholeRow = rowAtOrBefore(leastOf(spans.bottom), firstWholeRow, lastRow);
         for (int row = firstRow; row < firstWholeRow; ++row)
             partialRow(row);
         auto* target = reinterpret_cast<QRgb*>(bits + firstWholeRow * stride) + pixel;
@@ -381,7 +363,7 @@ void paintWaveArea(const PixelCanvas& canvas, std::span<const float> lows, std::
         Lanes at{};
         for (int lane = 0; lane < samples; ++lane)
             at[lane] = static_cast<float>(heightAt(x[lane]));
-        const Lanes base = all(static_cast<float>(baseline));
+        const Lanes base = lanesOf(static_cast<float>(baseline));
         return Spans{.top = lesser(at, base), .bottom = greater(at, base)};
     };
     paintColumns(canvas, 0, right, spansAt, color);

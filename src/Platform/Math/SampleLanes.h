@@ -2,24 +2,30 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace lq {
 
-/// Four samples at a time, in a vector of the compiler's own, so that a pass over every sample that plays does four
-/// in each step on any processor.
+/// Four floats at a time, in a vector of the compiler's own, so that a pass over many of them does four in each step on
+/// any processor: samples of sound, or the points at which a pixel's coverage is sampled.
 using SampleLanes = float __attribute__((vector_size(4 * sizeof(float))));
 /// Four sums of squares beside them, each kept in the order of its own samples.
 using SumLanes = double __attribute__((vector_size(4 * sizeof(double))));
 inline constexpr std::size_t sampleLanes = 4;
 
+/// `value` in every lane.
+[[nodiscard]] inline SampleLanes lanesOf(float value) noexcept {
+    return SampleLanes{} + value;
+}
+
 [[nodiscard]] inline SampleLanes loadedLanes(const float* from) noexcept {
     SampleLanes four;
-    std::copy_n(from, sampleLanes, reinterpret_cast<float*>(&four));
+    std::memcpy(&four, from, sizeof four);
     return four;
 }
 
 inline void storeLanes(SampleLanes four, float* to) noexcept {
-    std::copy_n(reinterpret_cast<const float*>(&four), sampleLanes, to);
+    std::memcpy(to, &four, sizeof four);
 }
 
 /// As std::min and std::max, lane by lane: of a pair with something not a number, the first.
