@@ -332,13 +332,14 @@ private:
             const double at = std::clamp((y - rowsFrom_) / (rowsTo_ - rowsFrom_), 0.0, 1.0);
             while (next < stops.size() && stops[next].first < at)
                 ++next;
-            const auto end = static_cast<std::size_t>(std::min(next, stops.size() - 1));
-            const auto start = static_cast<std::size_t>(std::max(next - 1, qsizetype{0}));
-            const double endAt = stops[static_cast<qsizetype>(end)].first;
-            const double startAt = stops[static_cast<qsizetype>(start)].first;
+            const qsizetype end = std::min(next, stops.size() - 1);
+            const qsizetype start = std::max(next - 1, qsizetype{0});
+            const double endAt = stops[end].first;
+            const double startAt = stops[start].first;
             const auto along =
                 static_cast<float>(endAt > startAt ? std::clamp((at - startAt) / (endAt - startAt), 0.0, 1.0) : 1);
-            use(row, colors[start] + (colors[end] - colors[start]) * along);
+            const Channels& from = colors[static_cast<std::size_t>(start)];
+            use(row, from + (colors[static_cast<std::size_t>(end)] - from) * along);
         }
     }
 
