@@ -9,6 +9,16 @@
 #include <utility>
 
 namespace lq {
+namespace {
+
+/// The system's decimal separator, which comes from the environment that the program started in and stays as it is
+/// while it runs. Asked of the locale at every frame of the meters, it cost more than the rest of the texts' checks.
+const QString& systemDecimalPoint() {
+    static const QString decimalPoint = QLocale::system().decimalPoint();
+    return decimalPoint;
+}
+
+}  // namespace
 
 void OutputZonePresenter::appear() {
     observe(soundMeters().meterFeed().changed, [this] { reread(); });
@@ -24,14 +34,13 @@ double OutputZonePresenter::labelWidth() {
 void OutputZonePresenter::reread() {
     const OutputMeterFrame& frame = soundMeters().meterFeed().frame();
     const StudioSafetyState state = lq::safetyState(safetyFactsOf(audio()));
-    const QString decimalPoint = QLocale::system().decimalPoint();
     // The meters change at every frame, the held peak that the texts tell of only now and then: the texts are
     // written again only when what they say may have changed.
-    const ReadFrom readFrom{frame.hasSignal, frame.readoutPeakDB, state, decimalPoint};
+    const ReadFrom readFrom{frame.hasSignal, frame.readoutPeakDB, state};
     if (std::exchange(readFrom_, readFrom) == readFrom)
         return;
     const QString peak = toQt(lq::peakText(frame));
-    const QString summary = toQt(outputZoneDescription(frame, state, decimalPoint.toStdString()));
+    const QString summary = toQt(outputZoneDescription(frame, state, systemDecimalPoint().toStdString()));
     const int shownState = static_cast<int>(state);
     if (peak == peakText_ && summary == spokenSummary_ && shownState == safetyState_)
         return;

@@ -43,7 +43,6 @@ private:
         bool hasSignal = false;
         float peakDB = 0;
         StudioSafetyState state{};
-        QString decimalPoint;
 
         bool operator==(const ReadFrom&) const = default;
     };
