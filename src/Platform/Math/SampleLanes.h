@@ -4,6 +4,10 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 namespace lq {
 
 /// Four floats at a time, in a vector of the compiler's own, so that a pass over many of them does four in each step on
@@ -28,13 +32,22 @@ inline void storeLanes(SampleLanes four, float* to) noexcept {
     std::memcpy(to, &four, sizeof four);
 }
 
-/// As std::min and std::max, lane by lane: of a pair with something not a number, the first.
+/// As std::min and std::max, lane by lane: of a pair with something not a number, the first. A processor with lanes
+/// has one instruction for each, which gives the same, but which the compiler does not make of the comparison.
 [[nodiscard]] inline SampleLanes lesser(SampleLanes a, SampleLanes b) noexcept {
+#if defined(__SSE__)
+    return _mm_min_ps(b, a);
+#else
     return b < a ? b : a;
+#endif
 }
 
 [[nodiscard]] inline SampleLanes greater(SampleLanes a, SampleLanes b) noexcept {
+#if defined(__SSE__)
+    return _mm_max_ps(b, a);
+#else
     return a < b ? b : a;
+#endif
 }
 
 [[nodiscard]] inline SampleLanes magnitudeOf(SampleLanes four) noexcept {

@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -47,6 +49,26 @@ Lanes rootOf(Lanes lanes) {
 #endif
 }
 
+/// Whether a comparison of lanes holds in every lane, and in any. A processor with lanes tells both in one instruction,
+/// where the compiler would otherwise look at each lane in turn.
+template <typename Mask>
+bool allOf(Mask mask) {
+#if defined(__SSE__)
+    return _mm_movemask_ps(std::bit_cast<__m128>(mask)) == 0xf;
+#else
+    return mask[0] && mask[1] && mask[2] && mask[3];
+#endif
+}
+
+template <typename Mask>
+bool anyOf(Mask mask) {
+#if defined(__SSE__)
+    return _mm_movemask_ps(std::bit_cast<__m128>(mask)) != 0;
+#else
+    return mask[0] || mask[1] || mask[2] || mask[3];
+#endif
+}
+
 /// The part of the stroke that crosses each of the four upright lines; none where the top lies below the bottom.
 struct Spans {
     Lanes top = lanesOf(std::numeric_limits<float>::infinity());
@@ -59,39 +81,53 @@ struct Spans {
         bottom = where ? greater(bottom, to) : bottom;
     }
 
-    /// The part of `row` that the four cover together, from none to all four.
-    [[nodiscard]] float coverageOf(int row) const {
-        const Lanes above = lanesOf(static_cast<float>(row));
-        const Lanes part = lesser(bottom, above + 1) - greater(top, above);
-        const Lanes clamped = lesser(greater(part, Lanes{}), lanesOf(1));
-        return (clamped[0] + clamped[1]) + (clamped[2] + clamped[3]);
+    /// The part of each of the four rows from `first` on that the four cover together, from none to all four. A
+    /// column's partly covered rows come in runs, and working through four of them at once, a line at a time, costs
+    /// much less than four lines for each row; the sums are taken in the same order either way.
+    [[nodiscard]] Lanes coverageOfRows(int first) const {
+        const Lanes above = lanesOf(static_cast<float>(first)) + Lanes{0, 1, 2, 3};
+        const Lanes below = above + 1;
+        const auto partOn = [&](int line) {
+            const Lanes part = lesser(lanesOf(bottom[line]), below) - greater(lanesOf(top[line]), above);
+            return lesser(greater(part, Lanes{}), lanesOf(1));
+        };
+        return (partOn(0) + partOn(1)) + (partOn(2) + partOn(3));
     }
 };
 
-/// A column's own upright piece of the stroke, from its high value to its low one, which has no round ends: the
-/// links' round ends make the joins.
+/// A column's own upright piece of the stroke, from its high value to its low one, which has no round ends, and the
+/// round joins at its ends, where the links on either side of it meet it. The first column and the last have a link
+/// on one side only, and so a join at one end only, which is kept as both; a wave of one column has none.
 struct Upright {
     float x;
     float top;
     float bottom;
+    std::array<float, 2> joins;
+    bool isJoined;
 };
 
 /// Where the lines at `x` cross an upright, `half` either side of it: whole or not at all. One of no length adds
-/// nothing; the links' round ends cover it.
+/// nothing; its joins cover it. The joins are the links' round ends, looked at here rather than with each link, so
+/// that how far the two centred on a column reach is worked out once.
 void includeUpright(Spans& spans, Lanes x, const Upright& upright, float half) {
-    if (upright.top == upright.bottom)
-        return;
     const Lanes across = x - upright.x;
-    spans.include(greater(across, -across) <= half, lanesOf(upright.top), lanesOf(upright.bottom));
+    if (upright.top != upright.bottom)
+        spans.include(greater(across, -across) <= half, lanesOf(upright.top), lanesOf(upright.bottom));
+    const Lanes left = half * half - across * across;
+    if (const auto reaches = left >= 0; upright.isJoined && anyOf(reaches)) {
+        const Lanes reach = rootOf(greater(left, Lanes{}));
+        for (const float y : upright.joins)
+            spans.include(reaches, y - reach, y + reach);
+    }
 }
 
 /// The piece of the stroke, `half` × 2 thick, that links a column to the next one, with round ends where it joins
-/// their uprights. It always reaches on to the next column, so it has a length and leans to the right. Where an
-/// upright line at `x` crosses its body is a stretch whose ends are linear in x, worked out here once for all the lines
-/// that cross it.
+/// their uprights, which are looked at with the uprights. It always reaches on to the next column, so it has a length
+/// and leans to the right. Where an upright line at `x` crosses its body is a stretch whose ends are linear in x,
+/// worked out here once for all the lines that cross it.
 struct Link {
     Link(QPointF from, QPointF to, double half)
-        : from(from), to(to), reachTop(static_cast<float>(std::min(from.y(), to.y()) - half)),
+        : from(from), reachTop(static_cast<float>(std::min(from.y(), to.y()) - half)),
           reachBottom(static_cast<float>(std::max(from.y(), to.y()) + half)),
           levelLength(static_cast<float>(to.x() - from.x())) {
         const QPointF delta = to - from;
@@ -118,7 +154,6 @@ struct Link {
     }
 
     QPointF from;
-    QPointF to;
     /// The highest and lowest that the piece reaches, round ends and all.
     float reachTop;
     float reachBottom;
@@ -133,23 +168,11 @@ struct Link {
     bool isLevel = true;
 };
 
-/// Where the lines at `x` cross a link, round ends and all.
-void includeLink(Spans& spans, Lanes x, const Link& link, float half) {
-    // Most links lie within what the uprights beside them already cover, and can add nothing.
-    const auto within = spans.top <= link.reachTop && spans.bottom >= link.reachBottom;
-    if (within[0] && within[1] && within[2] && within[3])
+/// Where the lines at `x` cross a link's body.
+void includeLink(Spans& spans, Lanes x, const Link& link) {
+    // Some links lie within what the uprights beside them and their joins already cover, and can add nothing.
+    if (allOf(spans.top <= link.reachTop && spans.bottom >= link.reachBottom))
         return;
-    const auto includeEnd = [&](QPointF end) {
-        const Lanes across = x - static_cast<float>(end.x());
-        const Lanes left = half * half - across * across;
-        if (const auto reaches = left >= 0; reaches[0] || reaches[1] || reaches[2] || reaches[3]) {
-            const Lanes reach = rootOf(greater(left, Lanes{}));
-            const auto y = static_cast<float>(end.y());
-            spans.include(reaches, y - reach, y + reach);
-        }
-    };
-    includeEnd(link.from);
-    includeEnd(link.to);
     const Lanes offset = x - static_cast<float>(link.from.x());
     const auto line = [&](std::pair<float, float> stretch) { return stretch.first + stretch.second * offset; };
     const auto y = static_cast<float>(link.from.y());
@@ -179,6 +202,13 @@ unsigned weightOf(Coverage coverage) {
     return static_cast<unsigned>(std::min(coverage, Coverage{1}) * 255 + Coverage{0.5});
 }
 
+/// Four weights, one for each lane, worked out together as `weightOf` works out one.
+using Weights = std::int32_t __attribute__((vector_size(sizeof(Lanes))));
+
+Weights weightOf(Lanes coverage) {
+    return __builtin_convertvector(lesser(coverage, lanesOf(1)) * 255 + 0.5F, Weights);
+}
+
 /// A premultiplied `source` laid over `target`. Much of what is painted lands on clear pixels, which need no blend.
 QRgb over(QRgb source, QRgb target) {
     return target == 0 ? source : source + weighted(target, 255 - qAlpha(source));
@@ -206,51 +236,50 @@ void paintColumns(const PixelCanvas& canvas, double from, double to, SpansAt spa
     uchar* const bits = canvas.image.bits();
     const qsizetype stride = canvas.image.bytesPerLine();
     const QSize size = canvas.image.size();
-    const auto blend = [&](int pixel, int row, float covered) {
-        auto* const target = reinterpret_cast<QRgb*>(bits + row * stride) + pixel;
-        *target = over(inkAt[weightOf(covered / samples)], *target);
-    };
     // Where the four lines lie across a pixel column, from its left edge, in points.
     const Lanes lines = Lanes{0.5F, 1.5F, 2.5F, 3.5F} / static_cast<float>(samples * scale);
     const auto pixelScale = static_cast<float>(scale);
     const auto pixelTop = static_cast<float>(origin.y());
-    // Pixels outside the image are clipped: each column's rows once.
+    // Pixels outside the image are clipped: columns here, and rows by keeping each column's spans to the image.
     const int firstPixel = std::max(static_cast<int>(std::floor(origin.x() + from * scale)), 0);
     const int lastPixel = std::min(static_cast<int>(std::ceil(origin.x() + to * scale)), size.width());
     for (int pixel = firstPixel; pixel < lastPixel; ++pixel) {
         Spans spans = spansAt(static_cast<float>((pixel - origin.x()) / scale) + lines);
-        spans.top = spans.top * pixelScale + pixelTop;
-        spans.bottom = spans.bottom * pixelScale + pixelTop;
+        // In rows, and kept to the image, so that no row outside it is covered and each row within it as much as
+        // before. A line that the stroke does not cross covers nothing, whatever its span, and is left with none.
+        spans.top = greater(spans.top * pixelScale + pixelTop, Lanes{});
+        spans.bottom = lesser(spans.bottom * pixelScale + pixelTop, lanesOf(static_cast<float>(size.height())));
         const auto isCrossed = spans.top < spans.bottom;
-        const float top = leastOf(isCrossed ? spans.top : lanesOf(std::numeric_limits<float>::infinity()));
-        const float bottom = greatestOf(isCrossed ? spans.bottom : lanesOf(-std::numeric_limits<float>::infinity()));
+        spans.top = isCrossed ? spans.top : lanesOf(std::numeric_limits<float>::infinity());
+        spans.bottom = isCrossed ? spans.bottom : lanesOf(-std::numeric_limits<float>::infinity());
+        const float top = leastOf(spans.top);
+        const float bottom = greatestOf(spans.bottom);
         if (!(top < bottom))
             continue;
-        const auto partialRow = [&](int row) {
-            if (const float covered = spans.coverageOf(row); covered > 0)
-                blend(pixel, row, covered);
-        };
-        // Clamped before it is made whole, since a span may reach past any row there is.
-        const auto rowAtOrBefore = [](float at, int first, int last) {
-            return static_cast<int>(
-                wholeAtOrBefore(std::clamp(at, static_cast<float>(first), static_cast<float>(last))));
-        };
-        const auto rowAtOrAfter = [](float at, int first, int last) {
-            return static_cast<int>(
-                wholeAtOrAfter(std::clamp(at, static_cast<float>(first), static_cast<float>(last))));
-        };
-        const int firstRow = rowAtOrBefore(top, 0, size.height());
-        const int lastRow = rowAtOrAfter(bottom, firstRow, size.height());
+        const int firstRow = static_cast<int>(wholeAtOrBefore(top));
+        const int lastRow = static_cast<int>(wholeAtOrAfter(bottom));
         // Where every sample is covered, the rows are whole: none unless every sample's span is whole across one.
-        const int firstWholeRow = rowAtOrAfter(greatestOf(spans.top), firstRow, lastRow);
-        const int lastWholeRow = rowAtOrBefore(leastOf(spans.bottom), firstWholeRow, lastRow);
-        for (int row = firstRow; row < firstWholeRow; ++row)
-            partialRow(row);
-        auto* target = reinterpret_cast<QRgb*>(bits + firstWholeRow * stride) + pixel;
-        for (int row = firstWholeRow; row < lastWholeRow; ++row, target += stride / sizeof(QRgb))
-            *target = over(ink, *target);
-        for (int row = lastWholeRow; row < lastRow; ++row)
-            partialRow(row);
+        const int firstWholeRow = static_cast<int>(wholeAtOrAfter(std::min(greatestOf(spans.top), bottom)));
+        const int lastWholeRow =
+            static_cast<int>(wholeAtOrBefore(std::max(leastOf(spans.bottom), static_cast<float>(firstWholeRow))));
+        const auto pixelAt = [&](int row) -> QRgb& { return reinterpret_cast<QRgb*>(bits + row * stride)[pixel]; };
+        // The rows that are partly covered, four at a time. The last four before the whole rows may reach into them,
+        // and those after them past the last row that any span reaches, or past the image; but whole rows come out
+        // at the full weight here, and those that no span reaches, within the image or past it, at none, which leaves
+        // a pixel as it is.
+        const auto paintFourRows = [&](int first) {
+            const Weights weights = weightOf(spans.coverageOfRows(first) / samples);
+            for (int step = 0; step < samples; ++step)
+                if (weights[step] != 0)
+                    pixelAt(first + step) = over(inkAt[static_cast<unsigned>(weights[step])], pixelAt(first + step));
+        };
+        int row = firstRow;
+        for (; row < firstWholeRow; row += samples)
+            paintFourRows(row);
+        for (; row < lastWholeRow; ++row)
+            pixelAt(row) = over(ink, pixelAt(row));
+        for (; row < lastRow; row += samples)
+            paintFourRows(row);
     }
 }
 
@@ -309,11 +338,16 @@ void paintWaveOutline(const PixelCanvas& canvas, std::span<const float> lows, st
     links.clear();
     for (std::ptrdiff_t column = 0; column < count; ++column) {
         const double at = centre(column);
-        // The joins are the links' round ends, which every upright meets, since the links on either side of a column
-        // are looked at wherever its upright is. So the zigzag begins at the top of the first column and ends where it
-        // leaves the last, with flat ends.
+        // The joins are the links' round ends, which every upright meets. So the zigzag begins at the top of the first
+        // column and ends where it leaves the last, with flat ends.
         const auto [top, bottom] = std::minmax({y(highs[column]), y(lows[column])});
-        uprights.push_back({static_cast<float>(at), static_cast<float>(top), static_cast<float>(bottom)});
+        const auto joinedFrom = static_cast<float>(column > 0 ? linkStart(column) : linkEnd(column));
+        const auto joinedTo = static_cast<float>(column + 1 < count ? linkEnd(column) : linkStart(column));
+        uprights.push_back({.x = static_cast<float>(at),
+                            .top = static_cast<float>(top),
+                            .bottom = static_cast<float>(bottom),
+                            .joins = {joinedFrom, joinedTo},
+                            .isJoined = count > 1});
         if (column + 1 < count)
             links.emplace_back(QPointF{at, linkEnd(column)}, QPointF{at + 1, linkStart(column + 1)}, half);
     }
@@ -327,7 +361,7 @@ void paintWaveOutline(const PixelCanvas& canvas, std::span<const float> lows, st
             includeUpright(spans, x, uprights[static_cast<std::size_t>(upright)], half);
         for (std::ptrdiff_t link = std::max<std::ptrdiff_t>(wholeAtOrAfter(x[0] - 1.5 - half), 0);
              link <= std::min(last, count - 2); ++link)
-            includeLink(spans, x, links[static_cast<std::size_t>(link)], half);
+            includeLink(spans, x, links[static_cast<std::size_t>(link)]);
         return spans;
     };
     paintColumns(canvas, centre(0) - half, centre(count - 1) + half, spansAt, color);
@@ -338,31 +372,41 @@ void paintWaveArea(const PixelCanvas& canvas, std::span<const float> lows, std::
     const auto count = static_cast<std::ptrdiff_t>(std::min(lows.size(), highs.size()));
     if (count == 0)
         return;
-    // Through the middle of each column, from the baseline at the left edge to the baseline at the right one. Worked
-    // out once for each column rather than at every sample, and kept from one frame to the next, as the segments are.
-    thread_local std::vector<double> middles;
-    middles.clear();
-    for (std::ptrdiff_t column = 0; column < count; ++column)
-        middles.push_back(y((lows[column] + highs[column]) / 2));
-    const auto middle = [&](std::ptrdiff_t column) { return middles[static_cast<std::size_t>(column)]; };
+    // Through the middle of each column, from the baseline at the left edge to the baseline at the right one: a
+    // straight piece from each column's middle to the next one's, and one from either edge to the column beside it.
+    // Worked out once for each column rather than at every sample, and kept from one frame to the next, as the
+    // outline's pieces are.
+    struct Piece {
+        /// Where it begins, its height there, and how much its height changes for each point to the right.
+        double start;
+        double from;
+        double slope;
+    };
+    thread_local std::vector<Piece> pieces;
+    pieces.clear();
     const auto right = static_cast<double>(count);
+    const auto middle = [&](std::ptrdiff_t column) { return y((lows[column] + highs[column]) / 2); };
+    // The edges' pieces are half a column long, so their slopes are twice what they rise along them: doubled, exactly,
+    // as the distance along them would be.
+    double from = middle(0);
+    pieces.push_back({0, baseline, (from - baseline) * 2});
+    for (std::ptrdiff_t column = 0; column + 1 < count; ++column) {
+        const double to = middle(column + 1);
+        pieces.push_back({static_cast<double>(column) + 0.5, from, to - from});
+        from = to;
+    }
+    pieces.push_back({right - 0.5, from, (baseline - from) * 2});
+    // The piece that an upright line at `x` crosses. Where two pieces meet, it is the one to the right, but at the
+    // last column's middle, the one that ends there.
     const auto heightAt = [&](double x) {
-        double at = baseline;
-        if (x < 0.5) {
-            at = baseline + (middle(0) - baseline) * (x / 0.5);
-        } else if (x > right - 0.5) {
-            at = middle(count - 1) + (baseline - middle(count - 1)) * ((x - (right - 0.5)) / 0.5);
-        } else {
-            const auto left = std::min(wholeAtOrBefore(x - 0.5), count - 2);
-            const double along = x - 0.5 - static_cast<double>(left);
-            at = middle(left) + (middle(left + 1) - middle(left)) * along;
-        }
-        return at;
+        const std::ptrdiff_t piece =
+            x > right - 0.5 ? count : std::clamp<std::ptrdiff_t>(wholeAtOrBefore(x - 0.5) + 1, 0, count - 1);
+        const Piece& crossed = pieces[static_cast<std::size_t>(piece)];
+        return crossed.from + crossed.slope * (x - crossed.start);
     };
     const auto spansAt = [&](Lanes x) {
-        Lanes at{};
-        for (int lane = 0; lane < samples; ++lane)
-            at[lane] = static_cast<float>(heightAt(x[lane]));
+        const Lanes at{static_cast<float>(heightAt(x[0])), static_cast<float>(heightAt(x[1])),
+                       static_cast<float>(heightAt(x[2])), static_cast<float>(heightAt(x[3]))};
         const Lanes base = lanesOf(static_cast<float>(baseline));
         return Spans{.top = lesser(at, base), .bottom = greater(at, base)};
     };
