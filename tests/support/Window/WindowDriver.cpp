@@ -193,9 +193,9 @@ void WindowDriver::settle() const {
         QEvent frame{QEvent::UpdateRequest};
         QCoreApplication::sendEvent(window_, &frame);
         if (!isAnythingComing(*window_)) {
-            // What the part that came took the place of goes, as it would with the next turn of the event loop.
-            if (frames > 0)
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // What the frame let go of goes, as it would with the next turn of the event loop: a part that came in
+            // it, or before it, takes the place of one that the frame's end lets go.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             return;
         }
     }
