@@ -33,7 +33,8 @@ inline void storeLanes(SampleLanes four, float* to) noexcept {
 }
 
 /// As std::min and std::max, lane by lane: of a pair with something not a number, the first. A processor with lanes
-/// has one instruction for each, which gives the same, but which the compiler does not make of the comparison.
+/// has one instruction for each, which gives the same, but which the compiler does not always make of the comparison
+/// once it lies among other work on lanes.
 [[nodiscard]] inline SampleLanes lesser(SampleLanes a, SampleLanes b) noexcept {
 #if defined(__SSE__)
     return _mm_min_ps(b, a);

@@ -163,6 +163,30 @@ int largestDifference(const QImage& expected, const QImage& actual) {
     return largest;
 }
 
+TEST(WaveOutline, PaintsABandCutFromTheCardAsTheCardItselfWouldBe) {
+    // Louder than the card is tall, so that the stroke and the area run past the band's top and bottom.
+    const Wave loud = gathered("a shout", [](double x) { return 1.3 * std::sin(x * 1.7); });
+    for (const double scale : {1.0, 2.0}) {
+        for (const int bandHeight : {13, 31}) {
+            SCOPED_TRACE(testing::Message() << bandHeight << " rows at " << scale << "×");
+            // The whole card with room above and below it, and a band of it whose height is no multiple of four.
+            const auto paint = [&](QImage& image, QPointF origin) {
+                image.fill(Qt::transparent);
+                const PixelCanvas canvas{.image = image, .origin = origin, .scale = scale};
+                paintWaveArea(canvas, loud.lows, loud.highs, waveY, 21.5, QColor{255, 255, 255, 70});
+                paintWaveOutline(canvas, loud.lows, loud.highs, 1.8, waveY, Qt::white);
+            };
+            const int margin = static_cast<int>(8 * scale);
+            QImage whole{QSize{columns, 44} * scale + QSize{0, 2 * margin}, QImage::Format_ARGB32_Premultiplied};
+            paint(whole, {0, static_cast<double>(margin)});
+            const int bandTop = margin + static_cast<int>(4 * scale);
+            QImage band{static_cast<int>(columns * scale), bandHeight, QImage::Format_ARGB32_Premultiplied};
+            paint(band, {0, static_cast<double>(margin - bandTop)});
+            EXPECT_EQ(largestDifference(whole.copy(0, bandTop, band.width(), band.height()), band), 0);
+        }
+    }
+}
+
 TEST(PixelCanvas, FillsAndCutsAsAPainterWould) {
     // Whole pixels and parts of them, over clear pixels and over ink, and reaching past the card.
     const std::vector<QRectF> rects{{0, 21, 104, 1}, {10.25, 3.5, 2, 30.75}, {96, 40, 20, 10}, {-3, -2, 5.5, 5}};

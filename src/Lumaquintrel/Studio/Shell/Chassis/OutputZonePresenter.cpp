@@ -6,6 +6,7 @@
 
 #include <QLocale>
 
+#include <string>
 #include <utility>
 
 namespace lq {
@@ -13,8 +14,8 @@ namespace {
 
 /// The system's decimal separator, which comes from the environment that the program started in and stays as it is
 /// while it runs. Asked of the locale at every frame of the meters, it cost more than the rest of the texts' checks.
-const QString& systemDecimalPoint() {
-    static const QString decimalPoint = QLocale::system().decimalPoint();
+const std::string& systemDecimalPoint() {
+    static const std::string decimalPoint = QLocale::system().decimalPoint().toStdString();
     return decimalPoint;
 }
 
@@ -40,7 +41,7 @@ void OutputZonePresenter::reread() {
     if (std::exchange(readFrom_, readFrom) == readFrom)
         return;
     const QString peak = toQt(lq::peakText(frame));
-    const QString summary = toQt(outputZoneDescription(frame, state, systemDecimalPoint().toStdString()));
+    const QString summary = toQt(outputZoneDescription(frame, state, systemDecimalPoint()));
     const int shownState = static_cast<int>(state);
     if (peak == peakText_ && summary == spokenSummary_ && shownState == safetyState_)
         return;

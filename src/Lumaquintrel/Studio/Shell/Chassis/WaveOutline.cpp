@@ -83,7 +83,8 @@ struct Spans {
 
     /// The part of each of the four rows from `first` on that the four cover together, from none to all four. A
     /// column's partly covered rows come in runs, and working through four of them at once, a line at a time, costs
-    /// much less than four lines for each row; the sums are taken in the same order either way.
+    /// much less than four lines for each row. Each row's sum is taken as one row's alone would be, the first two lines
+    /// and the last two apart, so that its coverage does not depend on the rows worked out with it.
     [[nodiscard]] Lanes coverageOfRows(int first) const {
         const Lanes above = lanesOf(static_cast<float>(first)) + Lanes{0, 1, 2, 3};
         const Lanes below = above + 1;
@@ -245,8 +246,9 @@ void paintColumns(const PixelCanvas& canvas, double from, double to, SpansAt spa
     const int lastPixel = std::min(static_cast<int>(std::ceil(origin.x() + to * scale)), size.width());
     for (int pixel = firstPixel; pixel < lastPixel; ++pixel) {
         Spans spans = spansAt(static_cast<float>((pixel - origin.x()) / scale) + lines);
-        // In rows, and kept to the image, so that no row outside it is covered and each row within it as much as
-        // before. A line that the stroke does not cross covers nothing, whatever its span, and is left with none.
+        // In rows, and kept to the image, so that no row outside it is covered and each row within it as much as it
+        // would be without the bound. A line that the stroke does not cross covers nothing, whatever its span, and is
+        // left with none.
         spans.top = greater(spans.top * pixelScale + pixelTop, Lanes{});
         spans.bottom = lesser(spans.bottom * pixelScale + pixelTop, lanesOf(static_cast<float>(size.height())));
         const auto isCrossed = spans.top < spans.bottom;
@@ -264,9 +266,9 @@ void paintColumns(const PixelCanvas& canvas, double from, double to, SpansAt spa
             static_cast<int>(wholeAtOrBefore(std::max(leastOf(spans.bottom), static_cast<float>(firstWholeRow))));
         const auto pixelAt = [&](int row) -> QRgb& { return reinterpret_cast<QRgb*>(bits + row * stride)[pixel]; };
         // The rows that are partly covered, four at a time. The last four before the whole rows may reach into them,
-        // and those after them past the last row that any span reaches, or past the image; but whole rows come out
-        // at the full weight here, and those that no span reaches, within the image or past it, at none, which leaves
-        // a pixel as it is.
+        // and those after them past the last row that any span reaches, or past the image. Whole rows come out at the
+        // full weight here; a row that no span reaches, within the image or past it, at none, and only a row with a
+        // weight is touched: that is what keeps the rows past the image, which have no pixels, unread and unwritten.
         const auto paintFourRows = [&](int first) {
             const Weights weights = weightOf(spans.coverageOfRows(first) / samples);
             for (int step = 0; step < samples; ++step)
@@ -338,8 +340,8 @@ void paintWaveOutline(const PixelCanvas& canvas, std::span<const float> lows, st
     links.clear();
     for (std::ptrdiff_t column = 0; column < count; ++column) {
         const double at = centre(column);
-        // The joins are the links' round ends, which every upright meets. So the zigzag begins at the top of the first
-        // column and ends where it leaves the last, with flat ends.
+        // The joins are the links' round ends, which every upright meets at both of its ends but the first column's
+        // top and the last one's end: the zigzag begins and ends there flat.
         const auto [top, bottom] = std::minmax({y(highs[column]), y(lows[column])});
         const auto joinedFrom = static_cast<float>(column > 0 ? linkStart(column) : linkEnd(column));
         const auto joinedTo = static_cast<float>(column + 1 < count ? linkEnd(column) : linkStart(column));
