@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Desktop/Qt/DesktopApplication.h"
+
 #include <QApplication>
 
 #include <cstdlib>
@@ -7,7 +9,7 @@
 namespace lq {
 
 /// Starts Qt once for the rest of the process: without a display and on the software renderer, unless
-/// QT_QPA_PLATFORM or QT_QUICK_BACKEND say otherwise.
+/// QT_QPA_PLATFORM or QT_QUICK_BACKEND say otherwise, and painting as the program does.
 inline void startBenchmarkApplication() {
     if (QCoreApplication::instance())
         return;
@@ -19,6 +21,7 @@ inline void startBenchmarkApplication() {
     static int count = 1;
     // Never deleted: Qt must outlive the statics that the benchmark library ends with.
     new QApplication(count, arguments);
+    limitPaintingThreads();
 }
 
 }  // namespace lq

@@ -4,6 +4,8 @@
 #include "Platform/Runtime/Log.h"
 #include "Platform/Storage/Bundle.h"
 
+#include <QThreadPool>
+
 #include <algorithm>
 
 namespace lq {
@@ -15,6 +17,14 @@ bool namesADisplay() {
 }
 
 }  // namespace
+
+void limitPaintingThreads() {
+    // Qt's painter fills and copies anything taller than about a hundred rows in bands of 64, handed to the shared
+    // pool's threads, one for each processor, and waits for them all. A frame of the live spectrum is a dozen such
+    // copies, and waking several threads for each, then being woken again, costs more than the bands take to paint:
+    // with one thread that takes them in turn, the Equalizer page spends a fifth to a third less. The pool keeps one.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
 
 std::unique_ptr<QApplication> makeDesktopApplication(int& argumentCount, char** arguments) {
     if (!namesADisplay()) {
@@ -38,6 +48,7 @@ std::unique_ptr<QApplication> makeDesktopApplication(int& argumentCount, char** 
 
     auto application = std::make_unique<QApplication>(argumentCount, arguments);
     QApplication::setQuitOnLastWindowClosed(false);
+    limitPaintingThreads();
     return application;
 }
 

@@ -10,4 +10,7 @@ namespace lq {
 /// display it draws to nowhere, so that the sound still works. The arguments must outlive it.
 [[nodiscard]] std::unique_ptr<QApplication> makeDesktopApplication(int& argumentCount, char** arguments);
 
+/// Leaves one of the toolkit's shared threads to paint the bands of a large image, as the application above does.
+void limitPaintingThreads();
+
 }  // namespace lq
