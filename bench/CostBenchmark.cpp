@@ -16,11 +16,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <numeric>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -506,8 +506,11 @@ struct CostSetup {
 ///
 /// A setup keeps what it costs for its life, on either side: our program against a copy of itself came out at 0.72,
 /// 0.97 and 0.88 in three setups, and the design set up first had the cheaper server in each. So the designs are set up
-/// afresh more than once, each going first in half of the setups. The mean of all rounds, their median and the worst
-/// are reported, with each setup's mean.
+/// afresh more than once, each going first in half of the setups. Reported are the quotient of the two designs' costs
+/// over all rounds and over each setup, and the rounds' median and worst quotient. A design's share in its server is a
+/// small difference of two large numbers, and where the plain server beside it spent more in those moments, the share
+/// nets to nearly nothing and that round's quotient to ten or more: a mean of the rounds' quotients would take it
+/// whole, where the costs summed over the rounds weigh each round by what it cost.
 void CostAtQuantum(benchmark::State& state) {
     constexpr int setups = 4;
     constexpr int roundsPerSetup = 2;
@@ -593,12 +596,12 @@ void CostAtQuantum(benchmark::State& state) {
     // machine, and a share in the server is a small difference of two large numbers. Each round's quotient is then
     // taken as if both designs had run on the same processor.
     std::vector<double> ratios;
+    std::array<std::array<double, 2>, setups> setupCosts{};
     double ourSum = 0;
     double ourServerSum = 0;
     double theirSum = 0;
     double theirServerSum = 0;
     double plainSum = 0;
-    std::array<double, setups> setupRatios{};
     for (std::size_t round = 0; round < measuredRounds.size(); ++round) {
         const auto& [ourShares, theirShares] = measuredRounds[round];
         const double plain = (ourShares.plain + theirShares.plain) / 2;
@@ -610,15 +613,23 @@ void CostAtQuantum(benchmark::State& state) {
         const double theirCost = theirShares.process + theirInServer;
         ratios.push_back((ourCost / ourFactor) / (theirCost / theirFactor));
         state.counters[fmt::format("round {} ratio", round + 1)] = ratios.back();
-        setupRatios[round / roundsPerSetup] += ratios.back() / roundsPerSetup;
+        auto& [ourSetupCost, theirSetupCost] = setupCosts[round / roundsPerSetup];
+        ourSetupCost += ourCost / ourFactor;
+        theirSetupCost += theirCost / theirFactor;
         ourSum += ourCost;
         ourServerSum += ourInServer;
         theirSum += theirCost;
         theirServerSum += theirInServer;
         plainSum += plain;
     }
-    for (std::size_t setup = 0; setup < setupRatios.size(); ++setup)
-        state.counters[fmt::format("setup {} ratio", setup + 1)] = setupRatios[setup];
+    double ourTotal = 0;
+    double theirTotal = 0;
+    for (std::size_t setup = 0; setup < setupCosts.size(); ++setup) {
+        const auto [ourSetupCost, theirSetupCost] = setupCosts[setup];
+        state.counters[fmt::format("setup {} ratio", setup + 1)] = ourSetupCost / theirSetupCost;
+        ourTotal += ourSetupCost;
+        theirTotal += theirSetupCost;
+    }
     state.counters["ours %"] = ourSum / rounds;
     state.counters["ours in the server %"] = ourServerSum / rounds;
     state.counters["filter-chain %"] = theirSum / rounds;
@@ -627,7 +638,7 @@ void CostAtQuantum(benchmark::State& state) {
     state.counters["second processor slower"] = processorFactors[1] / processorFactors[0];
     state.counters["ours wake-ups/cycle"] = ourSleeps / cycles;
     state.counters["filter-chain wake-ups/cycle"] = theirSleeps / cycles;
-    state.counters["ratio"] = std::accumulate(ratios.begin(), ratios.end(), 0.0) / rounds;
+    state.counters["ratio"] = ourTotal / theirTotal;
     state.counters["median ratio"] = median(ratios);
     state.counters["worst ratio"] = std::ranges::max(ratios);
     state.counters["main-thread wake-ups/s"] = wakeUps;
