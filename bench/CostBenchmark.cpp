@@ -290,6 +290,14 @@ public:
                                           .device = device}));
     }
 
+    /// Waits until each of them plays to `device`, and to nothing else.
+    void waitUntilPlayingTo(PrivateSoundServer& server, const std::string& device) const {
+        for (const auto& player : playing_) {
+            server.waitFor(player->nodeName() + " to play to " + device,
+                           [&] { return server.linkedNodes(player->nodeName()) == std::vector{device}; });
+        }
+    }
+
 private:
     std::vector<std::unique_ptr<TonePlayer>> playing_;
 };
@@ -416,6 +424,19 @@ private:
     std::array<pid_t, 3> processes_;
 };
 
+/// What a server takes beyond a plain one on the same processor, from the moment that this is made.
+class ServerOffset {
+public:
+    ServerOffset(const Scheduler& clock, const PrivateSoundServer& server, const PrivateSoundServer& plain)
+        : server_(clock, server.serverPID()), plain_(clock, plain.serverPID()) {}
+
+    [[nodiscard]] double percentOfACore() const { return server_.percentOfACore() - plain_.percentOfACore(); }
+
+private:
+    ProcessorShare server_;
+    ProcessorShare plain_;
+};
+
 /// The middle of `values`, or the mean of the two in the middle.
 double median(std::vector<double> values) {
     std::ranges::sort(values);
@@ -424,8 +445,7 @@ double median(std::vector<double> values) {
 }
 
 /// A design on a server of its own and a plain server beside it, whose players, alike, play straight to their output:
-/// what a server costs by itself. All of it is started on one processor, and each server is set up in full before the
-/// next one starts: its tools and players find it through this process's environment, which the newest server holds.
+/// what a server costs by itself. All of it is started on one processor.
 struct DesignSide {
     DesignSide(const ProcessorSet& processor, int quantum) : startingOn(std::in_place, processor), quantum(quantum) {
         rig.forceQuantum(quantum);
@@ -456,6 +476,11 @@ struct OurSide : DesignSide {
     }
 
     [[nodiscard]] pid_t pid() const { return program.pid(); }
+    /// Its players then play straight to their output again.
+    void stop() {
+        program.quit();
+        players->waitUntilPlayingTo(rig.server, PrivateSoundServer::speakers);
+    }
 
     RunningProgram program;
 };
@@ -470,6 +495,11 @@ struct FilterChainSide : DesignSide {
     }
 
     [[nodiscard]] pid_t pid() const { return chain->pid(); }
+    /// Its players, whose sink goes with it, are then sent to the default output.
+    void stop() {
+        chain.reset();
+        players->waitUntilPlayingTo(rig.server, PrivateSoundServer::speakers);
+    }
 
     std::unique_ptr<ChildProcess> chain;
 };
@@ -511,12 +541,20 @@ struct CostSetup {
 /// small difference of two large numbers, and where the plain server beside it spent more in those moments, the share
 /// nets to nearly nothing and that round's quotient to ten or more: a mean of the rounds' quotients would take it
 /// whole, where the costs summed over the rounds weigh each round by what it cost.
+///
+/// Two servers doing the same work on the same processor do not cost the same either, and the difference lasts: with
+/// eight players, a filter-chain's server came out 0.22 to 0.24 % of a core below its plain one in both rounds of one
+/// setup and 0.20 to 0.25 above it in both of the next, as much as either design adds to it. So once a setup's rounds
+/// are done, both designs stop, their players go back to their output, and each server is measured beside its plain one
+/// once more; what it cost beyond that one then is taken off what it cost beyond it in every round of the setup.
 void CostAtQuantum(benchmark::State& state) {
     constexpr int setups = 4;
     constexpr int roundsPerSetup = 2;
     // Even, so that the rounds' numbers tell where each side was across setups as well, as below.
     static_assert(roundsPerSetup % 2 == 0);
     constexpr Duration measured = 10s;
+    // For the players to follow their output and the server to let go of what the design left.
+    constexpr Duration settling = 3s;
     // That of the private servers' clock.
     constexpr double serverRate = 48000;
     const auto quantum = static_cast<int>(state.range(0));
@@ -534,6 +572,8 @@ void CostAtQuantum(benchmark::State& state) {
         Shares theirs;
     };
     std::vector<Round> measuredRounds;
+    /// For each setup, what our server and the filter-chain's cost beyond their plain ones when neither design runs.
+    std::vector<std::array<double, 2>> offsets;
     double ourSleeps = 0;
     double theirSleeps = 0;
     double cycles = 0;
@@ -576,10 +616,20 @@ void CostAtQuantum(benchmark::State& state) {
                 wakeUps = std::max(wakeUps, static_cast<double>(sleepsOf(ours.pid(), ours.pid()) - sleeps) / seconds);
             }
             ourMegabytes = std::max(ourMegabytes, residentMegabytes(ours.pid()));
+
+            // Each server again beside its plain one, with the design gone and the same players playing straight to
+            // their output: what it costs more than that one by itself.
+            ours.stop();
+            setup.theirs->stop();
+            ours.rig.wait(settling);
+            const ServerOffset ourOffset(clock, ours.rig.server, ours.plain->server);
+            const ServerOffset theirOffset(clock, theirs.rig.server, theirs.plain->server);
+            ours.rig.wait(measured);
+            offsets.push_back({ourOffset.percentOfACore(), theirOffset.percentOfACore()});
         }
     }
     const std::size_t rounds = static_cast<std::size_t>(setups) * roundsPerSetup;
-    if (measuredRounds.size() != rounds)
+    if (measuredRounds.size() != rounds || offsets.size() != static_cast<std::size_t>(setups))
         return;
 
     // How much more a plain server costs on each processor than on both, over all rounds: the same for the designs'
@@ -607,8 +657,9 @@ void CostAtQuantum(benchmark::State& state) {
         const double plain = (ourShares.plain + theirShares.plain) / 2;
         const double ourFactor = processorFactors[round % 2];
         const double theirFactor = processorFactors[1 - round % 2];
-        const double ourInServer = ourShares.server - ourShares.plain;
-        const double theirInServer = theirShares.server - theirShares.plain;
+        const auto& [ourOffset, theirOffset] = offsets[round / roundsPerSetup];
+        const double ourInServer = ourShares.server - ourShares.plain - ourOffset;
+        const double theirInServer = theirShares.server - theirShares.plain - theirOffset;
         const double ourCost = ourShares.process + ourInServer;
         const double theirCost = theirShares.process + theirInServer;
         ratios.push_back((ourCost / ourFactor) / (theirCost / theirFactor));
@@ -635,6 +686,14 @@ void CostAtQuantum(benchmark::State& state) {
     state.counters["filter-chain %"] = theirSum / rounds;
     state.counters["filter-chain in the server %"] = theirServerSum / rounds;
     state.counters["server alone %"] = plainSum / rounds;
+    const auto meanOffset = [&](std::size_t side) {
+        double sum = 0;
+        for (const auto& offset : offsets)
+            sum += offset[side];
+        return sum / static_cast<double>(offsets.size());
+    };
+    state.counters["our server's offset %"] = meanOffset(0);
+    state.counters["filter-chain server's offset %"] = meanOffset(1);
     state.counters["second processor slower"] = processorFactors[1] / processorFactors[0];
     state.counters["ours wake-ups/cycle"] = ourSleeps / cycles;
     state.counters["filter-chain wake-ups/cycle"] = theirSleeps / cycles;

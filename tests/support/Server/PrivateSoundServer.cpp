@@ -43,19 +43,14 @@ std::string firstMatch(const std::string& text, const std::string& pattern) {
 }  // namespace
 
 PrivateSoundServer::PrivateSoundServer(EventLoop& loop, Launch when) : loop_(loop) {
-    const std::string runtime = folder_.path();
-    environment_.emplace_back("XDG_RUNTIME_DIR", runtime);
-    environment_.emplace_back("PIPEWIRE_RUNTIME_DIR", runtime);
-    environment_.emplace_back("PIPEWIRE_REMOTE", std::nullopt);
-    environment_.emplace_back("PULSE_RUNTIME_PATH", std::nullopt);
-    environment_.emplace_back("PULSE_SERVER", "unix:" + runtime + "/pulse/native");
-    environment_.emplace_back("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime + "/bus");
+    for (const auto& [name, value] : locations())
+        environment_.emplace_back(name, value);
 
     folder_.write("config/pipewire/pipewire.conf.d/clock.conf", clockConfiguration);
     folder_.write("config/wireplumber/main.lua.d/60-no-hardware.lua",
                   "alsa_monitor.enabled = false\nv4l2_monitor.enabled = false\nlibcamera_monitor.enabled = false\n");
     folder_.write("config/wireplumber/bluetooth.lua.d/60-no-hardware.lua", "bluez_monitor.enabled = false\n");
-    const fs::path busFile = folder_.write("bus.conf", fmt::format(busConfiguration, runtime + "/bus"));
+    const fs::path busFile = folder_.write("bus.conf", fmt::format(busConfiguration, (folder_ / "bus").string()));
     bus_ = launch({"dbus-daemon", "--nofork", "--config-file", busFile});
     waitFor("the session bus", [&] { return fs::exists(folder_ / "bus"); });
 
@@ -225,14 +220,31 @@ std::string PrivateSoundServer::rememberedStreams() const {
 
 // Running its tools.
 
+std::vector<std::pair<std::string, std::optional<std::string>>> PrivateSoundServer::locations() const {
+    const std::string runtime = folder_.path();
+    return {{"XDG_RUNTIME_DIR", runtime},
+            {"PIPEWIRE_RUNTIME_DIR", runtime},
+            {"PIPEWIRE_REMOTE", std::nullopt},
+            {"PULSE_RUNTIME_PATH", std::nullopt},
+            {"PULSE_SERVER", "unix:" + runtime + "/pulse/native"},
+            {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime + "/bus"}};
+}
+
 ChildProcess::Options PrivateSoundServer::clientOptions() const {
-    return {.environment = {{"HOME", folder_.path()},
-                            {"XDG_CONFIG_HOME", folder_ / "config"},
-                            {"XDG_STATE_HOME", folder_ / "state"},
-                            {"DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/dev/null"},
-                            {"DISPLAY", ""},
-                            {"LC_ALL", "C.UTF-8"}},
-            .errors = folder_ / "log"};
+    ChildProcess::Options options{.environment = {{"HOME", folder_.path()},
+                                                  {"XDG_CONFIG_HOME", folder_ / "config"},
+                                                  {"XDG_STATE_HOME", folder_ / "state"},
+                                                  {"DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/dev/null"},
+                                                  {"DISPLAY", ""},
+                                                  {"LC_ALL", "C.UTF-8"}},
+                                  .errors = folder_ / "log"};
+    // Named here as well, so that a client finds this server while a newer one holds this process's environment. What
+    // is unset there is unset for every server alike.
+    for (const auto& [name, value] : locations()) {
+        if (value)
+            options.environment.insert_or_assign(name, *value);
+    }
+    return options;
 }
 
 fs::path PrivateSoundServer::newFile() {

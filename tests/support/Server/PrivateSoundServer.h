@@ -7,6 +7,10 @@
 
 #include <list>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace lq {
 
@@ -20,8 +24,9 @@ struct VirtualDevice {
 };
 
 /// PipeWire, WirePlumber, the PulseAudio bridge and a session bus, all in a temporary folder and blind to the machine's
-/// hardware. While it lives this process's environment points at it, so make it before the audio system, and programs
-/// that the test starts find it too.
+/// hardware. While it lives this process's environment points at it, so make it before the audio system. The programs
+/// that the test starts with its `clientOptions`, and its tools, find it even where a newer server holds the
+/// environment.
 ///
 /// Every call returns when its effect can be seen on the server, and runs `loop` while it waits. One that cannot get
 /// there throws, with the daemons' log.
@@ -96,6 +101,8 @@ private:
     void create(const Device& device);
     [[nodiscard]] bool hasPorts(const Device& device);
     [[nodiscard]] std::unique_ptr<ChildProcess> launch(const std::vector<std::string>& command) const;
+    /// Where its clients find it, or the variables that must be unset for them to.
+    [[nodiscard]] std::vector<std::pair<std::string, std::optional<std::string>>> locations() const;
     [[nodiscard]] std::string defaultDevice(const std::string& kind);
     void setDefaultDevice(const std::string& kind, const std::string& uid);
 
