@@ -583,7 +583,7 @@ void CostAtQuantum(benchmark::State& state) {
         for (int setupNumber = 0; setupNumber < setups; ++setupNumber) {
             CostSetup setup(sides, quantum, players, setupNumber % 2 == 0, state);
             OurSide& ours = *setup.ours;
-            const FilterChainSide& theirs = *setup.theirs;
+            FilterChainSide& theirs = *setup.theirs;
             const Scheduler& clock = ours.rig.loop;
             ours.rig.wait(warmUp);
             // Rounds start on the first processor in every setup, so that a round's number tells where each side is.
@@ -620,7 +620,7 @@ void CostAtQuantum(benchmark::State& state) {
             // Each server again beside its plain one, with the design gone and the same players playing straight to
             // their output: what it costs more than that one by itself.
             ours.stop();
-            setup.theirs->stop();
+            theirs.stop();
             ours.rig.wait(settling);
             const ServerOffset ourOffset(clock, ours.rig.server, ours.plain->server);
             const ServerOffset theirOffset(clock, theirs.rig.server, theirs.plain->server);
