@@ -38,6 +38,9 @@ struct Figure {
     /// What the slowest of ours cost this thread's processor, shown beside it: where the clock says more, the machine
     /// was busy with others.
     std::optional<Reading> processorTime;
+    /// What a bare Qt Quick window that draws as often cost in the same moments, shown beside ours: how busy the
+    /// machine was, in the figure's own unit.
+    std::optional<Reading> bareWindow;
     /// Ours, or ours divided by `against`, must be below this, or not above it where `isInclusive`.
     double limit = 0;
     bool isInclusive = true;
@@ -209,6 +212,7 @@ const std::vector<Figure>& figures() {
         {.name = "Studio, a tone playing, other pages, chosen renderer",
          .unit = "% of a core",
          .ours = {studioProgram, "Tone/chosen*", "other pages most %"},
+         .bareWindow = Reading{studioProgram, "Tone/chosen*", "bare window %"},
          .limit = 4},
         {.name = "Studio open, resident memory, chosen renderer",
          .unit = "MB",
@@ -250,6 +254,7 @@ const std::vector<Figure>& figures() {
         {.name = "Studio, a tone playing, other pages, software scene graph",
          .unit = "% of a core",
          .ours = {studioProgram, "Tone/software*", "other pages most %"},
+         .bareWindow = Reading{studioProgram, "Tone/software*", "bare window %"},
          .limit = 4},
         {.name = "Studio open, resident memory, software scene graph",
          .unit = "MB",
@@ -434,6 +439,10 @@ Row rowFor(const Results& results, const Figure& figure) {
     if (figure.processorTime) {
         if (const Value cost = results.read(*figure.processorTime); std::get_if<double>(&cost))
             row.ours += fmt::format(" (cpu {})", number(std::get<double>(cost)));
+    }
+    if (figure.bareWindow) {
+        if (const Value bare = results.read(*figure.bareWindow); std::get_if<double>(&bare))
+            row.ours += fmt::format(" (a bare window {})", number(std::get<double>(bare)));
     }
     Value judged = ours;
     if (std::get_if<double>(&ours) && figure.against) {

@@ -6,10 +6,15 @@
 // The program's frames are counted from Qt's own log of its render loop, which writes a line for every frame. That log
 // costs the program something each frame that a user does not pay, so the processor is looked at in a run of the
 // program that does not write it, and the frames in another run that does.
+//
+// With a tone playing, a bare Qt Quick window that changes a card of the output panel's size as often, on a display of
+// its own, is looked at in the same moments: what any such window costs on this machine as busy as it then was. Both
+// shares move with the machine, by up to half again within minutes.
 
 #include "AppState/Preferences/DisplayStores.h"
 #include "Platform/Desktop/LoginItem.h"
 #include "support/Program/ProgramRig.h"
+#include "support/Server/ChildProcess.h"
 #include "support/Server/PrivateDisplay.h"
 #include "support/Server/TonePlayer.h"
 
@@ -198,41 +203,64 @@ struct StudioProgramRig : ProgramRig {
         double framesASecond = 0;
         double largestFramePixels = 0;
         double mainWakeUpsASecond = 0;
+        /// What the bare window beside the program spent in the same moments, where there is one.
+        double bareWindowPercentOfACore = 0;
+        /// The program's share over the bare window's, over all the looks.
+        double overBareWindow = 0;
     };
 
     Look look() {
         const std::size_t logBefore = program->log().size();
         const Duration cpuBefore = processorTime(program->pid());
         const long wakeUpsBefore = mainThreadWakeUps(program->pid());
+        const Duration bareBefore = bareWindow ? processorTime(bareWindow->pid()) : Duration{};
         const Instant start = loop.now();
         wait(lookTime);
         const double seconds = toSeconds(loop.now() - start);
         const double percent = 100 * toSeconds(processorTime(program->pid()) - cpuBefore) / seconds;
+        const double barePercent =
+            bareWindow ? 100 * toSeconds(processorTime(bareWindow->pid()) - bareBefore) / seconds : 0;
         const auto wakeUps = static_cast<double>(mainThreadWakeUps(program->pid()) - wakeUpsBefore);
         const Frames frames =
             framesIn(std::string_view{program->log()}.substr(logBefore), studio ? studio->width * studio->height : 0);
         return {.percentOfACore = percent,
                 .framesASecond = frames.count / seconds,
                 .largestFramePixels = frames.largestPixels,
-                .mainWakeUpsASecond = wakeUps / seconds};
+                .mainWakeUpsASecond = wakeUps / seconds,
+                .bareWindowPercentOfACore = barePercent};
     }
 
-    /// The most of three looks.
+    /// The most of three looks, and the bare window's mean over them.
     Look worstOfLooks() {
         Look worst;
+        double ours = 0;
         for (int index = 0; index < looks; ++index) {
             const Look one = look();
+            ours += one.percentOfACore / looks;
             worst.percentOfACore = std::max(worst.percentOfACore, one.percentOfACore);
             worst.framesASecond = std::max(worst.framesASecond, one.framesASecond);
             worst.largestFramePixels = std::max(worst.largestFramePixels, one.largestFramePixels);
             worst.mainWakeUpsASecond = std::max(worst.mainWakeUpsASecond, one.mainWakeUpsASecond);
+            worst.bareWindowPercentOfACore += one.bareWindowPercentOfACore / looks;
         }
+        if (worst.bareWindowPercentOfACore > 0)
+            worst.overBareWindow = ours / worst.bareWindowPercentOfACore;
         return worst;
+    }
+
+    /// Starts the bare window, as large as the Studio, on a display of its own.
+    void startBareWindow() {
+        bareDisplay.emplace(loop);
+        bareWindow =
+            bareDisplay->launch({BARE_QUICK_WINDOW, std::to_string(studio->width), std::to_string(studio->height)});
+        bareDisplay->waitForWindow("Bare Qt Quick window");
     }
 
     PrivateDisplay display{loop};
     std::unique_ptr<RunningProgram> program;
     std::optional<PrivateDisplay::Window> studio;
+    std::optional<PrivateDisplay> bareDisplay;
+    std::unique_ptr<ChildProcess> bareWindow;
 };
 
 std::string counterName(const Page& page, std::string_view what) {
@@ -246,7 +274,8 @@ struct PageLooks {
 };
 
 /// Every page in turn, in a run of the program of its own that is looked at for `counting`: in one that does not log
-/// its frames, only the processor and memory are told truly; in one that does, only the frames.
+/// its frames, only the processor and memory are told truly; in one that does, only the frames. The processor's looks
+/// with a tone have the bare window beside them.
 PageLooks lookAtEveryPage(Renderer renderer, View view, Counting counting, bool playsATone) {
     StudioProgramRig rig(renderer, view, counting);
     std::optional<TonePlayer> player;
@@ -254,6 +283,8 @@ PageLooks lookAtEveryPage(Renderer renderer, View view, Counting counting, bool 
         player.emplace(rig.server, PlayerOptions{.frequency = 440});
     rig.start();
     rig.openStudio();
+    if (playsATone && counting == Counting::processor)
+        rig.startBareWindow();
     PageLooks looked;
     for (std::size_t index = 0; index < pages.size(); ++index) {
         rig.showPage(pages[index]);
@@ -314,18 +345,29 @@ void Tone(benchmark::State& state, Renderer renderer) {
         const PageLooks processor = lookAtEveryPage(renderer, View::wave, Counting::processor, true);
         const PageLooks frames = lookAtEveryPage(renderer, View::wave, Counting::frames, true);
         double mostElsewhere = 0;
+        double mostElsewhereOverBare = 0;
+        double bareWindow = 0;
         for (std::size_t index = 0; index < pages.size(); ++index) {
             const Page& page = pages[index];
             const double percent = processor.onPage[index].percentOfACore;
+            const double bare = processor.onPage[index].bareWindowPercentOfACore;
+            const double overBare = processor.onPage[index].overBareWindow;
             state.counters[counterName(page, "%")] = percent;
+            state.counters[counterName(page, "bare window %")] = bare;
+            state.counters[counterName(page, "over a bare window")] = overBare;
+            bareWindow += bare / static_cast<double>(pages.size());
             state.counters[counterName(page, "wake-ups/s")] = processor.onPage[index].mainWakeUpsASecond;
             state.counters[counterName(page, "frames/s")] = frames.onPage[index].framesASecond;
             state.counters[counterName(page, "largest frame px")] = frames.onPage[index].largestFramePixels;
-            if (index != 0)
+            if (index != 0) {
                 mostElsewhere = std::max(mostElsewhere, percent);
+                mostElsewhereOverBare = std::max(mostElsewhereOverBare, overBare);
+            }
         }
         state.counters["closed %"] = closedPercent(renderer, true);
         state.counters["other pages most %"] = mostElsewhere;
+        state.counters["bare window %"] = bareWindow;
+        state.counters["other pages over a bare window most"] = mostElsewhereOverBare;
         state.counters["open MB"] = processor.openMegabytes;
     }
 }
