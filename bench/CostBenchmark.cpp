@@ -647,6 +647,8 @@ void CostAtQuantum(benchmark::State& state) {
     // taken as if both designs had run on the same processor.
     std::vector<double> ratios;
     std::array<std::array<double, 2>, setups> setupCosts{};
+    // What each design added to its server in each setup, so that a setup far off the others tells which side it was.
+    std::array<std::array<double, 2>, setups> setupServerShares{};
     double ourSum = 0;
     double ourServerSum = 0;
     double theirSum = 0;
@@ -667,6 +669,9 @@ void CostAtQuantum(benchmark::State& state) {
         auto& [ourSetupCost, theirSetupCost] = setupCosts[round / roundsPerSetup];
         ourSetupCost += ourCost / ourFactor;
         theirSetupCost += theirCost / theirFactor;
+        auto& [ourSetupServer, theirSetupServer] = setupServerShares[round / roundsPerSetup];
+        ourSetupServer += ourInServer / roundsPerSetup;
+        theirSetupServer += theirInServer / roundsPerSetup;
         ourSum += ourCost;
         ourServerSum += ourInServer;
         theirSum += theirCost;
@@ -678,6 +683,10 @@ void CostAtQuantum(benchmark::State& state) {
     for (std::size_t setup = 0; setup < setupCosts.size(); ++setup) {
         const auto [ourSetupCost, theirSetupCost] = setupCosts[setup];
         state.counters[fmt::format("setup {} ratio", setup + 1)] = ourSetupCost / theirSetupCost;
+        state.counters[fmt::format("setup {} ours in the server %", setup + 1)] = setupServerShares[setup][0];
+        state.counters[fmt::format("setup {} filter-chain in the server %", setup + 1)] = setupServerShares[setup][1];
+        state.counters[fmt::format("setup {} our server's offset %", setup + 1)] = offsets[setup][0];
+        state.counters[fmt::format("setup {} filter-chain server's offset %", setup + 1)] = offsets[setup][1];
         ourTotal += ourSetupCost;
         theirTotal += theirSetupCost;
     }
