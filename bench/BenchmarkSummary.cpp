@@ -436,14 +436,15 @@ Row rowFor(const Results& results, const Figure& figure) {
             .sox = figure.sox ? shown(results.read(*figure.sox)) : "-",
             .filterChain = figure.filterChain ? shown(results.read(*figure.filterChain)) : "-"};
 
-    if (figure.processorTime) {
-        if (const Value cost = results.read(*figure.processorTime); std::get_if<double>(&cost))
-            row.ours += fmt::format(" (cpu {})", number(std::get<double>(cost)));
-    }
-    if (figure.bareWindow) {
-        if (const Value bare = results.read(*figure.bareWindow); std::get_if<double>(&bare))
-            row.ours += fmt::format(" (a bare window {})", number(std::get<double>(bare)));
-    }
+    // A number beside ours, where the figure has one and it was measured.
+    const auto showBeside = [&](const std::optional<Reading>& reading, std::string_view label) {
+        if (!reading)
+            return;
+        if (const Value beside = results.read(*reading); const double* value = std::get_if<double>(&beside))
+            row.ours += fmt::format(" ({} {})", label, number(*value));
+    };
+    showBeside(figure.processorTime, "cpu");
+    showBeside(figure.bareWindow, "a bare window");
     Value judged = ours;
     if (std::get_if<double>(&ours) && figure.against) {
         const Value against = results.read(*figure.against);
