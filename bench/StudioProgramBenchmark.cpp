@@ -299,13 +299,17 @@ PageLooks lookAtEveryPage(Renderer renderer, View view, Counting counting, bool 
 }
 
 /// The processor that the program spends with the Studio never opened, started as at login, in a run of its own:
-/// what the figures of the open Studio stand on.
+/// what the figures of the open Studio stand on. Looked at once the start's own work is done: ten seconds after the
+/// launch, the program gives back the start's code, a moment's work that a look of three seconds would take as a third
+/// of a point more.
 double closedPercent(Renderer renderer, bool playsATone) {
     StudioProgramRig rig(renderer, View::wave);
     std::optional<TonePlayer> player;
     if (playsATone)
         player.emplace(rig.server, PlayerOptions{.frequency = 440});
     rig.start(Launch::atLogin);
+    rig.program->waitForLog("launch: gave back");
+    rig.wait(settling);
     return rig.worstOfLooks().percentOfACore;
 }
 
