@@ -424,19 +424,6 @@ private:
     std::array<pid_t, 3> processes_;
 };
 
-/// What a server takes beyond a plain one on the same processor, from the moment that this is made.
-class ServerOffset {
-public:
-    ServerOffset(const Scheduler& clock, const PrivateSoundServer& server, const PrivateSoundServer& plain)
-        : server_(clock, server.serverPID()), plain_(clock, plain.serverPID()) {}
-
-    [[nodiscard]] double percentOfACore() const { return server_.percentOfACore() - plain_.percentOfACore(); }
-
-private:
-    ProcessorShare server_;
-    ProcessorShare plain_;
-};
-
 /// The middle of `values`, or the mean of the two in the middle.
 double median(std::vector<double> values) {
     std::ranges::sort(values);
@@ -459,6 +446,13 @@ struct DesignSide {
         startingOn.reset();
     }
 
+    /// Stops the plain server's output for a moment and starts it again, so that its cycles fall anew against those of
+    /// the design's server, which the design drives on.
+    void restartPlainCycles() {
+        plain->server.run({"pactl", "suspend-sink", PrivateSoundServer::speakers, "1"});
+        plain->server.run({"pactl", "suspend-sink", PrivateSoundServer::speakers, "0"});
+    }
+
     std::optional<StartingOn> startingOn;
     int quantum;
     CostRig rig;
@@ -476,11 +470,6 @@ struct OurSide : DesignSide {
     }
 
     [[nodiscard]] pid_t pid() const { return program.pid(); }
-    /// Its players then play straight to their output again.
-    void stop() {
-        program.quit();
-        players->waitUntilPlayingTo(rig.server, PrivateSoundServer::speakers);
-    }
 
     RunningProgram program;
 };
@@ -495,11 +484,6 @@ struct FilterChainSide : DesignSide {
     }
 
     [[nodiscard]] pid_t pid() const { return chain->pid(); }
-    /// Its players, whose sink goes with it, are then sent to the default output.
-    void stop() {
-        chain.reset();
-        players->waitUntilPlayingTo(rig.server, PrivateSoundServer::speakers);
-    }
 
     std::unique_ptr<ChildProcess> chain;
 };
@@ -542,19 +526,26 @@ struct CostSetup {
 /// nets to nearly nothing and that round's quotient to ten or more: a mean of the rounds' quotients would take it
 /// whole, where the costs summed over the rounds weigh each round by what it cost.
 ///
-/// Two servers doing the same work on the same processor do not cost the same either, and the difference lasts: with
-/// eight players, a filter-chain's server came out 0.22 to 0.24 % of a core below its plain one in both rounds of one
-/// setup and 0.20 to 0.25 above it in both of the next, as much as either design adds to it. So once a setup's rounds
-/// are done, both designs stop, their players go back to their output, and each server is measured beside its plain one
-/// once more; what it cost beyond that one then is taken off what it cost beyond it in every round of the setup.
+/// Two servers doing the same work on the same processor do not cost the same either. They wake at the same pace on the
+/// one processor, and where one wakes while the other runs, it waits and runs after it, on what the other has left in
+/// the caches; as their cycles drift against each other, what each pays for that changes. Two plain servers with eight
+/// players each at 256 came out 0.01 to 0.21 % of a core apart over eight looks of 10 s, the first always the cheaper;
+/// with the second one's output stopped and started again before each look, which sets its cycles elsewhere against the
+/// first one's, between 0.07 below and 0.26 above, 0.02 above on the mean. Second by second, with nothing changed, the
+/// difference went from 0.04 to 0.48 and stayed there, as much as either design adds to its server. So the plain
+/// server's output is started again before every round, and each round meets the two servers' cycles where they fall
+/// anew: over many rounds, neither side of the difference is favoured. A difference measured with the designs stopped,
+/// once a setup's rounds were done, and taken off them, followed none of this: such offsets came out between 0.51 below
+/// and 0.44 above, and in the same two runs the four cases' quotients came out between 0.69 and 1.22 with them and
+/// at about 0.70 to 0.96 without them. The time goes into more rounds instead.
 void CostAtQuantum(benchmark::State& state) {
     constexpr int setups = 4;
-    constexpr int roundsPerSetup = 2;
+    constexpr int roundsPerSetup = 4;
     // Even, so that the rounds' numbers tell where each side was across setups as well, as below.
     static_assert(roundsPerSetup % 2 == 0);
     constexpr Duration measured = 10s;
-    // For the players to follow their output and the server to let go of what the design left.
-    constexpr Duration settling = 3s;
+    // For a plain server's players to play on after its output starts again.
+    constexpr Duration restarting = 2s;
     // That of the private servers' clock.
     constexpr double serverRate = 48000;
     const auto quantum = static_cast<int>(state.range(0));
@@ -572,8 +563,6 @@ void CostAtQuantum(benchmark::State& state) {
         Shares theirs;
     };
     std::vector<Round> measuredRounds;
-    /// For each setup, what our server and the filter-chain's cost beyond their plain ones when neither design runs.
-    std::vector<std::array<double, 2>> offsets;
     double ourSleeps = 0;
     double theirSleeps = 0;
     double cycles = 0;
@@ -591,6 +580,9 @@ void CostAtQuantum(benchmark::State& state) {
                 const std::size_t ourSide = round % 2;
                 if (round > 0)
                     swapProcessors(sides[0], sides[1]);
+                ours.restartPlainCycles();
+                theirs.restartPlainCycles();
+                ours.rig.wait(restarting);
                 if (!(ProcessorSet::of(ours.pid()) == sides[ourSide] &&
                       ProcessorSet::of(ours.plain->server.serverPID()) == sides[ourSide] &&
                       ProcessorSet::of(theirs.pid()) == sides[1 - ourSide] &&
@@ -616,20 +608,10 @@ void CostAtQuantum(benchmark::State& state) {
                 wakeUps = std::max(wakeUps, static_cast<double>(sleepsOf(ours.pid(), ours.pid()) - sleeps) / seconds);
             }
             ourMegabytes = std::max(ourMegabytes, residentMegabytes(ours.pid()));
-
-            // Each server again beside its plain one, with the design gone and the same players playing straight to
-            // their output: what it costs more than that one by itself.
-            ours.stop();
-            theirs.stop();
-            ours.rig.wait(settling);
-            const ServerOffset ourOffset(clock, ours.rig.server, ours.plain->server);
-            const ServerOffset theirOffset(clock, theirs.rig.server, theirs.plain->server);
-            ours.rig.wait(measured);
-            offsets.push_back({ourOffset.percentOfACore(), theirOffset.percentOfACore()});
         }
     }
     const std::size_t rounds = static_cast<std::size_t>(setups) * roundsPerSetup;
-    if (measuredRounds.size() != rounds || offsets.size() != static_cast<std::size_t>(setups))
+    if (measuredRounds.size() != rounds)
         return;
 
     // How much more a plain server costs on each processor than on both, over all rounds: the same for the designs'
@@ -659,9 +641,8 @@ void CostAtQuantum(benchmark::State& state) {
         const double plain = (ourShares.plain + theirShares.plain) / 2;
         const double ourFactor = processorFactors[round % 2];
         const double theirFactor = processorFactors[1 - round % 2];
-        const auto& [ourOffset, theirOffset] = offsets[round / roundsPerSetup];
-        const double ourInServer = ourShares.server - ourShares.plain - ourOffset;
-        const double theirInServer = theirShares.server - theirShares.plain - theirOffset;
+        const double ourInServer = ourShares.server - ourShares.plain;
+        const double theirInServer = theirShares.server - theirShares.plain;
         const double ourCost = ourShares.process + ourInServer;
         const double theirCost = theirShares.process + theirInServer;
         ratios.push_back((ourCost / ourFactor) / (theirCost / theirFactor));
@@ -685,8 +666,6 @@ void CostAtQuantum(benchmark::State& state) {
         state.counters[fmt::format("setup {} ratio", setup + 1)] = ourSetupCost / theirSetupCost;
         state.counters[fmt::format("setup {} ours in the server %", setup + 1)] = setupServerShares[setup][0];
         state.counters[fmt::format("setup {} filter-chain in the server %", setup + 1)] = setupServerShares[setup][1];
-        state.counters[fmt::format("setup {} our server's offset %", setup + 1)] = offsets[setup][0];
-        state.counters[fmt::format("setup {} filter-chain server's offset %", setup + 1)] = offsets[setup][1];
         ourTotal += ourSetupCost;
         theirTotal += theirSetupCost;
     }
@@ -695,14 +674,6 @@ void CostAtQuantum(benchmark::State& state) {
     state.counters["filter-chain %"] = theirSum / rounds;
     state.counters["filter-chain in the server %"] = theirServerSum / rounds;
     state.counters["server alone %"] = plainSum / rounds;
-    const auto meanOffset = [&](std::size_t side) {
-        double sum = 0;
-        for (const auto& offset : offsets)
-            sum += offset[side];
-        return sum / static_cast<double>(offsets.size());
-    };
-    state.counters["our server's offset %"] = meanOffset(0);
-    state.counters["filter-chain server's offset %"] = meanOffset(1);
     state.counters["second processor slower"] = processorFactors[1] / processorFactors[0];
     state.counters["ours wake-ups/cycle"] = ourSleeps / cycles;
     state.counters["filter-chain wake-ups/cycle"] = theirSleeps / cycles;
