@@ -176,6 +176,16 @@ struct StudioProgramRig : ProgramRig {
         return *program;
     }
 
+    /// Launches the program as at login, and waits until the start's own work is done: ten seconds after the launch,
+    /// the program gives back the start's code, a moment's work that a look of three seconds would take as a third of
+    /// a point more.
+    RunningProgram& startAtLoginAndSettle() {
+        start(Launch::atLogin);
+        program->waitForLog("launch: gave back");
+        wait(settling);
+        return *program;
+    }
+
     /// Opens the Studio through a second launch, as the desktop's launcher would.
     PrivateDisplay::Window openStudio() {
         if (launch().waitForExit() != 0)
@@ -299,17 +309,13 @@ PageLooks lookAtEveryPage(Renderer renderer, View view, Counting counting, bool 
 }
 
 /// The processor that the program spends with the Studio never opened, started as at login, in a run of its own:
-/// what the figures of the open Studio stand on. Looked at once the start's own work is done: ten seconds after the
-/// launch, the program gives back the start's code, a moment's work that a look of three seconds would take as a third
-/// of a point more.
+/// what the figures of the open Studio stand on, once the start's own work is done.
 double closedPercent(Renderer renderer, bool playsATone) {
     StudioProgramRig rig(renderer, View::wave);
     std::optional<TonePlayer> player;
     if (playsATone)
         player.emplace(rig.server, PlayerOptions{.frequency = 440});
-    rig.start(Launch::atLogin);
-    rig.program->waitForLog("launch: gave back");
-    rig.wait(settling);
+    rig.startAtLoginAndSettle();
     return rig.worstOfLooks().percentOfACore;
 }
 
@@ -386,9 +392,7 @@ void Tone(benchmark::State& state, Renderer renderer) {
 void Memory(benchmark::State& state, Renderer renderer) {
     StudioProgramRig rig(renderer, View::wave);
     const TonePlayer player(rig.server, {.frequency = 440});
-    rig.start(Launch::atLogin);
-    rig.program->waitForLog("launch: gave back");
-    rig.wait(settling);
+    rig.startAtLoginAndSettle();
     const Resident before = residentOf(rig.program->pid());
     double open = 0;
     double slowestReopening = 0;
