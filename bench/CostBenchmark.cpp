@@ -290,14 +290,6 @@ public:
                                           .device = device}));
     }
 
-    /// Waits until each of them plays to `device`, and to nothing else.
-    void waitUntilPlayingTo(PrivateSoundServer& server, const std::string& device) const {
-        for (const auto& player : playing_) {
-            server.waitFor(player->nodeName() + " to play to " + device,
-                           [&] { return server.linkedNodes(player->nodeName()) == std::vector{device}; });
-        }
-    }
-
 private:
     std::vector<std::unique_ptr<TonePlayer>> playing_;
 };
