@@ -62,8 +62,9 @@ constexpr std::string_view studioProgram = "StudioProgramBenchmark";
 
 /// The private server's graph cycle, 1024 frames at 48 kHz: any buffering that a path adds is at least one of these.
 constexpr double cycleMilliseconds = 1024 / 48.0;
-/// The Studio's output panel, where the idle comet goes, at the window's standard size.
-constexpr double outputPanelPixels = 104 * 44;
+/// What one frame of the idle comet paints, at the window's standard size: where it was and where it is, its 18-point
+/// tail and 2-point head turned about at an end, and the pixels at their edges.
+constexpr double cometPixels = (2 * (18 + 2) + 2) * (2 + 2);
 
 constexpr Reading playing(std::string_view counter) {
     return {cost, "PlayingAgainstFilterChain*", counter};
@@ -195,8 +196,8 @@ const std::vector<Figure>& figures() {
         {.name = "Studio in silence, wave view, chosen renderer: largest frame",
          .unit = "px",
          .ours = {studioProgram, "Silence/chosen/wave view*", "largest frame px"},
-         .limit = outputPanelPixels,
-         .limitText = "the output panel's 104 x 44 px"},
+         .limit = cometPixels,
+         .limitText = "the comet's own 42 x 4 px"},
         {.name = "Studio in silence, any page, bars view, chosen renderer",
          .unit = "frames/s",
          .ours = {studioProgram, "Silence/chosen/bars view*", "most frames/s"},
@@ -237,8 +238,8 @@ const std::vector<Figure>& figures() {
         {.name = "Studio in silence, wave view, software scene graph: largest frame",
          .unit = "px",
          .ours = {studioProgram, "Silence/software/wave view*", "largest frame px"},
-         .limit = outputPanelPixels,
-         .limitText = "the output panel's 104 x 44 px"},
+         .limit = cometPixels,
+         .limitText = "the comet's own 42 x 4 px"},
         {.name = "Studio in silence, any page, bars view, software scene graph",
          .unit = "frames/s",
          .ours = {studioProgram, "Silence/software/bars view*", "most frames/s"},

@@ -407,8 +407,13 @@ TEST_F(Chassis, InSilenceNoPageDrawsAnythingButTheGlidingDotAtItsOwnPace) {
         const std::vector<QRegion> painted = recorder.paintedFrames();
         // Fifteen steps a second, over one cycle there and back.
         EXPECT_NEAR(std::ssize(painted), 36, 2);
-        for (const QRegion& frame : painted)
+        // Each frame paints where the comet was and where it is: its 18-point tail and 2-point head, turned about at
+        // an end, and the pixels at their edges; not the card that it crosses.
+        for (const QRegion& frame : painted) {
             EXPECT_TRUE(card.contains(frame.boundingRect())) << QDebug::toString(frame).toStdString();
+            EXPECT_LE(frame.boundingRect().width(), 2 * (18 + 2) + 2) << QDebug::toString(frame).toStdString();
+            EXPECT_LE(frame.boundingRect().height(), 2 + 2) << QDebug::toString(frame).toStdString();
+        }
         // It went from one end to the other.
         EXPECT_GE(recorder.painted().boundingRect().width(), 100);
     }

@@ -13,11 +13,10 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QSGRenderNode>
-#include <QSGRendererInterface>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace lq {
@@ -49,59 +48,28 @@ void fillBaseline(const PixelCanvas& canvas, QColor color) {
 
 }  // namespace
 
-/// The scope's pixels over the band that it paints, and where that lies in the item's points.
-class StudioOutputScope::Canvas {
-public:
-    QImage image;
-    QRectF rect;
-};
-
 namespace {
 
-/// Draws the canvas straight into the window with the painter that the software renderer hands it. A texture node
-/// would make a new texture of the canvas, a copy of its pixels, at every frame.
-class CanvasPainterNode final : public QSGRenderNode {
-public:
-    CanvasPainterNode(QQuickWindow& window, std::shared_ptr<const StudioOutputScope::Canvas> canvas)
-        : window_(window), canvas_(std::move(canvas)) {}
-
-    [[nodiscard]] StateFlags changedStates() const override { return {}; }
-    [[nodiscard]] RenderingFlags flags() const override { return BoundedRectRendering; }
-    [[nodiscard]] QRectF rect() const override { return canvas_->rect; }
-
-    void render(const RenderState* state) override {
-        auto* const painter = static_cast<QPainter*>(
-            window_.rendererInterface()->getResource(&window_, QSGRendererInterface::PainterResource));
-        if (!painter || canvas_->image.isNull())
-            return;
-        painter->save();
-        // The clip is in the window's points, so it comes before the node's own transform.
-        painter->resetTransform();
-        if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
-            painter->setClipRegion(*clip, Qt::IntersectClip);
-        painter->setTransform(matrix()->toTransform());
-        painter->setOpacity(inheritedOpacity());
-        painter->drawImage(canvas_->rect.topLeft(), canvas_->image);
-        painter->restore();
-    }
-
-private:
-    QQuickWindow& window_;
-    std::shared_ptr<const StudioOutputScope::Canvas> canvas_;
-};
-
-/// Shows the canvas as a texture, for the renderers that draw with one.
+/// Shows the canvas as a texture, which the software renderer draws only where something over it changed. A node that
+/// painted the canvas itself would be drawn whole, and flushed to the screen whole, whenever anything over it moved,
+/// as the idle comet does in every frame.
 class CanvasTextureNode final : public QSGNode {
 public:
-    void show(QQuickWindow& window, const StudioOutputScope::Canvas& canvas) {
-        std::unique_ptr<QSGTexture> texture{window.createTextureFromImage(canvas.image)};
+    /// `image` in `rect`, in the item's points.
+    void show(QQuickWindow& window, const QImage& image, const QRectF& rect) {
+        std::unique_ptr<QSGTexture> texture{window.createTextureFromImage(image)};
         const bool isNew = image_ == nullptr;
-        if (isNew)
+        if (isNew) {
             image_ = window.createImageNode();
+            image_->setFiltering(QSGTexture::Linear);
+        }
         image_->setTexture(texture.get());
-        image_->setSourceRect(canvas.image.rect());
-        image_->setRect(canvas.rect);
-        image_->setFiltering(QSGTexture::Linear);
+        // Each change tells the renderer apart, and the band that the wave covers seldom changes from one frame to the
+        // next.
+        if (image_->sourceRect() != QRectF{image.rect()})
+            image_->setSourceRect(image.rect());
+        if (image_->rect() != rect)
+            image_->setRect(rect);
         if (isNew)
             appendChildNode(image_);
         // The old one goes once the node no longer shows it.
@@ -116,7 +84,7 @@ private:
 
 }  // namespace
 
-StudioOutputScope::StudioOutputScope(QQuickItem* parent) : QQuickItem(parent), canvas_(std::make_shared<Canvas>()) {
+StudioOutputScope::StudioOutputScope(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     connect(this, &StudioOutputScope::lookChanged, this, &StudioOutputScope::redraw);
     connect(this, &StudioOutputScope::paceChanged, this, &StudioOutputScope::repace);
@@ -188,10 +156,7 @@ void StudioOutputScope::syncInPlace() {
     if (!isStale_ || !node_ || !isVisible())
         return;
     paintCanvas();
-    if (auto* const painted = dynamic_cast<CanvasPainterNode*>(node_))
-        painted->markDirty(QSGNode::DirtyMaterial);
-    else
-        static_cast<CanvasTextureNode*>(node_)->show(*window(), *canvas_);
+    static_cast<CanvasTextureNode*>(node_)->show(*window(), canvases_.at(painted_), canvasRect_);
 }
 
 QSGNode* StudioOutputScope::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -200,18 +165,11 @@ QSGNode* StudioOutputScope::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) 
         node_ = nullptr;
         return nullptr;
     }
-    const bool paintsItself = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
     if (isStale_ || !old)
         paintCanvas();
-    if (paintsItself) {
-        auto* const node = old ? static_cast<CanvasPainterNode*>(old) : new CanvasPainterNode(*window(), canvas_);
-        node->markDirty(QSGNode::DirtyMaterial);
-        node_ = node;
-    } else {
-        auto* const node = old ? static_cast<CanvasTextureNode*>(old) : new CanvasTextureNode;
-        node->show(*window(), *canvas_);
-        node_ = node;
-    }
+    auto* const node = old ? static_cast<CanvasTextureNode*>(old) : new CanvasTextureNode;
+    node->show(*window(), canvases_.at(painted_), canvasRect_);
+    node_ = node;
     return node_;
 }
 
@@ -220,11 +178,12 @@ void StudioOutputScope::paintCanvas() {
     const double scale = window()->effectiveDevicePixelRatio();
     const QRectF area = inkRect().intersected(boundingRect());
     const QRect pixels = QRectF{area.topLeft() * scale, area.size() * scale}.toAlignedRect();
-    QImage& image = canvas_->image;
+    painted_ = 1 - painted_;
+    QImage& image = canvases_.at(painted_);
     // Painted 60 times a second: a new image each time would cost fresh pages to fault in.
     if (image.size() != pixels.size())
         image = QImage{pixels.size(), QImage::Format_ARGB32_Premultiplied};
-    canvas_->rect = {QPointF{pixels.topLeft()} / scale, QSizeF{pixels.size()} / scale};
+    canvasRect_ = {QPointF{pixels.topLeft()} / scale, QSizeF{pixels.size()} / scale};
     if (image.isNull())
         return;
     image.fill(0);

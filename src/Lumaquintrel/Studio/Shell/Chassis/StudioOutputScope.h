@@ -7,7 +7,6 @@
 #include <QQuickItem>
 
 #include <array>
-#include <memory>
 
 namespace lq {
 
@@ -17,8 +16,7 @@ struct PixelCanvas;
 /// The drawing inside the output panel: the live wave, or the last few seconds as bars. It advances the controller's
 /// output scope itself, at the pace that the animation level allows, and stands still on the empty frame while
 /// paused. Drawn in the panel's own 104 × 44 points, clipped to its rounded card, and only over the band that the
-/// wave reaches. A new frame changes no item: it is painted as the window synchronizes, and the software renderer
-/// draws it straight into the window, where another renderer takes it as a texture.
+/// wave reaches. A new frame changes no item: it is painted as the window synchronizes, and shown as a texture.
 class StudioOutputScope : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -32,9 +30,6 @@ class StudioOutputScope : public QQuickItem {
 public:
     explicit StudioOutputScope(QQuickItem* parent = nullptr);
     ~StudioOutputScope() override;
-
-    /// What the window shows of the scope; the nodes share it.
-    class Canvas;
 
     /// The frame last drawn.
     [[nodiscard]] const OutputScopeFrame& frame() const { return frame_; }
@@ -82,9 +77,12 @@ private:
     bool paused_ = false;
     OutputScopeFrame frame_;
     CardMask cardMask_;
-    /// What the node shows, painted in place frame after frame. Shared with the node, and written only while the
-    /// window synchronizes, when nothing draws.
-    std::shared_ptr<Canvas> canvas_;
+    /// The scope's pixels over the band that it paints, in two images painted in turn, and where the last one lies in
+    /// the item's points. Its texture shares the last one's pixels, so the other is painted in place meanwhile: no
+    /// copy, and no fresh memory, in any frame. Written only while the window synchronizes, when nothing draws.
+    std::array<QImage, 2> canvases_;
+    std::size_t painted_ = 0;
+    QRectF canvasRect_;
     /// The window's node, while there is one. Set and read only while the window synchronizes.
     QSGNode* node_ = nullptr;
     bool isStale_ = true;
