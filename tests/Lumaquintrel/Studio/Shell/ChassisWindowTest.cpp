@@ -1,4 +1,5 @@
 #include "AppState/Equalizer/BuiltInPresets.h"
+#include "AppState/Rules/Meters/OutputPanel.h"
 #include "Lumaquintrel/DivuduvoControls/Look/StudioPalette.h"
 #include "support/Studio/StudioTest.h"
 #include "support/Window/RepaintRecorder.h"
@@ -407,11 +408,12 @@ TEST_F(Chassis, InSilenceNoPageDrawsAnythingButTheGlidingDotAtItsOwnPace) {
         const std::vector<QRegion> painted = recorder.paintedFrames();
         // Fifteen steps a second, over one cycle there and back.
         EXPECT_NEAR(std::ssize(painted), 36, 2);
-        // Each frame paints where the comet was and where it is: its 18-point tail and 2-point head, turned about at
-        // an end, and the pixels at their edges; not the card that it crosses.
+        // Each frame paints where the comet was and where it is: its tail and 2-point head, turned about at an end,
+        // and the pixels at their edges; not the card that it crosses.
         for (const QRegion& frame : painted) {
             EXPECT_TRUE(card.contains(frame.boundingRect())) << QDebug::toString(frame).toStdString();
-            EXPECT_LE(frame.boundingRect().width(), 2 * (18 + 2) + 2) << QDebug::toString(frame).toStdString();
+            EXPECT_LE(frame.boundingRect().width(), 2 * (OutputPanelDot::longestTail + 2) + 2)
+                << QDebug::toString(frame).toStdString();
             EXPECT_LE(frame.boundingRect().height(), 2 + 2) << QDebug::toString(frame).toStdString();
         }
         // It went from one end to the other.
