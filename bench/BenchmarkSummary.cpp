@@ -2,7 +2,10 @@
 // table of the figures that the product is held to: the limit, ours, sox's and PipeWire's filter-chain's where they
 // have a counterpart, and whether the limit was met. The limits live here and nowhere else.
 //
-//     BenchmarkSummary FOLDER
+//     BenchmarkSummary FOLDER...
+//
+// Given the folders of several runs, it judges each figure on the worst run that has it, since every limit here is an
+// upper one; a figure held over the runs together is judged on its numbers averaged over them.
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -48,6 +51,9 @@ struct Figure {
     std::string_view againstName;
     /// The limit as the target says it, in place of the number and the unit.
     std::string_view limitText;
+    /// Held over the runs together rather than in each: each of its benchmarks' numbers is averaged over the runs
+    /// before the largest is taken.
+    bool isOverTheRuns = false;
 };
 
 constexpr std::string_view equalizer = "EqualizerBenchmark";
@@ -103,7 +109,8 @@ const std::vector<Figure>& figures() {
         {.name = "CPU while playing with the server's share, quanta 256 and 1024, 1 and 8 players, dearest case",
          .unit = "x filter-chain",
          .ours = {cost, "CostAtQuantum*", "ratio"},
-         .limit = 1.1},
+         .limit = 1.1,
+         .isOverTheRuns = true},
         {.name = "CPU while playing with the server's share, dearest case, in any one run",
          .unit = "x filter-chain",
          .ours = {cost, "CostAtQuantum*", "ratio"},
@@ -177,9 +184,17 @@ const std::vector<Figure>& figures() {
          .unit = "ms",
          .ours = {studioProgram, "FirstAppearance/chosen*", "slowest ms"},
          .limit = 500},
+        {.name = "Studio's first appearance, cold, launched by the user",
+         .unit = "ms",
+         .ours = {studioProgram, "FirstAppearanceFromLaunch/chosen*", "slowest ms"},
+         .limit = 500},
         {.name = "Studio's first appearance, cold, software scene graph",
          .unit = "ms",
          .ours = {studioProgram, "FirstAppearance/software*", "slowest ms"},
+         .limit = 500},
+        {.name = "Studio's first appearance, cold, launched by the user, software scene graph",
+         .unit = "ms",
+         .ours = {studioProgram, "FirstAppearanceFromLaunch/software*", "slowest ms"},
          .limit = 500},
         {.name = "Studio in silence, any page, wave view, chosen renderer",
          .unit = "% of a core",
@@ -223,6 +238,16 @@ const std::vector<Figure>& figures() {
          .unit = "MB",
          .ours = {studioProgram, "Memory/chosen*", "growth MB"},
          .limit = 15},
+        {.name = "Studio closed again, CPU against never opened, chosen renderer",
+         .unit = "% of a core",
+         .ours = {studioProgram, "Memory/chosen*", "closed again %"},
+         .limit = 1.5,
+         .against = Reading{studioProgram, "Memory/chosen*", "never opened %"},
+         .againstName = "never opened"},
+        {.name = "Studio closed again, main-thread wake-ups, chosen renderer",
+         .unit = "a second",
+         .ours = {studioProgram, "Memory/chosen*", "closed again wake-ups/s"},
+         .limit = 5},
         {.name = "Studio in silence, any page, wave view, software scene graph",
          .unit = "% of a core",
          .ours = {studioProgram, "Silence/software/wave view*", "most %"},
@@ -265,6 +290,16 @@ const std::vector<Figure>& figures() {
          .unit = "MB",
          .ours = {studioProgram, "Memory/software*", "growth MB"},
          .limit = 15},
+        {.name = "Studio closed again, CPU against never opened, software scene graph",
+         .unit = "% of a core",
+         .ours = {studioProgram, "Memory/software*", "closed again %"},
+         .limit = 1.5,
+         .against = Reading{studioProgram, "Memory/software*", "never opened %"},
+         .againstName = "never opened"},
+        {.name = "Studio closed again, main-thread wake-ups, software scene graph",
+         .unit = "a second",
+         .ours = {studioProgram, "Memory/software*", "closed again wake-ups/s"},
+         .limit = 5},
         {.name = "Equalizer page frame, spectrum live, slowest",
          .unit = "ms",
          .ours = {graph, "GraphFrame*", "slowest_ms"},
@@ -338,6 +373,8 @@ const std::vector<Figure>& figures() {
 /// What a reading came to: its number, or why there is none.
 using Value = std::variant<double, std::string>;
 
+constexpr std::string_view notRun = "not run";
+
 double milliseconds(const nlohmann::json& run, const std::string& time) {
     static const std::map<std::string, double, std::less<>> perUnit{{"ns", 1e-6}, {"us", 1e-3}, {"ms", 1}, {"s", 1e3}};
     const auto unit = perUnit.find(run.value("time_unit", "ns"));
@@ -365,27 +402,41 @@ public:
         }
     }
 
+    /// The largest of the reading's numbers.
     [[nodiscard]] Value read(const Reading& reading) const {
+        const Numbers numbers = each(reading);
+        if (const std::string* reason = std::get_if<std::string>(&numbers))
+            return *reason;
+        double largest = 0;
+        for (const auto& [name, number] : std::get<std::map<std::string, double>>(numbers))
+            largest = std::max(largest, number);
+        return largest;
+    }
+
+    /// The reading's number in each benchmark that has it, by the benchmark's name; or why there is none.
+    using Numbers = std::variant<std::map<std::string, double>, std::string>;
+    [[nodiscard]] Numbers each(const Reading& reading) const {
         const auto program = programs_.find(reading.program);
         if (program == programs_.end())
-            return std::string{"not run"};
-        std::optional<double> largest;
+            return std::string{notRun};
+        std::map<std::string, double> numbers;
         bool isFound = false;
         for (const nlohmann::json& run : program->second) {
-            if (!isNamed(run.value("name", ""), reading.benchmark) || run.value("run_type", "") == "aggregate")
+            const std::string name = run.value("name", "");
+            if (!isNamed(name, reading.benchmark) || run.value("run_type", "") == "aggregate")
                 continue;
             isFound = true;
             if (run.value("error_occurred", false))
                 return "failed: " + run.value("error_message", std::string{});
             if (reading.counter == "real_time" || reading.counter == "cpu_time") {
-                largest = std::max(largest.value_or(0), milliseconds(run, std::string{reading.counter}));
+                numbers[name] = milliseconds(run, std::string{reading.counter});
             } else if (run.contains(reading.counter)) {
-                largest = std::max(largest.value_or(0), run.at(std::string{reading.counter}).get<double>());
+                numbers[name] = run.at(std::string{reading.counter}).get<double>();
             }
         }
-        if (!largest)
-            return isFound ? fmt::format("no {} in its results", reading.counter) : std::string{"not run"};
-        return *largest;
+        if (numbers.empty())
+            return isFound ? fmt::format("no {} in its results", reading.counter) : std::string{notRun};
+        return numbers;
     }
 
 private:
@@ -427,7 +478,27 @@ struct Row {
     std::string filterChain;
     std::string verdict;
     bool isMissed = false;
+    /// What the verdict was reached on, where it was a number.
+    std::optional<double> judged;
 };
+
+void judge(Row& row, const Figure& figure, const Value& judged) {
+    if (const std::string* reason = std::get_if<std::string>(&judged)) {
+        row.verdict = *reason;
+        row.isMissed = true;
+        return;
+    }
+    const double value = std::get<double>(judged);
+    row.judged = value;
+    const bool isMet = figure.isInclusive ? value <= figure.limit : value < figure.limit;
+    row.isMissed = !isMet;
+    if (isMet)
+        row.verdict = "met";
+    else if (figure.limit > 0)
+        row.verdict = fmt::format("missed by {:.0f} %", 100 * (value / figure.limit - 1));
+    else
+        row.verdict = fmt::format("missed by {}", number(value - figure.limit));
+}
 
 Row rowFor(const Results& results, const Figure& figure) {
     const Value ours = results.read(figure.ours);
@@ -456,21 +527,63 @@ Row rowFor(const Results& results, const Figure& figure) {
             judged = fmt::format("{}: {}", figure.againstName, std::get<std::string>(against));
         }
     }
-    if (const std::string* reason = std::get_if<std::string>(&judged)) {
-        row.verdict = *reason;
-        row.isMissed = true;
-        return row;
-    }
-    const double value = std::get<double>(judged);
-    const bool isMet = figure.isInclusive ? value <= figure.limit : value < figure.limit;
-    row.isMissed = !isMet;
-    if (isMet)
-        row.verdict = "met";
-    else if (figure.limit > 0)
-        row.verdict = fmt::format("missed by {:.0f} %", 100 * (value / figure.limit - 1));
-    else
-        row.verdict = fmt::format("missed by {}", number(value - figure.limit));
+    judge(row, figure, judged);
     return row;
+}
+
+/// A figure held over the runs together: each of its benchmarks' numbers averaged over the runs that have it, and the
+/// largest of those. Such a figure has nothing beside it.
+Row meanRowFor(const std::vector<Results>& runs, const Figure& figure) {
+    Row row{.name = fmt::format("{} ({})", figure.name, figure.unit),
+            .target = target(figure),
+            .sox = "-",
+            .filterChain = "-"};
+    std::map<std::string, std::pair<double, int>> sums;
+    int counted = 0;
+    for (const Results& run : runs) {
+        const Results::Numbers numbers = run.each(figure.ours);
+        if (const std::string* reason = std::get_if<std::string>(&numbers)) {
+            if (*reason == notRun)
+                continue;
+            row.ours = *reason;
+            judge(row, figure, *reason);
+            return row;
+        }
+        ++counted;
+        for (const auto& [name, value] : std::get<std::map<std::string, double>>(numbers)) {
+            sums[name].first += value;
+            ++sums[name].second;
+        }
+    }
+    Value mean = std::string{notRun};
+    for (const auto& [name, sum] : sums)
+        mean = std::max(std::get_if<double>(&mean) ? std::get<double>(mean) : 0, sum.first / sum.second);
+    row.ours = shown(mean);
+    if (counted > 1)
+        row.ours += fmt::format(" (mean of {} runs)", counted);
+    judge(row, figure, mean);
+    return row;
+}
+
+/// The figure over the runs: from a run in which it failed, or else from the worst run that tells it; where none does,
+/// from the first. A run made before the figure was measured does not tell it, and says so.
+Row rowFor(const std::vector<Results>& runs, const Figure& figure) {
+    if (figure.isOverTheRuns)
+        return meanRowFor(runs, figure);
+    std::optional<Row> worst;
+    std::optional<Row> untold;
+    for (const Results& run : runs) {
+        Row row = rowFor(run, figure);
+        if (row.verdict.find("failed: ") != std::string::npos)
+            return row;
+        if (!row.judged) {
+            if (!untold)
+                untold = std::move(row);
+        } else if (!worst || *row.judged > *worst->judged) {
+            worst = std::move(row);
+        }
+    }
+    return worst ? *std::move(worst) : *std::move(untold);
 }
 
 void print(const std::vector<Row>& rows) {
@@ -506,16 +619,23 @@ void print(const std::vector<Row>& rows) {
 }  // namespace lq
 
 int main(int argumentCount, char** arguments) {
-    if (argumentCount != 2) {
-        fmt::print(stderr, "Usage: BenchmarkSummary FOLDER\n"
-                           "Prints the figures from the benchmark programs' JSON files in FOLDER.\n");
+    if (argumentCount < 2) {
+        fmt::print(stderr, "Usage: BenchmarkSummary FOLDER...\n"
+                           "Prints the figures from the benchmark programs' JSON files in each FOLDER, one a run:\n"
+                           "each figure from the worst run that has it.\n");
         return 2;
     }
     try {
-        const lq::Results results{arguments[1]};
+        std::vector<lq::Results> runs;
+        for (int index = 1; index < argumentCount; ++index)
+            runs.emplace_back(arguments[index]);
+        if (runs.size() > 1)
+            fmt::print("Over {} runs: each figure from the worst run that has it, or averaged over them where it is "
+                       "held over the runs.\n\n",
+                       runs.size());
         std::vector<lq::Row> rows;
         for (const lq::Figure& figure : lq::figures())
-            rows.push_back(lq::rowFor(results, figure));
+            rows.push_back(lq::rowFor(runs, figure));
         lq::print(rows);
         const auto missed = std::ranges::count_if(rows, &lq::Row::isMissed);
         fmt::print("\n{} of {} figures met.\n", std::ssize(rows) - missed, rows.size());

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -33,6 +34,8 @@ namespace lq {
 namespace {
 
 constexpr int looks = 3;
+/// How often the idle comet moves.
+constexpr int cometFramesASecond = 15;
 constexpr Duration lookTime = 3s;
 /// Long enough for a page's entrance and the meters' fall after a page has been shown.
 constexpr Duration settling = 2500ms;
@@ -113,32 +116,33 @@ struct Frames {
     double largestPixels = 0;
 };
 
-/// The frames that a stretch of the program's log tells of. The software scene graph logs the region that each frame
-/// draws, "render QRegion(null)" for one that draws nothing; the other render loops log "frame rendered" for each
-/// frame, which draws the whole window.
+/// The frames that a stretch of the program's log tells of. Every render loop logs a line for each frame it renders,
+/// "frame rendered" in it, whether the frame drew anything or not. The software scene graph also logs the region that
+/// the frame draws, "render QRegion(null)" for one that draws nothing; the other render loops draw the whole window.
 Frames framesIn(std::string_view log, int windowPixels) {
     static const std::regex rectangle{R"((\d+),(\d+) (\d+)x(\d+))"};
     Frames frames;
+    bool isRegionLogged = false;
     std::size_t end = 0;
     for (std::size_t start = 0; start < log.size(); start = end + 1) {
         end = std::min(log.find('\n', start), log.size());
         const std::string_view line = log.substr(start, end - start);
-        double pixels = 0;
         if (const auto region = line.find("render QRegion("); region != std::string_view::npos) {
+            isRegionLogged = true;
             // A region of several rectangles names their bounds first.
             const auto parts = line.find(" - [", region);
             const std::string rectangles{line.substr(parts == std::string_view::npos ? region : parts)};
+            double pixels = 0;
             for (std::sregex_iterator match{rectangles.begin(), rectangles.end(), rectangle}, last; match != last;
                  ++match)
                 pixels += std::stod((*match)[3]) * std::stod((*match)[4]);
-        } else if (line.find("frame rendered in") != std::string_view::npos) {
-            pixels = windowPixels;
-        }
-        if (pixels > 0) {
-            ++frames.count;
             frames.largestPixels = std::max(frames.largestPixels, pixels);
+        } else if (line.find("rame rendered ") != std::string_view::npos) {
+            ++frames.count;
         }
     }
+    if (!isRegionLogged && frames.count > 0)
+        frames.largestPixels = windowPixels;
     return frames;
 }
 
@@ -211,6 +215,8 @@ struct StudioProgramRig : ProgramRig {
     struct Look {
         double percentOfACore = 0;
         double framesASecond = 0;
+        /// Of the looks that make a worst one, the fewest.
+        double fewestFramesASecond = 0;
         double largestFramePixels = 0;
         double mainWakeUpsASecond = 0;
         /// What the bare window beside the program spent in the same moments, where there is one.
@@ -235,6 +241,7 @@ struct StudioProgramRig : ProgramRig {
             framesIn(std::string_view{program->log()}.substr(logBefore), studio ? studio->width * studio->height : 0);
         return {.percentOfACore = percent,
                 .framesASecond = frames.count / seconds,
+                .fewestFramesASecond = frames.count / seconds,
                 .largestFramePixels = frames.largestPixels,
                 .mainWakeUpsASecond = wakeUps / seconds,
                 .bareWindowPercentOfACore = barePercent};
@@ -242,13 +249,14 @@ struct StudioProgramRig : ProgramRig {
 
     /// The most of three looks, and the bare window's mean over them.
     Look worstOfLooks() {
-        Look worst;
+        Look worst{.fewestFramesASecond = std::numeric_limits<double>::infinity()};
         double ours = 0;
         for (int index = 0; index < looks; ++index) {
             const Look one = look();
             ours += one.percentOfACore / looks;
             worst.percentOfACore = std::max(worst.percentOfACore, one.percentOfACore);
             worst.framesASecond = std::max(worst.framesASecond, one.framesASecond);
+            worst.fewestFramesASecond = std::min(worst.fewestFramesASecond, one.framesASecond);
             worst.largestFramePixels = std::max(worst.largestFramePixels, one.largestFramePixels);
             worst.mainWakeUpsASecond = std::max(worst.mainWakeUpsASecond, one.mainWakeUpsASecond);
             worst.bareWindowPercentOfACore += one.bareWindowPercentOfACore / looks;
@@ -331,6 +339,15 @@ void Silence(benchmark::State& state, Renderer renderer, View view) {
             const Page& page = pages[index];
             const double percent = processor.onPage[index].percentOfACore;
             const StudioProgramRig::Look& drawn = frames.onPage[index];
+            // The comet moves 15 times a second. Where its frames go unseen, the log was not read, and the other
+            // views' count of no frames would say nothing.
+            if (view == View::wave && drawn.fewestFramesASecond < cometFramesASecond * 2.0 / 3) {
+                state.SkipWithError(fmt::format("The comet drew {:.1f} frames a second on the {} page, where it moves "
+                                                "{} times a second: the program's log of its frames was not read.",
+                                                drawn.fewestFramesASecond, page.name, cometFramesASecond)
+                                        .c_str());
+                return;
+            }
             state.counters[counterName(page, "%")] = percent;
             state.counters[counterName(page, "wake-ups/s")] = processor.onPage[index].mainWakeUpsASecond;
             state.counters[counterName(page, "frames/s")] = drawn.framesASecond;
@@ -388,12 +405,14 @@ void Tone(benchmark::State& state, Renderer renderer) {
 /// as when the user opens it a while after logging in, which leaves the least before and so the most growth. Of what
 /// a closed Studio leaves over the figure before, it tells the libraries' clean pages and the program's own pages
 /// apart, and how much the later openings added to the first's. A closed Studio gives back the pages of the windows'
-/// code, so a later opening reads them in again: its first frame is timed too.
+/// code, so a later opening reads them in again: its first frame is timed too. The processor and the main thread's
+/// wake-ups are looked at before the first opening and after the last closing.
 void Memory(benchmark::State& state, Renderer renderer) {
     StudioProgramRig rig(renderer, View::wave);
     const TonePlayer player(rig.server, {.frequency = 440});
     rig.startAtLoginAndSettle();
     const Resident before = residentOf(rig.program->pid());
+    const StudioProgramRig::Look neverOpened = rig.worstOfLooks();
     double open = 0;
     double slowestReopening = 0;
     std::vector<Resident> afterClose;
@@ -410,6 +429,12 @@ void Memory(benchmark::State& state, Renderer renderer) {
         rig.wait(settling);
         afterClose.push_back(residentOf(rig.program->pid()));
     }
+    // What the program spends once the Studio is closed again, against what it spent before it was first opened.
+    const StudioProgramRig::Look closedAgain = rig.worstOfLooks();
+    state.counters["never opened %"] = neverOpened.percentOfACore;
+    state.counters["closed again %"] = closedAgain.percentOfACore;
+    state.counters["never opened wake-ups/s"] = neverOpened.mainWakeUpsASecond;
+    state.counters["closed again wake-ups/s"] = closedAgain.mainWakeUpsASecond;
     const Resident& most = *std::ranges::max_element(afterClose, {}, &Resident::megabytes);
     state.counters["before MB"] = before.megabytes;
     state.counters["open MB"] = open;
@@ -438,6 +463,28 @@ void FirstAppearance(benchmark::State& state, Renderer renderer) {
     state.counters["slowest ms"] = slowest;
 }
 
+/// From the user's launch of the program to the Studio's first frame, each time with a new home: the start's own work,
+/// and the answer on OpenGL that the renderer waits for, come before it. Timed here from the moment the program is
+/// started to the moment its log tells of the frame, within the few milliseconds that the log takes to be looked at.
+void FirstAppearanceFromLaunch(benchmark::State& state, Renderer renderer) {
+    double slowest = 0;
+    double slowestAfterRequest = 0;
+    for (auto _ : state) {
+        StudioProgramRig rig(renderer, View::wave);
+        const Instant launched = rig.loop.now();
+        rig.program =
+            std::make_unique<RunningProgram>(rig.server, std::vector{rig.executable.string()}, rig.environment);
+        const double afterRequest = std::stod(rig.program->waitForLog("studio: first frame "));
+        const double milliseconds = toSeconds(rig.loop.now() - launched) * 1e3;
+        slowest = std::max(slowest, milliseconds);
+        slowestAfterRequest = std::max(slowestAfterRequest, afterRequest);
+        state.SetIterationTime(milliseconds / 1e3);
+    }
+    state.counters["slowest ms"] = slowest;
+    // The part of it that the program counts, from its own request to show the Studio.
+    state.counters["slowest after the request ms"] = slowestAfterRequest;
+}
+
 void registerAll() {
     for (const Renderer renderer : {Renderer::chosen, Renderer::software}) {
         const std::string_view rendererName = rendererNames[static_cast<std::size_t>(renderer)];
@@ -455,6 +502,11 @@ void registerAll() {
             ->Iterations(looks)
             ->Unit(benchmark::kSecond);
         benchmark::RegisterBenchmark(fmt::format("FirstAppearance/{}", rendererName).c_str(), FirstAppearance, renderer)
+            ->Iterations(looks)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(fmt::format("FirstAppearanceFromLaunch/{}", rendererName).c_str(),
+                                     FirstAppearanceFromLaunch, renderer)
             ->Iterations(looks)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
