@@ -18,6 +18,7 @@ void CurveSelection::select(const EqualizerState& state, std::string_view id) {
     selected_ = preset;
     effectivePreampDB_.reset();
     presets_ = PresetOrder::apply(order_, state.presets);
+    ++presetsRevision_;
 
     if (isAnother)
         savedPresetSnapshot_ = selected_.isSaved() ? std::optional(selected_) : std::nullopt;
@@ -37,6 +38,7 @@ bool CurveSelection::move(std::string_view id, int destinationIndex, bool stores
         return false;
     order_ = std::move(order);
     presets_ = PresetOrder::apply(order_, presets_);
+    ++presetsRevision_;
     if (storesOrder)
         orderStore_.save(order_);
     return true;

@@ -187,6 +187,10 @@ const std::vector<EqualizerPreset>& SoundCurve::presets() const {
     return selection_.presets();
 }
 
+std::uint64_t SoundCurve::presetsRevision() const {
+    return selection_.presetsRevision();
+}
+
 std::string SoundCurve::presetName(std::string_view id) const {
     const EqualizerPreset* preset = findPreset(state().presets, id);
     return preset ? preset->name : "Missing preset";

@@ -7,6 +7,7 @@
 #include "AppState/Equalizer/EqualizerState.h"
 #include "Lumaquintrel/Audio/AudioControllerSignals.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace lq {
@@ -93,6 +94,8 @@ public:
 
     /// In the user's order.
     [[nodiscard]] const std::vector<EqualizerPreset>& presets() const;
+    /// Goes up whenever `presets` may have changed; the curve changes far more often than they do.
+    [[nodiscard]] std::uint64_t presetsRevision() const;
     [[nodiscard]] std::string presetName(std::string_view id) const;
     [[nodiscard]] const std::vector<DeviceProfile>& deviceProfiles() const { return state().deviceProfiles; }
     void movePresets(const std::string& id, int destinationIndex);

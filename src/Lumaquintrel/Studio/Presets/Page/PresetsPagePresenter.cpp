@@ -91,7 +91,6 @@ void PresetsPagePresenter::refreshTint() {
 }
 
 void PresetsPagePresenter::refresh() {
-    presetsMayHaveChanged_ = true;
     refreshRows();
     followChoice(true);
 }
@@ -120,9 +119,10 @@ void PresetsPagePresenter::refreshRows() {
     const std::vector<EqualizerPreset>& presets = soundCurve().presets();
     PresetRowMemo& presetRows = context().presetRows;
     // Comparing thousands of presets with the memo's at each letter would cost more than the rest of the rows.
-    if (presetsMayHaveChanged_ || !presetRows.isOf(presets, soundDevices().sampleRate()))
+    if (memoedPresets_ != soundCurve().presetsRevision() || !presetRows.isOf(presets, soundDevices().sampleRate())) {
         presetRows.update(presets, soundDevices().sampleRate());
-    presetsMayHaveChanged_ = false;
+        memoedPresets_ = soundCurve().presetsRevision();
+    }
     const auto sections =
         presetSectionViews(presets, presetRows.foldedNames(), soundCurve().state().draftSourcePreset(), query_);
     const auto outputName = PresetsPageFacts::currentOutputName(soundDevices());
