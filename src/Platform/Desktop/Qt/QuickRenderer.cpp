@@ -7,6 +7,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QProcess>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -18,6 +19,9 @@ namespace {
 constexpr std::string_view describeArgument = "--describe-opengl";
 /// Seen here at about 100 ms; a helper that takes far longer has met a driver that is no use to the window either.
 constexpr int patienceMilliseconds = 3000;
+/// How long a helper that no window waits for may take before it is ended, lest one that hangs on its driver stay for
+/// as long as the Studio is never opened. More than a window's patience, for a start at login on a busy machine.
+constexpr int lifetimeMilliseconds = 10'000;
 
 constexpr Logger log{"desktop"};
 
@@ -50,6 +54,22 @@ void apply() {
     log.info("{}", rendererReportLine(chosen.facts));
 }
 
+/// Ends a helper that is still out: its end makes the choice, without its answer.
+void endHelper() {
+    if (const std::unique_ptr<QProcess>& helper = choice().helper) {
+        helper->kill();
+        helper->waitForFinished();
+    }
+    apply();
+}
+
+void giveUp(int waitedMilliseconds) {
+    if (!choice().helper)
+        return;
+    log.notice("renderer: OpenGL did not answer within {} ms", waitedMilliseconds);
+    endHelper();
+}
+
 }  // namespace
 
 void beginChoosing(const std::filesystem::path& executable) {
@@ -69,6 +89,9 @@ void beginChoosing(const std::filesystem::path& executable) {
         if (error == QProcess::FailedToStart)
             apply();
     });
+    QTimer::singleShot(lifetimeMilliseconds, chosen.helper.get(), [] { giveUp(lifetimeMilliseconds); });
+    // A program that quits before the answer takes its helper with it.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, chosen.helper.get(), [] { endHelper(); });
     chosen.helper->start(QString::fromStdString(executable.native()),
                          {QString::fromUtf8(describeArgument.data(), std::ssize(describeArgument))});
 }
@@ -77,11 +100,8 @@ SceneGraph settle() {
     Choice& chosen = choice();
     if (!chosen.helper)
         return chosen.sceneGraph.value_or(SceneGraph::accelerated);
-    if (!chosen.helper->waitForFinished(patienceMilliseconds)) {
-        log.notice("renderer: OpenGL did not answer within {} ms", patienceMilliseconds);
-        chosen.helper->kill();
-        chosen.helper->waitForFinished();
-    }
+    if (!chosen.helper->waitForFinished(patienceMilliseconds))
+        giveUp(patienceMilliseconds);
     apply();
     return *chosen.sceneGraph;
 }
