@@ -65,12 +65,7 @@ PresetListPresenter::Sources PresetListPresenter::currentSources() const {
 void PresetListPresenter::refresh() {
     PresetRowMemo& memo = context().presetRows;
     const std::vector<EqualizerPreset>& presets = soundCurve().presets();
-    const double sampleRate = soundDevices().sampleRate();
-    // The memo would compare thousands of presets with its own.
-    if (memoedPresets_ != soundCurve().presetsRevision() || !memo.isOf(presets, sampleRate)) {
-        memo.update(presets, sampleRate);
-        memoedPresets_ = soundCurve().presetsRevision();
-    }
+    memo.update(presets, soundDevices().sampleRate(), soundCurve().presetsRevision());
     Sources now = currentSources();
     if (now == sources_)
         return;

@@ -102,8 +102,6 @@ private:
     QString renamingID_;
     bool isRevealAsked_ = false;
     std::optional<Sources> sources_;
-    /// The revision of the curve's presets that the memo was last brought up to here.
-    std::optional<std::uint64_t> memoedPresets_;
     QPointer<StudioPresetActionModel> actions_;
     PresetListModel rows_;
     QString draggingID_;

@@ -29,7 +29,15 @@ const std::string& PresetRowMemo::Shown::summary() const {
     return *summary_;
 }
 
+void PresetRowMemo::update(std::span<const EqualizerPreset> presets, double sampleRate, std::uint64_t presetsRevision) {
+    if (presetsRevision_ == presetsRevision && isOf(presets, sampleRate))
+        return;
+    update(presets, sampleRate);
+    presetsRevision_ = presetsRevision;
+}
+
 void PresetRowMemo::update(std::span<const EqualizerPreset> presets, double sampleRate) {
+    presetsRevision_.reset();
     const auto isKeptFor = [&](const Entry& entry, const EqualizerPreset& preset) {
         // An entry that was moved to its new place already has nothing to show.
         return entry.shown && entry.shown->sampleRate() == sampleRate && entry.shown->preset() == preset;

@@ -52,6 +52,10 @@ public:
     /// whatever its place; the presets that are gone are forgotten. `presets` must stay as it is until the next
     /// update, as the memo knows a preset by its place in it.
     void update(std::span<const EqualizerPreset> presets, double sampleRate);
+    /// As `update`, but done at once where the memo was last brought up to these presets at this revision and rate.
+    /// The revision is their owner's, which raises it whenever it makes them anew: comparing thousands of presets at
+    /// every change of the curve would cost more than the rest of a list.
+    void update(std::span<const EqualizerPreset> presets, double sampleRate, std::uint64_t presetsRevision);
 
     /// Whether the last update was of these presets, where they are now, at this rate. It says nothing of what they
     /// hold: whoever changes them in place must update the memo.
@@ -82,6 +86,8 @@ private:
     const EqualizerPreset* first_ = nullptr;
     double sampleRate_ = 0;
     std::uint64_t revision_ = 0;
+    /// Of the presets last given with one.
+    std::optional<std::uint64_t> presetsRevision_;
 };
 
 }  // namespace lq

@@ -118,11 +118,7 @@ void PresetsPagePresenter::refreshRows() {
 
     const std::vector<EqualizerPreset>& presets = soundCurve().presets();
     PresetRowMemo& presetRows = context().presetRows;
-    // Comparing thousands of presets with the memo's at each letter would cost more than the rest of the rows.
-    if (memoedPresets_ != soundCurve().presetsRevision() || !presetRows.isOf(presets, soundDevices().sampleRate())) {
-        presetRows.update(presets, soundDevices().sampleRate());
-        memoedPresets_ = soundCurve().presetsRevision();
-    }
+    presetRows.update(presets, soundDevices().sampleRate(), soundCurve().presetsRevision());
     const auto sections =
         presetSectionViews(presets, presetRows.foldedNames(), soundCurve().state().draftSourcePreset(), query_);
     const auto outputName = PresetsPageFacts::currentOutputName(soundDevices());

@@ -12,7 +12,6 @@
 #include <QColor>
 #include <QPointer>
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -167,8 +166,6 @@ private:
     std::optional<std::string> heldSelectedID_;
     std::optional<QColor> shownTint_;
     bool isListFocused_ = false;
-    /// The revision of the curve's presets that the memo was last brought up to here.
-    std::optional<std::uint64_t> memoedPresets_;
 
     /// Held for as long as its rows are listed, which point into it.
     std::shared_ptr<const AutoEqCatalog> catalog_;
