@@ -375,6 +375,11 @@ using Value = std::variant<double, std::string>;
 
 constexpr std::string_view notRun = "not run";
 
+/// Whether a reason says that a benchmark failed, rather than that a run did not tell the figure.
+bool isFailure(std::string_view reason) {
+    return reason.find("failed: ") != std::string_view::npos;
+}
+
 double milliseconds(const nlohmann::json& run, const std::string& time) {
     static const std::map<std::string, double, std::less<>> perUnit{{"ns", 1e-6}, {"us", 1e-3}, {"ms", 1}, {"s", 1e3}};
     const auto unit = perUnit.find(run.value("time_unit", "ns"));
@@ -540,14 +545,18 @@ Row meanRowFor(const std::vector<Results>& runs, const Figure& figure) {
             .filterChain = "-"};
     std::map<std::string, std::pair<double, int>> sums;
     int counted = 0;
+    std::optional<std::string> untold;
     for (const Results& run : runs) {
         const Results::Numbers numbers = run.each(figure.ours);
         if (const std::string* reason = std::get_if<std::string>(&numbers)) {
-            if (*reason == notRun)
-                continue;
-            row.ours = *reason;
-            judge(row, figure, *reason);
-            return row;
+            if (isFailure(*reason)) {
+                row.ours = *reason;
+                judge(row, figure, *reason);
+                return row;
+            }
+            if (!untold)
+                untold = *reason;
+            continue;
         }
         ++counted;
         for (const auto& [name, value] : std::get<std::map<std::string, double>>(numbers)) {
@@ -555,9 +564,10 @@ Row meanRowFor(const std::vector<Results>& runs, const Figure& figure) {
             ++sums[name].second;
         }
     }
-    Value mean = std::string{notRun};
+    std::optional<double> dearest;
     for (const auto& [name, sum] : sums)
-        mean = std::max(std::get_if<double>(&mean) ? std::get<double>(mean) : 0, sum.first / sum.second);
+        dearest = std::max(dearest.value_or(0), sum.first / sum.second);
+    const Value mean = dearest ? Value{*dearest} : Value{untold.value_or(std::string{notRun})};
     row.ours = shown(mean);
     if (counted > 1)
         row.ours += fmt::format(" (mean of {} runs)", counted);
@@ -574,7 +584,7 @@ Row rowFor(const std::vector<Results>& runs, const Figure& figure) {
     std::optional<Row> untold;
     for (const Results& run : runs) {
         Row row = rowFor(run, figure);
-        if (row.verdict.find("failed: ") != std::string::npos)
+        if (isFailure(row.verdict))
             return row;
         if (!row.judged) {
             if (!untold)

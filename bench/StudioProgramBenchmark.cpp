@@ -472,9 +472,8 @@ void FirstAppearanceFromLaunch(benchmark::State& state, Renderer renderer) {
     for (auto _ : state) {
         StudioProgramRig rig(renderer, View::wave);
         const Instant launched = rig.loop.now();
-        rig.program =
-            std::make_unique<RunningProgram>(rig.server, std::vector{rig.executable.string()}, rig.environment);
-        const double afterRequest = std::stod(rig.program->waitForLog("studio: first frame "));
+        RunningProgram program = rig.launch();
+        const double afterRequest = std::stod(program.waitForLog("studio: first frame "));
         const double milliseconds = toSeconds(rig.loop.now() - launched) * 1e3;
         slowest = std::max(slowest, milliseconds);
         slowestAfterRequest = std::max(slowestAfterRequest, afterRequest);
