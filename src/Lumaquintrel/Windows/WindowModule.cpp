@@ -7,8 +7,24 @@
 
 #include <QQuickWindow>
 
+#include <string>
+
 namespace lq {
 namespace {
+
+std::string nameOf(QSGRendererInterface::GraphicsApi graphics) {
+    switch (graphics) {
+    case QSGRendererInterface::Software: return "the software scene graph";
+    case QSGRendererInterface::OpenGL: return "OpenGL";
+    case QSGRendererInterface::Vulkan: return "Vulkan";
+    case QSGRendererInterface::Direct3D11: return "Direct3D 11";
+    case QSGRendererInterface::Metal: return "Metal";
+    case QSGRendererInterface::OpenVG: return "OpenVG";
+    case QSGRendererInterface::Null: return "nothing (the null renderer)";
+    case QSGRendererInterface::Unknown: break;
+    }
+    return "an unknown renderer";
+}
 
 /// Before the process's first Qt Quick window, which any of these may make. Each window makes the fonts that it would
 /// otherwise add once its text is first set.
@@ -16,6 +32,8 @@ void chooseRenderer() {
     static const bool isChosen = [] {
         if (QuickRenderer::settle() == SceneGraph::software)
             QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        // What Qt will draw with, the environment's choice and all.
+        QuickRenderer::noteGraphicsInUse(nameOf(QQuickWindow::graphicsApi()));
         return true;
     }();
     (void)isChosen;

@@ -34,11 +34,17 @@ std::string rendererReportLine(const GraphicsFacts& facts) {
             if (!value->empty())
                 asked += fmt::format("{}{}={}", asked.empty() ? "" : " ", name, *value);
         }
+        // What the environment asks is not always what Qt draws with: a name that it does not know, it passes over.
+        if (facts.graphicsInUse)
+            return fmt::format("Renderer: as the environment asks, {}, which draws with {}", asked,
+                               *facts.graphicsInUse);
         return fmt::format("Renderer: as the environment asks, {}", asked);
     }
     case SceneGraph::software:
-        return fmt::format("Renderer: software scene graph, since OpenGL is {}",
-                           facts.openGLRenderer ? *facts.openGLRenderer : "not available");
+        if (facts.openGLRenderer)
+            return fmt::format("Renderer: software scene graph, since OpenGL is {}", *facts.openGLRenderer);
+        return facts.isOpenGLSilent ? "Renderer: software scene graph, since OpenGL did not answer"
+                                    : "Renderer: software scene graph, since OpenGL is not available";
     case SceneGraph::accelerated: return fmt::format("Renderer: OpenGL, {}", *facts.openGLRenderer);
     }
     return {};

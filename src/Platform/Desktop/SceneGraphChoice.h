@@ -18,8 +18,13 @@ struct GraphicsFacts {
     /// The environment's QT_QUICK_BACKEND and QSG_RHI_BACKEND, empty where unset.
     std::string quickBackend;
     std::string rhiBackend;
-    /// What OpenGL calls itself (GL_RENDERER); none where no OpenGL context can be made.
+    /// What OpenGL calls itself (GL_RENDERER); none where no OpenGL context can be made, or where the question went
+    /// unanswered.
     std::optional<std::string> openGLRenderer;
+    /// Whether OpenGL was asked and gave no answer in time, rather than answering that it has none.
+    bool isOpenGLSilent = false;
+    /// The graphics that Qt Quick draws with, once the first window is about to be made; its name as a user reads it.
+    std::optional<std::string> graphicsInUse;
 
     [[nodiscard]] bool isChosenByUser() const { return !quickBackend.empty() || !rhiBackend.empty(); }
 };

@@ -118,6 +118,10 @@ TEST_F(ProgramRenderer, TheUsersOwnChoiceWins) {
     RunningProgram program = launch();
     openStudio(program);
     EXPECT_EQ(loggedAfter(program.log(), "Renderer: as the environment asks, "), "QSG_RHI_BACKEND=opengl");
+    // Once the first window is about to be made, the line names what Qt draws with.
+    EXPECT_THAT(
+        program.log(),
+        testing::HasSubstr("Renderer: as the environment asks, QSG_RHI_BACKEND=opengl, which draws with OpenGL"));
     EXPECT_THAT(program.log(), testing::Not(testing::HasSubstr("with 'software' renderloop")));
     EXPECT_THAT(program.log(), testing::HasSubstr("frame rendered in"));
     EXPECT_EQ(program.quit(), 0);

@@ -50,9 +50,12 @@ TEST(SceneGraphChoice, TheReportNamesTheRendererAndWhy) {
              Case{{.openGLRenderer = "llvmpipe (LLVM 15.0.6, 256 bits)"},
                   "Renderer: software scene graph, since OpenGL is llvmpipe (LLVM 15.0.6, 256 bits)"},
              Case{{}, "Renderer: software scene graph, since OpenGL is not available"},
+             Case{{.isOpenGLSilent = true}, "Renderer: software scene graph, since OpenGL did not answer"},
              Case{{.openGLRenderer = "AMD Radeon RX 6600"}, "Renderer: OpenGL, AMD Radeon RX 6600"},
              Case{{.quickBackend = "software", .rhiBackend = "opengl"},
                   "Renderer: as the environment asks, QT_QUICK_BACKEND=software QSG_RHI_BACKEND=opengl"},
+             Case{{.rhiBackend = "vulkan", .graphicsInUse = "Vulkan"},
+                  "Renderer: as the environment asks, QSG_RHI_BACKEND=vulkan, which draws with Vulkan"},
          }) {
         EXPECT_EQ(rendererReportLine(facts), line);
     }

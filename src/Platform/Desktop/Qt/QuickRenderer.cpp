@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace lq::QuickRenderer {
 namespace {
@@ -67,6 +68,7 @@ void giveUp(int waitedMilliseconds) {
     if (!choice().helper)
         return;
     log.notice("renderer: OpenGL did not answer within {} ms", waitedMilliseconds);
+    choice().facts.isOpenGLSilent = true;
     endHelper();
 }
 
@@ -104,6 +106,14 @@ SceneGraph settle() {
         giveUp(patienceMilliseconds);
     apply();
     return *chosen.sceneGraph;
+}
+
+void noteGraphicsInUse(std::string name) {
+    GraphicsFacts& facts = choice().facts;
+    facts.graphicsInUse = std::move(name);
+    // Otherwise what is in use is what was chosen, as the line logged then says.
+    if (facts.isChosenByUser())
+        log.info("{}", rendererReportLine(facts));
 }
 
 std::string reportLine() {

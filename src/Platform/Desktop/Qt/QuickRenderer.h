@@ -21,6 +21,8 @@ void beginChoosing(const std::filesystem::path& executable);
 /// where no question was asked. Whoever makes the process's first Qt Quick window applies it before, with
 /// `QQuickWindow::setGraphicsApi`, so that nothing here needs Qt Quick before a window does.
 [[nodiscard]] SceneGraph settle();
+/// What Qt Quick will draw with, as the maker of the first window reads it after applying the choice, named for a user.
+void noteGraphicsInUse(std::string name);
 /// Names the renderer in use, for the diagnostics report.
 [[nodiscard]] std::string reportLine();
 
