@@ -204,6 +204,7 @@ TEST_F(Painting, AStretchedShapeOffWholePixelsIsSmoothed) {
     } cases[] = {
         {"placed off them", "x: 60.5; y: 50.5", ""},
         {"moved off them once drawn", "x: 60; y: 50", "card.x = 60.5; card.y = 50.5"},
+        {"moved off them by a transform", "transform: Translate { x: 0.5; y: 0.5 }\nx: 60; y: 50", ""},
     };
     for (const auto& [what, at, then] : cases) {
         SCOPED_TRACE(what);

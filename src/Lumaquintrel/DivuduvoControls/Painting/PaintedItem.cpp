@@ -269,21 +269,18 @@ void PaintedItem::followWindow(QQuickWindow* window) {
     };
 }
 
-bool PaintedItem::isDrawnSharp() {
+bool PaintedItem::isDrawnSharp() const {
     // Only a stretch is smoothed; and only the software renderer smooths pixel by pixel.
     if ((stretch_.width() <= 0 && stretch_.height() <= 0) ||
         window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
         return false;
-    QPointF at;
-    for (QQuickItem* item = this; item; item = item->parentItem()) {
-        if (QQmlListProperty<QQuickTransform> moves = item->transform();
-            item->scale() != 1 || item->rotation() != 0 || moves.count(&moves) > 0)
-            return false;
-        at += item->position();
-    }
+    // Where the item's points land in the window: pixel for pixel only where that is a move alone, by whole pixels.
+    const QTransform toWindow = itemTransform(nullptr, nullptr);
+    if (toWindow.type() > QTransform::TxTranslate)
+        return false;
     const double scale = window()->effectiveDevicePixelRatio();
     const auto isWhole = [&](double length) { return std::abs(length * scale - std::round(length * scale)) < 1e-6; };
-    return isWhole(at.x()) && isWhole(at.y()) && isWhole(imageRect_.x()) && isWhole(imageRect_.y());
+    return isWhole(toWindow.dx()) && isWhole(toWindow.dy()) && isWhole(imageRect_.x()) && isWhole(imageRect_.y());
 }
 
 void PaintedItem::followSharpness() {

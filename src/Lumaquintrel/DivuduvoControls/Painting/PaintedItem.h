@@ -68,9 +68,8 @@ private:
     void syncInPlace();
     /// Whether the window draws the item's image pixel for pixel: unscaled, unturned and at whole pixels. A stretch
     /// then looks the same unsmoothed, which the software renderer draws several times faster: smoothed, the cards
-    /// of a page took most of the frame that shows it. Not const, since Qt gives an item's transforms only to a
-    /// changeable item.
-    [[nodiscard]] bool isDrawnSharp();
+    /// of a page took most of the frame that shows it.
+    [[nodiscard]] bool isDrawnSharp() const;
     /// Looks at every frame whether a node drawn sharp still may be, while there is one.
     void followSharpness();
     void checkSharpness();
