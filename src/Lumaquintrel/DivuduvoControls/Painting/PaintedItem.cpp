@@ -2,12 +2,11 @@
 
 #include <QPainter>
 #include <QQuickWindow>
-#include <QSGImageNode>
 #include <QSGRendererInterface>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -45,115 +44,69 @@ QImage stripOf(const QImage& image, QPoint at, bool isAcross, int length) {
     return strip;
 }
 
-}  // namespace
-
-/// Shows a painted item's image, its middle row and column stretched where the item is larger than its drawing: as one
-/// image node where nothing is stretched, or as up to nine that share one texture. A stretch along one side only is
+/// The patches that lay `image` on the window at `rect`, its `middle` pixel's row and column stretched by `stretch`
+/// pixels: the image alone where nothing is stretched, or up to nine parts of it. A stretch along one side only is
 /// drawn from a strip of the middle column or row repeated, in pieces drawn pixel for pixel rather than from its one
 /// pixel scaled: whatever changes over such a band, as the output panel does in every frame while sound plays, makes
 /// the software renderer draw the band beneath it again, and it draws a scaled image several times as slowly.
-class PaintedNode : public QSGNode {
-public:
-    /// `rect` is where the image lies before it is stretched, `middle` the pixel whose row and column are stretched,
-    /// by `stretch` pixels. `isSharp` as for `setSharp`.
-    void show(QQuickWindow& window, const QImage& image, const QRectF& rect, QPoint middle, QSize stretch,
-              bool isSharp) {
-        struct Span {
-            int from;
-            int to;
-            int stretch;  ///< Of this span's one pixel.
-            int shift;    ///< By what is stretched before it.
-            bool isStrip = false;
-        };
-        const bool isAcross = stretch.width() > 0 && stretch.height() <= 0;
-        const bool hasStrip = isAcross || (stretch.height() > 0 && stretch.width() <= 0);
-        const auto spans = [&](int length, int at, int by) {
-            std::vector<Span> cut;
-            if (by <= 0) {
-                cut.push_back({0, length, 0, 0});
-                return cut;
-            }
-            if (at > 0)
-                cut.push_back({0, at, 0, 0});
-            if (hasStrip) {
-                const int piece = pieceLength(by);
-                for (int from = 0; from < by + 1; from += piece)
-                    cut.push_back({0, std::min(piece, by + 1 - from), 0, at + from, true});
-            } else {
-                cut.push_back({at, at + 1, by, 0});
-            }
-            if (at + 1 < length)
-                cut.push_back({at + 1, length, 0, by});
+std::vector<ShownImage> patchesOf(const QImage& image, const QRectF& rect, QPoint middle, QSize stretch, bool isSharp) {
+    struct Span {
+        int from;
+        int to;
+        int stretch;  ///< Of this span's one pixel.
+        int shift;    ///< By what is stretched before it.
+        bool isStrip = false;
+    };
+    const bool isAcross = stretch.width() > 0 && stretch.height() <= 0;
+    const bool hasStrip = isAcross || (stretch.height() > 0 && stretch.width() <= 0);
+    const auto spans = [&](int length, int at, int by) {
+        std::vector<Span> cut;
+        if (by <= 0) {
+            cut.push_back({0, length, 0, 0});
             return cut;
-        };
-        const QPoint at{std::clamp(middle.x(), 0, image.width() - 1), std::clamp(middle.y(), 0, image.height() - 1)};
-        const std::vector<Span> columns = spans(image.width(), at.x(), stretch.width());
-        const std::vector<Span> rows = spans(image.height(), at.y(), stretch.height());
-        std::unique_ptr<QSGTexture> texture{window.createTextureFromImage(image)};
-        std::unique_ptr<QSGTexture> strip;
+        }
+        if (at > 0)
+            cut.push_back({0, at, 0, 0});
         if (hasStrip) {
-            strip.reset(window.createTextureFromImage(
-                stripOf(image, at, isAcross, pieceLength(isAcross ? stretch.width() : stretch.height()))));
+            const int piece = pieceLength(by);
+            for (int from = 0; from < by + 1; from += piece)
+                cut.push_back({0, std::min(piece, by + 1 - from), 0, at + from, true});
+        } else {
+            cut.push_back({at, at + 1, by, 0});
         }
-        // A middle stretched both ways that is clear, as an outline's is, would draw nothing, yet be drawn again under
-        // whatever changes over it.
-        const bool isMiddleClear = qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(at.y()))[at.x()]) == 0;
-        const double scale = image.devicePixelRatio();
-        std::size_t index = 0;
-        for (const Span& row : rows) {
-            for (const Span& column : columns) {
-                if (row.stretch > 0 && column.stretch > 0 && isMiddleClear)
-                    continue;
-                const bool isNew = index == patches_.size();
-                QSGImageNode* patch = isNew ? window.createImageNode() : patches_[index];
-                patch->setTexture(row.isStrip || column.isStrip ? strip.get() : texture.get());
-                patch->setFiltering(isSharp ? QSGTexture::Nearest : QSGTexture::Linear);
-                patch->setSourceRect(QRectF{QPointF(column.from, row.from), QPointF(column.to, row.to)});
-                patch->setRect(
-                    {rect.left() + (column.from + column.shift) / scale, rect.top() + (row.from + row.shift) / scale,
-                     (column.to - column.from + column.stretch) / scale, (row.to - row.from + row.stretch) / scale});
-                // A renderer takes in a node as it joins, texture and all.
-                if (isNew) {
-                    appendChildNode(patch);
-                    patches_.push_back(patch);
-                }
-                ++index;
-            }
+        if (at + 1 < length)
+            cut.push_back({at + 1, length, 0, by});
+        return cut;
+    };
+    const QPoint at{std::clamp(middle.x(), 0, image.width() - 1), std::clamp(middle.y(), 0, image.height() - 1)};
+    const std::vector<Span> columns = spans(image.width(), at.x(), stretch.width());
+    const std::vector<Span> rows = spans(image.height(), at.y(), stretch.height());
+    const QImage strip =
+        hasStrip ? stripOf(image, at, isAcross, pieceLength(isAcross ? stretch.width() : stretch.height())) : QImage{};
+    // A middle stretched both ways that is clear, as an outline's is, would draw nothing, yet be drawn again under
+    // whatever changes over it.
+    const bool isMiddleClear = qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(at.y()))[at.x()]) == 0;
+    const double scale = image.devicePixelRatio();
+    std::vector<ShownImage> patches;
+    for (const Span& row : rows) {
+        for (const Span& column : columns) {
+            if (row.stretch > 0 && column.stretch > 0 && isMiddleClear)
+                continue;
+            patches.push_back({
+                .image = row.isStrip || column.isStrip ? strip : image,
+                .source = QRectF{QPointF(column.from, row.from), QPointF(column.to, row.to)},
+                .target = {rect.left() + (column.from + column.shift) / scale,
+                           rect.top() + (row.from + row.shift) / scale,
+                           (column.to - column.from + column.stretch) / scale,
+                           (row.to - row.from + row.stretch) / scale},
+                .isSmoothed = !isSharp,
+            });
         }
-        while (patches_.size() > index) {
-            removeChildNode(patches_.back());
-            delete patches_.back();
-            patches_.pop_back();
-        }
-        // The old textures go once no patch shows them.
-        texture_ = std::move(texture);
-        strip_ = std::move(strip);
-        isSharp_ = isSharp;
     }
+    return patches;
+}
 
-    [[nodiscard]] bool isSharp() const { return isSharp_; }
-
-    /// Whether the patches are drawn unsmoothed, for an item that the window draws pixel for pixel.
-    void setSharp(bool isSharp) {
-        if (isSharp == isSharp_)
-            return;
-        isSharp_ = isSharp;
-        for (QSGImageNode* patch : patches_)
-            patch->setFiltering(isSharp ? QSGTexture::Nearest : QSGTexture::Linear);
-    }
-
-    void hide() {
-        for (QSGImageNode* patch : patches_)
-            patch->setRect(QRectF{});
-    }
-
-private:
-    std::unique_ptr<QSGTexture> texture_;
-    std::unique_ptr<QSGTexture> strip_;
-    bool isSharp_ = false;
-    /// Children, which the node deletes with itself.
-    std::vector<QSGImageNode*> patches_;
-};
+}  // namespace
 
 PaintedItem::PaintedItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
@@ -298,9 +251,25 @@ void PaintedItem::followSharpness() {
 }
 
 void PaintedItem::checkSharpness() {
-    if (node_)
-        node_->setSharp(isDrawnSharp());
+    if (node_) {
+        const bool isSharp = isDrawnSharp();
+        node_->setSharp(isSharp);
+        for (ShownImage& patch : patches_)
+            patch.isSmoothed = !isSharp;
+    }
     followSharpness();
+}
+
+void PaintedItem::showPatches() {
+    patches_ = patchesOf(image_, imageRect_, middle_, stretch_, isDrawnSharp());
+    node_->show(*window(), patches_);
+    followSharpness();
+}
+
+std::optional<std::vector<ShownImage>> PaintedItem::shownImages(const QRectF& area) const {
+    if (!node_)
+        return std::vector<ShownImage>{};
+    return over(patches_, area);
 }
 
 void PaintedItem::syncInPlace() {
@@ -311,24 +280,23 @@ void PaintedItem::syncInPlace() {
     paintImage(true);
     if (image_.isNull()) {
         node_->hide();
+        patches_.clear();
         return;
     }
-    node_->show(*window(), image_, imageRect_, middle_, stretch_, isDrawnSharp());
-    followSharpness();
+    showPatches();
 }
 
 QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (image_.isNull()) {
         delete old;
         node_ = nullptr;
+        patches_.clear();
         followSharpness();
         return nullptr;
     }
-    auto* node = old ? static_cast<PaintedNode*>(old) : new PaintedNode;
-    node_ = node;
-    node->show(*window(), image_, imageRect_, middle_, stretch_, isDrawnSharp());
-    followSharpness();
-    return node;
+    node_ = old ? static_cast<ShownImagesNode*>(old) : new ShownImagesNode;
+    showPatches();
+    return node_;
 }
 
 }  // namespace lq

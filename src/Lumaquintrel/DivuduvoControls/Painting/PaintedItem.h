@@ -1,25 +1,28 @@
 #pragma once
 
+#include "Lumaquintrel/DivuduvoControls/Painting/ShownImages.h"
+
 #include <QImage>
 #include <QMarginsF>
 #include <QMetaObject>
 #include <QQuickItem>
 
 #include <array>
+#include <vector>
 
 namespace lq {
-
-class PaintedNode;
 
 /// An item drawn with QPainter that looks the same on every renderer. Unlike QQuickPaintedItem it paints on the main
 /// thread, so `paint` may read a presenter, and it may draw beyond its bounds, as a shadow must. It paints only when
 /// asked to and while visible; moving or fading it costs no painting.
-class PaintedItem : public QQuickItem {
+class PaintedItem : public QQuickItem, public ShowsImages {
     Q_OBJECT
     QML_ANONYMOUS
 
 public:
     explicit PaintedItem(QQuickItem* parent = nullptr);
+
+    [[nodiscard]] std::optional<std::vector<ShownImage>> shownImages(const QRectF& area) const override;
 
     /// Paints again before the next frame.
     Q_INVOKABLE void redraw();
@@ -73,6 +76,8 @@ private:
     /// Looks at every frame whether a node drawn sharp still may be, while there is one.
     void followSharpness();
     void checkSharpness();
+    /// Lays the image on the window, in the node.
+    void showPatches();
 
     QImage image_;
     /// The image that the window showed before `image_`, kept for the next redraw in place.
@@ -85,7 +90,9 @@ private:
     bool isStale_ = true;
     /// The node that shows `image_`, while the window has one. Set and read only while the window synchronizes, or
     /// on the main thread while the render thread waits.
-    PaintedNode* node_ = nullptr;
+    ShownImagesNode* node_ = nullptr;
+    /// What the node shows.
+    std::vector<ShownImage> patches_;
     std::array<QMetaObject::Connection, 1> windowConnections_;
     QMetaObject::Connection inPlace_;
     QMetaObject::Connection sharpnessCheck_;

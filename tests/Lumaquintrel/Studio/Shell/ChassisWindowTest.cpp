@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
+#include <QWindow>
 
 #include <cmath>
 #include <numbers>
@@ -509,6 +510,70 @@ TEST_F(Chassis, TheWaveIsDrawnInItsCardWhileItSounds) {
     EXPECT_EQ(brightIn(onScreen, card), 0);
     EXPECT_EQ(onScreen.copy(card), window().grabWindow().convertToFormat(QImage::Format_RGB32).copy(card));
     EXPECT_TRUE((loud - recorder.painted()).isEmpty()) << QDebug::toString(loud - recorder.painted()).toStdString();
+}
+
+TEST_F(Chassis, WhileNothingAroundItMovesTheWaveIsShownInALayerOfItsOwnAsTheSceneWouldShowIt) {
+    host.setAccessibility({});
+    player.play(Sound{[](double seconds, int) {
+        return static_cast<float>((0.5 + 0.4 * std::sin(2 * std::numbers::pi * 3 * seconds)) *
+                                  std::sin(2 * std::numbers::pi * 220 * seconds));
+    }});
+    open();
+    navigation().requestPage(StudioPage::mixer);
+    advance(4s);
+    const QRect card = item("outputScope").mapRectToScene(item("outputScope").boundingRect()).toAlignedRect();
+    const auto layer = [&] { return window().findChild<QWindow*>("outputScope"); };
+    const auto isLayerShown = [&] { return layer() != nullptr && layer()->isVisible(); };
+    const auto onLayer = [&] {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(layer()->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    // A drawing of the whole window takes in the wave that only the layer showed.
+    const auto inScene = [&] { return window().grabWindow().convertToFormat(QImage::Format_RGB32).copy(card); };
+    ASSERT_TRUE(isLayerShown());
+    EXPECT_EQ(layer()->geometry(), card);
+
+    const QImage shown = onLayer();
+    EXPECT_EQ(shown, inScene());
+    advance(100ms);
+    EXPECT_NE(onLayer(), shown) << "the wave moved";
+
+    // Something over the card that the layer can show as the scene would: the wave stays in the layer, under it.
+    QQuickItem& veil = layOver(
+        QStringLiteral(
+            "StudioShape { objectName: 'veil'; x: %1; y: %2; width: 40; height: 30; radius: 6; color: '#80ff0000' }")
+            .arg(card.left() + 10)
+            .arg(card.top() + 4));
+    advance(100ms);
+    ASSERT_TRUE(isLayerShown());
+    EXPECT_EQ(onLayer(), inScene());
+
+    // Something that it cannot: the scene draws the wave again, until it has gone.
+    veil.setVisible(false);
+    QQuickItem& text = layOver(QStringLiteral("Text { x: %1; y: %2; text: 'over'; color: 'white' }")
+                                   .arg(card.left() + 20)
+                                   .arg(card.top() + 10));
+    advance(100ms);
+    EXPECT_FALSE(isLayerShown());
+    EXPECT_EQ(QGuiApplication::primaryScreen()
+                  ->grabWindow(window().winId())
+                  .toImage()
+                  .convertToFormat(QImage::Format_RGB32)
+                  .copy(card),
+              inScene());
+    text.setVisible(false);
+    advance(100ms);
+    EXPECT_TRUE(isLayerShown());
+
+    // The comet glides in the scene.
+    player.pause();
+    EXPECT_TRUE(waitUntil([&] {
+        advance(100ms);
+        return item("idleDot/comet").property("headX").toDouble() != OutputPanelDot::position(0).x;
+    }));
+    EXPECT_FALSE(isLayerShown());
 }
 
 TEST_F(Chassis, LooksFinishedAtBothSizesWhileMusicPlays) {

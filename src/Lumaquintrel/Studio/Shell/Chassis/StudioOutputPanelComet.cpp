@@ -99,6 +99,12 @@ double StudioOutputPanelComet::headX() const {
     return presenter_ ? presenter_->dotX() : OutputPanelDot::position(0).x;
 }
 
+std::optional<std::vector<ShownImage>> StudioOutputPanelComet::shownImages(const QRectF& /*area*/) const {
+    if (nodes_.comet)
+        return std::nullopt;
+    return std::vector<ShownImage>{};
+}
+
 bool StudioOutputPanelComet::isRunning() const {
     return presenter_ && presenter_->isDotRunning();
 }

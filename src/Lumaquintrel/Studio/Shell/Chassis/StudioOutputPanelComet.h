@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Lumaquintrel/DivuduvoControls/Painting/ShownImages.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPointer>
@@ -17,7 +19,7 @@ class OutputPanelPresenter;
 /// The idle comet's head and tail, where `presenter` places them. A step moves them in the window's scene graph
 /// rather than as items, so it changes no item: the window has nothing to polish, no binding runs, and it does not
 /// look again at what lies under a resting pointer; it draws only the comet's own few points. It takes no clicks.
-class StudioOutputPanelComet : public QQuickItem {
+class StudioOutputPanelComet : public QQuickItem, public ShowsImages {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(lq::OutputPanelPresenter* presenter READ presenter WRITE setPresenter NOTIFY lookChanged)
@@ -34,6 +36,9 @@ public:
     [[nodiscard]] OutputPanelPresenter* presenter() const { return presenter_; }
     void setPresenter(OutputPanelPresenter* presenter);
     [[nodiscard]] double headX() const;
+
+    /// Nothing while it rests; while it glides, its turned images are not listed.
+    [[nodiscard]] std::optional<std::vector<ShownImage>> shownImages(const QRectF& area) const override;
 
 Q_SIGNALS:
     void lookChanged();

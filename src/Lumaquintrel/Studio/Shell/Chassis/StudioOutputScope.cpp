@@ -89,6 +89,11 @@ StudioOutputScope::StudioOutputScope(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &StudioOutputScope::lookChanged, this, &StudioOutputScope::redraw);
     connect(this, &StudioOutputScope::paceChanged, this, &StudioOutputScope::repace);
     connect(this, &QQuickItem::visibleChanged, this, &StudioOutputScope::repace);
+    connect(&layer_, &DetachedLayer::frameWanted, this, [this] { layer_.show(shownCanvas()); });
+    connect(&layer_, &DetachedLayer::shownChanged, this, [this] {
+        if (!layer_.isShown())
+            redraw();
+    });
 }
 
 StudioOutputScope::~StudioOutputScope() = default;
@@ -143,6 +148,12 @@ void StudioOutputScope::redraw() {
     isStale_ = true;
     if (!window() || !isVisible())
         return;
+    if (layer_.isShown()) {
+        paintCanvas();
+        layer_.show(shownCanvas());
+        isSceneBehind_ = true;
+        return;
+    }
     // The first frame makes the node; later ones only paint again what it shows, as the window synchronizes. That
     // changes no item, so the window neither polishes nor looks again at what lies under a resting pointer.
     if (node_)
@@ -151,11 +162,20 @@ void StudioOutputScope::redraw() {
         update();
 }
 
+std::array<ShownImage, 1> StudioOutputScope::shownCanvas() const {
+    const QImage& canvas = canvases_.at(painted_);
+    return {ShownImage{.image = canvas, .source = canvas.rect(), .target = canvasRect_, .isSmoothed = true}};
+}
+
 void StudioOutputScope::syncInPlace() {
     // A redraw that made the node was painted as it was made.
-    if (!isStale_ || !node_ || !isVisible())
+    if (!node_ || !isVisible())
         return;
-    paintCanvas();
+    if (isStale_)
+        paintCanvas();
+    else if (!isSceneBehind_)
+        return;
+    isSceneBehind_ = false;
     static_cast<CanvasTextureNode*>(node_)->show(*window(), canvases_.at(painted_), canvasRect_);
 }
 
@@ -205,9 +225,12 @@ void StudioOutputScope::repace() {
 }
 
 void StudioOutputScope::tick() {
-    // The same frame again, as in silence, is not drawn again: it would cost the window a frame.
+    // The same frame again, as in silence, is not drawn again: it would cost the window a frame. Only a scope that
+    // moves is worth a layer of its own.
     const auto show = [this](OutputScopeFrame frame) {
-        if (std::exchange(frame_, std::move(frame)) != frame_)
+        const bool isNew = std::exchange(frame_, std::move(frame)) != frame_;
+        layer_.setWanted(isNew);
+        if (isNew)
             redraw();
     };
     if (paused_ || !isVisible()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppState/Rules/Meters/OutputScopeFrame.h"
+#include "Lumaquintrel/DivuduvoControls/Painting/DetachedLayer.h"
 #include "Platform/Runtime/Timer.h"
 
 #include <QImage>
@@ -16,7 +17,9 @@ struct PixelCanvas;
 /// The drawing inside the output panel: the live wave, or the last few seconds as bars. It advances the controller's
 /// output scope itself, at the pace that the animation level allows, and stands still on the empty frame while
 /// paused. Drawn in the panel's own 104 × 44 points, clipped to its rounded card, and only over the band that the
-/// wave reaches. A new frame changes no item: it is painted as the window synchronizes, and shown as a texture.
+/// wave reaches. A new frame changes no item: it is painted as the window synchronizes, and shown as a texture; or,
+/// while nothing around the card moves and the window draws with the software scene graph, at once in a layer of its
+/// own over the card, and taken into the scene only with the window's next frame, whenever that comes.
 class StudioOutputScope : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -58,6 +61,8 @@ private:
     [[nodiscard]] QRectF inkRect() const;
     /// Shows `frame_` in the next frame of the window.
     void redraw();
+    /// The last canvas, as the node shows it.
+    [[nodiscard]] std::array<ShownImage, 1> shownCanvas() const;
     void followWindow(QQuickWindow* window);
     void syncInPlace();
     /// Paints `frame_` into the image that the node shows, while the window synchronizes.
@@ -86,7 +91,10 @@ private:
     /// The window's node, while there is one. Set and read only while the window synchronizes.
     QSGNode* node_ = nullptr;
     bool isStale_ = true;
+    /// Whether the node has yet to show the last canvas, which only the layer showed.
+    bool isSceneBehind_ = false;
     std::array<QMetaObject::Connection, 2> windowConnections_;
+    DetachedLayer layer_{*this};
     Timer nextFrame_;
 };
 

@@ -7,9 +7,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QRandomGenerator>
-#include <QSGImageNode>
 
-#include <memory>
 #include <vector>
 
 namespace lq {
@@ -67,53 +65,42 @@ QImage cornerImage(const QRectF& bounds, const QRect& pixels, double scale) {
     return image;
 }
 
-/// The ground's images and the image nodes that show them, which are its children.
-class BackdropNode : public QSGNode {
-public:
-    BackdropNode(QQuickWindow& window, const QRectF& bounds) {
-        const double scale = window.effectiveDevicePixelRatio();
-        const QRect pixels = QRectF{bounds.topLeft() * scale, bounds.size() * scale}.toAlignedRect();
-        const int corner = std::min(
-            {qCeil(cornerReach(StudioMetrics::windowCornerRadius) * scale), pixels.width() / 2, pixels.height() / 2});
-        const auto show = [&](QSGTexture* texture, const QRect& target, QPoint source) {
-            QSGImageNode* node = window.createImageNode();
-            node->setTexture(texture);
-            node->setFiltering(QSGTexture::Nearest);
-            node->setSourceRect(QRectF{source, target.size()});
-            node->setRect(QRectF{QPointF{target.topLeft()} / scale, QSizeF{target.size()} / scale});
-            appendChildNode(node);
-        };
+/// The ground's images, where they lie.
+std::vector<ShownImage> groundImages(const QRectF& bounds, double scale) {
+    const QRect pixels = QRectF{bounds.topLeft() * scale, bounds.size() * scale}.toAlignedRect();
+    const int corner = std::min(
+        {qCeil(cornerReach(StudioMetrics::windowCornerRadius) * scale), pixels.width() / 2, pixels.height() / 2});
+    std::vector<ShownImage> images;
+    const auto show = [&](const QImage& image, const QRect& target, QPoint source) {
+        images.push_back({.image = image,
+                          .source = QRectF{source, target.size()},
+                          .target = QRectF{QPointF{target.topLeft()} / scale, QSizeF{target.size()} / scale},
+                          .isSmoothed = false});
+    };
 
-        const QPoint across{pixels.width() - corner, 0};
-        const QPoint down{0, pixels.height() - corner};
-        for (const QPoint offset : {QPoint{}, across, down, across + down}) {
-            const QRect cell{pixels.topLeft() + offset, QSize{corner, corner}};
-            if (cell.isEmpty())
-                continue;
-            textures_.emplace_back(window.createTextureFromImage(cornerImage(bounds, cell, scale)));
-            show(textures_.back().get(), cell, {});
-        }
+    const QPoint across{pixels.width() - corner, 0};
+    const QPoint down{0, pixels.height() - corner};
+    for (const QPoint offset : {QPoint{}, across, down, across + down}) {
+        const QRect cell{pixels.topLeft() + offset, QSize{corner, corner}};
+        if (!cell.isEmpty())
+            show(cornerImage(bounds, cell, scale), cell, {});
+    }
 
-        // The grain lies as it would on a tiling from the item's origin.
-        textures_.emplace_back(window.createTextureFromImage(groundTile()));
-        QSGTexture* tile = textures_.back().get();
-        const QRect middle = pixels.adjusted(0, corner, 0, -corner);
-        const QRect top{pixels.left() + corner, pixels.top(), pixels.width() - 2 * corner, corner};
-        for (const QRect& area : {top, middle, top.translated(down)}) {
-            if (area.isEmpty())
-                continue;
-            for (int y = area.top() - area.top() % groundTileSide; y <= area.bottom(); y += groundTileSide) {
-                for (int x = area.left() - area.left() % groundTileSide; x <= area.right(); x += groundTileSide) {
-                    const QRect piece = area.intersected({x, y, groundTileSide, groundTileSide});
-                    show(tile, piece, piece.topLeft() - QPoint{x, y});
-                }
+    // The grain lies as it would on a tiling from the item's origin.
+    const QRect middle = pixels.adjusted(0, corner, 0, -corner);
+    const QRect top{pixels.left() + corner, pixels.top(), pixels.width() - 2 * corner, corner};
+    for (const QRect& area : {top, middle, top.translated(down)}) {
+        if (area.isEmpty())
+            continue;
+        for (int y = area.top() - area.top() % groundTileSide; y <= area.bottom(); y += groundTileSide) {
+            for (int x = area.left() - area.left() % groundTileSide; x <= area.right(); x += groundTileSide) {
+                const QRect piece = area.intersected({x, y, groundTileSide, groundTileSide});
+                show(groundTile(), piece, piece.topLeft() - QPoint{x, y});
             }
         }
     }
-
-private:
-    std::vector<std::unique_ptr<QSGTexture>> textures_;
-};
+    return images;
+}
 
 }  // namespace
 
@@ -135,10 +122,19 @@ void RoomBackdrop::itemChange(ItemChange change, const ItemChangeData& data) {
 
 QSGNode* RoomBackdrop::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // Drawn afresh only when the window's size or its pixels change.
-    delete old;
-    if (width() <= 0 || height() <= 0)
+    if (width() <= 0 || height() <= 0) {
+        delete old;
+        images_.clear();
         return nullptr;
-    return new BackdropNode(*window(), boundingRect());
+    }
+    images_ = groundImages(boundingRect(), window()->effectiveDevicePixelRatio());
+    auto* const node = old ? static_cast<ShownImagesNode*>(old) : new ShownImagesNode;
+    node->show(*window(), images_);
+    return node;
+}
+
+std::optional<std::vector<ShownImage>> RoomBackdrop::shownImages(const QRectF& area) const {
+    return over(images_, area);
 }
 
 }  // namespace lq
