@@ -11,30 +11,38 @@
 #include <utility>
 
 namespace lq {
+namespace {
+
+/// While the layer is away, the window's frames are looked at only this often: the item draws in the scene meanwhile,
+/// which is right whatever lies around it, and a look goes over every item of the window.
+constexpr int framesBetweenLooks = 8;
+
+}  // namespace
 
 /// A child window that shows what it was last painted, takes no input and never the focus.
 class LayerWindow : public QWindow {
 public:
     explicit LayerWindow(QWindow& parent) : QWindow(&parent), store_(this) {
-        // Of a tool tip's type, which no platform makes the active window as it is shown: the window under it would
-        // take that as being left.
+        // Of a tool tip's type too, which no platform makes the active window as it is shown, as some do with any other
+        // window: the window under it would take that as being left.
         setFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
     }
 
-    /// Paints the window's pixels afresh in `area`, all of them until they have been painted once: `paint` draws them,
-    /// in the window's points, and they are sent to the display. Nothing while the window is not on the display.
-    template <class Paint>
-    void paint(QRect area, Paint&& paint) {
+    /// Paints the window's pixels afresh in `area`, all of them until they have been painted at the window's size:
+    /// `draw` draws them, in the window's points, and they are sent to the display. Nothing while the window has no
+    /// place on the display.
+    template <class Draw>
+    void paint(QRect area, Draw&& draw) {
         if (!handle())
             return;
         const QRect all{QPoint{}, size()};
-        area = isPainted_ ? area & all : all;
+        area = isPainted_ && store_.size() == size() ? area & all : all;
         store_.resize(size());
         store_.beginPaint(area);
         {
             QPainter painter{store_.paintDevice()};
             painter.setClipRect(area);
-            std::forward<Paint>(paint)(painter);
+            std::forward<Draw>(draw)(painter);
         }
         store_.endPaint();
         isPainted_ = true;
@@ -48,14 +56,15 @@ protected:
             store_.flush(QRect{QPoint{}, size()});
     }
 
-    void resizeEvent(QResizeEvent* /*event*/) override { isPainted_ = false; }
+    // Shown again, it shows nothing of before.
+    void hideEvent(QHideEvent* /*event*/) override { isPainted_ = false; }
 
 private:
     QBackingStore store_;
     bool isPainted_ = false;
 };
 
-DetachedLayer::DetachedLayer(QQuickItem& item) : QObject(&item), item_(item) {
+DetachedLayer::DetachedLayer(QQuickItem& item) : item_(item) {
     connect(&item_, &QQuickItem::windowChanged, this, &DetachedLayer::followWindow);
     connect(&item_, &QQuickItem::visibleChanged, this, [this] {
         if (!item_.isVisible())
@@ -69,16 +78,13 @@ DetachedLayer::~DetachedLayer() {
 }
 
 void DetachedLayer::followWindow(QQuickWindow* window) {
-    for (const QMetaObject::Connection& connection : windowConnections_)
-        disconnect(connection);
+    disconnect(std::exchange(windowConnection_, {}));
     putAway();
     delete layer_;
     window_ = window;
-    if (!window)
-        return;
-    windowConnections_ = {
-        connect(window, &QQuickWindow::afterSynchronizing, this, &DetachedLayer::follow, Qt::DirectConnection),
-    };
+    if (window)
+        windowConnection_ =
+            connect(window, &QQuickWindow::afterSynchronizing, this, &DetachedLayer::lookAgain, Qt::DirectConnection);
 }
 
 void DetachedLayer::setWanted(bool isWanted) {
@@ -87,22 +93,47 @@ void DetachedLayer::setWanted(bool isWanted) {
         putAway();
 }
 
-void DetachedLayer::follow() {
+void DetachedLayer::lookAgain() {
     if (!isWanted_)
         return;
     // Only a software scene graph is worth leaving, and a layer can be shown only from the main thread.
-    const bool canDetach = window_ && QThread::currentThread() == thread() &&
-                           window_->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-    std::optional<SceneReplica> replica = canDetach ? SceneReplica::of(item_) : std::nullopt;
+    if (!window_ || QThread::currentThread() != thread() ||
+        window_->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
+        putAway();
+        return;
+    }
+    if (!isShown_) {
+        if (++framesUnseen_ < framesBetweenLooks)
+            return;
+        framesUnseen_ = 0;
+        // Only once what lies around the item has stood still from one look to the next: where it moves too, the
+        // window draws its frames anyway, and the layer would only add its own.
+        std::optional<SceneReplica> replica = SceneReplica::of(item_);
+        const bool isStill = replica && replica == replica_;
+        replica_ = std::move(replica);
+        if (isStill)
+            compose(*replica_);
+        return;
+    }
+    std::optional<SceneReplica> replica = SceneReplica::of(item_);
     if (!replica) {
         putAway();
         return;
     }
-    if (isShown_ && replica == replica_ && layer_->isVisible())
+    if (*replica == *replica_ && layer_ && layer_->isVisible()) {
+        hasChanged_ = false;
         return;
-    const bool isMoved = !replica_ || replica_->area() != replica->area();
-    replica_ = std::move(replica);
+    }
+    if (std::exchange(hasChanged_, true)) {
+        putAway();
+        return;
+    }
+    compose(*std::move(replica));
+}
 
+void DetachedLayer::compose(SceneReplica replica) {
+    const bool isMoved = !layer_ || !isShown_ || replica.area() != replica_->area();
+    replica_ = std::move(replica);
     const double scale = window_->effectiveDevicePixelRatio();
     const QSize pixels = (replica_->area().size() * scale).toSize();
     if (beneath_.size() != pixels)
@@ -128,9 +159,14 @@ void DetachedLayer::follow() {
     Q_EMIT frameWanted();
 }
 
-void DetachedLayer::show(std::span<const ShownImage> images) {
+void DetachedLayer::showFrame(std::span<const ShownImage> images) {
     if (!isShown_)
         return;
+    // A hidden window's frames are not drawn; nor are the layer's.
+    if (!layer_ || !window_->isExposed()) {
+        putAway();
+        return;
+    }
     // Only where the item draws now or drew before: the wave of a quiet sound covers a band of the card.
     QRectF drawn;
     for (const ShownImage& image : images)
@@ -148,10 +184,12 @@ void DetachedLayer::show(std::span<const ShownImage> images) {
 }
 
 void DetachedLayer::putAway() {
+    replica_.reset();
+    framesUnseen_ = 0;
+    hasChanged_ = false;
     if (!isShown_)
         return;
     isShown_ = false;
-    replica_.reset();
     if (layer_)
         layer_->hide();
     Q_EMIT shownChanged();

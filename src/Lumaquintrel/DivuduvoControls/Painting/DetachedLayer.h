@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <array>
 #include <optional>
 #include <span>
 
@@ -24,7 +23,7 @@ class LayerWindow;
 /// times a second while all around it stands still shows its frames here, while the window draws with the software
 /// scene graph on the main thread and nothing lies over or beneath the item but images that their items list (see
 /// `SceneReplica`). Each frame of the window looks again, after it synchronizes: the layer follows the item, and is put
-/// away as soon as anything else is drawn over it. Main thread.
+/// away as soon as anything else is drawn over it, or what lies around the item keeps changing. Main thread.
 class DetachedLayer : public QObject {
     Q_OBJECT
 
@@ -42,7 +41,7 @@ public:
     void setWanted(bool isWanted);
 
     /// Shows the item's pixels, as its own node would show `images`. Only while shown.
-    void show(std::span<const ShownImage> images);
+    void showFrame(std::span<const ShownImage> images);
 
 Q_SIGNALS:
     /// The layer came or went: while it is away, the item shows its frames in the scene.
@@ -53,23 +52,30 @@ Q_SIGNALS:
 private:
     void followWindow(QQuickWindow* window);
     /// After each frame of the window has synchronized.
-    void follow();
+    void lookAgain();
+    /// Shows the layer, or draws it afresh, around the item as `replica` finds it.
+    void compose(SceneReplica replica);
     void putAway();
 
     QQuickItem& item_;
     QPointer<QQuickWindow> window_;
     /// A child of the window, which deletes it with itself.
     QPointer<LayerWindow> layer_;
+    /// What lies around the item as the layer shows it, or as it was found last while the layer was away.
     std::optional<SceneReplica> replica_;
     /// What lies beneath the item, as drawn for the replica.
     QImage beneath_;
     bool isWanted_ = false;
     bool isShown_ = false;
+    /// Whether what lies around the item changed in the last frame of the window, while shown.
+    bool hasChanged_ = false;
+    /// Frames of the window since the last look, while the layer is away.
+    int framesUnseen_ = 0;
     /// Whether the next frame paints all of the layer, as one does after what lies around the item changed.
     bool isWhole_ = true;
     /// Where the item drew last, in its points.
     QRect drawn_;
-    std::array<QMetaObject::Connection, 1> windowConnections_;
+    QMetaObject::Connection windowConnection_;
 };
 
 }  // namespace lq

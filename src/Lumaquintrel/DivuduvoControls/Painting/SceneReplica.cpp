@@ -13,10 +13,38 @@ namespace {
 /// Below this the renderer draws a subtree not at all.
 constexpr double leastOpacity = 0.001;
 
+/// How far beyond its bounds an item that does not list its images is taken to draw: its antialiased edges, or the
+/// overhang of a glyph.
+constexpr double unlistedReach = 3;
+
 /// Whether `item` lies in its parent only moved, neither scaled, turned nor transformed.
 bool isMovedOnly(QQuickItem& item) {
     QQmlListProperty<QQuickTransform> transforms = item.transform();
     return item.scale() == 1 && item.rotation() == 0 && transforms.count(&transforms) == 0;
+}
+
+/// Where an item draws, in its own points, as far as is known without its images: an item that has no size, as one
+/// that draws from nodes placed at will may have, still draws about its origin.
+QRectF reachOf(const QQuickItem& item) {
+    return item.boundingRect().adjusted(-unlistedReach, -unlistedReach, unlistedReach, unlistedReach);
+}
+
+/// Whether anything of `item`'s subtree, where it lies turned or scaled, may draw over `seen` in the window.
+bool reaches(QQuickItem& item, const QRectF& seen) {
+    if (!item.isVisible() || item.opacity() < leastOpacity)
+        return false;
+    if (item.flags().testFlag(QQuickItem::ItemHasContents)) {
+        QRectF drawn = reachOf(item);
+        if (const auto* lists = dynamic_cast<const ShowsImages*>(&item)) {
+            const std::optional<std::vector<ShownImage>> images = lists->shownImages(QRectF{-1e9, -1e9, 2e9, 2e9});
+            for (const ShownImage& image : images.value_or(std::vector<ShownImage>{}))
+                drawn |= image.target;
+        }
+        if (item.mapRectToScene(drawn).intersects(seen))
+            return true;
+    }
+    const QList<QQuickItem*> children = item.childItems();
+    return std::ranges::any_of(children, [&](QQuickItem* child) { return reaches(*child, seen); });
 }
 
 }  // namespace
@@ -35,11 +63,9 @@ public:
         if (opacity < leastOpacity)
             return true;
         const QRectF& area = replica_.area_;
-        if (!isMovedOnly(at)) {
-            // Only where it is drawn: a turned tooltip far from the area keeps nothing from it.
-            const QRectF reach = at.mapRectToScene(at.boundingRect() | at.childrenRect());
-            return !reach.intersects(clip & area);
-        }
+        // A turned or scaled part cannot be drawn again, but keeps nothing from the area where none of it lies there.
+        if (!isMovedOnly(at))
+            return !reaches(at, clip & area);
         const QPointF origin = parentOrigin + at.position();
         if (at.clip())
             clip &= QRectF{origin, at.size()};
@@ -47,7 +73,7 @@ public:
             return true;
 
         const QList<QQuickItem*> children = at.childItems();
-        // Nearly always all at the same height, and so drawn in order, each after their parent.
+        // Nearly always all at z 0, and so drawn in order, each after their parent.
         if (std::ranges::all_of(children, [](const QQuickItem* child) { return child->z() == 0; })) {
             if (!take(at, origin, opacity, clip))
                 return false;
@@ -84,9 +110,8 @@ private:
             return true;
         }
         const auto* const lists = dynamic_cast<const ShowsImages*>(&at);
-        // Any other item is taken to draw within its bounds.
         if (!lists)
-            return !at.boundingRect().translated(origin).intersects(seen);
+            return !reachOf(at).translated(origin).intersects(seen);
         std::optional<std::vector<ShownImage>> images = lists->shownImages(seen.translated(-origin));
         if (!images)
             return false;
@@ -106,10 +131,14 @@ std::optional<SceneReplica> SceneReplica::of(QQuickItem& item) {
     QQuickWindow* const window = item.window();
     if (!window || !item.isVisible() || item.width() <= 0 || item.height() <= 0)
         return std::nullopt;
-    // At whole pixels, so that a window laid over it covers its pixels exactly.
+    // At whole points, where a window can be laid, and so that one laid over it covers its pixels exactly, at whole
+    // pixels too.
     const QTransform toWindow = item.itemTransform(nullptr, nullptr);
     const double scale = window->effectiveDevicePixelRatio();
-    const auto isWhole = [&](double length) { return std::abs(length * scale - std::round(length * scale)) < 1e-6; };
+    const auto isWhole = [&](double length) {
+        const auto isWholeAt = [&](double pixels) { return std::abs(pixels - std::round(pixels)) < 1e-6; };
+        return isWholeAt(length) && isWholeAt(length * scale);
+    };
     if (toWindow.type() > QTransform::TxTranslate || !isWhole(toWindow.dx()) || !isWhole(toWindow.dy()) ||
         !isWhole(item.width()) || !isWhole(item.height()))
         return std::nullopt;
@@ -124,13 +153,14 @@ std::optional<SceneReplica> SceneReplica::of(QQuickItem& item) {
     return replica;
 }
 
-void SceneReplica::draw(QPainter& painter, const Layer& layer) const {
+void SceneReplica::draw(QPainter& painter, const Layer& layer, std::span<const ShownImage> images) const {
     painter.save();
     painter.translate(-area_.topLeft());
-    painter.setClipRect(layer.clip);
+    // Within whatever the painter was clipped to already.
+    painter.setClipRect(layer.clip, Qt::IntersectClip);
     painter.setOpacity(layer.opacity);
     painter.translate(layer.at);
-    drawShownImages(painter, layer.images);
+    drawShownImages(painter, images);
     painter.restore();
 }
 
@@ -140,18 +170,16 @@ void SceneReplica::drawBeneath(QPainter& painter) const {
     painter.fillRect(QRectF{QPointF{}, area_.size()}, ground_);
     painter.restore();
     for (const Layer& layer : beneath_)
-        draw(painter, layer);
+        draw(painter, layer, layer.images);
 }
 
 void SceneReplica::drawItem(QPainter& painter, std::span<const ShownImage> images) const {
-    Layer layer = item_;
-    layer.images.assign(images.begin(), images.end());
-    draw(painter, layer);
+    draw(painter, item_, images);
 }
 
 void SceneReplica::drawAbove(QPainter& painter) const {
     for (const Layer& layer : above_)
-        draw(painter, layer);
+        draw(painter, layer, layer.images);
 }
 
 }  // namespace lq

@@ -21,7 +21,8 @@ namespace lq {
 class SceneReplica {
 public:
     /// Nothing where anything drawn over the item's bounds is drawn otherwise than by images that their items list
-    /// (see `ShowsImages`), or is turned or scaled; the item itself must lie at whole points.
+    /// (see `ShowsImages`), or is turned or scaled; the item itself must lie unturned at whole points and pixels. An
+    /// item that lists nothing is taken to draw within its bounds and a few points beyond.
     [[nodiscard]] static std::optional<SceneReplica> of(QQuickItem& item);
 
     /// The item's bounds in the window's points.
@@ -50,7 +51,8 @@ private:
 
     class Walk;
 
-    void draw(QPainter& painter, const Layer& layer) const;
+    /// Draws `images` as `layer` lies.
+    void draw(QPainter& painter, const Layer& layer, std::span<const ShownImage> images) const;
 
     QRectF area_;
     QColor ground_;

@@ -22,15 +22,14 @@ ShownImagesNode::ShownImagesNode() = default;
 ShownImagesNode::~ShownImagesNode() = default;
 
 void ShownImagesNode::show(QQuickWindow& window, std::span<const ShownImage> images) {
-    std::vector<std::unique_ptr<QSGTexture>> textures;
-    std::vector<qint64> shown;
+    // One texture for each image: a stretched painting's patches share its image, the ground's tiles one tile.
+    std::vector<Texture> textures;
     const auto textureOf = [&](const QImage& image) {
-        const auto known = std::ranges::find(shown, image.cacheKey());
-        if (known != shown.end())
-            return textures[static_cast<std::size_t>(known - shown.begin())].get();
-        shown.push_back(image.cacheKey());
-        textures.emplace_back(window.createTextureFromImage(image));
-        return textures.back().get();
+        const auto known = std::ranges::find(textures, image.cacheKey(), &Texture::image);
+        if (known != textures.end())
+            return known->texture.get();
+        textures.push_back({image.cacheKey(), std::unique_ptr<QSGTexture>{window.createTextureFromImage(image)}});
+        return textures.back().texture.get();
     };
     std::size_t index = 0;
     for (const ShownImage& image : images) {

@@ -67,7 +67,13 @@ public:
     void hide();
 
 private:
-    std::vector<std::unique_ptr<QSGTexture>> textures_;
+    struct Texture {
+        /// The image's cache key.
+        qint64 image;
+        std::unique_ptr<QSGTexture> texture;
+    };
+
+    std::vector<Texture> textures_;
     bool isSharp_ = false;
     /// Children, which the node deletes with itself.
     std::vector<QSGImageNode*> nodes_;

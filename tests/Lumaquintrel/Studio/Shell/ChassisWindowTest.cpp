@@ -514,16 +514,23 @@ TEST_F(Chassis, TheWaveIsDrawnInItsCardWhileItSounds) {
 
 TEST_F(Chassis, WhileNothingAroundItMovesTheWaveIsShownInALayerOfItsOwnAsTheSceneWouldShowIt) {
     host.setAccessibility({});
+    // Steady, so that the room's light stands still, but with a wave whose picture changes from frame to frame.
     player.play(Sound{[](double seconds, int) {
-        return static_cast<float>((0.5 + 0.4 * std::sin(2 * std::numbers::pi * 3 * seconds)) *
-                                  std::sin(2 * std::numbers::pi * 220 * seconds));
+        return static_cast<float>(0.4 * std::sin(2 * std::numbers::pi * 220 * seconds) +
+                                  0.3 * std::sin(2 * std::numbers::pi * 331 * seconds));
     }});
     open();
     navigation().requestPage(StudioPage::mixer);
     advance(4s);
+    // Frame by frame, as the window draws while the wave moves.
+    const auto play = [&](Duration span) {
+        for (Duration passed{}; passed < span; passed += 10ms)
+            advance(10ms);
+    };
     const QRect card = item("outputScope").mapRectToScene(item("outputScope").boundingRect()).toAlignedRect();
     const auto layer = [&] { return window().findChild<QWindow*>("outputScope"); };
     const auto isLayerShown = [&] { return layer() != nullptr && layer()->isVisible(); };
+    // All that the layer holds, not only what it sent to the display last.
     const auto onLayer = [&] {
         return QGuiApplication::primaryScreen()
             ->grabWindow(layer()->winId())
@@ -532,6 +539,7 @@ TEST_F(Chassis, WhileNothingAroundItMovesTheWaveIsShownInALayerOfItsOwnAsTheScen
     };
     // A drawing of the whole window takes in the wave that only the layer showed.
     const auto inScene = [&] { return window().grabWindow().convertToFormat(QImage::Format_RGB32).copy(card); };
+    play(500ms);
     ASSERT_TRUE(isLayerShown());
     EXPECT_EQ(layer()->geometry(), card);
 
@@ -540,13 +548,14 @@ TEST_F(Chassis, WhileNothingAroundItMovesTheWaveIsShownInALayerOfItsOwnAsTheScen
     advance(100ms);
     EXPECT_NE(onLayer(), shown) << "the wave moved";
 
-    // Something over the card that the layer can show as the scene would: the wave stays in the layer, under it.
+    // Something over the card that the layer can show as the scene would: the wave stays in the layer, under it, also
+    // after many frames that each paint only the band of the wave.
     QQuickItem& veil = layOver(
         QStringLiteral(
-            "StudioShape { objectName: 'veil'; x: %1; y: %2; width: 40; height: 30; radius: 6; color: '#80ff0000' }")
+            "StudioShape { objectName: 'veil'; x: %1; y: %2; width: 40; height: 40; radius: 6; color: '#80ff0000' }")
             .arg(card.left() + 10)
-            .arg(card.top() + 4));
-    advance(100ms);
+            .arg(card.top() + 2));
+    play(300ms);
     ASSERT_TRUE(isLayerShown());
     EXPECT_EQ(onLayer(), inScene());
 
@@ -555,7 +564,7 @@ TEST_F(Chassis, WhileNothingAroundItMovesTheWaveIsShownInALayerOfItsOwnAsTheScen
     QQuickItem& text = layOver(QStringLiteral("Text { x: %1; y: %2; text: 'over'; color: 'white' }")
                                    .arg(card.left() + 20)
                                    .arg(card.top() + 10));
-    advance(100ms);
+    advance(10ms);
     EXPECT_FALSE(isLayerShown());
     EXPECT_EQ(QGuiApplication::primaryScreen()
                   ->grabWindow(window().winId())
@@ -564,7 +573,7 @@ TEST_F(Chassis, WhileNothingAroundItMovesTheWaveIsShownInALayerOfItsOwnAsTheScen
                   .copy(card),
               inScene());
     text.setVisible(false);
-    advance(100ms);
+    play(500ms);
     EXPECT_TRUE(isLayerShown());
 
     // The comet glides in the scene.

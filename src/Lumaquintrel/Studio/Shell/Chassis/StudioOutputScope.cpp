@@ -26,6 +26,8 @@ namespace Geometry = OutputPanelGeometry;
 constexpr double cornerRadius = 9;
 constexpr int visibleBars = 35;
 constexpr double pluckDecaySeconds = 0.3;
+/// After this many frames the same as the one before, the scope lets its layer go: a tenth of a second at full pace.
+constexpr int stillFramesToLetGo = 6;
 
 double waveY(float value) {
     return Geometry::waveCentre - Geometry::waveHalfHeight * value;
@@ -89,10 +91,11 @@ StudioOutputScope::StudioOutputScope(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &StudioOutputScope::lookChanged, this, &StudioOutputScope::redraw);
     connect(this, &StudioOutputScope::paceChanged, this, &StudioOutputScope::repace);
     connect(this, &QQuickItem::visibleChanged, this, &StudioOutputScope::repace);
-    connect(&layer_, &DetachedLayer::frameWanted, this, [this] { layer_.show(shownCanvas()); });
+    connect(&layer_, &DetachedLayer::frameWanted, this, [this] { layer_.showFrame(shownCanvas()); });
+    // Put away outside a frame of the window, the layer leaves the scene to show what it showed.
     connect(&layer_, &DetachedLayer::shownChanged, this, [this] {
-        if (!layer_.isShown())
-            redraw();
+        if (!layer_.isShown() && isSceneBehind_ && window())
+            window()->update();
     });
 }
 
@@ -150,8 +153,8 @@ void StudioOutputScope::redraw() {
         return;
     if (layer_.isShown()) {
         paintCanvas();
-        layer_.show(shownCanvas());
         isSceneBehind_ = true;
+        layer_.showFrame(shownCanvas());
         return;
     }
     // The first frame makes the node; later ones only paint again what it shows, as the window synchronizes. That
@@ -177,6 +180,7 @@ void StudioOutputScope::syncInPlace() {
         return;
     isSceneBehind_ = false;
     static_cast<CanvasTextureNode*>(node_)->show(*window(), canvases_.at(painted_), canvasRect_);
+    inScene_ = painted_;
 }
 
 QSGNode* StudioOutputScope::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -189,6 +193,7 @@ QSGNode* StudioOutputScope::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) 
         paintCanvas();
     auto* const node = old ? static_cast<CanvasTextureNode*>(old) : new CanvasTextureNode;
     node->show(*window(), canvases_.at(painted_), canvasRect_);
+    inScene_ = painted_;
     node_ = node;
     return node_;
 }
@@ -198,7 +203,7 @@ void StudioOutputScope::paintCanvas() {
     const double scale = window()->effectiveDevicePixelRatio();
     const QRectF area = inkRect().intersected(boundingRect());
     const QRect pixels = QRectF{area.topLeft() * scale, area.size() * scale}.toAlignedRect();
-    painted_ = 1 - painted_;
+    painted_ = 1 - inScene_;
     QImage& image = canvases_.at(painted_);
     // Painted 60 times a second: a new image each time would cost fresh pages to fault in.
     if (image.size() != pixels.size())
@@ -226,10 +231,11 @@ void StudioOutputScope::repace() {
 
 void StudioOutputScope::tick() {
     // The same frame again, as in silence, is not drawn again: it would cost the window a frame. Only a scope that
-    // moves is worth a layer of its own.
+    // moves is worth a layer of its own; one that has stood still for a moment lets it go.
     const auto show = [this](OutputScopeFrame frame) {
         const bool isNew = std::exchange(frame_, std::move(frame)) != frame_;
-        layer_.setWanted(isNew);
+        stillFrames_ = isNew ? 0 : stillFrames_ + 1;
+        layer_.setWanted(stillFrames_ < stillFramesToLetGo);
         if (isNew)
             redraw();
     };

@@ -82,17 +82,21 @@ private:
     bool paused_ = false;
     OutputScopeFrame frame_;
     CardMask cardMask_;
-    /// The scope's pixels over the band that it paints, in two images painted in turn, and where the last one lies in
-    /// the item's points. Its texture shares the last one's pixels, so the other is painted in place meanwhile: no
-    /// copy, and no fresh memory, in any frame. Written only while the window synchronizes, when nothing draws.
+    /// The scope's pixels over the band that it paints, in two images, and where the last one painted lies in the
+    /// item's points. The node's texture shares the pixels of the one that the scene shows, so each frame is painted
+    /// in place into the other: no copy, and no fresh memory, in any frame. Written while the window synchronizes,
+    /// when nothing draws, or while the layer shows the frames, which the scene takes only as it synchronizes.
     std::array<QImage, 2> canvases_;
     std::size_t painted_ = 0;
+    std::size_t inScene_ = 0;
     QRectF canvasRect_;
     /// The window's node, while there is one. Set and read only while the window synchronizes.
     QSGNode* node_ = nullptr;
     bool isStale_ = true;
     /// Whether the node has yet to show the last canvas, which only the layer showed.
     bool isSceneBehind_ = false;
+    /// How many frames in a row were the same as the one before.
+    int stillFrames_ = 0;
     std::array<QMetaObject::Connection, 2> windowConnections_;
     DetachedLayer layer_{*this};
     Timer nextFrame_;
