@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -34,8 +33,6 @@ namespace lq {
 namespace {
 
 constexpr int looks = 3;
-/// How often the idle comet moves.
-constexpr int cometFramesASecond = 15;
 constexpr Duration lookTime = 3s;
 /// Long enough for a page's entrance and the meters' fall after a page has been shown.
 constexpr Duration settling = 2500ms;
@@ -215,8 +212,6 @@ struct StudioProgramRig : ProgramRig {
     struct Look {
         double percentOfACore = 0;
         double framesASecond = 0;
-        /// Of the looks that make a worst one, the fewest.
-        double fewestFramesASecond = 0;
         double largestFramePixels = 0;
         double mainWakeUpsASecond = 0;
         /// What the bare window beside the program spent in the same moments, where there is one.
@@ -241,7 +236,6 @@ struct StudioProgramRig : ProgramRig {
             framesIn(std::string_view{program->log()}.substr(logBefore), studio ? studio->width * studio->height : 0);
         return {.percentOfACore = percent,
                 .framesASecond = frames.count / seconds,
-                .fewestFramesASecond = frames.count / seconds,
                 .largestFramePixels = frames.largestPixels,
                 .mainWakeUpsASecond = wakeUps / seconds,
                 .bareWindowPercentOfACore = barePercent};
@@ -249,14 +243,13 @@ struct StudioProgramRig : ProgramRig {
 
     /// The most of three looks, and the bare window's mean over them.
     Look worstOfLooks() {
-        Look worst{.fewestFramesASecond = std::numeric_limits<double>::infinity()};
+        Look worst;
         double ours = 0;
         for (int index = 0; index < looks; ++index) {
             const Look one = look();
             ours += one.percentOfACore / looks;
             worst.percentOfACore = std::max(worst.percentOfACore, one.percentOfACore);
             worst.framesASecond = std::max(worst.framesASecond, one.framesASecond);
-            worst.fewestFramesASecond = std::min(worst.fewestFramesASecond, one.framesASecond);
             worst.largestFramePixels = std::max(worst.largestFramePixels, one.largestFramePixels);
             worst.mainWakeUpsASecond = std::max(worst.mainWakeUpsASecond, one.mainWakeUpsASecond);
             worst.bareWindowPercentOfACore += one.bareWindowPercentOfACore / looks;
@@ -289,6 +282,8 @@ std::string counterName(const Page& page, std::string_view what) {
 struct PageLooks {
     std::array<StudioProgramRig::Look, pages.size()> onPage;
     double openMegabytes = 0;
+    /// All that the run logged, the frames that showed each page included.
+    int loggedFrames = 0;
 };
 
 /// Every page in turn, in a run of the program of its own that is looked at for `counting`: in one that does not log
@@ -313,6 +308,7 @@ PageLooks lookAtEveryPage(Renderer renderer, View view, Counting counting, bool 
         looked.onPage[index] = rig.worstOfLooks();
     }
     looked.openMegabytes = residentMegabytes(rig.program->pid());
+    looked.loggedFrames = framesIn(rig.program->log(), rig.studio->width * rig.studio->height).count;
     return looked;
 }
 
@@ -332,6 +328,13 @@ void Silence(benchmark::State& state, Renderer renderer, View view) {
     for (auto _ : state) {
         const PageLooks processor = lookAtEveryPage(renderer, view, Counting::processor, false);
         const PageLooks frames = lookAtEveryPage(renderer, view, Counting::frames, false);
+        // Showing each page takes frames. Where none was seen, the log was not read, and a count of no frames in the
+        // looks would say nothing.
+        if (frames.loggedFrames == 0) {
+            state.SkipWithError("The program logged no frame, not even in showing its pages: the log of its frames "
+                                "was not read.");
+            return;
+        }
         double most = 0;
         double mostFrames = 0;
         double largestFrame = 0;
@@ -339,15 +342,6 @@ void Silence(benchmark::State& state, Renderer renderer, View view) {
             const Page& page = pages[index];
             const double percent = processor.onPage[index].percentOfACore;
             const StudioProgramRig::Look& drawn = frames.onPage[index];
-            // The comet moves 15 times a second. Where its frames go unseen, the log was not read, and the other
-            // views' count of no frames would say nothing.
-            if (view == View::wave && drawn.fewestFramesASecond < cometFramesASecond * 2.0 / 3) {
-                state.SkipWithError(fmt::format("The comet drew {:.1f} frames a second on the {} page, where it moves "
-                                                "{} times a second: the program's log of its frames was not read.",
-                                                drawn.fewestFramesASecond, page.name, cometFramesASecond)
-                                        .c_str());
-                return;
-            }
             state.counters[counterName(page, "%")] = percent;
             state.counters[counterName(page, "wake-ups/s")] = processor.onPage[index].mainWakeUpsASecond;
             state.counters[counterName(page, "frames/s")] = drawn.framesASecond;

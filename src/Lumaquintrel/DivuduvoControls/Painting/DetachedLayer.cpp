@@ -167,10 +167,11 @@ void DetachedLayer::showFrame(std::span<const ShownImage> images) {
         putAway();
         return;
     }
-    // Only where the item draws now or drew before: the wave of a quiet sound covers a band of the card.
+    // Only where the item draws now or drew before: the wave of a quiet sound covers a band of the card, the comet a
+    // few points of it.
     QRectF drawn;
     for (const ShownImage& image : images)
-        drawn |= image.target;
+        drawn |= image.reach();
     const QRect now = drawn.toAlignedRect();
     const QRect area = std::exchange(drawn_, now) | now;
     layer_->paint(isWhole_ ? QRect{QPoint{}, replica_->area().size().toSize()} : area, [&](QPainter& painter) {

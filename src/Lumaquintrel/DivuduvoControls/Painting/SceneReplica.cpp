@@ -38,7 +38,7 @@ bool reaches(QQuickItem& item, const QRectF& seen) {
         if (const auto* lists = dynamic_cast<const ShowsImages*>(&item)) {
             const std::optional<std::vector<ShownImage>> images = lists->shownImages(QRectF{-1e9, -1e9, 2e9, 2e9});
             for (const ShownImage& image : images.value_or(std::vector<ShownImage>{}))
-                drawn |= image.target;
+                drawn |= image.reach();
         }
         if (item.mapRectToScene(drawn).intersects(seen))
             return true;

@@ -13,7 +13,7 @@ namespace lq {
 std::vector<ShownImage> ShowsImages::over(std::span<const ShownImage> images, const QRectF& area) {
     std::vector<ShownImage> seen;
     std::ranges::copy_if(images, std::back_inserter(seen),
-                         [&](const ShownImage& image) { return image.target.intersects(area); });
+                         [&](const ShownImage& image) { return image.reach().intersects(area); });
     return seen;
 }
 
@@ -75,7 +75,14 @@ void drawShownImages(QPainter& painter, std::span<const ShownImage> images) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const ShownImage& shown : images) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, shown.isSmoothed);
+        if (shown.transform.isIdentity()) {
+            painter.drawImage(shown.target, shown.image, shown.source);
+            continue;
+        }
+        painter.save();
+        painter.setTransform(shown.transform, true);
         painter.drawImage(shown.target, shown.image, shown.source);
+        painter.restore();
     }
 }
 

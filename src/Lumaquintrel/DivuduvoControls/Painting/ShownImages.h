@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QSGNode>
+#include <QTransform>
 
 #include <memory>
 #include <optional>
@@ -17,17 +18,21 @@ class QSGTexture;
 namespace lq {
 
 /// Part of an image as a node of the scene graph lays it on the window: `source` in the image's pixels, stretched to
-/// `target` in the item's points.
+/// `target` in the node's points, which `transform` takes to the item's.
 struct ShownImage {
     QImage image;
     QRectF source;
     QRectF target;
     bool isSmoothed = true;
+    QTransform transform;
+
+    /// Where it lies in the item's points.
+    [[nodiscard]] QRectF reach() const { return transform.mapRect(target); }
 
     /// The same part of the same image, laid alike.
     friend bool operator==(const ShownImage& one, const ShownImage& other) {
         return one.image.cacheKey() == other.image.cacheKey() && one.source == other.source &&
-               one.target == other.target && one.isSmoothed == other.isSmoothed;
+               one.target == other.target && one.isSmoothed == other.isSmoothed && one.transform == other.transform;
     }
 };
 

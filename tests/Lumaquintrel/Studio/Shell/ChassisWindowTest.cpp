@@ -576,13 +576,36 @@ TEST_F(Chassis, WhileNothingAroundItMovesTheWaveIsShownInALayerOfItsOwnAsTheScen
     play(500ms);
     EXPECT_TRUE(isLayerShown());
 
-    // The comet glides in the scene.
+    // In silence the comet glides, in the scene at first, and in a layer of its own once the room has gone dark.
     player.pause();
     EXPECT_TRUE(waitUntil([&] {
         advance(100ms);
         return item("idleDot/comet").property("headX").toDouble() != OutputPanelDot::position(0).x;
     }));
     EXPECT_FALSE(isLayerShown());
+    const auto cometLayer = [&] { return window().findChild<QWindow*>("comet"); };
+    ASSERT_TRUE(waitUntil([&] {
+        play(100ms);
+        return cometLayer() != nullptr && cometLayer()->isVisible();
+    }));
+    play(300ms);
+    EXPECT_EQ(cometLayer()->geometry(), card);
+    // Placed at a fraction of a point, it may land a shade apart.
+    const QImage onCometLayer = QGuiApplication::primaryScreen()
+                                    ->grabWindow(cometLayer()->winId())
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32);
+    const QImage scene = inScene();
+    int apart = 0;
+    for (int y = 0; y < scene.height(); ++y) {
+        for (int x = 0; x < scene.width(); ++x) {
+            const QRgb one = onCometLayer.pixel(x, y);
+            const QRgb other = scene.pixel(x, y);
+            apart = std::max({apart, std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
+                              std::abs(qBlue(one) - qBlue(other))});
+        }
+    }
+    EXPECT_LE(apart, 1);
 }
 
 TEST_F(Chassis, LooksFinishedAtBothSizesWhileMusicPlays) {

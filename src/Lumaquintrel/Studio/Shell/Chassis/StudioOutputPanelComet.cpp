@@ -72,7 +72,17 @@ QRectF pointsOf(const QImage& image) {
 
 StudioOutputPanelComet::StudioOutputPanelComet(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
-    connect(this, &StudioOutputPanelComet::lookChanged, this, &QQuickItem::update);
+    connect(this, &StudioOutputPanelComet::lookChanged, this, [this] {
+        laidHead_ = {};
+        laidTailLength_ = -1;
+        update();
+    });
+    connect(&layer_, &DetachedLayer::frameWanted, this, [this] { layer_.showFrame(laidImages()); });
+    // Put away outside a frame of the window, the layer leaves the scene to show the comet where it is.
+    connect(&layer_, &DetachedLayer::shownChanged, this, [this] {
+        if (!layer_.isShown() && hasMoved_ && window())
+            window()->update();
+    });
 }
 
 void StudioOutputPanelComet::setPresenter(OutputPanelPresenter* presenter) {
@@ -83,14 +93,21 @@ void StudioOutputPanelComet::setPresenter(OutputPanelPresenter* presenter) {
     presenter_ = presenter;
     if (presenter_) {
         presenterConnections_ = {
-            connect(presenter_, &OutputPanelPresenter::dotChanged, this, &QQuickItem::update),
+            connect(presenter_, &OutputPanelPresenter::dotChanged, this,
+                    [this] {
+                        layer_.setWanted(isRunning());
+                        update();
+                    }),
             connect(presenter_, &OutputPanelPresenter::dotMoved, this,
                     [this] {
                         hasMoved_ = true;
-                        if (window())
+                        if (layer_.isShown())
+                            layer_.showFrame(laidImages());
+                        else if (window())
                             window()->update();
                     }),
         };
+        layer_.setWanted(isRunning());
     }
     Q_EMIT lookChanged();
 }
@@ -103,6 +120,33 @@ std::optional<std::vector<ShownImage>> StudioOutputPanelComet::shownImages(const
     if (nodes_.comet)
         return std::nullopt;
     return std::vector<ShownImage>{};
+}
+
+std::vector<ShownImage> StudioOutputPanelComet::laidImages() {
+    if (!presenter_ || !window())
+        return {};
+    const double scale = window()->effectiveDevicePixelRatio();
+    if (laidHead_.isNull() || laidHead_.devicePixelRatio() != scale)
+        laidHead_ = headImage(color_, scale);
+    // As `place` moves the nodes: by the same single-precision matrix.
+    QTransform at;
+    at.translate(static_cast<float>(presenter_->dotX()), static_cast<float>(lineY));
+    if (presenter_->isDotMovingRight())
+        at.scale(-1, 1);
+    std::vector<ShownImage> images;
+    if (const double tail = presenter_->dotTail(); tail > 0) {
+        if (tail != std::exchange(laidTailLength_, tail) || laidTail_.devicePixelRatio() != scale)
+            laidTail_ = tailImage(tail, color_, scale);
+        images.push_back({.image = laidTail_,
+                          .source = laidTail_.rect(),
+                          .target = pointsOf(laidTail_).translated(0, -tailThickness / 2),
+                          .transform = at});
+    }
+    images.push_back({.image = laidHead_,
+                      .source = laidHead_.rect(),
+                      .target = pointsOf(laidHead_).translated(-headSize / 2, -headSize / 2),
+                      .transform = at});
+    return images;
 }
 
 bool StudioOutputPanelComet::isRunning() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Lumaquintrel/DivuduvoControls/Painting/DetachedLayer.h"
 #include "Lumaquintrel/DivuduvoControls/Painting/ShownImages.h"
 
 #include <QColor>
@@ -16,9 +17,11 @@ namespace lq {
 
 class OutputPanelPresenter;
 
-/// The idle comet's head and tail, where `presenter` places them. A step moves them in the window's scene graph
-/// rather than as items, so it changes no item: the window has nothing to polish, no binding runs, and it does not
-/// look again at what lies under a resting pointer; it draws only the comet's own few points. It takes no clicks.
+/// The idle comet's head and tail, where `presenter` places them, in the card that the item fills. A step moves them in
+/// the window's scene graph rather than as items, so it changes no item: the window has nothing to polish, no binding
+/// runs, and it does not look again at what lies under a resting pointer; it draws only the comet's own few points.
+/// While nothing else moves around the card, the steps are shown in a layer of the comet's own instead, and the scene
+/// takes them with its next frame, whenever that comes (see `DetachedLayer`). It takes no clicks.
 class StudioOutputPanelComet : public QQuickItem, public ShowsImages {
     Q_OBJECT
     QML_ELEMENT
@@ -56,6 +59,8 @@ private:
 
     [[nodiscard]] bool isRunning() const;
     void followWindow(QQuickWindow* window);
+    /// The head and the tail as the nodes lay them where the presenter places the comet now, for the layer.
+    [[nodiscard]] std::vector<ShownImage> laidImages();
     /// Puts the comet where the presenter says, in the nodes that the window shows.
     void place();
 
@@ -68,6 +73,11 @@ private:
     bool hasMoved_ = false;
     /// The tail's length in its image, whose look depends on it.
     double paintedTail_ = -1;
+    /// The images that the layer shows, and the tail's length in its one.
+    QImage laidHead_;
+    QImage laidTail_;
+    double laidTailLength_ = -1;
+    DetachedLayer layer_{*this};
 };
 
 }  // namespace lq

@@ -18,6 +18,7 @@ Item {
 
     StudioOutputPanelComet {
         objectName: "comet"
+        anchors.fill: parent
         presenter: dot.presenter
         color: dot.color
     }

@@ -181,6 +181,14 @@ void StudioOutputScope::syncInPlace() {
     isSceneBehind_ = false;
     static_cast<CanvasTextureNode*>(node_)->show(*window(), canvases_.at(painted_), canvasRect_);
     inScene_ = painted_;
+    inSceneRect_ = canvasRect_;
+}
+
+std::optional<std::vector<ShownImage>> StudioOutputScope::shownImages(const QRectF& area) const {
+    if (!node_)
+        return std::vector<ShownImage>{};
+    const QImage& canvas = canvases_.at(inScene_);
+    return over(std::array{ShownImage{.image = canvas, .source = canvas.rect(), .target = inSceneRect_}}, area);
 }
 
 QSGNode* StudioOutputScope::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -194,6 +202,7 @@ QSGNode* StudioOutputScope::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) 
     auto* const node = old ? static_cast<CanvasTextureNode*>(old) : new CanvasTextureNode;
     node->show(*window(), canvases_.at(painted_), canvasRect_);
     inScene_ = painted_;
+    inSceneRect_ = canvasRect_;
     node_ = node;
     return node_;
 }

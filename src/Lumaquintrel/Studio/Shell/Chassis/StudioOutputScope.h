@@ -20,7 +20,7 @@ struct PixelCanvas;
 /// wave reaches. A new frame changes no item: it is painted as the window synchronizes, and shown as a texture; or,
 /// while nothing around the card moves and the window draws with the software scene graph, at once in a layer of its
 /// own over the card, and taken into the scene only with the window's next frame, whenever that comes.
-class StudioOutputScope : public QQuickItem {
+class StudioOutputScope : public QQuickItem, public ShowsImages {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isBars MEMBER isBars_ NOTIFY lookChanged)
@@ -36,6 +36,9 @@ public:
 
     /// The frame last drawn.
     [[nodiscard]] const OutputScopeFrame& frame() const { return frame_; }
+
+    /// The canvas that the scene shows.
+    [[nodiscard]] std::optional<std::vector<ShownImage>> shownImages(const QRectF& area) const override;
 
 Q_SIGNALS:
     void lookChanged();
@@ -89,6 +92,7 @@ private:
     std::array<QImage, 2> canvases_;
     std::size_t painted_ = 0;
     std::size_t inScene_ = 0;
+    QRectF inSceneRect_;
     QRectF canvasRect_;
     /// The window's node, while there is one. Set and read only while the window synchronizes.
     QSGNode* node_ = nullptr;
