@@ -282,8 +282,8 @@ std::string counterName(const Page& page, std::string_view what) {
 struct PageLooks {
     std::array<StudioProgramRig::Look, pages.size()> onPage;
     double openMegabytes = 0;
-    /// All that the run logged, the frames that showed each page included.
-    int loggedFrames = 0;
+    /// In a run that logs its frames, those that showing each page took, from the click on its tab to the first look.
+    std::array<int, pages.size()> showingFrames{};
 };
 
 /// Every page in turn, in a run of the program of its own that is looked at for `counting`: in one that does not log
@@ -300,7 +300,11 @@ PageLooks lookAtEveryPage(Renderer renderer, View view, Counting counting, bool 
         rig.startBareWindow();
     PageLooks looked;
     for (std::size_t index = 0; index < pages.size(); ++index) {
+        const std::size_t logBefore = rig.program->log().size();
         rig.showPage(pages[index]);
+        looked.showingFrames.at(index) =
+            framesIn(std::string_view{rig.program->log()}.substr(logBefore), rig.studio->width * rig.studio->height)
+                .count;
         // Only where LUMAQUINTREL_SCREENSHOTS asks for pictures.
         if (counting == Counting::processor && !playsATone)
             rig.display.screenshot(fmt::format("{}-{}-{}", rendererNames[static_cast<std::size_t>(renderer)],
@@ -308,7 +312,6 @@ PageLooks lookAtEveryPage(Renderer renderer, View view, Counting counting, bool 
         looked.onPage[index] = rig.worstOfLooks();
     }
     looked.openMegabytes = residentMegabytes(rig.program->pid());
-    looked.loggedFrames = framesIn(rig.program->log(), rig.studio->width * rig.studio->height).count;
     return looked;
 }
 
@@ -328,12 +331,16 @@ void Silence(benchmark::State& state, Renderer renderer, View view) {
     for (auto _ : state) {
         const PageLooks processor = lookAtEveryPage(renderer, view, Counting::processor, false);
         const PageLooks frames = lookAtEveryPage(renderer, view, Counting::frames, false);
-        // Showing each page takes frames. Where none was seen, the log was not read, and a count of no frames in the
-        // looks would say nothing.
-        if (frames.loggedFrames == 0) {
-            state.SkipWithError("The program logged no frame, not even in showing its pages: the log of its frames "
-                                "was not read.");
-            return;
+        // Showing a page in place of another takes frames. Where none was seen, the log was not read, and a count of
+        // no frames in the looks would say nothing. The first page is open already.
+        for (std::size_t index = 1; index < pages.size(); ++index) {
+            if (frames.showingFrames.at(index) == 0) {
+                state.SkipWithError(fmt::format("The program logged no frame in showing the {} page: the log of its "
+                                                "frames was not read.",
+                                                pages.at(index).name)
+                                        .c_str());
+                return;
+            }
         }
         double most = 0;
         double mostFrames = 0;

@@ -17,6 +17,10 @@ namespace {
 /// which is right whatever lies around it, and a look goes over every item of the window.
 constexpr int framesBetweenLooks = 8;
 
+/// Changes around the item with fewer of its own frames between them are taken as its surroundings moving, as the floor
+/// does with music: the window then draws its frames anyway.
+constexpr int framesBetweenChanges = 6;
+
 }  // namespace
 
 /// A child window that shows what it was last painted, takes no input and never the focus.
@@ -120,11 +124,9 @@ void DetachedLayer::lookAgain() {
         putAway();
         return;
     }
-    if (*replica == *replica_ && layer_ && layer_->isVisible()) {
-        hasChanged_ = false;
+    if (*replica == *replica_ && layer_ && layer_->isVisible())
         return;
-    }
-    if (std::exchange(hasChanged_, true)) {
+    if (std::exchange(framesSinceChange_, 0) < framesBetweenChanges) {
         putAway();
         return;
     }
@@ -153,8 +155,10 @@ void DetachedLayer::compose(SceneReplica replica) {
     // the same.
     if (!layer_->isVisible())
         layer_->show();
-    if (!std::exchange(isShown_, true))
+    if (!std::exchange(isShown_, true)) {
+        framesSinceChange_ = framesBetweenChanges;
         Q_EMIT shownChanged();
+    }
     isWhole_ = true;
     Q_EMIT frameWanted();
 }
@@ -182,12 +186,12 @@ void DetachedLayer::showFrame(std::span<const ShownImage> images) {
         replica_->drawAbove(painter);
     });
     isWhole_ = false;
+    ++framesSinceChange_;
 }
 
 void DetachedLayer::putAway() {
     replica_.reset();
     framesUnseen_ = 0;
-    hasChanged_ = false;
     if (!isShown_)
         return;
     isShown_ = false;

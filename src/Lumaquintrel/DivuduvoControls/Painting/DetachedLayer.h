@@ -23,7 +23,8 @@ class LayerWindow;
 /// times a second while all around it stands still shows its frames here, while the window draws with the software
 /// scene graph on the main thread and nothing lies over or beneath the item but images that their items list (see
 /// `SceneReplica`). Each frame of the window looks again, after it synchronizes: the layer follows the item, and is put
-/// away as soon as anything else is drawn over it, or what lies around the item keeps changing. Main thread.
+/// away as soon as anything else is drawn over it, or what lies around the item keeps changing. Made and shown on the
+/// main thread.
 class DetachedLayer : public QObject {
     Q_OBJECT
 
@@ -67,8 +68,8 @@ private:
     QImage beneath_;
     bool isWanted_ = false;
     bool isShown_ = false;
-    /// Whether what lies around the item changed in the last frame of the window, while shown.
-    bool hasChanged_ = false;
+    /// The item's own frames since what lies around it last changed, while shown.
+    int framesSinceChange_ = 0;
     /// Frames of the window since the last look, while the layer is away.
     int framesUnseen_ = 0;
     /// Whether the next frame paints all of the layer, as one does after what lies around the item changed.

@@ -36,7 +36,7 @@ struct ShownImage {
     }
 };
 
-/// An item whose nodes show nothing but images, unturned, and which can list them: what it shows in part of the window
+/// An item whose nodes show nothing but images, and which can list them: what it shows in part of the window
 /// can then be drawn again outside the scene, as the software renderer draws it (see `SceneReplica`).
 class ShowsImages {
 public:

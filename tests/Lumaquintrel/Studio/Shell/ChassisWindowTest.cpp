@@ -515,10 +515,11 @@ TEST_F(Chassis, TheWaveIsDrawnInItsCardWhileItSounds) {
 TEST_F(Chassis, WhileNothingAroundItMovesTheWaveIsShownInALayerOfItsOwnAsTheSceneWouldShowIt) {
     host.setAccessibility({});
     // Steady, so that the room's light stands still, but with a wave whose picture changes from frame to frame.
-    player.play(Sound{[](double seconds, int) {
+    const Sound chord{[](double seconds, int) {
         return static_cast<float>(0.4 * std::sin(2 * std::numbers::pi * 220 * seconds) +
                                   0.3 * std::sin(2 * std::numbers::pi * 331 * seconds));
-    }});
+    }};
+    player.play(chord);
     open();
     navigation().requestPage(StudioPage::mixer);
     advance(4s);
@@ -539,6 +540,13 @@ TEST_F(Chassis, WhileNothingAroundItMovesTheWaveIsShownInALayerOfItsOwnAsTheScen
     };
     // A drawing of the whole window takes in the wave that only the layer showed.
     const auto inScene = [&] { return window().grabWindow().convertToFormat(QImage::Format_RGB32).copy(card); };
+    const auto onScreen = [&] {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(window().winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32)
+            .copy(card);
+    };
     play(500ms);
     ASSERT_TRUE(isLayerShown());
     EXPECT_EQ(layer()->geometry(), card);
@@ -566,12 +574,7 @@ TEST_F(Chassis, WhileNothingAroundItMovesTheWaveIsShownInALayerOfItsOwnAsTheScen
                                    .arg(card.top() + 10));
     advance(10ms);
     EXPECT_FALSE(isLayerShown());
-    EXPECT_EQ(QGuiApplication::primaryScreen()
-                  ->grabWindow(window().winId())
-                  .toImage()
-                  .convertToFormat(QImage::Format_RGB32)
-                  .copy(card),
-              inScene());
+    EXPECT_EQ(onScreen(), inScene());
     text.setVisible(false);
     play(500ms);
     EXPECT_TRUE(isLayerShown());
@@ -589,23 +592,21 @@ TEST_F(Chassis, WhileNothingAroundItMovesTheWaveIsShownInALayerOfItsOwnAsTheScen
         return cometLayer() != nullptr && cometLayer()->isVisible();
     }));
     play(300ms);
+    EXPECT_FALSE(isLayerShown()) << "one layer at a time";
     EXPECT_EQ(cometLayer()->geometry(), card);
-    // Placed at a fraction of a point, it may land a shade apart.
     const QImage onCometLayer = QGuiApplication::primaryScreen()
                                     ->grabWindow(cometLayer()->winId())
                                     .toImage()
                                     .convertToFormat(QImage::Format_RGB32);
-    const QImage scene = inScene();
-    int apart = 0;
-    for (int y = 0; y < scene.height(); ++y) {
-        for (int x = 0; x < scene.width(); ++x) {
-            const QRgb one = onCometLayer.pixel(x, y);
-            const QRgb other = scene.pixel(x, y);
-            apart = std::max({apart, std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
-                              std::abs(qBlue(one) - qBlue(other))});
-        }
-    }
-    EXPECT_LE(apart, 1);
+    EXPECT_EQ(onCometLayer, inScene());
+
+    // Sound again: the comet rests, its layer goes, and the window shows the wave where it lay.
+    player.play(chord);
+    EXPECT_TRUE(waitUntil([&] {
+        advance(10ms);
+        return !cometLayer()->isVisible();
+    }));
+    EXPECT_EQ(onScreen(), inScene());
 }
 
 TEST_F(Chassis, LooksFinishedAtBothSizesWhileMusicPlays) {

@@ -68,6 +68,25 @@ QRectF pointsOf(const QImage& image) {
     return {QPointF{}, image.deviceIndependentSize()};
 }
 
+/// Where the head lies in the comet's points, and the tail.
+QRectF headRect(const QImage& head) {
+    return pointsOf(head).translated(-headSize / 2, -headSize / 2);
+}
+
+QRectF tailRect(const QImage& tail) {
+    return pointsOf(tail).translated(0, -tailThickness / 2);
+}
+
+/// Where the comet lies in the card: its head at `x` on the line, mirrored on the way back, so that the tail always
+/// trails. In single precision, as a node's matrix is.
+QMatrix4x4 cometMatrix(double x, bool isMovingRight) {
+    QMatrix4x4 matrix;
+    matrix.translate(static_cast<float>(x), static_cast<float>(StudioOutputPanelComet::lineY));
+    if (isMovingRight)
+        matrix.scale(-1, 1);
+    return matrix;
+}
+
 }  // namespace
 
 StudioOutputPanelComet::StudioOutputPanelComet(QQuickItem* parent) : QQuickItem(parent) {
@@ -75,6 +94,7 @@ StudioOutputPanelComet::StudioOutputPanelComet(QQuickItem* parent) : QQuickItem(
     connect(this, &StudioOutputPanelComet::lookChanged, this, [this] {
         laidHead_ = {};
         laidTailLength_ = -1;
+        layer_.showFrame(laidImages());
         update();
     });
     connect(&layer_, &DetachedLayer::frameWanted, this, [this] { layer_.showFrame(laidImages()); });
@@ -107,8 +127,9 @@ void StudioOutputPanelComet::setPresenter(OutputPanelPresenter* presenter) {
                             window()->update();
                     }),
         };
-        layer_.setWanted(isRunning());
     }
+    // A comet without a presenter rests.
+    layer_.setWanted(isRunning());
     Q_EMIT lookChanged();
 }
 
@@ -128,24 +149,15 @@ std::vector<ShownImage> StudioOutputPanelComet::laidImages() {
     const double scale = window()->effectiveDevicePixelRatio();
     if (laidHead_.isNull() || laidHead_.devicePixelRatio() != scale)
         laidHead_ = headImage(color_, scale);
-    // As `place` moves the nodes: by the same single-precision matrix.
-    QTransform at;
-    at.translate(static_cast<float>(presenter_->dotX()), static_cast<float>(lineY));
-    if (presenter_->isDotMovingRight())
-        at.scale(-1, 1);
+    const QTransform at = cometMatrix(presenter_->dotX(), presenter_->isDotMovingRight()).toTransform();
     std::vector<ShownImage> images;
     if (const double tail = presenter_->dotTail(); tail > 0) {
         if (tail != std::exchange(laidTailLength_, tail) || laidTail_.devicePixelRatio() != scale)
             laidTail_ = tailImage(tail, color_, scale);
-        images.push_back({.image = laidTail_,
-                          .source = laidTail_.rect(),
-                          .target = pointsOf(laidTail_).translated(0, -tailThickness / 2),
-                          .transform = at});
+        images.push_back(
+            {.image = laidTail_, .source = laidTail_.rect(), .target = tailRect(laidTail_), .transform = at});
     }
-    images.push_back({.image = laidHead_,
-                      .source = laidHead_.rect(),
-                      .target = pointsOf(laidHead_).translated(-headSize / 2, -headSize / 2),
-                      .transform = at});
+    images.push_back({.image = laidHead_, .source = laidHead_.rect(), .target = headRect(laidHead_), .transform = at});
     return images;
 }
 
@@ -195,7 +207,7 @@ QSGNode* StudioOutputPanelComet::updatePaintNode(QSGNode* old, UpdatePaintNodeDa
     const QImage head = headImage(color_, window()->effectiveDevicePixelRatio());
     nodes_.head->setTexture(window()->createTextureFromImage(head));
     nodes_.head->setSourceRect(head.rect());
-    nodes_.head->setRect(pointsOf(head).translated(-headSize / 2, -headSize / 2));
+    nodes_.head->setRect(headRect(head));
     if (isNew)
         nodes_.comet->appendChildNode(nodes_.head);
     paintedTail_ = -1;
@@ -206,12 +218,7 @@ QSGNode* StudioOutputPanelComet::updatePaintNode(QSGNode* old, UpdatePaintNodeDa
 void StudioOutputPanelComet::place() {
     if (!presenter_)
         return;
-    QMatrix4x4 matrix;
-    matrix.translate(static_cast<float>(presenter_->dotX()), static_cast<float>(lineY));
-    // Mirrored on the way back, so that the tail always trails.
-    if (presenter_->isDotMovingRight())
-        matrix.scale(-1, 1);
-    nodes_.comet->setMatrix(matrix);
+    nodes_.comet->setMatrix(cometMatrix(presenter_->dotX(), presenter_->isDotMovingRight()));
 
     // Only while it grows does the tail need painting again.
     const double tail = presenter_->dotTail();
@@ -229,7 +236,7 @@ void StudioOutputPanelComet::place() {
     const QImage image = tailImage(tail, color_, window()->effectiveDevicePixelRatio());
     nodes_.tail->setTexture(window()->createTextureFromImage(image));
     nodes_.tail->setSourceRect(image.rect());
-    nodes_.tail->setRect(pointsOf(image).translated(0, -tailThickness / 2));
+    nodes_.tail->setRect(tailRect(image));
     if (isNew)
         nodes_.comet->prependChildNode(nodes_.tail);
 }

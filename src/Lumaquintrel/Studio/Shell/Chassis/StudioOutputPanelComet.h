@@ -40,7 +40,8 @@ public:
     void setPresenter(OutputPanelPresenter* presenter);
     [[nodiscard]] double headX() const;
 
-    /// Nothing while it rests; while it glides, its turned images are not listed.
+    /// Nothing while it rests. While it glides, nothing is listed, which keeps the scope's layer away: over the
+    /// card only one layer is ever shown, the scope's while it moves or the comet's while it glides.
     [[nodiscard]] std::optional<std::vector<ShownImage>> shownImages(const QRectF& area) const override;
 
 Q_SIGNALS:
@@ -70,6 +71,7 @@ private:
     std::array<QMetaObject::Connection, 2> windowConnections_;
     /// Set and read only while the window synchronizes, or on the main thread while the render thread waits.
     Nodes nodes_;
+    /// Whether the comet has moved since the nodes were placed: only the layer has shown it since.
     bool hasMoved_ = false;
     /// The tail's length in its image, whose look depends on it.
     double paintedTail_ = -1;

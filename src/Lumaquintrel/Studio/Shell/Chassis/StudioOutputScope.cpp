@@ -91,7 +91,8 @@ StudioOutputScope::StudioOutputScope(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &StudioOutputScope::lookChanged, this, &StudioOutputScope::redraw);
     connect(this, &StudioOutputScope::paceChanged, this, &StudioOutputScope::repace);
     connect(this, &QQuickItem::visibleChanged, this, &StudioOutputScope::repace);
-    connect(&layer_, &DetachedLayer::frameWanted, this, [this] { layer_.showFrame(shownCanvas()); });
+    connect(&layer_, &DetachedLayer::frameWanted, this,
+            [this] { layer_.showFrame(std::array{canvasAt(painted_, canvasRect_)}); });
     // Put away outside a frame of the window, the layer leaves the scene to show what it showed.
     connect(&layer_, &DetachedLayer::shownChanged, this, [this] {
         if (!layer_.isShown() && isSceneBehind_ && window())
@@ -154,7 +155,7 @@ void StudioOutputScope::redraw() {
     if (layer_.isShown()) {
         paintCanvas();
         isSceneBehind_ = true;
-        layer_.showFrame(shownCanvas());
+        layer_.showFrame(std::array{canvasAt(painted_, canvasRect_)});
         return;
     }
     // The first frame makes the node; later ones only paint again what it shows, as the window synchronizes. That
@@ -165,9 +166,9 @@ void StudioOutputScope::redraw() {
         update();
 }
 
-std::array<ShownImage, 1> StudioOutputScope::shownCanvas() const {
-    const QImage& canvas = canvases_.at(painted_);
-    return {ShownImage{.image = canvas, .source = canvas.rect(), .target = canvasRect_, .isSmoothed = true}};
+ShownImage StudioOutputScope::canvasAt(std::size_t index, const QRectF& rect) const {
+    const QImage& canvas = canvases_.at(index);
+    return {.image = canvas, .source = canvas.rect(), .target = rect};
 }
 
 void StudioOutputScope::syncInPlace() {
@@ -187,8 +188,7 @@ void StudioOutputScope::syncInPlace() {
 std::optional<std::vector<ShownImage>> StudioOutputScope::shownImages(const QRectF& area) const {
     if (!node_)
         return std::vector<ShownImage>{};
-    const QImage& canvas = canvases_.at(inScene_);
-    return over(std::array{ShownImage{.image = canvas, .source = canvas.rect(), .target = inSceneRect_}}, area);
+    return over(std::array{canvasAt(inScene_, inSceneRect_)}, area);
 }
 
 QSGNode* StudioOutputScope::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

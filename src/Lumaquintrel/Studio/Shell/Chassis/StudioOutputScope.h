@@ -64,8 +64,8 @@ private:
     [[nodiscard]] QRectF inkRect() const;
     /// Shows `frame_` in the next frame of the window.
     void redraw();
-    /// The last canvas, as the node shows it.
-    [[nodiscard]] std::array<ShownImage, 1> shownCanvas() const;
+    /// A canvas, lying at `rect`, as the node shows it.
+    [[nodiscard]] ShownImage canvasAt(std::size_t index, const QRectF& rect) const;
     void followWindow(QQuickWindow* window);
     void syncInPlace();
     /// Paints `frame_` into the image that the node shows, while the window synchronizes.
