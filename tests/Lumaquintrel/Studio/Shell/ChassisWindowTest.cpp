@@ -15,6 +15,11 @@
 namespace lq {
 namespace {
 
+/// What the display holds of `window`: all of its pixels, not only those that it sent last.
+QImage onScreen(const QWindow& window) {
+    return QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 class Chassis : public StudioTest {
 protected:
     Chassis() {
@@ -505,10 +510,9 @@ TEST_F(Chassis, TheWaveIsDrawnInItsCardWhileItSounds) {
     player.play({});
     for (Duration passed{}; passed < 2s; passed += 10ms)
         advance(10ms);
-    const QImage onScreen =
-        QGuiApplication::primaryScreen()->grabWindow(window().winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(brightIn(onScreen, card), 0);
-    EXPECT_EQ(onScreen.copy(card), window().grabWindow().convertToFormat(QImage::Format_RGB32).copy(card));
+    const QImage shown = onScreen(window());
+    EXPECT_EQ(brightIn(shown, card), 0);
+    EXPECT_EQ(shown.copy(card), window().grabWindow().convertToFormat(QImage::Format_RGB32).copy(card));
     EXPECT_TRUE((loud - recorder.painted()).isEmpty()) << QDebug::toString(loud - recorder.painted()).toStdString();
 }
 
@@ -531,22 +535,10 @@ TEST_F(Chassis, WhileNothingAroundItMovesTheWaveIsShownInALayerOfItsOwnAsTheScen
     const QRect card = item("outputScope").mapRectToScene(item("outputScope").boundingRect()).toAlignedRect();
     const auto layer = [&] { return window().findChild<QWindow*>("outputScope"); };
     const auto isLayerShown = [&] { return layer() != nullptr && layer()->isVisible(); };
-    // All that the layer holds, not only what it sent to the display last.
-    const auto onLayer = [&] {
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(layer()->winId())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    };
+    const auto onLayer = [&] { return onScreen(*layer()); };
     // A drawing of the whole window takes in the wave that only the layer showed.
     const auto inScene = [&] { return window().grabWindow().convertToFormat(QImage::Format_RGB32).copy(card); };
-    const auto onScreen = [&] {
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(window().winId())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32)
-            .copy(card);
-    };
+    const auto cardOnScreen = [&] { return onScreen(window()).copy(card); };
     play(500ms);
     ASSERT_TRUE(isLayerShown());
     EXPECT_EQ(layer()->geometry(), card);
@@ -574,7 +566,7 @@ TEST_F(Chassis, WhileNothingAroundItMovesTheWaveIsShownInALayerOfItsOwnAsTheScen
                                    .arg(card.top() + 10));
     advance(10ms);
     EXPECT_FALSE(isLayerShown());
-    EXPECT_EQ(onScreen(), inScene());
+    EXPECT_EQ(cardOnScreen(), inScene());
     text.setVisible(false);
     play(500ms);
     EXPECT_TRUE(isLayerShown());
@@ -594,11 +586,7 @@ TEST_F(Chassis, WhileNothingAroundItMovesTheWaveIsShownInALayerOfItsOwnAsTheScen
     play(300ms);
     EXPECT_FALSE(isLayerShown()) << "one layer at a time";
     EXPECT_EQ(cometLayer()->geometry(), card);
-    const QImage onCometLayer = QGuiApplication::primaryScreen()
-                                    ->grabWindow(cometLayer()->winId())
-                                    .toImage()
-                                    .convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(onCometLayer, inScene());
+    EXPECT_EQ(onScreen(*cometLayer()), inScene());
 
     // Sound again: the comet rests, its layer goes, and the window shows the wave where it lay.
     player.play(chord);
@@ -606,7 +594,7 @@ TEST_F(Chassis, WhileNothingAroundItMovesTheWaveIsShownInALayerOfItsOwnAsTheScen
         advance(10ms);
         return !cometLayer()->isVisible();
     }));
-    EXPECT_EQ(onScreen(), inScene());
+    EXPECT_EQ(cardOnScreen(), inScene());
 }
 
 TEST_F(Chassis, LooksFinishedAtBothSizesWhileMusicPlays) {

@@ -180,6 +180,10 @@ void StudioOutputScope::syncInPlace() {
     else if (!isSceneBehind_)
         return;
     isSceneBehind_ = false;
+    showInScene();
+}
+
+void StudioOutputScope::showInScene() {
     static_cast<CanvasTextureNode*>(node_)->show(*window(), canvases_.at(painted_), canvasRect_);
     inScene_ = painted_;
     inSceneRect_ = canvasRect_;
@@ -199,11 +203,8 @@ QSGNode* StudioOutputScope::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) 
     }
     if (isStale_ || !old)
         paintCanvas();
-    auto* const node = old ? static_cast<CanvasTextureNode*>(old) : new CanvasTextureNode;
-    node->show(*window(), canvases_.at(painted_), canvasRect_);
-    inScene_ = painted_;
-    inSceneRect_ = canvasRect_;
-    node_ = node;
+    node_ = old ? old : new CanvasTextureNode;
+    showInScene();
     return node_;
 }
 

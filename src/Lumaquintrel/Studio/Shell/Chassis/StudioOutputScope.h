@@ -68,6 +68,8 @@ private:
     [[nodiscard]] ShownImage canvasAt(std::size_t index, const QRectF& rect) const;
     void followWindow(QQuickWindow* window);
     void syncInPlace();
+    /// Shows the last canvas painted in the node.
+    void showInScene();
     /// Paints `frame_` into the image that the node shows, while the window synchronizes.
     void paintCanvas();
     void paintScope(const PixelCanvas& canvas) const;
