@@ -32,9 +32,9 @@ public:
         setFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
     }
 
-    /// Paints the window's pixels afresh in `area`, all of them until they have been painted at the window's size:
-    /// `draw` draws them, in the window's points, and they are sent to the display. Nothing while the window has no
-    /// place on the display.
+    /// Paints the window's pixels afresh in `area`, all of them until they have been painted at the window's size and
+    /// after `forget`: `draw` draws them, in the window's points, and they are sent to the display. Nothing while the
+    /// window has no place on the display.
     template <class Draw>
     void paint(QRect area, Draw&& draw) {
         if (!handle())
@@ -53,6 +53,10 @@ public:
         store_.flush(area);
     }
 
+    /// Its pixels no longer show what they should, as after what lies around the item changed: the next `paint` paints
+    /// all of them, and they are not shown again until then.
+    void forget() { isPainted_ = false; }
+
 protected:
     void exposeEvent(QExposeEvent* /*event*/) override {
         // The backing store keeps the last pixels.
@@ -61,7 +65,7 @@ protected:
     }
 
     // Shown again, it shows nothing of before.
-    void hideEvent(QHideEvent* /*event*/) override { isPainted_ = false; }
+    void hideEvent(QHideEvent* /*event*/) override { forget(); }
 
 private:
     QBackingStore store_;
@@ -159,7 +163,7 @@ void DetachedLayer::compose(SceneReplica replica) {
         framesSinceChange_ = framesBetweenChanges;
         Q_EMIT shownChanged();
     }
-    isWhole_ = true;
+    layer_->forget();
     Q_EMIT frameWanted();
 }
 
@@ -178,14 +182,13 @@ void DetachedLayer::showFrame(std::span<const ShownImage> images) {
         drawn |= image.reach();
     const QRect now = drawn.toAlignedRect();
     const QRect area = std::exchange(drawn_, now) | now;
-    layer_->paint(isWhole_ ? QRect{QPoint{}, replica_->area().size().toSize()} : area, [&](QPainter& painter) {
+    layer_->paint(area, [&](QPainter& painter) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(QPointF{}, beneath_);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         replica_->drawItem(painter, images);
         replica_->drawAbove(painter);
     });
-    isWhole_ = false;
     ++framesSinceChange_;
 }
 

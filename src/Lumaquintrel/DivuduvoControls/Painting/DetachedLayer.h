@@ -72,8 +72,6 @@ private:
     int framesSinceChange_ = 0;
     /// Frames of the window since the last look, while the layer is away.
     int framesUnseen_ = 0;
-    /// Whether the next frame paints all of the layer, as one does after what lies around the item changed.
-    bool isWhole_ = true;
     /// Where the item drew last, in its points.
     QRect drawn_;
     QMetaObject::Connection windowConnection_;

@@ -239,7 +239,7 @@ bool PaintedItem::isDrawnSharp() const {
 void PaintedItem::followSharpness() {
     // An item that moves or turns is not drawn again, but its stretch must be smoothed wherever it no longer lies on
     // whole pixels. Only one drawn sharp can be wrong, so only such an item looks at every frame.
-    const bool isWatched = node_ && node_->isSharp();
+    const bool isWatched = isShownSharp();
     if (isWatched == static_cast<bool>(sharpnessCheck_))
         return;
     if (isWatched) {
@@ -250,12 +250,16 @@ void PaintedItem::followSharpness() {
     }
 }
 
+bool PaintedItem::isShownSharp() const {
+    return node_ && !patches_.empty() && !patches_.front().isSmoothed;
+}
+
 void PaintedItem::checkSharpness() {
-    if (node_) {
-        const bool isSharp = isDrawnSharp();
-        node_->setSharp(isSharp);
+    // Smoothed from now on, until it is painted again.
+    if (isShownSharp() && !isDrawnSharp()) {
         for (ShownImage& patch : patches_)
-            patch.isSmoothed = !isSharp;
+            patch.isSmoothed = true;
+        node_->show(*window(), patches_);
     }
     followSharpness();
 }

@@ -75,6 +75,8 @@ private:
     [[nodiscard]] bool isDrawnSharp() const;
     /// Looks at every frame whether a node drawn sharp still may be, while there is one.
     void followSharpness();
+    /// Whether the node shows the image unsmoothed.
+    [[nodiscard]] bool isShownSharp() const;
     void checkSharpness();
     /// Lays the image on the window, in the node.
     void showPatches();

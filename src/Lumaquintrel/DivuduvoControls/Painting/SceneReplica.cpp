@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <utility>
 
 namespace lq {
 namespace {
@@ -72,29 +74,18 @@ public:
         if (!clip.intersects(area))
             return true;
 
-        const QList<QQuickItem*> children = at.childItems();
+        QList<QQuickItem*> children = at.childItems();
         // Nearly always all at z 0, and so drawn in order, each after their parent.
-        if (std::ranges::all_of(children, [](const QQuickItem* child) { return child->z() == 0; })) {
-            if (!take(at, origin, opacity, clip))
-                return false;
-            return std::ranges::all_of(children,
-                                       [&](QQuickItem* child) { return visit(*child, origin, opacity, clip); });
-        }
-        QList<QQuickItem*> inOrder = children;
-        std::ranges::stable_sort(inOrder, {}, &QQuickItem::z);
-        const auto firstAbove = std::ranges::find_if(inOrder, [](const QQuickItem* child) { return child->z() >= 0; });
+        if (!std::ranges::all_of(std::as_const(children), [](const QQuickItem* child) { return child->z() == 0; }))
+            std::ranges::stable_sort(children, {}, &QQuickItem::z);
+        const std::span<QQuickItem* const> inOrder{children.constData(), static_cast<std::size_t>(children.size())};
         // Children below their parent are drawn before it.
-        for (auto child = inOrder.begin(); child != firstAbove; ++child) {
-            if (!visit(**child, origin, opacity, clip))
-                return false;
-        }
-        if (!take(at, origin, opacity, clip))
-            return false;
-        for (auto child = firstAbove; child != inOrder.end(); ++child) {
-            if (!visit(**child, origin, opacity, clip))
-                return false;
-        }
-        return true;
+        const auto firstAbove = std::ranges::find_if(inOrder, [](const QQuickItem* child) { return child->z() >= 0; });
+        const auto visitAll = [&](std::span<QQuickItem* const> some) {
+            return std::ranges::all_of(some, [&](QQuickItem* child) { return visit(*child, origin, opacity, clip); });
+        };
+        return visitAll({inOrder.begin(), firstAbove}) && take(at, origin, opacity, clip) &&
+               visitAll({firstAbove, inOrder.end()});
     }
 
 private:

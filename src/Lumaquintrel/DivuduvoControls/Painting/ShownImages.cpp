@@ -53,15 +53,6 @@ void ShownImagesNode::show(QQuickWindow& window, std::span<const ShownImage> ima
     }
     // The old textures go once no node shows them.
     textures_ = std::move(textures);
-    isSharp_ = !images.empty() && !images.front().isSmoothed;
-}
-
-void ShownImagesNode::setSharp(bool isSharp) {
-    if (isSharp == isSharp_)
-        return;
-    isSharp_ = isSharp;
-    for (QSGImageNode* node : nodes_)
-        node->setFiltering(isSharp ? QSGTexture::Nearest : QSGTexture::Linear);
 }
 
 void ShownImagesNode::hide() {

@@ -64,10 +64,6 @@ public:
 
     void show(QQuickWindow& window, std::span<const ShownImage> images);
 
-    /// Whether the images are drawn unsmoothed, for an item that the window draws pixel for pixel.
-    [[nodiscard]] bool isSharp() const { return isSharp_; }
-    void setSharp(bool isSharp);
-
     /// Shows nothing, yet keeps the nodes for the next `show`.
     void hide();
 
@@ -79,7 +75,6 @@ private:
     };
 
     std::vector<Texture> textures_;
-    bool isSharp_ = false;
     /// Children, which the node deletes with itself.
     std::vector<QSGImageNode*> nodes_;
 };
